@@ -1,0 +1,87 @@
+// The services that differ between the real terminal and the tests: showing
+// the screen buffer, keys, the clock, sleeping, the beep, random numbers, the
+// command shell and ending the program.
+//
+// Key texts: "" for no key, one character for a character key (Enter 13,
+// Ctrl+J 10, Esc 27, Backspace 8, Ctrl+C 3), or NUL followed by the scan-code
+// character for an extended key ("\0H" Up, "\0P" Down, "\0K" Left, "\0M"
+// Right, "\0I" Page Up, "\0Q" Page Down, "\0G" Home, "\0O" End, "\0R" Insert,
+// "\0S" Delete; Alt+letter gives NUL and the letter's scan code).
+#pragma once
+
+#include <string>
+
+#include "console/screen.h"
+
+namespace lumora {
+
+// Extended key texts.
+inline const std::string KeyUp{'\0', 'H'};
+inline const std::string KeyDown{'\0', 'P'};
+inline const std::string KeyLeft{'\0', 'K'};
+inline const std::string KeyRight{'\0', 'M'};
+inline const std::string KeyPageUp{'\0', 'I'};
+inline const std::string KeyPageDown{'\0', 'Q'};
+inline const std::string KeyHome{'\0', 'G'};
+inline const std::string KeyEnd{'\0', 'O'};
+inline const std::string KeyInsert{'\0', 'R'};
+inline const std::string KeyDelete{'\0', 'S'};
+inline const std::string KeyEnter{"\r"};
+inline const std::string KeyCtrlEnter{"\n"};
+inline const std::string KeyEsc{"\x1b"};
+inline const std::string KeyBackspace{"\b"};
+inline const std::string KeyCtrlC{"\x03"};
+
+// Thrown by EndProgram in tests, so that a test can see the exit code
+// without its process ending.
+struct ProgramExit {
+  int code;
+};
+
+class Console {
+ public:
+  explicit Console(Screen& screen) : screen_(screen) {}
+  virtual ~Console() = default;
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  Screen& screen() { return screen_; }
+
+  // Shows the latest frame if the capped frame rate allows it now.
+  virtual void Refresh() = 0;
+  // Shows the latest frame now.
+  virtual void Present() = 0;
+
+  // Reads one key without waiting ("" when none). Shows a frame first,
+  // within the frame-rate cap.
+  virtual std::string ReadKey() = 0;
+  // Waits up to timeout_ms for a key; "" when none came. Shows the latest
+  // frame before waiting.
+  virtual std::string WaitKeyFor(int timeout_ms) = 0;
+  // Waits for a key however long it takes.
+  virtual std::string WaitKey() = 0;
+  // Drops every key typed so far.
+  virtual void FlushKeys() = 0;
+
+  // Seconds since local midnight, millisecond fraction.
+  virtual double Clock() = 0;
+  // Pauses the calling thread; shows the latest frame first.
+  virtual void Sleep(int ms) = 0;
+  virtual void Beep() = 0;
+
+  // Uniform in [0, 1).
+  virtual double Random() = 0;
+  virtual void Randomize(double seed) = 0;
+
+  // Runs the user's command shell in the same terminal and waits for it;
+  // the caller redraws from the buffer afterwards.
+  virtual void RunShell() = 0;
+
+  // Ends the program with the terminal restored (tests: throws ProgramExit).
+  [[noreturn]] virtual void EndProgram(int code) = 0;
+
+ protected:
+  Screen& screen_;
+};
+
+}  // namespace lumora

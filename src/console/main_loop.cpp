@@ -1,0 +1,64 @@
+#include "console/main_loop.h"
+
+#include <exception>
+
+#include "editor/editor.h"
+#include "expert/expert.h"
+#include "menu/menu.h"
+#include "model/games.h"
+#include "model/render.h"
+#include "solver/solve.h"
+
+namespace lumora {
+
+void WireSeams(Program& g) {
+  g.seams.MainMenu = MainMenu;
+  g.seams.ShowClock = ShowClock;
+  g.seams.ExpertEndDialog = ExpertEndDialog;
+  g.seams.CheerBox = CheerBox;
+}
+
+void StartUp(Program& g) {
+  g.ListItemColour = 6;
+  g.ListBackColour = 0;
+  g.ListFrameColour = 3;
+  g.ListTitleColour = 14;
+  g.ListHighlightBack = 9;
+  g.scr.Color(0);
+  g.scr.Clear();
+  g.ShapeSteps = 4;
+  g.PieceCount = 12;
+  g.ShowLevel = 1;
+  g.HandSolved = 0;
+  HelpViewer(g);
+  g.con.Randomize(g.con.Clock());
+  SetupGame(g, 2);
+  InitPalette(g);
+}
+
+void MainLoopPass(Program& g) {
+  ResetBoard(g);
+  DrawPieceTray(g);
+  g.NextLevel = 1;
+  EditBoard(g, g.PlayRow, g.PlayCol);
+  if (g.CommandCode == 200) {
+    g.CommandCode = 0;
+    g.scr.Clear();
+    return;
+  }
+  Solve(g);
+  ReportOutcome(g);
+}
+
+void MainLoop(Program& g) {
+  for (;;) {
+    // A fault inside one pass must not end the game: the next pass starts
+    // over on an empty board.
+    try {
+      MainLoopPass(g);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+}  // namespace lumora

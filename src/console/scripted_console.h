@@ -1,0 +1,101 @@
+// The console of the tests: keys come from a script, time is a virtual clock
+// that advances only when the program sleeps, waits or polls, beeps are
+// counted, and the screen can be dumped as text and colour maps.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+
+namespace lumora {
+
+// Thrown when the program waits for a key after the script has run out, so
+// that a flow test ends instead of hanging.
+struct ScriptEnded {};
+
+class ScriptedConsole final : public Console {
+ public:
+  explicit ScriptedConsole(Screen& screen);
+
+  // Appends keys from a script of space-separated tokens. Named keys:
+  // Enter Esc Up Down Left Right PgUp PgDn Home End Ins Del Bksp Tab Space
+  // CtrlC CtrlEnter Alt+<letter>; "Wait:<seconds>" makes the next key
+  // arrive that much virtual time after the previous one was read (or after
+  // now). Any other token is typed character by character ("X", "abc").
+  void Script(std::string_view script);
+  // Appends one key text exactly as given.
+  void AddKey(std::string key, double delaySeconds = 0);
+  size_t PendingKeys() const { return keys_.size(); }
+
+  // Console services.
+  void Refresh() override { ++refreshes_; }
+  void Present() override { ++presents_; }
+  std::string ReadKey() override;
+  std::string WaitKeyFor(int timeout_ms) override;
+  std::string WaitKey() override;
+  void FlushKeys() override;
+  double Clock() override { return now_; }
+  void Sleep(int ms) override;
+  void Beep() override { beeps_.push_back(now_); }
+  double Random() override;
+  void Randomize(double seed) override;
+  void RunShell() override;
+  [[noreturn]] void EndProgram(int code) override;
+
+  // Test controls.
+  void SetClock(double seconds) { now_ = seconds; }
+  void Advance(double seconds) { now_ += seconds; }
+  // Virtual time a non-waiting key read takes.
+  void SetPollCost(double seconds) { pollCost_ = seconds; }
+  // How long the program may wait for keys after the script ran out before
+  // ScriptEnded is thrown.
+  void SetIdleLimit(double seconds) { idleLimit_ = seconds; }
+  // Makes FlushKeys keep the scripted keys (keys typed ahead in a test are
+  // meant to be read even when the program empties the buffer first).
+  void KeepKeysOnFlush(bool keep) { keepOnFlush_ = keep; }
+  // Fixes the random numbers to a repeating list.
+  void SetRandomValues(std::vector<double> values);
+
+  const std::vector<double>& Beeps() const { return beeps_; }
+  int ShellRuns() const { return shellRuns_; }
+  int Presents() const { return presents_; }
+
+  // The visible page as 25 rows of UTF-8 text (trailing blanks kept).
+  std::vector<std::string> Dump() const;
+  // One row of the visible page as UTF-8 text.
+  std::string RowUtf8(int row) const;
+  // 25 rows of 80 hex digits: the foreground or background colour of each
+  // cell.
+  std::vector<std::string> ForeMap() const;
+  std::vector<std::string> BackMap() const;
+
+ private:
+  struct ScriptedKey {
+    std::string text;
+    double delay;  // seconds after the previous read
+  };
+  bool NextKeyDue() const;
+  std::string TakeKey();
+  void NoteIdle(double seconds);
+
+  std::deque<ScriptedKey> keys_;
+  double now_ = 10 * 3600.0;
+  double lastRead_ = 10 * 3600.0;
+  double pollCost_ = 0.0001;
+  double idleLimit_ = 60;
+  double idle_ = 0;
+  bool keepOnFlush_ = true;
+  std::vector<double> beeps_;
+  int shellRuns_ = 0;
+  int presents_ = 0;
+  int refreshes_ = 0;
+  uint64_t seed_ = 1;
+  std::vector<double> fixedRandom_;
+  size_t fixedIndex_ = 0;
+};
+
+}  // namespace lumora

@@ -1,0 +1,13 @@
+// The main menu and its commands.
+#pragma once
+
+#include "model/program.h"
+
+namespace lumora {
+
+void MainMenu(Program& g);
+void StatisticsScreen(Program& g);
+void HelpViewer(Program& g);
+void CommandShell(Program& g);
+
+}  // namespace lumora

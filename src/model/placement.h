@@ -1,0 +1,19 @@
+// Putting pieces on the board and taking them off. PlacePiece and
+// RemovePiece sit in the search's innermost loop.
+#pragma once
+
+#include "model/program.h"
+
+namespace lumora {
+
+// Occupancy check, then the dead-region test for a pentomino whose last
+// square lies in the bottom row; a failed test leaves the piece off.
+void PlacePiece(Program& g, int p, int o, int a);
+void PlacePieceUnchecked(Program& g, int p, int o, int a);
+// Places only when one of the piece's cells is CursorCell; the vartel A's
+// enclosed cell becomes a wall.
+void PlacePieceAtCursor(Program& g, int p, int o, int a);
+void RemovePiece(Program& g, int p);
+void RemovePieceWithHole(Program& g, int p);
+
+}  // namespace lumora

@@ -1,0 +1,131 @@
+// The program-wide state: every table and variable that the procedures of
+// the game share, created once in main and passed by reference. The members
+// are grouped by the subsystem that owns them; each group is a plain struct
+// so that a test can build a fresh state over a scripted console.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "console/console.h"
+#include "console/screen.h"
+#include "model/seams.h"
+
+namespace lumora {
+
+// Cell values.
+inline constexpr int16_t EmptyCell = 0;
+inline constexpr int16_t WallCell = 15;
+
+// Fields of a PieceState row.
+enum PieceField : int { OrientationCount = 0, ShapeBase = 1, Orientation = 2, Anchor = 3 };
+
+// Board grid, pieces and geometry, shared by every part of the puzzle.
+struct PuzzleModel {
+  std::array<int16_t, 192> BoardGrid{};
+  std::array<std::array<int16_t, 16>, 271> ShapeTable{};
+  std::array<std::array<int16_t, 4>, 16> PieceState{};
+  std::array<std::string, 16> PieceLetter{};
+  std::array<int16_t, 16> LevelCell{};
+  std::array<int16_t, 18> Palette{};
+
+  int16_t GameId = 0;
+  int16_t BoardWidth = 0;
+  int16_t BoardHeight = 0;
+  int16_t LastCell = 0;
+  int16_t BottomRowCell = 0;
+  int16_t PieceCount = 0;
+  int16_t ShapeSteps = 0;
+  int16_t NextLevel = 0;
+  int16_t PlayRow = 0;
+  int16_t PlayCol = 0;
+  int16_t SearchRow = 0;
+  int16_t SearchCol = 0;
+  int16_t LabelGap = 0;
+  int16_t HoleCell = 0;
+  int16_t CrossRow = 0;
+  int16_t CrossCol = 0;
+  int16_t CursorCell = 0;
+  int16_t LastCursorCell = 0;
+  int16_t CatalogueCursor = 0;
+  int16_t CommandCode = 0;
+  int16_t HandSolved = 0;
+  float Points = 0;
+};
+
+// Counters and clock readings of the running or last search.
+struct SearchCounters {
+  int32_t SolutionCount = 0;
+  int32_t AttemptCount = 0;
+  std::array<int32_t, 15> PlacementsAtLevel{};
+  std::array<int16_t, 3> LeafFlag{};
+  int16_t ShowLevel = 0;
+  int16_t SearchStartLevel = 0;
+  float SearchStartTime = 0;
+  float SearchEndTime = 0;
+  float LastRefreshTime = 0;
+  int32_t SolutionIndex = 0;
+};
+
+// Every solution of the last search, with its start position as number 0.
+// The twelve-piece sets pack a position into six 16-bit numbers, one in each
+// of the six pair tables; "vartel" keeps whole-board snapshots. The tables
+// grow with the number of solutions, so no solution is ever overwritten.
+struct SolutionStoreData {
+  static constexpr int SnapshotCells = 141;
+  static constexpr int SnapshotPieces = 17;
+  std::array<std::vector<int16_t>, 6> PairTables;
+  std::vector<std::array<int16_t, SnapshotCells>> BoardSnapshots;
+  std::vector<std::array<std::array<int16_t, 4>, SnapshotPieces>> PieceSnapshots;
+};
+
+// Texts shared by the dialogs, lists and line editor, and the menu's state.
+struct DialogData {
+  std::array<std::string, 2001> TextLines{};
+  std::array<std::string, 31> ListItems{};
+  int16_t DialogTopLine = 0;
+  int16_t EditCursor = 0;
+  int16_t MenuSelection = 0;
+  int16_t ListItemColour = 0;
+  int16_t ListBackColour = 0;
+  int16_t ListFrameColour = 0;
+  int16_t ListTitleColour = 0;
+  int16_t ListHighlightBack = 0;
+  std::string SaveFileName;
+};
+
+// The Expert game and the Table of Honor.
+struct ExpertData {
+  int16_t ExpertState = 0;
+  // Shared with the clock thread; every change is one atomic
+  // read-modify-write.
+  std::atomic<int16_t> TimeLeft{0};
+  int16_t ClockRow = 0;
+  int16_t ClockCol = 0;
+  double LastClockTime = 0;
+  std::array<std::string, 21> HonorLines{};
+  std::string DroppedEntry;
+  std::thread ClockThread;
+};
+
+struct Program : PuzzleModel, SearchCounters, SolutionStoreData, DialogData, ExpertData {
+  explicit Program(Console& console) : con(console), scr(console.screen()) {}
+  ~Program() {
+    if (ClockThread.joinable()) {
+      TimeLeft.store(-1);
+      ClockThread.join();
+    }
+  }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  Console& con;
+  Screen& scr;
+  Seams seams;
+};
+
+}  // namespace lumora

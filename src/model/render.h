@@ -1,0 +1,18 @@
+// Drawing the puzzle into the screen buffer: boards, shapes, pieces, the
+// cursor on a cell and the piece tray.
+#pragma once
+
+#include "model/program.h"
+
+namespace lumora {
+
+void DrawBoard(Program& g, int row, int col);
+void DrawShape(Program& g, int k, int row, int col, int x);
+void DrawPieceAt(Program& g, int p, int o, int row, int col, int a, int x);
+void PlaceCursorOnCell(Program& g, int a, int row, int col);
+void DrawPieceTray(Program& g);
+
+// The credit line on row 25 of the tray (24 characters).
+inline constexpr const char* CreditLine = "Lumora pentomino puzzles";
+
+}  // namespace lumora
