@@ -1,7 +1,6 @@
 // Placeholders until the solver lands.
 #include "solver/search.h"
 #include "solver/solution_store.h"
-#include "solver/solutions_file.h"
 #include "solver/solve.h"
 
 namespace lumora {
@@ -16,6 +15,4 @@ void LoadSolution(Program&, int32_t) {}
 void SnapshotSolution(Program&) {}
 void Solve(Program&) {}
 void ReportOutcome(Program&) {}
-void SaveSolutionsDialog(Program&) {}
-void WriteSolutionsFile(Program&) {}
 }  // namespace lumora

@@ -1,0 +1,72 @@
+#include <string>
+#include <string_view>
+
+#include "console/files.h"
+#include "menu/menu.h"
+#include "ui/prompt_dialog.h"
+
+namespace lumora {
+
+namespace {
+
+// The help text: line 0 is the heading, the rest the body; "loppu" ends it.
+constexpr std::string_view HelpText[] = {
+    "Exit help: Esc,     Scroll help: PgUP, PgDn",
+    " ",
+    "Use arrow keys to move the cursor and press",
+    "the name of a piece  (UXFIWLNPTYV or Z) to",
+    "put it onto  the board.  To change piece's",
+    "position, press it's name again.",
+    " ",
+    "If you can't  finish a puzzle, press ENTER",
+    "to open  the main menu  and  select  Solve.",
+    "The program then searches all the solutions,",
+    "if there exists any, which are possible for",
+    "a given start.",
+    " ",
+    "While searching  press  - or + Keys to see",
+    "how the program is striving for a solution.",
+    " ",
+    "To exit the search press ESC.",
+    "To select a solution press PgDn or PgUp. ",
+    " ",
+    "To fine tune colours right-clic program's",
+    "title bar and select properties.",
+    " ",
+    "To inspect saved solutions use a text editor",
+    "which can show extended ASCII characters.",
+    "(Charset OEM 437 US or equivalent)  ",
+    " ",
+    " ",
+    "loppu",
+    " ",
+};
+
+constexpr const char* HelpFileName = "lumhelp.txt";
+
+// Writes the help file when it is missing. A file that exists is left
+// alone, whatever it holds; a folder that cannot be written gets no file and
+// the player no message.
+void WriteHelpFileIfMissing(int lineCount) {
+  if (FileOpensForReading(HelpFileName)) return;
+  std::string text;
+  for (int i = 0; i < lineCount; ++i) {
+    text += HelpText[i];
+    text += "\r\n";
+  }
+  WriteFileAtomically(HelpFileName, text);
+}
+
+}  // namespace
+
+void HelpViewer(Program& g) {
+  int i = 0;
+  for (; i <= 500; ++i) {
+    g.TextLines[i] = std::string(HelpText[i]);
+    if (HelpText[i] == "loppu") break;
+  }
+  WriteHelpFileIfMissing(i);
+  PromptDialog(g, 5, 17, 46, 12, 1, 2, i - 1, 0, 13, 15, 7);
+}
+
+}  // namespace lumora

@@ -1,0 +1,140 @@
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "expert/expert.h"
+#include "expert/honor.h"
+#include "menu/menu.h"
+#include "model/games.h"
+#include "model/render.h"
+#include "solver/solution_store.h"
+#include "solver/solutions_file.h"
+#include "ui/exit_question.h"
+#include "ui/list_selector.h"
+
+namespace lumora {
+
+namespace {
+
+// The menu entries, read afresh every time the menu opens.
+constexpr std::string_view MenuEntries[] = {
+    "CHOOSE ",        "Solve",        "Put pieces",      "Remove pieces", "Show solutions",
+    "Save solutions", "Game select",  "Vartel",          "Table of Honor", "DOS  cmd.exe",
+    "Show statistics", "Help",        "Exit",            "menuLoppu",
+};
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+void PrintSolutionLabel(Program& g, int32_t shown, int32_t count, std::string_view tail) {
+  g.scr.Color(6);
+  g.scr.Locate(g.PlayRow - g.LabelGap, g.PlayCol);
+  g.scr.Print("Solution");
+  g.scr.PrintNumber(shown);
+  g.scr.Print("/");
+  g.scr.PrintNumber(count);
+  g.scr.PrintLine(tail);
+}
+
+// Shows every solution once, starting after the one shown last.
+void SlideShow(Program& g) {
+  double pause = 1.0;
+  for (int32_t n = 0; n < g.SolutionCount; ++n) {
+    g.SolutionIndex = (g.SolutionIndex + 1) % g.SolutionCount;
+    PrintSolutionLabel(g, g.SolutionIndex + 1, g.SolutionCount, "     ");
+    LoadSolution(g, g.SolutionIndex + 1);
+    DrawBoard(g, g.PlayRow, g.PlayCol);
+    g.con.Sleep(static_cast<int>(std::nearbyint(pause * 1000)));
+    const std::string key = g.con.ReadKey();
+    if (key == "\x1b") break;
+    if (key == "-") pause = pause < 1 ? 1.0 : 2.0;
+    if (key == "+") pause = 0.2;
+  }
+}
+
+// The game list, drawn beside the main menu, which stays behind it.
+void GameList(Program& g, int16_t itemCount) {
+  const int chosen = g.MenuSelection;
+  int16_t backdrop = chosen;
+  ListSelector(g, std::span<std::string>(g.ListItems), chosen, 8, 20, 9, itemCount, 0, backdrop,
+               -1);
+  static constexpr std::string_view Boards[] = {
+      " Choose the game board ", "", "6x10 squares", "5x12 squares", "4x15 squares", "3x20 squares",
+      "Hole in 8x8", "Expert game", "Cross4x", "Cross3x", "Cross5x"};
+  for (int i = 0; i <= 10; ++i) g.TextLines[i] = std::string(Boards[i]);
+  int16_t count = 7;
+  for (float threshold : {1000.0f, 5000.0f, 20000.0f}) {
+    if (g.Points > threshold) ++count;
+  }
+  g.MenuSelection = 1;
+  ListSelector(g, std::span<std::string>(g.TextLines), chosen - 3, 13, 24, 7, count, 1,
+               g.MenuSelection, -4);
+  g.MenuSelection = static_cast<int16_t>(std::abs(g.MenuSelection));
+  if (g.MenuSelection == 7) {
+    PlayExpertGame(g);
+  } else if (g.MenuSelection >= 2 && g.MenuSelection <= 10) {
+    SetupGame(g, g.MenuSelection);
+  }
+  DrawPieceTray(g);
+  g.CommandCode = 200;
+}
+
+}  // namespace
+
+void MainMenu(Program& g) {
+  int16_t itemCount = 0;
+  for (std::string_view entry : MenuEntries) {
+    g.ListItems[itemCount + 1] = std::string(entry);
+    if (entry == "menuLoppu") break;
+    ++itemCount;
+  }
+  g.MenuSelection = 1;
+  ListSelector(g, std::span<std::string>(g.ListItems), 8, 8, 20, 9, itemCount, 0,
+               g.MenuSelection, -3);
+  g.MenuSelection = static_cast<int16_t>(std::abs(g.MenuSelection));
+
+  // The command goes by the entry's text, so the list's line commands can
+  // never make the menu run another command than the one shown.
+  const std::string command = Lower(g.ListItems[g.MenuSelection]);
+  if (command == "put pieces") {
+    g.CommandCode = 100;
+  } else if (command == "solve") {
+    g.CommandCode = 50;
+  } else if (command == "show solutions") {
+    SlideShow(g);
+  } else if (command == "save solutions") {
+    SaveSolutionsDialog(g);
+    if (!g.SaveFileName.empty()) WriteSolutionsFile(g);
+  } else if (command == "remove pieces") {
+    ResetBoard(g);
+    DrawBoard(g, g.PlayRow, g.PlayCol);
+    DrawPieceTray(g);
+    g.CommandCode = 10;
+  } else if (command == "show statistics") {
+    StatisticsScreen(g);
+  } else if (command == "help") {
+    HelpViewer(g);
+  } else if (command == "game select") {
+    GameList(g, itemCount);
+  } else if (command == "vartel") {
+    SetupGame(g, 11);
+    g.CommandCode = 200;
+  } else if (command == "table of honor") {
+    const float points = g.Points;
+    g.Points = -2;
+    TableOfHonor(g);
+    g.Points = points;
+  } else if (command == "dos  cmd.exe") {
+    CommandShell(g);
+  } else if (command == "exit") {
+    ExitQuestion(g);
+  }
+}
+
+}  // namespace lumora

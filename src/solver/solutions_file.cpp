@@ -1,0 +1,135 @@
+#include "solver/solutions_file.h"
+
+#include <cerrno>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "console/files.h"
+#include "console/screen.h"
+#include "model/render.h"
+#include "solver/solution_store.h"
+#include "ui/box.h"
+#include "ui/prompt_dialog.h"
+
+namespace lumora {
+
+namespace {
+
+// Box-drawing glyph by its arms: bit 0 left, 1 right, 2 up, 3 down.
+constexpr unsigned char JoinGlyph[16] = {
+    32,  32,  32,  196, 32,  217, 192, 193,  // -, l, r, lr, u, ul, ur, ulr
+    32,  191, 218, 194, 179, 180, 195, 197,  // d, ld, rd, lrd, ud, uld, urd, all
+};
+
+// Appends the drawing of the board on the grid to lines 1..BoardWidth-1:
+// the board turned a quarter turn clockwise, its left edge on top.
+void AppendBoardDrawing(const Program& g, std::vector<std::string>& lines) {
+  const int w = g.BoardWidth;
+  auto cell = [&](int r, int x) { return g.BoardGrid[r * w + x]; };
+  for (int x = 0; x <= w - 2; ++x) {
+    std::string& line = lines[x + 1];
+    for (int r = g.BoardHeight + 1; r >= 1; --r) {
+      const int a = cell(r, x), b = cell(r, x + 1), c = cell(r - 1, x), d = cell(r - 1, x + 1);
+      const int arms = (a != b ? 1 : 0) | (c != d ? 2 : 0) | (a != c ? 4 : 0) | (b != d ? 8 : 0);
+      line += static_cast<char>(a != b ? 196 : 32);
+      line += static_cast<char>(JoinGlyph[arms]);
+    }
+  }
+}
+
+void ShowMessage(Program& g, const std::string& text, int row, int col, int width, int lastLine,
+                 int frame, int header, int body) {
+  g.TextLines[0] = text;
+  PromptDialog(g, row, col, width, 1, 0, 0, lastLine, 1, frame, header, body);
+}
+
+void ReportFailedSave(Program& g, int error) {
+  ShowMessage(g, "Error " + NumberText(error) + ". Failed to save.", 14, 32, 35, 3, 13, 7, 7);
+}
+
+void AskForCount(Program& g) {
+  g.TextLines[0] = "OK.  File " + g.SaveFileName;
+  g.TextLines[1] = "was opened for the saving.";
+  g.TextLines[2] = "Give the number of the solutions on a row ";
+  g.TextLines[3] = "";
+  PromptDialog(g, 16, 28, 46, 4, 0, 0, 3, 99, 3, 6, 6);
+}
+
+}  // namespace
+
+// Asks for the file name, for leave to overwrite and for the number of
+// solutions on a row. Nothing is written here: the dialog only checks that
+// the file can be written, so that a save abandoned later leaves an existing
+// file exactly as it was.
+void SaveSolutionsDialog(Program& g) {
+  g.TextLines[0] = "Save solutions to a file ...";
+  g.TextLines[1] = "";
+  PromptDialog(g, 16, 28, 41, 2, 1, 1, 1, 99, 3, 6, 6);
+  g.SaveFileName = g.TextLines[1];
+
+  if (FileOpensForReading(g.SaveFileName)) {
+    g.TextLines[0] = "File " + g.SaveFileName;
+    g.TextLines[1] = "allready exist.  Owerwrite?   <Yes/No>?";
+    g.TextLines[2] = "";
+    g.TextLines[3] = "";
+    RestoreScreen(g);
+    PromptDialog(g, 16, 28, 46, 3, 0, 0, 9, 1, 3, 6, 6);
+    if (g.TextLines[9] == "y") {
+      if (const int error = CheckWritable(g.SaveFileName)) {
+        ReportFailedSave(g, error);
+        g.SaveFileName = "";
+        return;
+      }
+      AskForCount(g);
+      return;
+    }
+    ShowMessage(g, "OK. Solutions were not saved.", 14, 32, 31, 3, 13, 6, 6);
+    g.SaveFileName = "";
+    return;
+  }
+
+  if (const int error = CheckWritable(g.SaveFileName)) {
+    ShowMessage(g, "Error, " + NumberText(error) + ". could not open " + g.SaveFileName, 14, 32,
+                44, 3, 13, 7, 15);
+    g.SaveFileName = "";
+    return;
+  }
+  AskForCount(g);
+}
+
+// Draws every solution into the file, several to a row, and shows each on
+// the play board as it goes. The file replaces the old one only once it has
+// been written whole.
+void WriteSolutionsFile(Program& g) {
+  const double perRow = std::nearbyint(LeadingNumber(g.TextLines[3]));
+  if (perRow < 1) {
+    g.TextLines[0] = "Exit without saving. Press a key.";
+    PromptDialog(g, 16, 28, 41, 1, 0, 0, 9, 1, 3, 6, 6);
+    return;
+  }
+  const int32_t n = perRow > 1e9 ? 1000000000 : static_cast<int32_t>(perRow);
+
+  std::string file = "Lumora solutions (extended ASCII characters OEM 437 US)\r\n \r\n";
+  std::vector<std::string> lines(g.BoardWidth + 1);
+  int32_t s = 0;
+  do {
+    for (std::string& line : lines) line = "  ";
+    for (int32_t i = 0; i < n; ++i) {
+      ++s;
+      if (s > g.SolutionCount) break;
+      LoadSolution(g, s);
+      DrawBoard(g, g.PlayRow, g.PlayCol);
+      g.con.Refresh();
+      AppendBoardDrawing(g, lines);
+    }
+    for (int k = 1; k <= g.BoardWidth - 1; ++k) {
+      file += lines[k].substr(3);
+      file += "\r\n";
+    }
+  } while (s <= g.SolutionCount);
+
+  if (const int error = WriteFileAtomically(g.SaveFileName, file)) ReportFailedSave(g, error);
+}
+
+}  // namespace lumora
