@@ -88,13 +88,12 @@ DecodedKey DecodeCsi(std::string_view b, bool timedOut) {
     } else {
       inFirst = false;
     }
-    if (i >= LongestSequence) return Swallow(i + 1);
   }
   // Intermediate bytes; rxvt ends its shifted editing keys with '$'.
-  for (; i < b.size() && b[i] >= 0x20 && b[i] <= 0x2F && b[i] != '$'; ++i) {
-    if (i >= LongestSequence) return Swallow(i + 1);
+  while (i < b.size() && b[i] >= 0x20 && b[i] <= 0x2F && b[i] != '$') ++i;
+  if (i >= b.size()) {
+    return timedOut || i > LongestSequence ? Swallow(b.size()) : Wait();
   }
-  if (i >= b.size()) return timedOut ? Swallow(b.size()) : Wait();
   const char f = b[i];
   if ((f < 0x40 || f > 0x7E) && f != '$') {
     // Broken off by a byte that cannot belong to it: drop what came so far

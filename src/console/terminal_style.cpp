@@ -20,7 +20,7 @@ TerminalStyle StyleFor(int fore, int back, int colourCount) {
     style.bold = fore >= 8;
   } else {
     style.reverse = back != 0;
-    style.bold = fore > 8;
+    style.bold = fore > 8 && fore != back;
     style.blank = fore == back;
   }
   return style;
