@@ -178,7 +178,7 @@ void TableOfHonor(Program& g) {
   for (int l = 1; l <= 9; ++l) table += g.HonorLines[l];
   // The whole table replaces the file at once: a failed save never leaves
   // a damaged table behind.
-  if (WriteFileAtomically(HonorFileName, ScrambleHonor(g, table)) != 0) {
+  if (WriteWholeFile(HonorFileName, ScrambleHonor(g, table)) != 0) {
     g.TextLines[0] = "Error in saving points, exciting! ";
     PromptDialog(g, 14, 28, 40, 1, 1, 0, 1, 1, 13, 7, 15);
   }
