@@ -48,13 +48,16 @@ class TerminalE2eTest : public ::testing::Test {
   // Ends the program the way a player does: Ctrl+C, answering the exit
   // question with "y" if it is asked.
   static void EndLikeAPlayer(PtyTerminal& term) {
-    for (int attempt = 0; attempt < 6 && !term.Exited(); ++attempt) {
+    for (int attempt = 0; attempt < 6 && !term.Exited() && term.AltScreen(); ++attempt) {
       const std::string before = term.ScreenText();
       term.Send("\x03");
+      // Once it has left the alternate screen it is on its way out: another
+      // Ctrl+C now would reach a terminal with its signal keys back on.
       term.WaitFor([&] {
-        return term.Exited() || term.ScreenContains("Exit?") || term.ScreenText() != before;
+        return term.Exited() || !term.AltScreen() || term.ScreenContains("Exit?") ||
+               term.ScreenText() != before;
       });
-      if (term.ScreenContains("Exit?")) {
+      if (term.AltScreen() && term.ScreenContains("Exit?")) {
         term.Send("y");
         break;
       }
@@ -84,6 +87,21 @@ TEST_F(TerminalE2eTest, TakesTheScreenOverAndLeavesItAsFound) {
   ASSERT_TRUE(WIFEXITED(term.ExitStatus()));
   EXPECT_EQ(WEXITSTATUS(term.ExitStatus()), 0);
   ExpectTerminalAsFound(term, before);
+}
+
+TEST_F(TerminalE2eTest, ShowsTheCreditLineUnderTheFirstBoard) {
+  PtyTerminal term;
+  Start(term);
+  ASSERT_TRUE(term.WaitFor([&] { return ScreenTakenOver(term); }));
+  // Esc closes the help that start-up may show first.
+  term.Send("\x1b");
+  const std::string credit = "Lumora pentomino puzzles";
+  ASSERT_TRUE(term.WaitFor([&] { return term.RowText(25).substr(54, credit.size()) == credit; }))
+      << term.ScreenText();
+  const PtyTerminal::Cell first = term.CellAt(25, 55);
+  EXPECT_EQ(first.fore, 14);  // light cyan
+  EXPECT_EQ(first.back, 0);
+  EndLikeAPlayer(term);
 }
 
 TEST_F(TerminalE2eTest, CtrlZAndCtrlBackslashAreKeysNotSignals) {
