@@ -195,10 +195,12 @@ bool TerminalConsole::Open() {
 void TerminalConsole::Restore() {
   if (!open_) return;
   open_ = false;
-  DisarmTerminalRescue();
+  // The handlers stay armed until the terminal is back, so that a signal in
+  // between still finds it restored.
   endwin();
-  RestoreTerminalModes();
   std::fflush(stdout);
+  RestoreTerminalModes();
+  DisarmTerminalRescue();
 }
 
 void TerminalConsole::EndProgram(int code) {

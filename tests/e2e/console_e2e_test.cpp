@@ -153,5 +153,36 @@ TEST_F(ConsoleE2eTest, RunsTheShellInTheTerminalAndComesBack) {
   Quit();
 }
 
+// Terminals with fewer colours: 8 colours show bright ones in bold, none
+// use reverse video for a coloured background.
+TEST(ConsoleColourFallbackTest, EightColoursAndNone) {
+  const fs::path dir = fs::temp_directory_path();
+  {
+    PtyTerminal term;
+    term.Start(LUMORA_PROBE, dir.string(), {"TERM=xterm"});
+    ASSERT_TRUE(term.WaitFor([&] { return term.ScreenContains("keys:"); }));
+    for (int c = 0; c < 16; ++c) {
+      const PtyTerminal::Cell fore = term.CellAt(1, c + 1);
+      EXPECT_EQ(fore.fore, PaletteIndex[c] & 7) << "foreground " << c;
+      EXPECT_EQ(fore.bold, c >= 8) << "foreground " << c;
+      EXPECT_EQ(term.CellAt(2, c + 1).back, PaletteIndex[c] & 7) << "background " << c;
+    }
+    term.Send("q");
+    ASSERT_TRUE(term.WaitExit());
+  }
+  {
+    PtyTerminal term;
+    term.Start(LUMORA_PROBE, dir.string(), {"TERM=vt100"});
+    ASSERT_TRUE(term.WaitFor([&] { return term.ScreenContains("keys:"); }));
+    EXPECT_EQ(term.CellAt(1, 1).glyph, " ");  // black on black: nothing to see
+    EXPECT_EQ(term.CellAt(1, 2).glyph, "B");
+    EXPECT_TRUE(term.CellAt(1, 16).bold);
+    EXPECT_FALSE(term.CellAt(2, 1).reverse);
+    EXPECT_TRUE(term.CellAt(2, 2).reverse);
+    term.Send("q");
+    ASSERT_TRUE(term.WaitExit());
+  }
+}
+
 }  // namespace
 }  // namespace lumora::testing

@@ -45,23 +45,15 @@ class TerminalE2eTest : public ::testing::Test {
     return true;
   }
 
-  // Ends the program the way a player does: Ctrl+C, answering the exit
-  // question with "y" if it is asked.
+  // Ends the program the way a player does: Esc (which closes the help that
+  // start-up may show, and means nothing on the board), Ctrl+C, and "y" if
+  // the exit question is asked. The keys are sent once each, so that none
+  // can reach the terminal after the program has given it back.
   static void EndLikeAPlayer(PtyTerminal& term) {
-    for (int attempt = 0; attempt < 6 && !term.Exited() && term.AltScreen(); ++attempt) {
-      const std::string before = term.ScreenText();
-      term.Send("\x03");
-      // Once it has left the alternate screen it is on its way out: another
-      // Ctrl+C now would reach a terminal with its signal keys back on.
-      term.WaitFor([&] {
-        return term.Exited() || !term.AltScreen() || term.ScreenContains("Exit?") ||
-               term.ScreenText() != before;
-      });
-      if (term.AltScreen() && term.ScreenContains("Exit?")) {
-        term.Send("y");
-        break;
-      }
-    }
+    term.Send("\x1b\x03");
+    ASSERT_TRUE(term.WaitFor([&] { return term.Exited() || term.ScreenContains("Exit?"); }))
+        << term.ScreenText();
+    if (!term.Exited()) term.Send("y");
     ASSERT_TRUE(term.WaitExit());
   }
 
@@ -84,7 +76,8 @@ TEST_F(TerminalE2eTest, TakesTheScreenOverAndLeavesItAsFound) {
   EXPECT_EQ(running.c_lflag & (ECHO | ICANON | ISIG), 0u);
 
   EndLikeAPlayer(term);
-  ASSERT_TRUE(WIFEXITED(term.ExitStatus()));
+  ASSERT_TRUE(WIFEXITED(term.ExitStatus())) << "ended by signal " << WTERMSIG(term.ExitStatus())
+                                            << "\n" << term.ScreenText();
   EXPECT_EQ(WEXITSTATUS(term.ExitStatus()), 0);
   ExpectTerminalAsFound(term, before);
 }
