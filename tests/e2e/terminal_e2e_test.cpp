@@ -163,15 +163,26 @@ TEST_F(TerminalE2eTest, ASmallWindowAsksForMoreRoomAndThenDrawsEverything) {
   EXPECT_TRUE(WIFEXITED(term.ExitStatus()));
 }
 
-TEST_F(TerminalE2eTest, RefusesALocaleWithoutUtf8) {
-  PtyTerminal term;
-  const termios before = term.Modes();
-  Start(term, {"LANG=C", "LC_ALL=C"});
-  ASSERT_TRUE(term.WaitExit());
-  ASSERT_TRUE(WIFEXITED(term.ExitStatus()));
-  EXPECT_EQ(WEXITSTATUS(term.ExitStatus()), 1);
-  EXPECT_TRUE(term.ScreenContains("UTF-8 locale")) << term.ScreenText();
-  EXPECT_TRUE(SameModes(term.Modes(), before));
+TEST_F(TerminalE2eTest, SaysWhatIsMissingAndStops) {
+  struct RefusalCase {
+    std::vector<std::string> env;
+    const char* message;
+  };
+  const RefusalCase cases[] = {
+      {{"LANG=C", "LC_ALL=C"}, "UTF-8 locale"},
+      {{"TERM=no-such-terminal"}, "terminal type"},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.message);
+    PtyTerminal term;
+    const termios before = term.Modes();
+    Start(term, c.env);
+    ASSERT_TRUE(term.WaitExit());
+    ASSERT_TRUE(WIFEXITED(term.ExitStatus()));
+    EXPECT_EQ(WEXITSTATUS(term.ExitStatus()), 1);
+    EXPECT_TRUE(term.ScreenContains(c.message)) << term.ScreenText();
+    EXPECT_TRUE(SameModes(term.Modes(), before));
+  }
 }
 
 TEST_F(TerminalE2eTest, RefusesToRunWithoutATerminal) {
