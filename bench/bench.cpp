@@ -8,7 +8,7 @@
 // attempts is AttemptCount, pieces the sum of PlacementsAtLevel 1 ..
 // PieceCount, seconds the wall time of the search.
 //
-// Usage: lumora-bench [--hole CELL] [--cross ROW COL] [--distinct] [GAME ...]
+// Usage: lumora-bench [--hole CELL] [--cross ROW COL] [--distinct] [--plain] [GAME ...]
 //   --hole CELL     top-left cell of the 2x2 hole of game 7 (default 11)
 //   --cross ROW COL first row and column of the cross bars of games 8 to 10
 //                   (defaults 3 4, 5 5 and 3 2)
@@ -32,6 +32,7 @@
 #include "console/screen.h"
 #include "model/games.h"
 #include "model/program.h"
+#include "solver/search.h"
 #include "solver/solution_store.h"
 #include "solver/solve.h"
 
@@ -71,13 +72,15 @@ struct Options {
   int crossRow = 0;
   int crossCol = 0;
   bool distinct = false;
+  bool plain = false;
   std::vector<int> games;
 };
 
 [[noreturn]] void Usage(const char* message) {
   std::fprintf(stderr, "lumora-bench: %s\n", message);
   std::fprintf(stderr,
-               "usage: lumora-bench [--hole CELL] [--cross ROW COL] [--distinct] [GAME ...]\n");
+               "usage: lumora-bench [--hole CELL] [--cross ROW COL] [--distinct] [--plain] "
+               "[GAME ...]\n");
   std::exit(2);
 }
 
@@ -105,6 +108,8 @@ Options ParseOptions(int argc, char** argv) {
       options.crossCol = Number(argv[++i]);
     } else if (arg == "--distinct") {
       options.distinct = true;
+    } else if (arg == "--plain") {
+      options.plain = true;
     } else {
       const int game = Number(argv[i]);
       if (game < 1 || game > 11) Usage("games are 1 to 11");
@@ -175,7 +180,11 @@ void RunGame(int game, const Options& options) {
   g.AttemptCount = 0;
 
   const auto start = std::chrono::steady_clock::now();
-  lumora::RunChosenSearch(g, lumora::SearchPace::Fast);
+  if (options.plain && game <= 6) {
+    lumora::SearchLevel(g, g.NextLevel);
+  } else {
+    lumora::RunChosenSearch(g, lumora::SearchPace::Fast);
+  }
   const auto end = std::chrono::steady_clock::now();
   g.SearchEndTime = static_cast<float>(console.Clock());
 

@@ -1,7 +1,7 @@
 // The board on the grid as a canonical text: the same for a position and for
-// every rotation or reflection of it that maps the empty board onto itself.
-// Pieces of identical shape (the vartel twins) count as the same piece.
-// Shared by the benchmark and the solver tests.
+// every rotation or reflection of it that maps the empty board onto itself,
+// and for the position with pieces of identical shape (the vartel twins)
+// exchanged. Shared by the benchmark and the solver tests.
 #pragma once
 
 #include <algorithm>
@@ -12,14 +12,15 @@
 
 namespace lumora::canonical {
 
-// The value a cell is compared by.
-inline char CellClass(const Program& g, int value) {
+// The shape class of a cell value: the lowest number of the pieces of that
+// shape.
+inline int CellClass(const Program& g, int value) {
   if (g.PieceCount == 14) {
     // Vartel pieces of identical shape: {5, 6}, {7, 8}, {10, 11, 12}, {13, 14}.
     static constexpr int twin[15] = {0, 1, 2, 3, 4, 5, 5, 7, 7, 9, 10, 10, 10, 13, 13};
-    if (value >= 0 && value <= 14) value = twin[value];
+    if (value >= 0 && value <= 14) return twin[value];
   }
-  return static_cast<char>('A' + value);
+  return value;
 }
 
 // The playable rectangle rows 1..H, columns 1..W-2 under one of the eight
@@ -31,7 +32,11 @@ inline std::string Transformed(const Program& g, int symmetry, bool pieces) {
   const int outRows = transpose ? w : h;
   const int outCols = transpose ? h : w;
   std::string text;
-  text.reserve(static_cast<size_t>(outRows * outCols));
+  text.reserve(static_cast<size_t>(2 * outRows * outCols));
+  // Pieces of one shape class are told apart by the order in which they
+  // first appear, not by their numbers.
+  int ordinal[16] = {};
+  int nextOrdinal[16] = {};
   for (int r = 0; r < outRows; ++r) {
     for (int c = 0; c < outCols; ++c) {
       int sr = transpose ? c : r;
@@ -40,7 +45,10 @@ inline std::string Transformed(const Program& g, int symmetry, bool pieces) {
       if (symmetry & 2) sc = w - 1 - sc;
       const int value = g.BoardGrid[(sr + 1) * g.BoardWidth + sc + 1];
       if (pieces) {
-        text += CellClass(g, value);
+        const int shape = CellClass(g, value);
+        if (value >= 1 && value <= 14 && ordinal[value] == 0) ordinal[value] = ++nextOrdinal[shape];
+        text += static_cast<char>('A' + shape);
+        text += static_cast<char>('0' + (value >= 1 && value <= 14 ? ordinal[value] : 0));
       } else {
         text += value == WallCell ? '#' : '.';
       }
