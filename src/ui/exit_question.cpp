@@ -13,7 +13,8 @@ void ExitQuestion(Program& g) {
   // The dialog leaves the key in lower case.
   if (g.TextLines[1] == "y") {
     // Ending the program closes every open file and leaves the terminal as
-    // it was found.
+    // it was found; an Expert clock still counting is stopped first.
+    g.StopClock();
     g.con.EndProgram(0);
   }
   g.scr.Locate(row, col);
