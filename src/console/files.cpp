@@ -92,17 +92,65 @@ int ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes) 
   return 0;
 }
 
-int WriteWholeFile(const std::string& name, std::string_view bytes) {
-  if (name.empty()) return ENOENT;
-  // A symbolic link keeps pointing at the file: replace the file it names.
-  std::string path = name;
+namespace {
+
+// Where a write of the named file goes: the file a symbolic link names, and
+// the folder that holds it (ending in '/').
+struct WriteTarget {
+  std::string path;
+  std::string folder;
+};
+
+WriteTarget ResolveWriteTarget(const std::string& name) {
+  WriteTarget target{name, {}};
   struct stat link {};
   if (lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
     if (char* resolved = realpath(name.c_str(), nullptr)) {
-      path = resolved;
+      target.path = resolved;
       std::free(resolved);
     }
   }
+  const size_t slash = target.path.rfind('/');
+  target.folder = slash == std::string::npos ? "./" : target.path.substr(0, slash + 1);
+  return target;
+}
+
+// A new temporary file in the folder, or -1 with errno set.
+int CreateTempIn(const std::string& folder, std::string& temp) {
+  temp = folder + ".lumora-XXXXXX";
+  int fd;
+  do {
+    fd = mkostemp(temp.data(), O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+}  // namespace
+
+int CheckWritable(const std::string& name) {
+  if (name.empty()) return ENOENT;
+  const WriteTarget target = ResolveWriteTarget(name);
+  struct stat info {};
+  if (stat(target.path.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return EISDIR;
+    if (!S_ISREG(info.st_mode)) {
+      FileHandle file(OpenRetrying(target.path.c_str(), O_WRONLY | O_CLOEXEC));
+      return file.get() < 0 ? errno : 0;
+    }
+  }
+  std::string temp;
+  const int fd = CreateTempIn(target.folder, temp);
+  if (fd < 0) return errno;
+  close(fd);
+  unlink(temp.c_str());
+  return 0;
+}
+
+int WriteWholeFile(const std::string& name, std::string_view bytes) {
+  if (name.empty()) return ENOENT;
+  const WriteTarget resolved = ResolveWriteTarget(name);
+  const std::string& path = resolved.path;
+  const std::string& folder = resolved.folder;
   struct stat target {};
   mode_t mode = NewFileMode();
   if (stat(path.c_str(), &target) == 0) {
@@ -111,13 +159,8 @@ int WriteWholeFile(const std::string& name, std::string_view bytes) {
     mode = target.st_mode & 07777;
   }
 
-  const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  std::string temp = folder + (folder.back() == '/' ? "" : "/") + ".lumora-XXXXXX";
-  int fd;
-  do {
-    fd = mkostemp(temp.data(), O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
+  std::string temp;
+  const int fd = CreateTempIn(folder, temp);
   if (fd < 0) return errno;
 
   FileHandle file(fd);

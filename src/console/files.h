@@ -22,6 +22,10 @@ int ReadWholeFile(const std::string& path, std::string& bytes,
 // EISDIR.
 int WriteWholeFile(const std::string& path, std::string_view bytes);
 
+// 0 when a file of that name could be written now: the folder takes a new
+// file (one is created and removed at once) and the name is not a folder.
+int CheckWritable(const std::string& path);
+
 // 0 when the file opens for reading (it "exists"), else the errno value; a
 // folder is not a file (EISDIR).
 int OpenForReadingError(const std::string& path);

@@ -142,10 +142,15 @@ void ScriptedConsole::SetRandomValues(std::vector<double> values) {
 void ScriptedConsole::RunShell() {
   ++shellRuns_;
   // A shell scribbles over the terminal; the caller must bring the game
-  // screen back from its own copy.
+  // screen back from its own copy. The program's current colours and cursor
+  // are its own and stay as they were.
+  const int fore = screen_.Fore(), back = screen_.Back();
+  const int row = screen_.CursorRow(), col = screen_.CursorCol();
   screen_.Color(2, 1);
   screen_.Clear();
   screen_.Print("$ exit");
+  screen_.Color(fore, back);
+  screen_.Locate(row, col);
 }
 
 void ScriptedConsole::EndProgram(int code) { throw ProgramExit{code}; }

@@ -54,7 +54,7 @@ void WriteHelpFileIfMissing(int lineCount) {
     text += HelpText[i];
     text += "\r\n";
   }
-  WriteFileAtomically(HelpFileName, text);
+  WriteWholeFile(HelpFileName, text);
 }
 
 }  // namespace

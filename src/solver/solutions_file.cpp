@@ -124,12 +124,14 @@ void WriteSolutionsFile(Program& g) {
       AppendBoardDrawing(g, lines);
     }
     for (int k = 1; k <= g.BoardWidth - 1; ++k) {
-      file += lines[k].substr(3);
+      // Without the two leading blanks and the first board's first
+      // character (always a blank); an empty block is empty lines.
+      if (lines[k].size() > 3) file += lines[k].substr(3);
       file += "\r\n";
     }
   } while (s <= g.SolutionCount);
 
-  if (const int error = WriteFileAtomically(g.SaveFileName, file)) ReportFailedSave(g, error);
+  if (const int error = WriteWholeFile(g.SaveFileName, file)) ReportFailedSave(g, error);
 }
 
 }  // namespace lumora

@@ -1,0 +1,116 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "menu/menu.h"
+#include "support/test_program.h"
+
+namespace lumora {
+namespace {
+
+using testing::ReadBytes;
+using testing::TestProgram;
+
+std::string RowText(const Screen& s, int row, int col, int length) {
+  return s.RowText(row).substr(col - 1, length);
+}
+
+TEST(HelpViewer, WritesTheHelpFileOnceWithCrLfLines) {
+  TestProgram t;
+  t.StartAs(2);
+  t.con.Script("Esc");
+  HelpViewer(*t.g);
+  const std::string bytes = ReadBytes("lumhelp.txt");
+  ASSERT_FALSE(bytes.empty());
+  size_t lines = 0;
+  for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2)) {
+    ++lines;
+  }
+  EXPECT_EQ(lines, 27u);
+  EXPECT_TRUE(bytes.starts_with("Exit help: Esc,     Scroll help: PgUP, PgDn\r\n \r\n"));
+  EXPECT_TRUE(bytes.ends_with("(Charset OEM 437 US or equivalent)  \r\n \r\n \r\n"));
+  EXPECT_EQ(bytes.find("loppu"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("lumhelp.txt~"));
+}
+
+TEST(HelpViewer, AnExistingHelpFileIsNeitherShownNorOverwritten) {
+  TestProgram t;
+  t.StartAs(2);
+  {
+    std::ofstream out("lumhelp.txt", std::ios::binary);
+    out << "my own notes\n";
+  }
+  t.con.Script("Esc");
+  HelpViewer(*t.g);
+  EXPECT_EQ(ReadBytes("lumhelp.txt"), "my own notes\n");
+  EXPECT_EQ(t.g->TextLines[2], "Use arrow keys to move the cursor and press");
+}
+
+TEST(HelpViewer, AFolderThatCannotBeWrittenStillShowsTheHelp) {
+  TestProgram t;
+  t.StartAs(2);
+  std::filesystem::current_path("/proc");
+  t.con.Script("Esc");
+  EXPECT_NO_THROW(HelpViewer(*t.g));
+  EXPECT_FALSE(std::filesystem::exists("/proc/lumhelp.txt"));
+  EXPECT_EQ(t.g->TextLines[27], "loppu");
+}
+
+TEST(HelpViewer, ShowsTheHeadingAndElevenBodyRowsInItsFrame) {
+  TestProgram t;
+  t.StartAs(2);
+  // The script runs out while the help waits for a key, so the open dialog
+  // stays on the screen to be looked at.
+  EXPECT_THROW(HelpViewer(*t.g), ScriptEnded);
+  const Screen& s = t.screen;
+  EXPECT_EQ(s.At(5, 16).ch, 218);
+  EXPECT_EQ(s.At(5, 65).ch, 191);
+  EXPECT_EQ(s.At(18, 16).ch, 192);
+  EXPECT_EQ(s.At(18, 65).ch, 217);
+  EXPECT_EQ(s.At(5, 16).fore, 13);
+  EXPECT_EQ(RowText(s, 6, 19, 43), "Exit help: Esc,     Scroll help: PgUP, PgDn");
+  EXPECT_EQ(s.At(6, 19).fore, 15);
+  EXPECT_EQ(RowText(s, 7, 19, 43), "Use arrow keys to move the cursor and press");
+  EXPECT_EQ(s.At(7, 19).fore, 7);
+  EXPECT_EQ(RowText(s, 16, 19, 14), "a given start.");
+  EXPECT_EQ(RowText(s, 17, 19, 43), std::string(43, ' '));
+}
+
+TEST(HelpViewer, ClosesLeavingTheScreenAsItWas) {
+  TestProgram t;
+  t.StartAs(2);
+  const auto before = t.con.Dump();
+  const auto colours = t.con.ForeMap();
+  t.con.Script("Down PgDn Esc");
+  HelpViewer(*t.g);
+  EXPECT_EQ(t.con.Dump(), before);
+  EXPECT_EQ(t.con.ForeMap(), colours);
+}
+
+struct HelpScroll {
+  const char* keys;
+  int topLine;
+};
+
+class HelpScrolling : public ::testing::TestWithParam<HelpScroll> {};
+
+TEST_P(HelpScrolling, MovesTheTopLine) {
+  TestProgram t;
+  t.StartAs(2);
+  t.con.Script(GetParam().keys);
+  t.con.Script("Esc");
+  HelpViewer(*t.g);
+  EXPECT_EQ(t.g->DialogTopLine, GetParam().topLine) << GetParam().keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, HelpScrolling,
+    ::testing::Values(HelpScroll{"", 2}, HelpScroll{"Up", 1}, HelpScroll{"Home", 1},
+                      HelpScroll{"End", 16}, HelpScroll{"PgDn", 12}, HelpScroll{"PgDn PgDn", 22}, HelpScroll{"PgDn PgDn PgDn", 16},
+                      HelpScroll{"End Down Down Down Down Down Down Down Down Down Down", 26},
+                      HelpScroll{"End Down Down Down Down Down Down Down Down Down Down Down", 16}));
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,189 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/games.h"
+#include "solver/solution_store.h"
+#include "solver/solutions_file.h"
+#include "solver/solve.h"
+#include "solver/solver_fixture.h"
+#include "support/test_program.h"
+
+namespace lumora {
+namespace {
+
+using testing::ReadBytes;
+using testing::TestProgram;
+
+const std::filesystem::path Data = LUMORA_TEST_DATA;
+
+// Files the position as solutions 1..count, as a search would have.
+void StoreAsSolutions(Program& g, const testing::Rows& rows, int count) {
+  testing::PutPosition(g, rows);
+  for (int s = 1; s <= count; ++s) {
+    g.SolutionCount = s;
+    StoreSolution(g);
+  }
+  ResetBoard(g);
+}
+
+std::string Saved(TestProgram& t, const std::string& name, const std::string& perRow) {
+  t.g->SaveFileName = name;
+  t.g->TextLines[3] = perRow;
+  WriteSolutionsFile(*t.g);
+  return ReadBytes(name);
+}
+
+TEST(SolutionsFile, TheWorkedExampleOnePerRow) {
+  TestProgram t;
+  t.StartAs(2);
+  StoreAsSolutions(*t.g, testing::kSixByTen, 1);
+  EXPECT_EQ(Saved(t, "one.txt", "1"), ReadBytes(Data / "worked_example_1.txt"));
+  // The board written last stays on the play board.
+  EXPECT_EQ(testing::BoardRows(*t.g), testing::kSixByTen);
+}
+
+TEST(SolutionsFile, TwoSolutionsTwoPerRowEndWithAnEmptyBlock) {
+  TestProgram t;
+  t.StartAs(2);
+  StoreAsSolutions(*t.g, testing::kSixByTen, 2);
+  EXPECT_EQ(Saved(t, "two.txt", " 2 boards"), ReadBytes(Data / "worked_example_2.txt"));
+}
+
+TEST(SolutionsFile, BlocksPerRowAndTheFinalEmptyBlock) {
+  struct Case {
+    int solutions;
+    const char* perRow;
+    int blocks;        // blocks of drawings
+    bool emptyBlock;   // one more block of empty lines
+  };
+  for (const Case& c : {Case{3, "2", 2, false}, Case{2, "2", 1, true}, Case{3, "1", 3, true},
+                        Case{0, "1", 0, true}, Case{3, "2.5", 2, false}, Case{3, "3.5", 1, false}}) {
+    TestProgram t;
+    t.StartAs(2);
+    StoreAsSolutions(*t.g, testing::kSixByTen, c.solutions);
+    t.g->SolutionCount = c.solutions;
+    const std::string file = Saved(t, "s.txt", c.perRow);
+    size_t lines = 0;
+    for (size_t at = file.find("\r\n"); at != std::string::npos; at = file.find("\r\n", at + 2)) {
+      ++lines;
+    }
+    EXPECT_EQ(lines, 2u + 11u * (c.blocks + (c.emptyBlock ? 1 : 0)))
+        << c.solutions << " solutions, " << c.perRow << " a row";
+    // An empty block is eleven empty lines in a row.
+    EXPECT_EQ(file.ends_with("\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"), c.emptyBlock)
+        << c.solutions << " solutions, " << c.perRow << " a row";
+  }
+}
+
+TEST(SolutionsFile, TheThreeByTwentyBoardDrawsSevenCharacterWideBlocksOf21Lines) {
+  TestProgram t;
+  t.StartAs(5);
+  Program& g = *t.g;
+  g.NextLevel = 1;
+  g.SolutionCount = 0;
+  g.AttemptCount = 0;
+  g.LevelCell[0] = static_cast<int16_t>(g.BoardWidth + 1);
+  RunChosenSearch(g, SearchPace::Fast);
+  ASSERT_EQ(g.SolutionCount, 2);
+  const std::string file = Saved(t, "t.txt", "1");
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < file.size();) {
+    const size_t end = file.find("\r\n", at);
+    lines.push_back(file.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_EQ(lines.size(), 2u + 21u * 3);
+  for (size_t i = 2; i < 2 + 42; ++i) EXPECT_EQ(lines[i].size(), 7u) << i;
+  for (size_t i = 2 + 42; i < lines.size(); ++i) EXPECT_EQ(lines[i], "");
+  // Each drawing starts with the board's left edge as its top line.
+  EXPECT_EQ(lines[2], "\xDA\xC4\xC4\xC4\xC4\xC4\xBF");
+}
+
+// The dialogs, answered by keys.
+struct Dialog : ::testing::Test {
+  TestProgram t;
+  Dialog() { t.StartAs(2); }
+  void Answer(const std::string& keys) {
+    t.con.Script(keys);
+    SaveSolutionsDialog(*t.g);
+    if (!t.g->SaveFileName.empty()) WriteSolutionsFile(*t.g);
+  }
+};
+
+TEST_F(Dialog, ANewFileIsWrittenAfterTheCount) {
+  StoreAsSolutions(*t.g, testing::kSixByTen, 1);
+  t.g->SolutionCount = 1;
+  Answer("new.txt Enter 1 Enter");
+  EXPECT_EQ(t.g->TextLines[0], "OK.  File new.txt");
+  EXPECT_EQ(ReadBytes("new.txt"), ReadBytes(Data / "worked_example_1.txt"));
+}
+
+TEST_F(Dialog, AnExistingFileIsReplacedOnlyOnYes) {
+  StoreAsSolutions(*t.g, testing::kSixByTen, 1);
+  t.g->SolutionCount = 1;
+  for (const char* answer : {"n", "Enter", "Esc"}) {
+    { std::ofstream("old.txt") << "keep me"; }
+    Answer(std::string("old.txt Enter ") + answer + " x");
+    EXPECT_EQ(t.g->TextLines[0], "OK. Solutions were not saved.") << answer;
+    EXPECT_EQ(ReadBytes("old.txt"), "keep me") << answer;
+    t.con.Script("x");  // nothing left over
+    EXPECT_EQ(t.con.PendingKeys(), 1u);
+    t.con.WaitKey();
+  }
+  for (const char* answer : {"y", "Y"}) {
+    { std::ofstream("old.txt") << "keep me"; }
+    Answer(std::string("old.txt Enter ") + answer + " 1 Enter");
+    EXPECT_EQ(ReadBytes("old.txt"), ReadBytes(Data / "worked_example_1.txt")) << answer;
+  }
+}
+
+TEST_F(Dialog, ACountBelowOneSavesNothingAndKeepsTheOldFile) {
+  StoreAsSolutions(*t.g, testing::kSixByTen, 1);
+  t.g->SolutionCount = 1;
+  for (const char* count : {"0 Enter", "Enter", "abc Enter", "-3 Enter", "0.4 Enter"}) {
+    Answer(std::string("fresh.txt Enter ") + count + " x");
+    EXPECT_EQ(t.g->TextLines[0], "Exit without saving. Press a key.") << count;
+    EXPECT_FALSE(std::filesystem::exists("fresh.txt")) << count;
+    { std::ofstream("old.txt") << "keep me"; }
+    Answer(std::string("old.txt Enter y ") + count + " x");
+    EXPECT_EQ(ReadBytes("old.txt"), "keep me") << count;
+  }
+  // No stray temporary file is left anywhere.
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    (void)entry;
+    ++files;
+  }
+  EXPECT_EQ(files, 1u);
+}
+
+TEST_F(Dialog, ANameThatCannotBeWrittenIsReportedWithItsErrorNumber) {
+  Answer("missing/dir.txt Enter x");
+  EXPECT_EQ(t.g->TextLines[0], "Error,  2. could not open missing/dir.txt");
+  EXPECT_TRUE(t.g->SaveFileName.empty());
+
+  std::filesystem::create_directory("folder");
+  Answer("folder Enter x");
+  EXPECT_EQ(t.g->TextLines[0], "Error,  21. could not open folder");
+  EXPECT_TRUE(std::filesystem::is_directory("folder"));
+}
+
+TEST_F(Dialog, AFullDiskIsReportedAsAFailedSave) {
+  StoreAsSolutions(*t.g, testing::kSixByTen, 1);
+  t.g->SolutionCount = 1;
+  Answer("/dev/full Enter y 1 Enter x");
+  EXPECT_EQ(t.g->TextLines[0], "Error  28. Failed to save.");
+  EXPECT_EQ(t.con.PendingKeys(), 0u);
+}
+
+TEST_F(Dialog, TheDialogsLeaveTheScreenAsItWas) {
+  const auto before = t.con.Dump();
+  Answer("new.txt Enter 0 Enter x");
+  EXPECT_EQ(t.con.Dump(), before);
+}
+
+}  // namespace
+}  // namespace lumora
