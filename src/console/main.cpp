@@ -1,4 +1,6 @@
-#include <cstdio>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "console/main_loop.h"
@@ -9,6 +11,11 @@ int main() {
   lumora::Screen screen;
   std::unique_ptr<lumora::Console> console = lumora::OpenTerminalConsole(screen);
   if (!console) return 1;
+  // For the end-to-end tests: crash right after start-up, to show that the
+  // terminal is left as it was found.
+  if (const char* crash = std::getenv("LUMORA_TEST_CRASH"); crash && std::strcmp(crash, "1") == 0) {
+    std::raise(SIGSEGV);
+  }
   auto program = std::make_unique<lumora::Program>(*console);
   lumora::WireSeams(*program);
   lumora::StartUp(*program);

@@ -7,21 +7,17 @@
 #include <stdexcept>
 
 #include "console/cp437.h"
+#include "console/key_decoder.h"
 
 namespace lumora {
 
 namespace {
 
-// Scan codes of the letter keys, for Alt+letter.
+// Scan code of the letter of an "Alt+" token.
 char AltScanCode(char letter) {
-  static const std::string rows[3] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-  static const int base[3] = {16, 30, 44};
-  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  for (int r = 0; r < 3; ++r) {
-    const size_t at = rows[r].find(lower);
-    if (at != std::string::npos) return static_cast<char>(base[r] + static_cast<int>(at));
-  }
-  throw std::invalid_argument("Alt+ takes a letter");
+  const int scan = LetterKeyScanCode(letter);
+  if (scan == 0) throw std::invalid_argument("Alt+ takes a letter");
+  return static_cast<char>(scan);
 }
 
 }  // namespace

@@ -1,0 +1,165 @@
+#include "model/games.h"
+
+#include <cmath>
+
+#include "model/catalogue.h"
+#include "model/render.h"
+
+namespace lumora {
+
+namespace {
+
+// Geometry and screen layout of one game. The search board sits to the left
+// of the play board, mirrored about the screen's middle, except on the long
+// 3x20 board, where the two boards are stacked.
+struct GameLayout {
+  int16_t height;
+  int16_t width;
+  int16_t playRow;
+  int16_t playCol;
+  int16_t searchRow;
+  int16_t searchCol;  // 0: 82 - 2 * width - playCol
+  int16_t labelGap;
+};
+
+constexpr GameLayout GameLayouts[] = {
+    {0, 0, 0, 0, 0, 0, 0},    // no game 0
+    {8, 10, 5, 46, 5, 0, 2},  // 1: 8x8 without its corners
+    {6, 12, 5, 44, 5, 0, 2},  // 2: 6x10
+    {5, 14, 5, 44, 5, 0, 2},  // 3: 5x12
+    {4, 17, 5, 42, 5, 0, 2},  // 4: 4x15
+    {3, 22, 4, 20, 11, 20, 1},  // 5: 3x20, boards stacked
+    {8, 10, 5, 46, 5, 0, 2},  // 6: 8x8 with the centre hole
+    {8, 10, 4, 46, 4, 0, 2},  // 7: 8x8 with a random hole
+    {9, 12, 4, 46, 4, 0, 2},  // 8: cross, bars 4 wide
+    {11, 14, 3, 44, 3, 0, 1},  // 9: cross, bars 3 wide
+    {9, 10, 4, 44, 4, 0, 1},  // 10: cross, bars 5 wide
+    {9, 11, 4, 44, 4, 0, 1},  // 11: vartel
+};
+
+constexpr int VartelGame = 11;
+
+int16_t Floor1(double scale, double r) { return static_cast<int16_t>(1 + std::floor(scale * r)); }
+
+// Draws the random hole or cross of games 7 to 10; the board is rebuilt from
+// these values by every ResetBoard until the game is set up again.
+void DrawRandomShape(Program& g) {
+  switch (g.GameId) {
+    case 7: {
+      g.con.Randomize(g.con.Clock());
+      const int a = static_cast<int>(std::nearbyint(6 * g.con.Random()));
+      const int b = static_cast<int>(std::nearbyint(6 * g.con.Random()));
+      g.HoleCell = static_cast<int16_t>(11 + 10 * a + b);
+      break;
+    }
+    case 8:
+      g.CrossRow = Floor1(5.996, g.con.Random());
+      g.CrossCol = Floor1(6.997, g.con.Random());
+      break;
+    case 9:
+      g.CrossRow = Floor1(8.999, g.con.Random());
+      g.CrossCol = Floor1(9.991, g.con.Random());
+      break;
+    case 10:
+      g.CrossRow = Floor1(4.99, g.con.Random());
+      g.CrossCol = Floor1(3.993, g.con.Random());
+      break;
+    default:
+      break;
+  }
+}
+
+// Opens the two bars of a cross (bar width k + 1) in an all-wall grid.
+void OpenCross(Program& g, int k) {
+  const int w = g.BoardWidth;
+  for (int cell = 0; cell <= g.LastCell + 10; ++cell) g.BoardGrid[cell] = WallCell;
+  for (int row = g.CrossRow; row <= g.CrossRow + k; ++row) {
+    for (int col = 1; col <= w - 2; ++col) g.BoardGrid[row * w + col] = EmptyCell;
+  }
+  for (int row = 1; row <= g.BoardHeight; ++row) {
+    for (int col = g.CrossCol; col <= g.CrossCol + k; ++col) g.BoardGrid[row * w + col] = EmptyCell;
+  }
+}
+
+}  // namespace
+
+void InitPalette(Program& g) {
+  static constexpr int16_t Colours[16] = {0, 9, 12, 13, 4, 2, 15, 7, 11, 14, 10, 3, 5, 1, 8, 6};
+  for (int i = 0; i < 16; ++i) g.Palette[i] = Colours[i];
+}
+
+void SetupGame(Program& g, int game) {
+  // Only the eleven games exist; any other number leaves the current game as
+  // it is rather than half switching to nothing.
+  if (game < 1 || game > VartelGame) return;
+
+  g.PieceCount = 12;
+  g.ShapeSteps = 4;
+  g.GameId = static_cast<int16_t>(game);
+  const GameLayout& layout = GameLayouts[game];
+  g.BoardHeight = layout.height;
+  g.BoardWidth = layout.width;
+  g.PlayRow = layout.playRow;
+  g.PlayCol = layout.playCol;
+  g.SearchRow = layout.searchRow;
+  g.SearchCol = layout.searchCol != 0 ? layout.searchCol
+                                      : static_cast<int16_t>(82 - 2 * layout.width - layout.playCol);
+  g.LabelGap = layout.labelGap;
+  if (game == VartelGame) {
+    g.PieceCount = 14;
+    g.ShapeSteps = 9;
+  }
+  if (game == 1) g.Points = 0;
+  DrawRandomShape(g);
+
+  g.LastCell = static_cast<int16_t>(g.BoardWidth * (g.BoardHeight + 2) - 1);
+  g.BottomRowCell = static_cast<int16_t>(g.BoardWidth * g.BoardHeight + 1);
+  LoadPieceSet(g);
+  ResetBoard(g);
+  DrawPieceTray(g);
+}
+
+void ResetBoard(Program& g) {
+  const int w = g.BoardWidth;
+  for (int cell = 0; cell <= g.LastCell; ++cell) g.BoardGrid[cell] = WallCell;
+  for (int row = 1; row <= g.BoardHeight; ++row) {
+    for (int col = 1; col <= w - 2; ++col) g.BoardGrid[row * w + col] = EmptyCell;
+  }
+  for (int p = 1; p <= g.PieceCount; ++p) {
+    g.PieceState[p][Orientation] = 0;
+    g.PieceState[p][Anchor] = g.BoardWidth;
+  }
+  ApplyBoardShape(g);
+}
+
+void ApplyBoardShape(Program& g) {
+  g.LastCell = static_cast<int16_t>(g.BoardWidth * (g.BoardHeight + 2) - 1);
+  auto wall = [&g](int cell) { g.BoardGrid[cell] = WallCell; };
+  switch (g.GameId) {
+    case 6:
+      for (int cell : {44, 45, 54, 55}) wall(cell);
+      break;
+    case 7:
+      wall(g.HoleCell);
+      wall(g.HoleCell + 1);
+      wall(g.HoleCell + g.BoardWidth);
+      wall(g.HoleCell + g.BoardWidth + 1);
+      break;
+    case 8:
+      OpenCross(g, 3);
+      break;
+    case 9:
+      OpenCross(g, 2);
+      break;
+    case 10:
+      OpenCross(g, 4);
+      break;
+    case 1:
+      for (int cell : {11, 18, 81, 88}) wall(cell);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace lumora

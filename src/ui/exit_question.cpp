@@ -1,0 +1,23 @@
+#include "ui/exit_question.h"
+
+#include "ui/prompt_dialog.h"
+
+namespace lumora {
+
+void ExitQuestion(Program& g) {
+  const int row = g.scr.CursorRow();
+  const int col = g.scr.CursorCol();
+  g.scr.SetCursor(0);
+  g.TextLines[0] = " Exit?  <Yes/No> ?";
+  PromptDialog(g, 14, 33, 34, 1, 1, 1, 1, 1, 3, 6, 6);
+  // The dialog leaves the key in lower case.
+  if (g.TextLines[1] == "y") {
+    // Every file of the program is closed by its owner's stream; ending the
+    // program restores the terminal.
+    g.con.EndProgram(0);
+  }
+  g.scr.Locate(row, col);
+  g.scr.SetCursor(-1);
+}
+
+}  // namespace lumora

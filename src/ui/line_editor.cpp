@@ -1,0 +1,114 @@
+#include "ui/line_editor.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "ui/cells.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr int MaxCursor = INT16_MAX;
+
+// A number at the start of the key text places the cursor: n puts it before
+// the n-th character.
+void TakeCursorFromKey(Program& g, const std::string& key) {
+  const double n = LeadingNumber(key);
+  if (n >= 1) g.EditCursor = static_cast<int16_t>(std::min<double>(n - 1, MaxCursor));
+}
+
+void ShowRow(Program& g, int row, int col, int width, const std::string& text, int viewStart) {
+  Screen& scr = g.scr;
+  scr.Locate(row, col - 1);
+  scr.PutByte(' ');
+  const size_t from = static_cast<size_t>(viewStart - 1);
+  const std::string_view shown =
+      from < text.size() ? ui_detail::Head(std::string_view(text).substr(from), width + 2)
+                         : std::string_view();
+  ui_detail::PrintCells(scr, shown);
+  ui_detail::PrintBlanks(scr, width + 2 - static_cast<int>(shown.size()));
+}
+
+void TypeCharacter(Program& g, std::string& text, char c, bool overwrite) {
+  const size_t at = static_cast<size_t>(g.EditCursor);
+  if (text.size() < at) text.resize(at, ' ');
+  if (overwrite && at < text.size()) {
+    text[at] = c;
+  } else {
+    text.insert(at, 1, c);
+  }
+  if (g.EditCursor < MaxCursor) ++g.EditCursor;
+}
+
+}  // namespace
+
+void LineEditor(Program& g, int row, int col, int width, std::string& text, std::string& key,
+                int editMode, int foreColour, int backColour) {
+  Screen& scr = g.scr;
+  const bool editing = editMode >= 1;
+  if (editing) scr.SetCursor(-1);
+  int viewStart = 1;
+  bool overwrite = false;
+  TakeCursorFromKey(g, key);
+  if (g.EditCursor < 0) g.EditCursor = 0;
+
+  for (;;) {
+    scr.Color(foreColour, backColour);
+    ShowRow(g, row, col, width, text, viewStart);
+    const int cursorCol = col + g.EditCursor - viewStart + 1;
+    scr.Locate(row, std::max(col, std::min(cursorCol, col + width)));
+
+    g.con.FlushKeys();
+    key = g.con.WaitKey();
+    if (!editing) return;
+
+    bool finish = false;
+    if (key.size() == 1) {
+      const auto c = static_cast<unsigned char>(key[0]);
+      if (c == 8 && g.EditCursor > 0) {
+        const size_t before = static_cast<size_t>(g.EditCursor - 1);
+        if (before < text.size()) text.erase(before, 1);
+        --g.EditCursor;
+      } else if (c == 8) {
+        key = "yy";
+        finish = true;
+      } else if (c < 32) {
+        g.EditCursor = 0;
+        finish = true;
+      } else {
+        TypeCharacter(g, text, key[0], overwrite);
+      }
+    } else if (key.size() == 2 && key[0] == '\0') {
+      const int length = static_cast<int>(std::min<size_t>(text.size(), MaxCursor));
+      switch (key[1]) {
+        case 'K':
+          if (g.EditCursor > 0) --g.EditCursor;
+          break;
+        case 'M':
+          if (g.EditCursor < length) ++g.EditCursor;
+          break;
+        case 'G': g.EditCursor = 0; break;
+        case 'O': g.EditCursor = static_cast<int16_t>(length); break;
+        case 'R': overwrite = !overwrite; break;
+        case 'S':
+          if (static_cast<size_t>(g.EditCursor) < text.size()) {
+            text.erase(static_cast<size_t>(g.EditCursor), 1);
+          }
+          break;
+        default: finish = true; break;
+      }
+    } else {
+      finish = true;
+    }
+    if (finish) break;
+
+    // Keep the cursor inside the window.
+    if (g.EditCursor - viewStart > width - 1) viewStart = g.EditCursor - width + 1;
+    if (g.EditCursor - viewStart < 0) viewStart = std::max<int>(g.EditCursor, 1);
+  }
+  scr.Locate(row, col);
+  scr.SetCursor(0);
+}
+
+}  // namespace lumora

@@ -1,0 +1,283 @@
+#include "ui/list_selector.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "ui/box.h"
+#include "ui/cells.h"
+#include "ui/line_editor.h"
+
+namespace lumora {
+
+namespace {
+
+int LowerCase(int c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
+
+// The working state of one list call.
+struct List {
+  Program& g;
+  std::span<std::string> items;
+  int row, col, width, height;
+  int16_t& itemCount;
+  int fixedCount;
+  int mode;
+  int top = 0;
+  int cursor = 0;
+  std::string clipboard;
+
+  int visible() const { return height - fixedCount; }
+  int firstRow() const { return row + fixedCount + 1; }
+  int highlighted() const { return top + cursor + 1; }
+  int count() const { return itemCount; }
+  int capacity() const { return static_cast<int>(items.size()); }
+
+  bool Has(int j) const { return j >= 0 && j < capacity(); }
+  std::string_view Entry(int j) const { return Has(j) ? std::string_view(items[j]) : ""; }
+  void SetEntry(int j, std::string text) {
+    if (Has(j)) items[j] = std::move(text);
+  }
+};
+
+// Entry j on screen row r: a blank, then Width characters of the entry.
+void ShowEntry(List& l, int r, int j) {
+  Screen& scr = l.g.scr;
+  scr.Locate(r, l.col);
+  if (j <= l.count()) {
+    scr.PutByte(' ');
+    const std::string_view shown = ui_detail::Head(l.Entry(j), l.width);
+    ui_detail::PrintCells(scr, shown);
+    ui_detail::PrintBlanks(scr, l.width - static_cast<int>(shown.size()));
+  } else {
+    ui_detail::PrintBlanks(scr, l.width + 1);
+  }
+}
+
+void ShowWindow(List& l) {
+  for (int k = 0; k < l.visible(); ++k) ShowEntry(l, l.firstRow() + k, l.top + k + 1);
+}
+
+void DrawFrame(List& l) {
+  Program& g = l.g;
+  g.scr.Color(g.ListFrameColour, g.ListBackColour);
+  DrawBox(g, l.col + 1, l.col + l.width - 1, l.row + 1, l.row + l.height);
+  g.scr.Color(g.ListTitleColour);
+  g.scr.Locate(l.row, l.col);
+  ui_detail::PrintCells(g.scr, ui_detail::Head(l.Entry(0), l.width));
+  g.scr.SetCursor(0);
+  g.scr.Color(g.ListItemColour, g.ListBackColour);
+  for (int j = 1; j <= l.fixedCount; ++j) ShowEntry(l, l.row + j, j);
+}
+
+// Where the window opens: the page that holds entry s+1 (mode -1: the
+// window reaches just down to it).
+void PlaceWindow(List& l, int s) {
+  if (l.mode == -1) {
+    l.top = 0;
+    if (s > l.visible() - 1) l.top = s - l.visible() + 1;
+  } else {
+    l.top = l.visible() > 0 ? s - s % l.visible() : s;
+  }
+  if (l.top + l.visible() > l.count()) l.top = l.count() - l.visible();
+  if (l.top < l.fixedCount) l.top = l.fixedCount;
+  // The highlight starts inside the window and on an entry of the list even
+  // when the caller's selection lies beyond either.
+  l.cursor = std::min({s - l.top, l.visible() - 1, l.count() - l.top - 1});
+  l.cursor = std::max(l.cursor, 0);
+}
+
+void ApplyBounds(List& l) {
+  if (l.top + l.visible() > l.count()) l.top = l.count() - l.visible();
+  if (l.top < 0) l.top = 0;
+  if (l.cursor >= l.count() - l.top) l.cursor = l.count() - l.top - 1;
+  if (l.cursor < 0) l.cursor = 0;
+}
+
+void MoveHighlightDown(List& l) {
+  if (l.cursor < l.visible() - 1) {
+    ++l.cursor;
+  } else {
+    ++l.top;
+  }
+}
+
+enum class Insert { Empty, Copy, Paste, Split };
+
+// Opens a place at the highlighted entry c: entries c.. move one down, so
+// that entry c stands twice. A full array keeps its entries as they are:
+// the list cannot grow past the caller's capacity.
+void InsertEntry(List& l, Insert what) {
+  l.g.con.Beep();
+  const int c = l.highlighted();
+  const int oldCount = l.count();
+  if (oldCount + 1 >= l.capacity() || !l.Has(c + 1)) return;
+  l.itemCount = static_cast<int16_t>(oldCount + 1);
+  for (int j = oldCount; j >= c; --j) l.items[j + 1] = l.items[j];
+  switch (what) {
+    case Insert::Empty: l.items[c].clear(); break;
+    case Insert::Paste: l.items[c] = l.clipboard; break;
+    case Insert::Copy: break;
+    case Insert::Split: {
+      // The cut falls after as many characters as the highlight's
+      // foreground colour number.
+      const size_t cut = static_cast<size_t>(std::max<int>(l.g.ListItemColour, 0));
+      const std::string text = l.items[c];
+      l.items[c] = text.substr(0, std::min(cut, text.size()));
+      l.items[c + 1] = cut < text.size() ? text.substr(cut) : std::string();
+      MoveHighlightDown(l);
+      break;
+    }
+  }
+}
+
+// Takes the highlighted entry into the clipboard and closes the gap. The
+// last entry is never removed, only emptied.
+void DeleteEntry(List& l) {
+  const int c = l.highlighted();
+  const int oldCount = l.count();
+  l.clipboard = std::string(l.Entry(c));
+  for (int j = c; j <= oldCount; ++j) l.SetEntry(j, std::string(l.Entry(j + 1)));
+  if (oldCount > 1) l.itemCount = static_cast<int16_t>(oldCount - 1);
+  l.SetEntry(l.count() + 1, "");
+}
+
+// Jumps to the next entry that begins with k, wrapping round past the last
+// entry and skipping the fixed ones. Returns the entry's 0-based index, or
+// -1 without a match.
+int QuickSearch(List& l, char k) {
+  const int wanted = LowerCase(static_cast<unsigned char>(k));
+  int p = l.highlighted();
+  int found = -1;
+  for (int step = 0; step < l.count() - l.fixedCount + 1; ++step) {
+    ++p;
+    if (p > l.count() || p <= l.fixedCount) p = l.fixedCount + 1;
+    const std::string_view entry = l.Entry(p);
+    if (!entry.empty() && LowerCase(static_cast<unsigned char>(entry[0])) == wanted) {
+      found = p - 1;
+      break;
+    }
+  }
+  if (found < 0) return -1;
+  const int i = found;
+  if (i - l.cursor < l.fixedCount) {
+    l.top = l.fixedCount;
+  } else if (i < l.top || i >= l.top + l.visible()) {
+    l.top = i - l.cursor;
+  }
+  if (l.top > l.count() - l.visible()) l.top = l.count() - l.visible();
+  if (l.top < l.fixedCount) l.top = l.fixedCount;
+  l.cursor = i - l.top;
+  return i;
+}
+
+bool IsAltKey(const std::string& key, const char* letter) {
+  return key[1] == AltLetterKey(letter)[0];
+}
+
+void ActOnExtendedKey(List& l, const std::string& key) {
+  const int visible = l.visible();
+  switch (key[1]) {
+    case 'H':
+      if (--l.cursor < 0) {
+        l.cursor = 0;
+        if (l.top > l.fixedCount) --l.top;
+      }
+      return;
+    case 'P':
+      if (l.cursor > visible - 2) {
+        ++l.top;
+      } else {
+        ++l.cursor;
+      }
+      return;
+    case 'Q':
+      if (l.top < l.count() - visible + 1) {
+        l.top += visible - 1;
+      } else {
+        l.top = std::max(l.count() - visible + 1, l.fixedCount);
+        l.cursor = l.count() - l.top;
+      }
+      return;
+    case 'I':
+      l.top -= visible - 1;
+      if (l.top < l.fixedCount) {
+        l.top = l.fixedCount;
+        l.cursor = 0;
+      }
+      return;
+    case 'G':
+      l.top = l.fixedCount;
+      l.cursor = 0;
+      return;
+    case 'O':
+      l.top = std::max(l.count() - visible + 1, l.fixedCount);
+      l.cursor = l.count() - l.top;
+      return;
+    default: break;
+  }
+  if (IsAltKey(key, "i")) InsertEntry(l, Insert::Empty);
+  else if (IsAltKey(key, "c")) InsertEntry(l, Insert::Copy);
+  else if (IsAltKey(key, "p")) InsertEntry(l, Insert::Paste);
+  else if (IsAltKey(key, "z")) InsertEntry(l, Insert::Split);
+  else if (IsAltKey(key, "d")) DeleteEntry(l);
+}
+
+}  // namespace
+
+int LetterScanCode(std::string_view text) {
+  if (text.empty()) return 0;
+  static constexpr std::string_view Rows[3] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+  static constexpr int Base[3] = {16, 30, 44};
+  const char letter = static_cast<char>(LowerCase(static_cast<unsigned char>(text[0])));
+  for (int r = 0; r < 3; ++r) {
+    const size_t at = Rows[r].find(letter);
+    if (at != std::string_view::npos) return Base[r] + static_cast<int>(at);
+  }
+  return 0;
+}
+
+std::string AltLetterKey(std::string_view text) {
+  return std::string(1, static_cast<char>(LetterScanCode(text)));
+}
+
+void ListSelector(Program& g, std::span<std::string> items, int row, int col, int width,
+                  int height, int16_t& itemCount, int fixedCount, int16_t& selection, int mode) {
+  List l{g, items, row, col, width, height, itemCount, fixedCount, mode, 0, 0, {}};
+  const int s = std::abs(static_cast<int>(selection)) - 1;
+  if (std::abs(mode) > 1) SaveScreen(g);
+
+  DrawFrame(l);
+  PlaceWindow(l, s);
+  ShowWindow(l);
+  if (mode == -1) return;
+
+  std::string key;
+  std::string spare;  // stands in for a highlighted entry beyond the array
+  for (;;) {
+    const int c = l.highlighted();
+    std::string& entry = l.Has(c) ? items[c] : spare;
+    LineEditor(g, l.firstRow() + l.cursor, col + 1, width - 2, entry, key, mode,
+               g.ListItemColour, g.ListHighlightBack);
+    g.scr.Color(g.ListItemColour, g.ListBackColour);
+
+    if (key.size() == 2 && key[0] == '\0') {
+      ActOnExtendedKey(l, key);
+    } else if (key == "\r") {
+      selection = static_cast<int16_t>(l.highlighted());
+      break;
+    } else if (key == "\x1b" || key == "\n") {
+      selection = static_cast<int16_t>(-l.highlighted());
+      break;
+    } else if (key.size() == 1) {
+      const int i = QuickSearch(l, key[0]);
+      if (i >= 0 && mode == -4 && key[0] >= '0' && key[0] <= '9') {
+        selection = static_cast<int16_t>(i + 1);
+        break;
+      }
+    }
+    ApplyBounds(l);
+    ShowWindow(l);
+  }
+  if (std::abs(mode) > 2) RestoreScreen(g);
+}
+
+}  // namespace lumora
