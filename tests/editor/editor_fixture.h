@@ -58,7 +58,9 @@ inline void CountdownClock(Program& g) {
 }
 
 struct EditorRun {
-  explicit EditorRun(int game) {
+  // Random numbers, when given, fix the random holes and crosses.
+  explicit EditorRun(int game, std::vector<double> randoms = {}) {
+    if (!randoms.empty()) t.con.SetRandomValues(std::move(randoms));
     t.StartAs(game);
     Program& p = *t.g;
     p.seams.MainMenu = ScriptedMenu;
