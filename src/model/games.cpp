@@ -39,7 +39,8 @@ constexpr GameLayout GameLayouts[] = {
 
 constexpr int VartelGame = 11;
 
-int16_t Floor1(double scale, double r) { return static_cast<int16_t>(1 + std::floor(scale * r)); }
+// First row or column of a bar: 1 + floor(scale * r).
+int16_t BarStart(double scale, double r) { return static_cast<int16_t>(1 + std::floor(scale * r)); }
 
 // Draws the random hole or cross of games 7 to 10; the board is rebuilt from
 // these values by every ResetBoard until the game is set up again.
@@ -53,16 +54,16 @@ void DrawRandomShape(Program& g) {
       break;
     }
     case 8:
-      g.CrossRow = Floor1(5.996, g.con.Random());
-      g.CrossCol = Floor1(6.997, g.con.Random());
+      g.CrossRow = BarStart(5.996, g.con.Random());
+      g.CrossCol = BarStart(6.997, g.con.Random());
       break;
     case 9:
-      g.CrossRow = Floor1(8.999, g.con.Random());
-      g.CrossCol = Floor1(9.991, g.con.Random());
+      g.CrossRow = BarStart(8.999, g.con.Random());
+      g.CrossCol = BarStart(9.991, g.con.Random());
       break;
     case 10:
-      g.CrossRow = Floor1(4.99, g.con.Random());
-      g.CrossCol = Floor1(3.993, g.con.Random());
+      g.CrossRow = BarStart(4.99, g.con.Random());
+      g.CrossCol = BarStart(3.993, g.con.Random());
       break;
     default:
       break;

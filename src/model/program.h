@@ -6,7 +6,9 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -109,17 +111,33 @@ struct ExpertData {
   double LastClockTime = 0;
   std::array<std::string, 21> HonorLines{};
   std::string DroppedEntry;
+  // Off in tests that drive TimeLeft themselves.
+  bool ClockThreadEnabled = true;
   std::thread ClockThread;
+  std::mutex ClockMutex;
+  std::condition_variable ClockWake;
+  bool ClockStop = false;
+
+  ExpertData() = default;
+  ExpertData(const ExpertData&) = delete;
+  ExpertData& operator=(const ExpertData&) = delete;
+  ~ExpertData() { StopClock(); }
+
+  // Stops the clock thread at once and waits for it to end.
+  void StopClock() {
+    if (!ClockThread.joinable()) return;
+    {
+      std::lock_guard<std::mutex> lock(ClockMutex);
+      ClockStop = true;
+    }
+    ClockWake.notify_all();
+    ClockThread.join();
+    ClockStop = false;
+  }
 };
 
 struct Program : PuzzleModel, SearchCounters, SolutionStoreData, DialogData, ExpertData {
   explicit Program(Console& console) : con(console), scr(console.screen()) {}
-  ~Program() {
-    if (ClockThread.joinable()) {
-      TimeLeft.store(-1);
-      ClockThread.join();
-    }
-  }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 

@@ -18,15 +18,16 @@ void PrintCell(Program& g, int row, int col, int x) {
 
 void DrawBoard(Program& g, int row, int col) {
   const int w = g.BoardWidth;
-  const int last = g.LastCell;
-  if (last < 0 || w <= 0) return;
-  const int lastRow = row + last / w;
+  const int rows = g.BoardHeight + 2;
+  if (w <= 0 || rows <= 0) return;
   const bool onScreen =
-      row >= 1 && lastRow <= Screen::Rows && col >= 1 && col + 2 * w - 1 <= Screen::Cols;
+      row >= 1 && row + rows - 1 <= Screen::Rows && col >= 1 && col + 2 * w - 1 <= Screen::Cols;
   if (!onScreen) {
     // Off the screen's edge the console's own cursor rules decide where each
     // cell lands; print cell by cell.
-    for (int i = 0; i <= last; ++i) PrintCell(g, row + i / w, col + 2 * (i % w), g.BoardGrid[i]);
+    for (int r = 0; r < rows; ++r) {
+      for (int q = 0; q < w; ++q) PrintCell(g, row + r, col + 2 * q, g.BoardGrid[r * w + q]);
+    }
     return;
   }
   // The board lies wholly on the screen: write the cells straight into the
@@ -35,17 +36,18 @@ void DrawBoard(Program& g, int row, int col) {
   Screen& s = g.scr;
   int fore = s.Fore();
   const auto back = static_cast<uint8_t>(s.Back());
-  for (int i = 0; i < last; ++i) {
-    const int x = g.Palette[g.BoardGrid[i]];
-    if (x >= 0 && x <= 15) fore = x;
-    const Screen::Cell cell{FullBlock, static_cast<uint8_t>(fore), back};
-    const int r = row + i / w;
-    const int c = col + 2 * (i % w);
-    s.At(r, c) = cell;
-    s.At(r, c + 1) = cell;
+  const int16_t* cells = g.BoardGrid.data();
+  const int last = rows * w - 1;
+  for (int r = 0, i = 0; r < rows; ++r) {
+    Screen::Cell* out = &s.At(row + r, col);
+    for (int q = 0; q < w && i < last; ++q, ++i) {
+      const int x = g.Palette[cells[i]];
+      if (x >= 0 && x <= 15) fore = x;
+      out[2 * q] = out[2 * q + 1] = Screen::Cell{FullBlock, static_cast<uint8_t>(fore), back};
+    }
   }
   s.Color(fore);
-  PrintCell(g, row + last / w, col + 2 * (last % w), g.BoardGrid[last]);
+  PrintCell(g, row + rows - 1, col + 2 * (w - 1), cells[last]);
 }
 
 void DrawShape(Program& g, int k, int row, int col, int x) {

@@ -12,8 +12,9 @@ void ExitQuestion(Program& g) {
   PromptDialog(g, 14, 33, 34, 1, 1, 1, 1, 1, 3, 6, 6);
   // The dialog leaves the key in lower case.
   if (g.TextLines[1] == "y") {
-    // Every file of the program is closed by its owner's stream; ending the
-    // program restores the terminal.
+    // Ending the program closes every open file and leaves the terminal as
+    // it was found; an Expert clock still counting is stopped first.
+    g.StopClock();
     g.con.EndProgram(0);
   }
   g.scr.Locate(row, col);

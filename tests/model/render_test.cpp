@@ -81,6 +81,23 @@ TEST(DrawBoard, ABoardEndingInTheBottomRightCornerScrollsNothing) {
   EXPECT_EQ(t.screen.CursorCol(), 80);
 }
 
+TEST(DrawBoard, ABoardReachingBelowTheScreenNeverScrollsIt) {
+  TestProgram t;
+  t.StartAs(2);
+  t.screen.Locate(1, 1);
+  t.screen.Print("top");
+  DrawBoard(*t.g, 20, 44);  // rows 20..27: the last rows stay on row 25
+  EXPECT_EQ(t.Area(1, 1, 1, 3), std::vector<std::string>{"top"});
+  EXPECT_EQ(t.screen.At(19, 44).ch, ' ');
+  EXPECT_EQ(t.screen.At(20, 44).ch, 219);
+  const auto colours = t.con.ForeMap();
+  EXPECT_EQ(colours[19].substr(43, 24), std::string(24, '6'));  // the top wall
+  EXPECT_EQ(colours[20].substr(43, 24), "66" + std::string(20, '0') + "66");
+  EXPECT_EQ(colours[24].substr(43, 24), std::string(24, '6'));  // the bottom wall, last drawn
+  EXPECT_EQ(t.screen.CursorRow(), 25);
+  EXPECT_EQ(t.screen.CursorCol(), 68);
+}
+
 TEST(DrawBoard, DrawsPiecesInTheirColoursOnTheCurrentBackground) {
   TestProgram t;
   t.StartAs(2);

@@ -28,6 +28,7 @@ struct MainMenu : ::testing::Test {
   int16_t selection = 1;
   MainMenu() {
     t.StartAs(2);
+    t.screen.Clear();  // the list alone, without the board and tray
     for (size_t i = 0; i < MenuEntries.size(); ++i) t.g->ListItems[i + 1] = MenuEntries[i];
     t.g->ListItems[14] = "menuLoppu";
   }
@@ -235,6 +236,7 @@ TEST_F(MainMenu, DrawOnlyModeDrawsTheWindowThatReachesTheSelectionAndReadsNoKey)
 TEST(ListSelector, TheGameListOverTheMenuBackdrop) {
   TestProgram t;
   t.StartAs(2);
+  t.screen.Clear();  // the lists alone, without the board and tray
   Program& g = *t.g;
   for (size_t i = 0; i < MenuEntries.size(); ++i) g.ListItems[i + 1] = MenuEntries[i];
   int16_t count = 13;

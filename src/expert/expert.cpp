@@ -1,0 +1,189 @@
+#include "expert/expert.h"
+
+#include <chrono>
+#include <cmath>
+#include <cctype>
+#include <string>
+
+#include "console/screen.h"
+#include "editor/editor.h"
+#include "expert/honor.h"
+#include "model/games.h"
+#include "model/render.h"
+#include "ui/box.h"
+#include "ui/prompt_dialog.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr int16_t GameTime = 2000;
+
+int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+void PlayBoard(Program& g) {
+  const int col = RoundHalfEven(40 - g.BoardWidth / 2.0);
+  if (g.seams.PlayExpertBoard) {
+    g.seams.PlayExpertBoard(g, g.PlayRow, col);
+  } else {
+    EditBoard(g, g.PlayRow, col);
+  }
+}
+
+void StartBoard(Program& g, int game, bool clearFirst) {
+  if (clearFirst) g.scr.Clear();
+  SetupGame(g, game);
+  if (!clearFirst) g.scr.Clear();
+  DrawPieceTray(g);
+  DrawClockPanel(g);
+  g.NextLevel = 1;
+}
+
+// After a board: false when the game is over. A board completed after the
+// time ran out, before the clock panel noticed, counts as time up: it is not
+// paid and the game ends there.
+bool GameGoesOn(Program& g) {
+  if (g.ExpertState == 10 && g.TimeLeft.load() < 1) {
+    g.ExpertState = 100;
+    ExpertEndDialog(g);
+  }
+  if (g.ExpertState == 0) return false;
+  if (g.ExpertState == 100) {
+    g.ExpertState = 0;
+    return false;
+  }
+  return true;
+}
+
+// The next board: 7 with 2/18, 8 with 8/18, 9 and 10 with 4/18 each.
+int DrawNextBoard(Program& g) {
+  static constexpr int Boards[10] = {9, 8, 10, 10, 8, 9, 8, 7, 8, 9};
+  return Boards[RoundHalfEven(g.con.Random() * 9)];
+}
+
+}  // namespace
+
+void ExpertClock(Program& g) {
+  std::unique_lock<std::mutex> lock(g.ClockMutex);
+  while (g.TimeLeft.load() >= 0) {
+    if (g.ClockWake.wait_for(lock, std::chrono::seconds(1), [&] { return g.ClockStop; })) return;
+    g.TimeLeft.fetch_sub(1);
+  }
+}
+
+void PlayExpertGame(Program& g) {
+  // Never two clocks: an earlier game's clock may still be winding down.
+  g.StopClock();
+  g.ExpertState = 10;
+  g.TimeLeft.store(GameTime);
+  if (g.ClockThreadEnabled) g.ClockThread = std::thread(ExpertClock, std::ref(g));
+
+  StartBoard(g, 1, false);
+  PlayBoard(g);
+  if (!GameGoesOn(g)) return;
+
+  g.Points += g.TimeLeft.load();
+  int timeBank = GameTime - g.TimeLeft.load();
+  g.con.Beep();
+  int next = RoundHalfEven(g.con.Random() * 9) <= 4 ? 7 : 10;
+  int bonusMark = g.TimeLeft.load();
+
+  for (;;) {
+    StartBoard(g, next, true);
+    PlayBoard(g);
+    if (!GameGoesOn(g)) return;
+    g.con.Beep();
+    g.Points += g.TimeLeft.load() * 10.0f;
+
+    // Part of the first board's time comes back, at most 400 seconds a
+    // board, paid twice over in steps of 2.
+    const int slice = timeBank < 400 ? timeBank : 400;
+    timeBank -= slice;
+    if (slice > 1) CheerBox(g);
+    for (int i = 1; i <= slice; ++i) {
+      g.TimeLeft.fetch_add(2);
+      ShowClock(g);
+      if (std::fmod(static_cast<double>(i), slice / 8.0) == 0) g.con.Sleep(60);
+    }
+
+    if (g.GameId >= 9 && g.TimeLeft.load() < bonusMark - 50) {
+      bonusMark = g.TimeLeft.load() + 150;
+      g.TimeLeft.fetch_add(500);
+      CheerBox(g);
+    }
+    while (next == g.GameId) next = DrawNextBoard(g);
+  }
+}
+
+void DrawClockPanel(Program& g) {
+  g.ClockRow = static_cast<int16_t>(g.PlayRow + 1);
+  g.ClockCol = 10;
+  g.scr.Color(3, 0);
+  DrawBox(g, 10, 19, g.ClockRow, g.ClockRow + 4);
+  g.scr.Locate(g.ClockRow, 10);
+  g.scr.Color(3, 0);
+  g.scr.PrintLine("Time left");
+  g.scr.Locate(g.ClockRow + 3, 10);
+  g.scr.Color(3, 0);
+  g.scr.PrintLine("   Points");
+}
+
+void ShowClock(Program& g) {
+  const double now = g.con.Clock();
+  if (std::fabs(now - g.LastClockTime) < 1) return;
+  g.LastClockTime = now;
+  const int col = g.scr.CursorCol();
+  const int row = g.scr.CursorRow();
+  g.scr.SetCursor(0);
+  g.scr.Color(11);
+  g.scr.Locate(g.ClockRow + 1, g.ClockCol + 3);
+  g.scr.Print(FormatMask(g.TimeLeft.load(), "######"));
+  g.scr.Color(15);
+  g.scr.Locate(g.ClockRow + 4, g.ClockCol - 1);
+  g.scr.Print(FormatMask(g.Points, "##########"));
+  g.scr.SetCursor(-1);
+  g.scr.Locate(row, col);
+  if (g.TimeLeft.load() < 1) {
+    g.ExpertState = 100;
+    ExpertEndDialog(g);
+  }
+}
+
+void ExpertEndDialog(Program& g) {
+  if (g.ExpertState == 10) {
+    g.con.Beep();
+    g.TextLines[0] = "Exit expert mode? <Yes/No> ?";
+    PromptDialog(g, 14, 33, 34, 1, 1, 1, 1, 1, 3, 6, 6);
+    std::string answer = g.TextLines[1];
+    for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (answer == "y") {
+      g.ExpertState = 0;
+      g.TimeLeft.store(0);
+      TableOfHonor(g);
+    } else {
+      g.TextLines[1] = "No";
+    }
+  } else if (g.ExpertState == 100) {
+    g.con.Beep();
+    g.TextLines[0] = "Game ower";
+    g.con.FlushKeys();
+    g.con.WaitKey();
+    PromptDialog(g, 8, 38, 12, 1, 1, 1, 1, 1, 3, 6, 6);
+    g.con.Sleep(1000);
+    TableOfHonor(g);
+  } else {
+    TableOfHonor(g);
+  }
+}
+
+void CheerBox(Program& g) {
+  g.con.Beep();
+  g.scr.CopyPage(1, 3);
+  g.scr.Color(3, 3);
+  DrawBox(g, 31, 58, 10, 12);
+  g.TextLines[0] = " Yippee!!! You did it. ";
+  PromptDialog(g, 10, 32, 24, 1, 0, 0, 9, 1, 0, 0, 14);
+  g.scr.CopyPage(3, 1);
+}
+
+}  // namespace lumora

@@ -1,0 +1,187 @@
+#include "expert/honor.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <span>
+#include <string>
+
+#include "console/files.h"
+#include "console/screen.h"
+#include "ui/box.h"
+#include "ui/line_editor.h"
+#include "ui/list_selector.h"
+#include "ui/prompt_dialog.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr const char* HonorFileName = "thonor";
+// The scrambler's modulus: a prime, the same for writing and reading.
+constexpr int Modulus = 251;
+constexpr size_t MostBytesRead = 236;
+constexpr size_t NameLength = 17;
+constexpr size_t ScoreLength = 9;
+
+// The table used until a game has been stored: nine made-up scores and two
+// filler bytes.
+std::string BuiltInTable() {
+  static constexpr const char* Records[] = {
+      "Veko.............000001896", "Rasmilla.........000000896", "Nelo.............000000096",
+      "Tuva.............000002196", "Ukko.............000000596", "Silvanna.........000000396",
+      "Orvela...........000000296", "Kastelo..........000000301", "Lumikka..........000000321",
+  };
+  std::string text;
+  for (const char* record : Records) text += record;
+  text += '\xA3';
+  text += '\xC3';
+  return text;
+}
+
+// A score as written in the table: sign position and digits.
+std::string ScoreText(float score) {
+  return NumberText(static_cast<long long>(std::llround(score)));
+}
+
+// Name, then the score text right-aligned in nine columns.
+std::string HonorLine(const std::string& name, const std::string& scoreText) {
+  std::string line = name;
+  if (scoreText.size() < ScoreLength) line.append(ScoreLength - scoreText.size(), ' ');
+  return line + scoreText;
+}
+
+std::string Cut(std::string& text, size_t count) {
+  std::string head = text.substr(0, count);
+  text.erase(0, head.size());
+  return head;
+}
+
+std::string LoadTableText() {
+  std::string text = BuiltInTable();
+  if (!FileOpensForReading(HonorFileName)) return text;
+  std::FILE* file = std::fopen(HonorFileName, "rb");
+  if (!file) return text;
+  std::string bytes(MostBytesRead, '\0');
+  bytes.resize(std::fread(bytes.data(), 1, MostBytesRead, file));
+  std::fclose(file);
+  return UnscrambleHonor(bytes);
+}
+
+}  // namespace
+
+std::string ScrambleHonor(Program& g, const std::string& plain) {
+  g.con.Sleep(10);
+  const int key = static_cast<int>(g.con.Random() * 16);
+  std::string out(1, static_cast<char>(key));
+  for (size_t p = 1; p <= plain.size(); ++p) {
+    const int b = static_cast<unsigned char>(plain[p - 1]);
+    int c = static_cast<int>(((p + key) * b) % Modulus);
+    if (c == 0) c = b;
+    out += static_cast<char>(c);
+  }
+  return out;
+}
+
+std::string UnscrambleHonor(const std::string& scrambled) {
+  std::string out;
+  if (scrambled.empty()) return out;
+  const int key = static_cast<unsigned char>(scrambled[0]);
+  for (size_t i = 2; i <= scrambled.size(); ++i) {
+    const int c = static_cast<unsigned char>(scrambled[i - 1]);
+    const int m = static_cast<int>(i) - 1 + key;
+    int b = c;
+    for (int j = 0; j <= 255; ++j) {
+      if ((c + Modulus * j) % m == 0) {
+        b = (c + Modulus * j) / m;
+        break;
+      }
+    }
+    out += static_cast<char>(b);
+  }
+  return out;
+}
+
+void TableOfHonor(Program& g) {
+  std::array<float, 21> scores{};
+  std::string text = LoadTableText();
+
+  int i = 1;
+  do {
+    const std::string name = Cut(text, NameLength);
+    const std::string scoreText = Cut(text, ScoreLength);
+    scores[i] = static_cast<float>(LeadingNumber(scoreText));
+    g.HonorLines[i] = HonorLine(name, ScoreText(scores[i]));
+    ++i;
+  } while (text.size() >= 3 && i < 20);
+
+  const int n = i;
+  std::string newName;
+  if (g.Points >= 0) {
+    newName = "Enter Your name  ";
+    g.HonorLines[n] = HonorLine(newName, ScoreText(g.Points));
+  } else {
+    newName = g.DroppedEntry.empty() ? std::string(NameLength, '.') : g.DroppedEntry;
+    g.HonorLines[n] = HonorLine(newName, "#######");
+  }
+  scores[n] = g.Points;
+
+  for (int a = 1; a <= n - 1; ++a) {
+    for (int b = a + 1; b <= n; ++b) {
+      if (scores[a] < scores[b]) {
+        std::swap(scores[a], scores[b]);
+        std::swap(g.HonorLines[a], g.HonorLines[b]);
+      }
+    }
+  }
+
+  int16_t k = static_cast<int16_t>(n + 1);
+  for (int line = 1; line <= n; ++line) {
+    if (g.HonorLines[line].substr(0, 9) == newName.substr(0, 9)) {
+      k = static_cast<int16_t>(line);
+      break;
+    }
+  }
+
+  g.HonorLines[0] = " Table of Honor ";
+  g.scr.SetCursor(-1);
+  int16_t count = static_cast<int16_t>(n);
+  const std::span<std::string> lines(g.HonorLines);
+  // Browsing the list moves only the highlight, never the new entry's line.
+  int16_t browsed = k;
+  ListSelector(g, lines, 5, 26, 28, 10, count, 0, browsed, 0);
+  if (g.Points < 0) {
+    RestoreScreen(g);
+    return;
+  }
+
+  // The player's name goes on the new line.
+  std::string entry = "....................Hi :)";
+  std::string key = "1";
+  const int row = k + 5;
+  do {
+    LineEditor(g, row, 27, 15, entry, key, 3, 14, 0);
+  } while (key != "\r" && key != "\x1b");
+  if (key == "\x1b") return;
+
+  const int line = k;
+  g.DroppedEntry = line < 10 ? g.HonorLines[10] : entry;
+  RestoreScreen(g);
+  std::string name = (entry + std::string(18, ' ')).substr(0, NameLength);
+  g.HonorLines[line] = name + (g.HonorLines[line].size() > NameLength
+                                   ? g.HonorLines[line].substr(NameLength)
+                                   : std::string());
+  int16_t shown = static_cast<int16_t>(line);
+  ListSelector(g, lines, 5, 26, 28, 10, count, 0, shown, -3);
+
+  std::string table;
+  for (int l = 1; l <= 9; ++l) table += g.HonorLines[l];
+  // The whole table replaces the file at once: a failed save never leaves
+  // a damaged table behind.
+  if (WriteWholeFile(HonorFileName, ScrambleHonor(g, table)) != 0) {
+    g.TextLines[0] = "Error in saving points, exciting! ";
+    PromptDialog(g, 14, 28, 40, 1, 1, 0, 1, 1, 13, 7, 15);
+  }
+}
+
+}  // namespace lumora

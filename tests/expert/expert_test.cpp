@@ -1,0 +1,255 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "expert/expert.h"
+#include "expert/honor.h"
+#include "model/games.h"
+#include "support/test_program.h"
+
+namespace lumora {
+namespace {
+
+using testing::TestProgram;
+
+// A scripted player for the Expert game: each board is "completed" with the
+// given seconds left (or left through the exit question with -1, or run out
+// of time with 0), and the boards it was given are noted.
+struct ScriptedPlayer {
+  std::vector<int> secondsLeft;  // per board
+  std::vector<int> boards;
+  std::vector<int> timeAtStart;
+  size_t next = 0;
+};
+
+ScriptedPlayer* player = nullptr;
+
+void PlayScriptedBoard(Program& g, int, int) {
+  ScriptedPlayer& p = *player;
+  p.boards.push_back(g.GameId);
+  p.timeAtStart.push_back(g.TimeLeft.load());
+  const int seconds = p.next < p.secondsLeft.size() ? p.secondsLeft[p.next++] : -1;
+  if (seconds < 0) {
+    // The player leaves: Enter, and "y" to the question.
+    g.ExpertState = 0;
+    g.TimeLeft.store(0);
+    return;
+  }
+  g.TimeLeft.store(static_cast<int16_t>(seconds));
+  if (seconds == 0) {
+    g.ExpertState = 100;  // the panel saw the time run out
+    return;
+  }
+  g.NextLevel = static_cast<int16_t>(g.PieceCount + 1);
+}
+
+struct ExpertGame : ::testing::Test {
+  TestProgram t;
+  ScriptedPlayer p;
+  ExpertGame() {
+    t.StartAs(2);
+    t.g->ClockThreadEnabled = false;
+    t.g->seams.PlayExpertBoard = PlayScriptedBoard;
+    player = &p;
+  }
+  ~ExpertGame() override { player = nullptr; }
+};
+
+// Random numbers that make the boards go 1, 7, 8, 7, 8, ...: no cross-board
+// bonus gets in the way of the refunds.
+const std::vector<double> SevensAndEights = {0.1, 0.78};
+
+TEST_F(ExpertGame, TheFirstBoardPaysItsSecondsAndBanksTheTimeUsed) {
+  t.con.SetRandomValues(SevensAndEights);
+  p.secondsLeft = {1700, 1000, -1};
+  // Keys: the cheer box of the second board.
+  t.con.Script("Space");
+  PlayExpertGame(*t.g);
+  ASSERT_GE(p.boards.size(), 3u);
+  EXPECT_EQ(p.boards[0], 1);
+  // 1700 for the first board, 10 x 1000 for the second.
+  EXPECT_FLOAT_EQ(t.g->Points, 1700 + 10000);
+  // The second board gave back 600 seconds (twice the 300 banked).
+  EXPECT_EQ(p.timeAtStart[2], 1000 + 600);
+  EXPECT_EQ(t.g->ExpertState, 0);
+}
+
+TEST_F(ExpertGame, ABankOf1000IsPaidBackAs400400And200) {
+  t.con.SetRandomValues(SevensAndEights);
+  p.secondsLeft = {1000, 900, 800, 700, 600, -1};
+  t.con.Script("Space Space Space");  // a cheer box for each slice above 1
+  PlayExpertGame(*t.g);
+  EXPECT_EQ(p.boards, (std::vector<int>{1, 7, 8, 7, 8, 7}));
+  ASSERT_EQ(p.timeAtStart.size(), 6u);
+  std::vector<int> refunds;
+  for (size_t i = 2; i < p.timeAtStart.size(); ++i) {
+    refunds.push_back(p.timeAtStart[i] - p.secondsLeft[i - 1]);
+  }
+  EXPECT_EQ(refunds, (std::vector<int>{800, 800, 400, 0}));
+  EXPECT_EQ(t.con.PendingKeys(), 0u);
+}
+
+TEST_F(ExpertGame, BoardsStartWithTheCornerlessSquareThenSevenOrTenAndNeverRepeat) {
+  p.secondsLeft = std::vector<int>(40, 1990);
+  t.con.Script("Space");
+  for (int i = 0; i < 200; ++i) t.con.AddKey(" ");
+  PlayExpertGame(*t.g);
+  ASSERT_GE(p.boards.size(), 30u);
+  EXPECT_EQ(p.boards[0], 1);
+  EXPECT_TRUE(p.boards[1] == 7 || p.boards[1] == 10);
+  for (size_t i = 2; i < p.boards.size(); ++i) {
+    EXPECT_NE(p.boards[i], p.boards[i - 1]);
+    EXPECT_GE(p.boards[i], 7);
+    EXPECT_LE(p.boards[i], 10);
+  }
+}
+
+TEST_F(ExpertGame, ASliceOfOneSecondComesBackWithoutTheCheerBox) {
+  t.con.SetRandomValues(SevensAndEights);
+  p.secondsLeft = {1999, 1500, -1};
+  PlayExpertGame(*t.g);  // no key scripted: a cheer box would end the script
+  ASSERT_GE(p.timeAtStart.size(), 3u);
+  EXPECT_EQ(p.timeAtStart[2], 1500 + 2);
+}
+
+TEST_F(ExpertGame, ABoardFinishedAfterTheTimeRanOutIsNotPaid) {
+  // Completed with 0 seconds on the clock before the panel noticed: the
+  // time-up path, "Game ower", the table; nothing paid.
+  p.secondsLeft = {};
+  t.g->seams.PlayExpertBoard = [](Program& g, int, int) {
+    g.TimeLeft.store(0);
+    g.NextLevel = static_cast<int16_t>(g.PieceCount + 1);
+  };
+  t.con.Script("x Space Esc Esc");
+  PlayExpertGame(*t.g);
+  EXPECT_FLOAT_EQ(t.g->Points, 0);
+  EXPECT_EQ(t.g->ExpertState, 0);
+  EXPECT_EQ(t.g->TextLines[0].substr(0, 9), "Game ower");
+}
+
+TEST(ExpertEnd, EnterAndAnyAnswerButYesGoesOn) {
+  for (const char* answer : {"n", "Enter", "Esc", "Up"}) {
+    TestProgram t;
+    t.StartAs(1);
+    t.g->ExpertState = 10;
+    t.con.Script(answer);
+    ExpertEndDialog(*t.g);
+    EXPECT_EQ(t.g->TextLines[1], "No") << answer;
+    EXPECT_EQ(t.g->ExpertState, 10);
+  }
+}
+
+TEST(ExpertEnd, YesEndsTheGameIntoTheTableOfHonor) {
+  for (const char* answer : {"y", "Y"}) {
+    TestProgram t;
+    t.StartAs(1);
+    t.g->ExpertState = 10;
+    t.g->TimeLeft.store(1234);
+    t.g->Points = 0;
+    // y, then the table: Enter to leave the list, Esc to leave the name.
+    t.con.Script(answer);
+    t.con.Script("Enter Esc");
+    ExpertEndDialog(*t.g);
+    EXPECT_EQ(t.g->ExpertState, 0) << answer;
+    EXPECT_EQ(t.g->TimeLeft.load(), 0);
+    EXPECT_EQ(t.g->HonorLines[0], " Table of Honor ");
+  }
+}
+
+TEST(ExpertEnd, TimeUpBeepsWaitsForAKeyShowsGameOwerThenTheTable) {
+  TestProgram t;
+  t.StartAs(1);
+  t.g->ExpertState = 100;
+  t.g->Points = 5;
+  t.con.Script("x");  // the key after the beep
+  // Stop inside the "Game ower" box to look at it.
+  EXPECT_THROW(ExpertEndDialog(*t.g), ScriptEnded);
+  EXPECT_EQ(t.con.Beeps().size(), 1u);
+  EXPECT_EQ(t.screen.RowText(9).substr(39, 9), "Game ower");
+}
+
+TEST(ClockPanel, ShowsTimeAndPointsAtMostOnceASecondAndKeepsTheCursor) {
+  TestProgram t;
+  t.StartAs(1);
+  Program& g = *t.g;
+  DrawClockPanel(g);
+  EXPECT_EQ(t.screen.RowText(6).substr(9, 9), "Time left");
+  EXPECT_EQ(t.screen.RowText(9).substr(9, 9), "   Points");
+  g.TimeLeft.store(1999);
+  g.Points = 1700;
+  g.scr.Locate(7, 50);
+  ShowClock(g);
+  EXPECT_EQ(t.screen.RowText(7).substr(12, 6), "  1999");
+  EXPECT_EQ(t.screen.RowText(10).substr(8, 10), "      1700");
+  EXPECT_EQ(t.screen.At(7, 17).fore, 11);
+  EXPECT_EQ(t.screen.At(10, 17).fore, 15);
+  EXPECT_EQ(g.scr.CursorRow(), 7);
+  EXPECT_EQ(g.scr.CursorCol(), 50);
+  g.TimeLeft.store(1500);
+  t.con.Advance(0.5);
+  ShowClock(g);  // within the second: unchanged
+  EXPECT_EQ(t.screen.RowText(7).substr(12, 6), "  1999");
+  t.con.Advance(0.6);
+  ShowClock(g);
+  EXPECT_EQ(t.screen.RowText(7).substr(12, 6), "  1500");
+}
+
+TEST_F(ExpertGame, Cross5xPaysA500SecondBonusWhenTheClockRanLow) {
+  // Boards 1, 10 (Cross5x), then whatever: 10 is a bonus board.
+  t.con.SetRandomValues({0.9, 0.5, 0.5, 0.78});
+  p.secondsLeft = {1990, 1500, -1};
+  t.con.Script("Space Space");  // the refund's and the bonus's cheer boxes
+  PlayExpertGame(*t.g);
+  ASSERT_EQ(p.boards.size(), 3u);
+  EXPECT_EQ(p.boards[1], 10);
+  EXPECT_EQ(p.timeAtStart[2], 1500 + 20 + 500);
+}
+
+TEST(ClockPanel, TimeRunningOutEndsTheGame) {
+  TestProgram t;
+  t.StartAs(1);
+  Program& g = *t.g;
+  DrawClockPanel(g);
+  g.ExpertState = 10;
+  g.TimeLeft.store(0);
+  t.con.Script("x Space Enter Esc");
+  ShowClock(g);
+  EXPECT_EQ(g.ExpertState, 100);
+  EXPECT_EQ(t.screen.RowText(7).substr(12, 6), "     0");
+}
+
+TEST(CheerBoxTest, ShowsTheCheerThenTheScreenAsItWas) {
+  TestProgram t;
+  t.StartAs(11);
+  const auto before = t.con.Dump();
+  EXPECT_THROW(CheerBox(*t.g), ScriptEnded);
+  EXPECT_EQ(t.screen.RowText(11).substr(33, 23), " Yippee!!! You did it. ");
+  EXPECT_EQ(t.screen.At(11, 34).fore, 14);
+  EXPECT_EQ(t.screen.At(10, 30).back, 3);
+
+  TestProgram u;
+  u.StartAs(11);
+  u.con.Script("Space");
+  CheerBox(*u.g);
+  EXPECT_EQ(u.con.Dump(), before);
+  EXPECT_EQ(u.con.Beeps().size(), 1u);
+}
+
+TEST(ExpertClockThread, CountsDownOnItsOwnAndStopsAtOnce) {
+  TestProgram t;
+  Program& g = *t.g;
+  g.TimeLeft.store(3);
+  g.ClockThread = std::thread(ExpertClock, std::ref(g));
+  // The clock counts in real seconds; wait for one tick at most a few
+  // seconds, then stop it.
+  for (int i = 0; i < 400 && g.TimeLeft.load() == 3; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_LT(g.TimeLeft.load(), 3);
+  g.StopClock();
+  EXPECT_FALSE(g.ClockThread.joinable());
+}
+
+}  // namespace
+}  // namespace lumora

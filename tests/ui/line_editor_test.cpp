@@ -1,0 +1,205 @@
+#include "ui/line_editor.h"
+
+#include <gtest/gtest.h>
+
+#include "ui_screens.h"
+
+namespace lumora {
+namespace {
+
+using testing::Cells;
+using testing::TestProgram;
+
+// The Table of Honor's name entry: row 9, text from column 27, the cursor
+// over columns 27 to 42, 17 text columns shown.
+struct NameEntry : ::testing::Test {
+  TestProgram t;
+  std::string text;
+  std::string key = "1";
+  void Edit(const std::string& keys, int mode = 3) {
+    t.con.Script(keys);
+    LineEditor(*t.g, 9, 27, 15, text, key, mode, 14, 1);
+  }
+  // Edits until the keys run out, leaving the editor waiting.
+  void EditUntilKeysRunOut(const std::string& keys) {
+    t.con.Script(keys);
+    EXPECT_THROW(LineEditor(*t.g, 9, 27, 15, text, key, 3, 14, 1), ScriptEnded);
+  }
+  std::string Shown() const { return Cells(t.screen, 9, 26, 18); }
+};
+
+struct EditCase {
+  std::string text;
+  std::string keys;
+  std::string result;
+  std::string endKey;
+  int cursor;  // EditCursor afterwards
+};
+
+class Editing : public NameEntry, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(Editing, KeysEditTheTextInPlace) {
+  const EditCase& c = GetParam();
+  text = c.text;
+  Edit(c.keys);
+  EXPECT_EQ(text, c.result) << c.keys;
+  EXPECT_EQ(key, c.endKey) << c.keys;
+  EXPECT_EQ(t.g->EditCursor, c.cursor) << c.keys;
+  EXPECT_EQ(t.con.PendingKeys(), 0u) << c.keys;
+}
+
+const std::string Name = "....................Hi :)";
+
+INSTANTIATE_TEST_SUITE_P(
+    OverwriteAndInsert, Editing,
+    ::testing::Values(EditCase{Name, "Ins a b c d Enter", "abcd................Hi :)", "\r", 0},
+                      EditCase{Name, "a b c d Enter", "abcd....................Hi :)", "\r", 0},
+                      EditCase{Name, "Ins Ins a b Enter", "ab....................Hi :)", "\r", 0},
+                      EditCase{"abcde", "Right Right Right Ins x y z Enter", "abcxyz", "\r", 0},
+                      EditCase{"abcde", "Ins End x Enter", "abcdex", "\r", 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    CursorKeys, Editing,
+    ::testing::Values(EditCase{"abcde", "End x Enter", "abcdex", "\r", 0},
+                      EditCase{"abcde", "End Right Right x Enter", "abcdex", "\r", 0},
+                      EditCase{"abcde", "Home Left x Enter", "xabcde", "\r", 0},
+                      EditCase{"abcde", "End Home x Enter", "xabcde", "\r", 0},
+                      EditCase{"abcde", "Right Right Bksp Enter", "acde", "\r", 0},
+                      EditCase{"abcde", "Right Del Enter", "acde", "\r", 0},
+                      EditCase{"abcde", "End Del Enter", "abcde", "\r", 0},
+                      EditCase{"abcde", "End Left Left Del Del Del Enter", "abc", "\r", 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    EndingKeys, Editing,
+    ::testing::Values(EditCase{"abcde", "Bksp", "abcde", "yy", 0},
+                      EditCase{"abcde", "Right Bksp Bksp", "bcde", "yy", 0},
+                      EditCase{"abcde", "Right Right Enter", "abcde", "\r", 0},
+                      EditCase{"abcde", "Right Right Esc", "abcde", "\x1b", 0},
+                      EditCase{"abcde", "Right Tab", "abcde", "\t", 0},
+                      EditCase{"abcde", "Right CtrlEnter", "abcde", "\n", 0},
+                      EditCase{"abcde", "Right Right Up", "abcde", std::string{'\0', 'H'}, 2},
+                      EditCase{"abcde", "Right PgDn", "abcde", std::string{'\0', 'Q'}, 1},
+                      EditCase{"abcde", "Right Alt+x", "abcde", std::string{'\0', 45}, 1}));
+
+TEST_F(NameEntry, EveryCharacterFrom32To255CanBeTyped) {
+  text = "ab";
+  for (const char* k : {" ", "{", "~", "\x7f", "\x82", "\xff"}) t.con.AddKey(k);
+  t.con.AddKey("\r");
+  LineEditor(*t.g, 9, 27, 15, text, key, 3, 14, 1);
+  EXPECT_EQ(text, " {~\x7f\x82\xff" "ab");
+}
+
+TEST_F(NameEntry, TypingBeyondTheEndFillsTheGapWithBlanks) {
+  text = "abcde";
+  key = "31";
+  Edit("x Enter");
+  EXPECT_EQ(text, "abcde" + std::string(25, ' ') + "x");
+}
+
+TEST_F(NameEntry, ANumberInTheKeyPlacesTheCursorElseItStaysWhereItWas) {
+  struct Case {
+    std::string key;
+    int cursorBefore;
+    std::string result;
+  };
+  for (const Case& c : {Case{"1", 3, "Xabcde"}, Case{"3", 0, "abXcde"}, Case{"  4", 0, "abcXde"},
+                        Case{"", 2, "abXcde"}, Case{"0", 2, "abXcde"}, Case{"x", 1, "aXbcde"},
+                        Case{std::string{'\0', 'H'}, 4, "abcdXe"}}) {
+    text = "abcde";
+    key = c.key;
+    t.g->EditCursor = static_cast<int16_t>(c.cursorBefore);
+    Edit("X Enter");
+    EXPECT_EQ(text, c.result) << '"' << c.key << '"';
+  }
+}
+
+TEST_F(NameEntry, ShowsTheTextInItsColoursWithTheCursorOnIt) {
+  text = "Pentomino";
+  t.g->EditCursor = 0;
+  key = "";
+  EditUntilKeysRunOut("Right Right");
+  EXPECT_EQ(Shown(), " Pentomino        ");
+  EXPECT_EQ(t.con.ForeMap()[8].substr(25, 18), std::string(18, 'e'));
+  EXPECT_EQ(t.con.BackMap()[8].substr(25, 18), std::string(18, '1'));
+  EXPECT_EQ(t.screen.CursorRow(), 9);
+  EXPECT_EQ(t.screen.CursorCol(), 29);
+  EXPECT_TRUE(t.screen.CursorVisible());
+}
+
+TEST_F(NameEntry, FinishingPutsTheCursorOnTheFirstColumnHidden) {
+  text = "Pentomino";
+  Edit("End Up");
+  EXPECT_EQ(t.screen.CursorRow(), 9);
+  EXPECT_EQ(t.screen.CursorCol(), 27);
+  EXPECT_FALSE(t.screen.CursorVisible());
+}
+
+std::string Keys(const std::string& key, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += key + " ";
+  return out;
+}
+
+TEST_F(NameEntry, TheViewScrollsToKeepTheCursorInItsRange) {
+  struct Step {
+    std::string keys;
+    std::string shown;
+    int cursorCol;
+  };
+  const std::string twenty = "abcdefghij klmnopqrst ";
+  for (const Step& s : {
+           Step{"abcdefghij klmno", " abcdefghijklmno  ", 42},
+           Step{"abcdefghij klmnop", " bcdefghijklmnop  ", 42},
+           Step{twenty, " fghijklmnopqrst  ", 42},
+           Step{twenty + "Home", " abcdefghijklmnopq", 27},
+           Step{twenty + "Home End", " fghijklmnopqrst  ", 42},
+           Step{twenty + Keys("Left", 14), " fghijklmnopqrst  ", 28},
+           Step{twenty + Keys("Left", 15), " efghijklmnopqrst ", 28},
+           Step{twenty + Keys("Left", 16), " defghijklmnopqrst", 28},
+       }) {
+    text.clear();
+    key = "1";
+    EditUntilKeysRunOut(s.keys);
+    EXPECT_EQ(Shown(), s.shown) << s.keys;
+    EXPECT_EQ(t.screen.CursorCol(), s.cursorCol) << s.keys;
+  }
+}
+
+TEST_F(NameEntry, DisplayModeShowsTheTextAndReturnsTheNextKey) {
+  text = "Hello";
+  key = "";
+  t.screen.SetCursor(0);
+  Edit("Up x", 0);
+  EXPECT_EQ(key, std::string({'\0', 'H'}));
+  EXPECT_EQ(text, "Hello");
+  EXPECT_EQ(t.con.PendingKeys(), 1u);
+  EXPECT_EQ(Shown(), " Hello            ");
+  EXPECT_EQ(t.con.BackMap()[8].substr(25, 18), std::string(18, '1'));
+  EXPECT_FALSE(t.screen.CursorVisible());
+
+  Edit("", 0);  // "x" is the next key; it is only returned
+  EXPECT_EQ(key, "x");
+  EXPECT_EQ(text, "Hello");
+}
+
+TEST_F(NameEntry, DisplayModeTakesTheCursorFromANumberInTheKey) {
+  text = "Hello";
+  key = "5";
+  Edit("Down", 0);
+  EXPECT_EQ(t.g->EditCursor, 4);
+  EXPECT_EQ(text, "Hello");
+  EXPECT_EQ(t.screen.CursorCol(), 31);
+}
+
+TEST_F(NameEntry, KeysTypedBeforeTheEditorWaitsAreDropped) {
+  t.con.KeepKeysOnFlush(false);
+  text = "abc";
+  t.con.AddKey("x");          // already typed
+  t.con.AddKey("\r", 1.0);    // arrives while the editor waits
+  LineEditor(*t.g, 9, 27, 15, text, key, 3, 14, 1);
+  EXPECT_EQ(text, "abc");
+  EXPECT_EQ(key, "\r");
+}
+
+}  // namespace
+}  // namespace lumora
