@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor_fixture.h"
+#include "solver/solution_store.h"
 
 namespace lumora {
 namespace {
@@ -132,6 +133,32 @@ TEST(CursorKeys, HomeWalksBackThroughThePlacements) {
     EXPECT_EQ(run.g().LevelCell[3], 14);
     EXPECT_EQ(run.g().CursorCell, c.cell);
   }
+}
+
+TEST(CursorKeys, HomeStartsOverWhenTheBoardFilledUpSinceTheLastPress) {
+  // The anchors of a complete vartel board are in the history; the board
+  // itself is record 1.
+  EditorRun run(11);
+  Program& g = run.g();
+  PutAllBut(run, SolvedVartel, "");
+  g.SolutionCount = 1;
+  SnapshotSolution(g);
+  ResetBoard(g);
+  g.NextLevel = 1;
+  // On the empty board Home turns at the first slots (cells 12 and 27);
+  // after the complete record came up it starts over at the latest
+  // placement, the I's anchor.
+  run.Edit("Home Home Enter n");
+  EXPECT_EQ(g.CursorCell, 27);
+  EditorRun full(11);
+  PutAllBut(full, SolvedVartel, "");
+  full.g().SolutionCount = 1;
+  SnapshotSolution(full.g());
+  ResetBoard(full.g());
+  full.g().NextLevel = 1;
+  full.Edit("Home Home PgUp Home Enter n");
+  EXPECT_EQ(full.g().NextLevel, 15);
+  EXPECT_EQ(full.g().CursorCell, 102);
 }
 
 struct SlotCase {
