@@ -156,7 +156,11 @@ TEST(EditorLoop, CtrlCAsksAndCarriesOn) {
 
 TEST(EditorLoop, LettersAndKeysOutsideTheKeyMapAreIgnored) {
   EditorRun run(2);
-  run.Edit("Down Right Q 7 Ins Esc Alt+x Tab Enter n");
+  run.t.con.Script("Down Right Q 7 Ins Esc Alt+x Tab");
+  // Code page 437 letters beyond ASCII stay as they are and name nothing:
+  // a circumflex, e acute, i circumflex, sharp s.
+  for (const char* key : {"\x83", "\x82", "\x8c", "\xe1"}) run.t.con.AddKey(key);
+  run.Edit("Enter n");
   EXPECT_EQ(run.Board(), Empty6x10);
   EXPECT_EQ(run.g().CursorCell, 26);
   EXPECT_EQ(run.g().CommandCode, 200);
@@ -250,7 +254,8 @@ TEST(EditorLoop, HandSolvingTheVartelBoard) {
       {"Y End Enter n", 1, 0},           // 13 pieces when End is handled
       {"Y Del Enter n", 0, 0},           // back to 12
       {"Y End I 0 Enter n", 2, 1},       // 14 pieces when "0" is handled
-      {"Y End I 0 0 Del 0 Del End Y 0 0 Enter n", 2, 1},  // 2 stays, one cheer
+      // 2 stays when the I comes off and goes back: one cheer only.
+      {"Y End I 0 0 Del 0 End I 0 0 Enter n", 2, 1},
   };
   for (const HandCase& c : cases) {
     SCOPED_TRACE(c.keys);
