@@ -146,6 +146,8 @@ DecodedKey DecodeEscape(std::string_view b, bool timedOut) {
   if (const int scan = LetterKeyScanCode(next)) {
     return Take(Extended(static_cast<unsigned char>(scan)), 2);
   }
+  // Esc quickly followed by Enter, Ctrl+C, Backspace...: both keys count.
+  if (static_cast<unsigned char>(next) < 0x20 || next == 0x7F) return Take("\x1b", 1);
   // Alt with any other key: swallowed with the whole character after ESC.
   const auto lead = static_cast<unsigned char>(next);
   if (lead >= 0x80) {

@@ -195,10 +195,12 @@ bool TerminalConsole::Open() {
 void TerminalConsole::Restore() {
   if (!open_) return;
   open_ = false;
-  DisarmTerminalRescue();
+  // The handlers stay armed until the terminal is back, so that a signal in
+  // between still finds it restored.
   endwin();
-  RestoreTerminalModes();
   std::fflush(stdout);
+  RestoreTerminalModes();
+  DisarmTerminalRescue();
 }
 
 void TerminalConsole::EndProgram(int code) {
@@ -447,16 +449,17 @@ void TerminalConsole::RunShell() {
     shell = "/bin/sh";
   }
 
-  def_prog_mode();
-  endwin();
-  std::fflush(stdout);
-
-  // The shell owns Ctrl+C and Ctrl+\ while it runs; they must not end us.
+  // The shell owns Ctrl+C and Ctrl+\ while it runs; they must not end us,
+  // not even one typed the moment the terminal's signal keys come back.
   struct sigaction ignore {}, oldInt {}, oldQuit {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGINT, &ignore, &oldInt);
   sigaction(SIGQUIT, &ignore, &oldQuit);
+
+  def_prog_mode();
+  endwin();
+  std::fflush(stdout);
 
   const pid_t child = fork();
   if (child == 0) {
@@ -474,9 +477,6 @@ void TerminalConsole::RunShell() {
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
   }
-  sigaction(SIGINT, &oldInt, nullptr);
-  sigaction(SIGQUIT, &oldQuit, nullptr);
-
   // A job-control shell may have left the terminal to another process
   // group; take it back (without being stopped for asking).
   sigset_t ttou, old;
@@ -487,6 +487,8 @@ void TerminalConsole::RunShell() {
   pthread_sigmask(SIG_SETMASK, &old, nullptr);
 
   reset_prog_mode();
+  sigaction(SIGINT, &oldInt, nullptr);
+  sigaction(SIGQUIT, &oldQuit, nullptr);
   shownValid_ = false;
   AdoptTerminalSize();
   keys_.clear();

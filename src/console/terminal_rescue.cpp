@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 namespace lumora {
@@ -28,6 +27,7 @@ struct RescueRecord {
   bool ignoredAtStart[sizeof(EndingSignals) / sizeof(int)]{};
   volatile sig_atomic_t armed = 0;
   bool haveAltStack = false;
+  alignas(16) char altStack[64 * 1024];
 };
 
 RescueRecord rescue;
@@ -83,14 +83,9 @@ void SetDefault(int sig) {
 void SetUpAltStack() {
   if (rescue.haveAltStack) return;
   stack_t stack{};
-  stack.ss_size = 64 * 1024;
-  stack.ss_sp = std::malloc(stack.ss_size);
-  if (stack.ss_sp == nullptr) return;
-  if (sigaltstack(&stack, nullptr) == 0) {
-    rescue.haveAltStack = true;
-  } else {
-    std::free(stack.ss_sp);
-  }
+  stack.ss_sp = rescue.altStack;
+  stack.ss_size = sizeof rescue.altStack;
+  rescue.haveAltStack = sigaltstack(&stack, nullptr) == 0;
 }
 
 }  // namespace

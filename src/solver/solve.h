@@ -10,4 +10,19 @@ namespace lumora {
 void Solve(Program& g);
 void ReportOutcome(Program& g);
 
+// How the start logic sets ShowLevel where it slows a search down (the empty
+// 3x20 board, vartel before it was solved by hand): to 10 as the player
+// sees it, or to 0 for the benchmark.
+enum class SearchPace { AsPlayed, Fast };
+
+// The search that Solve chooses for the position on the board: the
+// symmetric start positions on an empty board of games 1 to 6, the vartel
+// start, or one SearchLevel from the position. The caller has set the
+// counters, SearchStartTime and the scan start LevelCell as Solve does.
+void RunChosenSearch(Program& g, SearchPace pace);
+
+// Seconds the last search took: SearchEndTime - SearchStartTime, a day
+// added when the search ran across midnight. For the statistics screen.
+float SearchSeconds(const Program& g);
+
 }  // namespace lumora

@@ -78,6 +78,9 @@ const std::vector<KeyCase> KeyCases = {
     // Esc on its own, also twice, also before other keys.
     {"esc alone", "\x1b", {KeyEsc}, true},
     {"esc twice", "\x1b\x1b", {KeyEsc, KeyEsc}, true},
+    {"esc then enter", "\x1b\r", {KeyEsc, KeyEnter}},
+    {"esc then ctrl+c", "\x1b\x03", {KeyEsc, KeyCtrlC}},
+    {"esc then backspace", "\x1b\x7f", {KeyEsc, KeyBackspace}},
     // Unknown sequences vanish whole; what follows them is read as usual.
     {"unknown csi", "\x1b[99~x", {"x"}},
     {"unknown csi final", "\x1b[1;5Yx", {"x"}},

@@ -45,20 +45,15 @@ class TerminalE2eTest : public ::testing::Test {
     return true;
   }
 
-  // Ends the program the way a player does: Ctrl+C, answering the exit
-  // question with "y" if it is asked.
+  // Ends the program the way a player does: Esc (which closes the help that
+  // start-up may show, and means nothing on the board), Ctrl+C, and "y" if
+  // the exit question is asked. The keys are sent once each, so that none
+  // can reach the terminal after the program has given it back.
   static void EndLikeAPlayer(PtyTerminal& term) {
-    for (int attempt = 0; attempt < 6 && !term.Exited(); ++attempt) {
-      const std::string before = term.ScreenText();
-      term.Send("\x03");
-      term.WaitFor([&] {
-        return term.Exited() || term.ScreenContains("Exit?") || term.ScreenText() != before;
-      });
-      if (term.ScreenContains("Exit?")) {
-        term.Send("y");
-        break;
-      }
-    }
+    term.Send("\x1b\x03");
+    ASSERT_TRUE(term.WaitFor([&] { return term.Exited() || term.ScreenContains("Exit?"); }))
+        << term.ScreenText();
+    if (!term.Exited()) term.Send("y");
     ASSERT_TRUE(term.WaitExit());
   }
 
@@ -81,9 +76,25 @@ TEST_F(TerminalE2eTest, TakesTheScreenOverAndLeavesItAsFound) {
   EXPECT_EQ(running.c_lflag & (ECHO | ICANON | ISIG), 0u);
 
   EndLikeAPlayer(term);
-  ASSERT_TRUE(WIFEXITED(term.ExitStatus()));
+  ASSERT_TRUE(WIFEXITED(term.ExitStatus())) << "ended by signal " << WTERMSIG(term.ExitStatus())
+                                            << "\n" << term.ScreenText();
   EXPECT_EQ(WEXITSTATUS(term.ExitStatus()), 0);
   ExpectTerminalAsFound(term, before);
+}
+
+TEST_F(TerminalE2eTest, ShowsTheCreditLineUnderTheFirstBoard) {
+  PtyTerminal term;
+  Start(term);
+  ASSERT_TRUE(term.WaitFor([&] { return ScreenTakenOver(term); }));
+  // Esc closes the help that start-up may show first.
+  term.Send("\x1b");
+  const std::string credit = "Lumora pentomino puzzles";
+  ASSERT_TRUE(term.WaitFor([&] { return term.RowText(25).substr(54, credit.size()) == credit; }))
+      << term.ScreenText();
+  const PtyTerminal::Cell first = term.CellAt(25, 55);
+  EXPECT_EQ(first.fore, 14);  // light cyan
+  EXPECT_EQ(first.back, 0);
+  EndLikeAPlayer(term);
 }
 
 TEST_F(TerminalE2eTest, CtrlZAndCtrlBackslashAreKeysNotSignals) {
@@ -152,15 +163,26 @@ TEST_F(TerminalE2eTest, ASmallWindowAsksForMoreRoomAndThenDrawsEverything) {
   EXPECT_TRUE(WIFEXITED(term.ExitStatus()));
 }
 
-TEST_F(TerminalE2eTest, RefusesALocaleWithoutUtf8) {
-  PtyTerminal term;
-  const termios before = term.Modes();
-  Start(term, {"LANG=C", "LC_ALL=C"});
-  ASSERT_TRUE(term.WaitExit());
-  ASSERT_TRUE(WIFEXITED(term.ExitStatus()));
-  EXPECT_EQ(WEXITSTATUS(term.ExitStatus()), 1);
-  EXPECT_TRUE(term.ScreenContains("UTF-8 locale")) << term.ScreenText();
-  EXPECT_TRUE(SameModes(term.Modes(), before));
+TEST_F(TerminalE2eTest, SaysWhatIsMissingAndStops) {
+  struct RefusalCase {
+    std::vector<std::string> env;
+    const char* message;
+  };
+  const RefusalCase cases[] = {
+      {{"LANG=C", "LC_ALL=C"}, "UTF-8 locale"},
+      {{"TERM=no-such-terminal"}, "terminal type"},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.message);
+    PtyTerminal term;
+    const termios before = term.Modes();
+    Start(term, c.env);
+    ASSERT_TRUE(term.WaitExit());
+    ASSERT_TRUE(WIFEXITED(term.ExitStatus()));
+    EXPECT_EQ(WEXITSTATUS(term.ExitStatus()), 1);
+    EXPECT_TRUE(term.ScreenContains(c.message)) << term.ScreenText();
+    EXPECT_TRUE(SameModes(term.Modes(), before));
+  }
 }
 
 TEST_F(TerminalE2eTest, RefusesToRunWithoutATerminal) {

@@ -1,0 +1,208 @@
+// The solver benchmark: runs the search of each game from its empty board as
+// the main loop does (the symmetric start positions of games 1 to 6, the
+// vartel start with HandSolved 0, one SearchLevel for games 7 to 10), in the
+// fast mode and without a terminal, and prints one line per game:
+//
+//   game=2 solutions=2339 attempts=N pieces=N seconds=S
+//
+// attempts is AttemptCount, pieces the sum of PlacementsAtLevel 1 ..
+// PieceCount, seconds the wall time of the search.
+//
+// Usage: lumora-bench [--hole CELL] [--cross ROW COL] [--distinct] [--plain] [GAME ...]
+//   --hole CELL     top-left cell of the 2x2 hole of game 7 (default 11)
+//   --cross ROW COL first row and column of the cross bars of games 8 to 10
+//                   (defaults 3 4, 5 5 and 3 2)
+//   --distinct      also load every stored solution and append
+//                   distinct=N: the solutions that differ up to the
+//                   rotations and reflections of the board
+// Without GAME: games 1 to 11.
+//
+// The start logic raises ShowLevel to 10 for the 3x20 board and for vartel;
+// the benchmark runs it with SearchPace::Fast, which sets 0 there instead,
+// so every game runs in the fast mode.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "canonical.h"
+#include "console/console.h"
+#include "console/screen.h"
+#include "model/games.h"
+#include "model/program.h"
+#include "solver/search.h"
+#include "solver/solution_store.h"
+#include "solver/solve.h"
+
+namespace {
+
+using lumora::Console;
+using lumora::Program;
+
+// A console without a terminal: no keys, a monotonic clock.
+class NullConsole final : public Console {
+ public:
+  explicit NullConsole(lumora::Screen& screen)
+      : Console(screen), start_(std::chrono::steady_clock::now()) {}
+  void Refresh() override {}
+  void Present() override {}
+  std::string ReadKey() override { return {}; }
+  std::string WaitKeyFor(int) override { return {}; }
+  std::string WaitKey() override { return {}; }
+  void FlushKeys() override {}
+  double Clock() override {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  }
+  void Sleep(int) override {}
+  void Beep() override {}
+  double Random() override { return 0.5; }
+  void Randomize(double) override {}
+  void RunShell() override {}
+  [[noreturn]] void EndProgram(int code) override { std::exit(code); }
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+};
+
+struct Options {
+  int hole = 11;
+  bool crossGiven = false;
+  int crossRow = 0;
+  int crossCol = 0;
+  bool distinct = false;
+  bool plain = false;
+  std::vector<int> games;
+};
+
+[[noreturn]] void Usage(const char* message) {
+  std::fprintf(stderr, "lumora-bench: %s\n", message);
+  std::fprintf(stderr,
+               "usage: lumora-bench [--hole CELL] [--cross ROW COL] [--distinct] [--plain] "
+               "[GAME ...]\n");
+  std::exit(2);
+}
+
+int Number(const char* text) {
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || value < -32768 || value > 32767) Usage("not a number");
+  return static_cast<int>(value);
+}
+
+Options ParseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--hole") {
+      if (i + 1 >= argc) Usage("--hole needs a cell");
+      options.hole = Number(argv[++i]);
+      const int a = (options.hole - 11) / 10;
+      const int b = (options.hole - 11) % 10;
+      if (options.hole < 11 || a > 6 || b > 6) Usage("--hole: the cell 11 + 10a + b, a and b 0..6");
+    } else if (arg == "--cross") {
+      if (i + 2 >= argc) Usage("--cross needs a row and a column");
+      options.crossGiven = true;
+      options.crossRow = Number(argv[++i]);
+      options.crossCol = Number(argv[++i]);
+    } else if (arg == "--distinct") {
+      options.distinct = true;
+    } else if (arg == "--plain") {
+      options.plain = true;
+    } else {
+      const int game = Number(argv[i]);
+      if (game < 1 || game > 11) Usage("games are 1 to 11");
+      options.games.push_back(game);
+    }
+  }
+  if (options.games.empty()) {
+    for (int game = 1; game <= 11; ++game) options.games.push_back(game);
+  }
+  return options;
+}
+
+// Sets the cross bars of games 8 to 10, within the ranges the game draws
+// its own from.
+void SetCross(Program& g, const Options& options) {
+  struct Range {
+    int defaultRow, defaultCol, lastRow, lastCol;
+  };
+  static constexpr Range ranges[3] = {{3, 4, 6, 7}, {5, 5, 9, 10}, {3, 2, 5, 4}};
+  const Range& range = ranges[g.GameId - 8];
+  const int row = options.crossGiven ? options.crossRow : range.defaultRow;
+  const int col = options.crossGiven ? options.crossCol : range.defaultCol;
+  if (row < 1 || row > range.lastRow || col < 1 || col > range.lastCol) {
+    std::fprintf(stderr, "lumora-bench: game %d takes a cross row 1..%d and column 1..%d\n",
+                 g.GameId, range.lastRow, range.lastCol);
+    std::exit(2);
+  }
+  g.CrossRow = static_cast<int16_t>(row);
+  g.CrossCol = static_cast<int16_t>(col);
+}
+
+// Solutions that differ up to the symmetries of the empty board.
+long long DistinctSolutions(Program& g) {
+  lumora::ResetBoard(g);
+  const std::vector<int> symmetries = lumora::canonical::BoardSymmetries(g);
+  std::set<std::string> seen;
+  for (int32_t n = 1; n <= g.SolutionCount; ++n) {
+    lumora::LoadSolution(g, n);
+    seen.insert(lumora::canonical::CanonicalBoard(g, symmetries));
+  }
+  return static_cast<long long>(seen.size());
+}
+
+void RunGame(int game, const Options& options) {
+  lumora::Screen screen;
+  NullConsole console(screen);
+  Program g(console);
+  g.ShapeSteps = 4;
+  g.PieceCount = 12;
+  g.HandSolved = 0;
+  lumora::InitPalette(g);
+  lumora::SetupGame(g, game);
+  if (game == 7) g.HoleCell = static_cast<int16_t>(options.hole);
+  if (game >= 8 && game <= 10) SetCross(g, options);
+  lumora::ResetBoard(g);
+
+  // What the main loop and the editor leave before a search of the empty
+  // board.
+  g.NextLevel = 1;
+  g.CommandCode = 0;
+  g.LevelCell[0] = static_cast<int16_t>(g.BoardWidth + 1);
+  g.LevelCell[1] = static_cast<int16_t>(g.BoardWidth + 1);
+  g.PlacementsAtLevel.fill(0);
+  g.SolutionCount = 0;
+  lumora::StoreSolution(g);
+  g.ShowLevel = 0;
+  g.SearchStartTime = static_cast<float>(console.Clock());
+  g.AttemptCount = 0;
+
+  const auto start = std::chrono::steady_clock::now();
+  if (options.plain && game <= 6) {
+    lumora::SearchLevel(g, g.NextLevel);
+  } else {
+    lumora::RunChosenSearch(g, lumora::SearchPace::Fast);
+  }
+  const auto end = std::chrono::steady_clock::now();
+  g.SearchEndTime = static_cast<float>(console.Clock());
+
+  long long pieces = 0;
+  for (int level = 1; level <= g.PieceCount; ++level) pieces += g.PlacementsAtLevel[level];
+  const double seconds = std::chrono::duration<double>(end - start).count();
+  std::printf("game=%d solutions=%d attempts=%d pieces=%lld seconds=%.3f", game,
+              static_cast<int>(g.SolutionCount), static_cast<int>(g.AttemptCount), pieces,
+              seconds);
+  if (options.distinct) std::printf(" distinct=%lld", DistinctSolutions(g));
+  std::printf("\n");
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = ParseOptions(argc, argv);
+  for (int game : options.games) RunGame(game, options);
+  return 0;
+}

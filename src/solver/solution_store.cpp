@@ -1,0 +1,235 @@
+#include "solver/solution_store.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "model/games.h"
+
+namespace lumora {
+
+namespace {
+
+// A position list entry below DigitBase; two of them make one pair value.
+constexpr int DigitBase = 70;
+// A gap marker holds the anchor of the piece that follows it minus 12.
+constexpr int GapOffset = 12;
+// Flags of a pair value whose first or second entry is a gap marker.
+constexpr int FirstIsMarker = 5000;
+constexpr int SecondIsMarker = 10000;
+// Pieces off the board sort behind every cell of every board.
+constexpr int UnplacedAnchor = 1000;
+// Decoding starts its first scan here (the first playable cell of the
+// narrowest boards), and so does the first gap test of the encoding: an
+// empty cell 11 or 12 before the first piece is recorded like any gap.
+constexpr int FirstScanCell = 11;
+// Decoding never scans beyond this cell.
+constexpr int LastScanCell = 190;
+constexpr int PairCount = 6;
+constexpr int ListLength = 2 * PairCount;
+// Cells and piece rows kept by a board snapshot.
+constexpr int SnapshotLastCell = 121;
+
+// The position list of the pieces on the board, in anchor order, with gap
+// markers (negative: 12 minus the anchor) before pieces that do not lie on
+// the first empty cell after the previous piece's anchor.
+struct PositionList {
+  std::array<int, 17> entry{};
+  std::array<int, 17> anchor{};
+};
+
+PositionList EncodePosition(const Program& g) {
+  PositionList list;
+  const int count = std::min<int>(g.PieceCount, 14);
+  for (int p = 1; p <= count; ++p) {
+    const auto& piece = g.PieceState[p];
+    if (piece[Orientation] != 0) {
+      list.entry[p] = piece[ShapeBase] + piece[Orientation];
+      list.anchor[p] = piece[Anchor];
+    } else {
+      list.entry[p] = 0;
+      list.anchor[p] = UnplacedAnchor;
+    }
+  }
+  for (int i = 1; i < count; ++i) {
+    for (int j = i + 1; j <= count; ++j) {
+      if (list.anchor[i] > list.anchor[j]) {
+        std::swap(list.entry[i], list.entry[j]);
+        std::swap(list.anchor[i], list.anchor[j]);
+      }
+    }
+  }
+  list.anchor[0] = FirstScanCell;
+  const int lastCell = std::min<int>(g.LastCell, static_cast<int>(g.BoardGrid.size()) - 1);
+  int i = 1;
+  while (i <= count) {
+    const int from = std::max(list.anchor[i - 1], 0);
+    const int to = std::min(list.anchor[i], lastCell);
+    bool gap = false;
+    for (int c = from; c <= to; ++c) {
+      if (g.BoardGrid[c] == EmptyCell) {
+        gap = true;
+        break;
+      }
+    }
+    // A marker can only name anchors 13 to 81; a piece beyond them keeps no
+    // marker and decodes onto the first empty cell after its predecessor.
+    const int marker = list.anchor[i] - GapOffset;
+    if (gap && list.entry[i] != 0 && marker >= 1 && marker < DigitBase) {
+      for (int k = count; k > i; --k) {
+        list.entry[k] = list.entry[k - 1];
+        list.anchor[k] = list.anchor[k - 1];
+      }
+      list.entry[i] = -marker;
+      i += 2;
+    } else {
+      i += 1;
+    }
+  }
+  return list;
+}
+
+// The piece whose orientations include the absolute orientation number e,
+// or 0 when no piece of the loaded set has it.
+int PieceOfOrientation(const Program& g, int e) {
+  int found = 0;
+  for (int q = 1; q <= g.PieceCount; ++q) {
+    if (g.PieceState[q][ShapeBase] < e) found = q;
+  }
+  if (found == 0) return 0;
+  const auto& piece = g.PieceState[found];
+  if (e > piece[ShapeBase] + piece[OrientationCount]) return 0;
+  return found;
+}
+
+// Puts piece q in absolute orientation e on the first empty cell from
+// LevelCell(d - 1) on. False when the stored entry cannot be put on this
+// board (only damaged or foreign data gets there).
+bool DecodePiece(Program& g, int e, int d) {
+  const int q = PieceOfOrientation(g, e);
+  if (q == 0 || g.PieceState[q][Orientation] != 0) return false;
+  int c = std::max<int>(g.LevelCell[d - 1], 0);
+  while (c <= LastScanCell && g.BoardGrid[c] != EmptyCell) ++c;
+  if (c > LastScanCell) return false;
+  std::array<int, 16> cells{};
+  int cell = c;
+  for (int j = 0; j <= g.ShapeSteps; ++j) {
+    cell += g.ShapeTable[e][j];
+    if (cell < 0 || cell > g.LastCell || g.BoardGrid[cell] != EmptyCell) return false;
+    cells[j] = cell;
+  }
+  for (int j = 0; j <= g.ShapeSteps; ++j) g.BoardGrid[cells[j]] = static_cast<int16_t>(q);
+  g.PieceState[q][Orientation] = static_cast<int16_t>(e - g.PieceState[q][ShapeBase]);
+  g.PieceState[q][Anchor] = static_cast<int16_t>(c);
+  g.LevelCell[d] = static_cast<int16_t>(c);
+  return true;
+}
+
+void LoadPackedSolution(Program& g, int32_t number) {
+  g.LevelCell[0] = FirstScanCell;
+  int d = 0;
+  for (int t = 0; t < PairCount; ++t) {
+    int v = ReadPairEntry(g, number, t);
+    bool a = false;
+    bool b = false;
+    if (v > FirstIsMarker) {
+      a = true;
+      v -= FirstIsMarker;
+    }
+    if (v > FirstIsMarker) {
+      b = true;
+      v -= FirstIsMarker;
+    }
+    const int e0 = v % DigitBase;
+    const int e1 = v / DigitBase;
+    const bool firstIsMarker = a && !b;
+    if (firstIsMarker) g.LevelCell[d] = static_cast<int16_t>(e0 + GapOffset);
+    const int pieces[2] = {firstIsMarker ? -1 : e0, b ? -1 : e1};
+    for (int e : pieces) {
+      if (e < 0) continue;
+      ++d;
+      if (e == 0 || d > 14 || !DecodePiece(g, e, d)) return;
+    }
+    if (b) g.LevelCell[d] = static_cast<int16_t>(e1 + GapOffset);
+  }
+}
+
+void LoadSnapshot(Program& g, int32_t number) {
+  if (number < 0 || number >= static_cast<int32_t>(g.BoardSnapshots.size())) return;
+  const auto& board = g.BoardSnapshots[number];
+  for (int c = 0; c <= SnapshotLastCell; ++c) g.BoardGrid[c] = board[c];
+  if (number >= static_cast<int32_t>(g.PieceSnapshots.size())) return;
+  const auto& pieces = g.PieceSnapshots[number];
+  for (int p = 0; p <= g.PieceCount && p < SolutionStoreData::SnapshotPieces; ++p) {
+    g.PieceState[p][Orientation] = pieces[p][0];
+    g.PieceState[p][Anchor] = pieces[p][1];
+  }
+}
+
+}  // namespace
+
+void StoreSolution(Program& g) {
+  // The packing names orientations below 70: the twelve pentominoes. The
+  // vartel positions live in the snapshots instead.
+  if (g.PieceCount != 12 || g.SolutionCount < 0) return;
+  const PositionList list = EncodePosition(g);
+  for (int t = 0; t < PairCount; ++t) {
+    const int first = list.entry[2 * t + 1];
+    const int second = list.entry[2 * t + 2];
+    int flag = 0;
+    if (first < 0) flag = FirstIsMarker;
+    if (second < 0) flag = SecondIsMarker;
+    const int value = std::abs(second) * DigitBase + std::abs(first) + flag;
+    WritePairEntry(g, g.SolutionCount, t, value);
+  }
+}
+
+int WritePairEntry(Program& g, int32_t slot, int table, int value) {
+  if (table < 0 || table >= PairCount || slot < 0) return value;
+  auto& entries = g.PairTables[table];
+  if (static_cast<size_t>(slot) >= entries.size()) entries.resize(static_cast<size_t>(slot) + 1, 0);
+  entries[slot] = static_cast<int16_t>(value);
+  return value;
+}
+
+int ReadPairEntry(Program& g, int32_t slot, int table) {
+  if (table < 0 || table >= PairCount || slot < 0) return 0;
+  const auto& entries = g.PairTables[table];
+  if (static_cast<size_t>(slot) >= entries.size()) return 0;
+  return entries[slot];
+}
+
+void LoadSolution(Program& g, int32_t number) {
+  ResetBoard(g);
+  g.NextLevel = 1;
+  if (g.PieceCount == 12) {
+    LoadPackedSolution(g, number);
+  } else {
+    LoadSnapshot(g, number);
+  }
+  int placed = 0;
+  for (int p = 1; p <= g.PieceCount; ++p) {
+    if (g.PieceState[p][Orientation] > 0) ++placed;
+  }
+  g.NextLevel = static_cast<int16_t>(1 + placed);
+}
+
+void SnapshotSolution(Program& g) {
+  const int32_t number = g.SolutionCount;
+  if (number < 0) return;
+  if (static_cast<size_t>(number) >= g.BoardSnapshots.size()) {
+    g.BoardSnapshots.resize(static_cast<size_t>(number) + 1);
+  }
+  if (static_cast<size_t>(number) >= g.PieceSnapshots.size()) {
+    g.PieceSnapshots.resize(static_cast<size_t>(number) + 1);
+  }
+  auto& board = g.BoardSnapshots[number];
+  for (int c = 0; c <= SnapshotLastCell; ++c) board[c] = g.BoardGrid[c];
+  auto& pieces = g.PieceSnapshots[number];
+  for (int p = 0; p <= g.PieceCount && p < SolutionStoreData::SnapshotPieces; ++p) {
+    pieces[p][0] = g.PieceState[p][Orientation];
+    pieces[p][1] = g.PieceState[p][Anchor];
+  }
+}
+
+}  // namespace lumora

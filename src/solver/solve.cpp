@@ -1,0 +1,165 @@
+#include "solver/solve.h"
+
+#include <array>
+
+#include "model/placement.h"
+#include "solver/search.h"
+#include "solver/solution_store.h"
+#include "ui/prompt_dialog.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr int16_t SlowMode = 10;
+constexpr int VartelGame = 11;
+
+// Symmetry-breaking placements for a search from an empty board: one piece
+// in each of a short list of positions that together stand for every
+// position of that piece up to the symmetries of the board, one search each.
+struct SymmetricStart {
+  int game;
+  int piece;
+  int orientation;
+  std::array<int, 10> anchors;  // ends at the first 0
+  // From this placement on (0-based) the piece lies on the board's mirror
+  // axis and the mirror search is used; -1 for none.
+  int mirrorFrom;
+};
+
+// The X's anchor is its top square, one row above its centre. On the 5x12
+// board the last five X positions put the centre on the middle row.
+constexpr std::array<SymmetricStart, 6> SymmetricStarts = {{
+    {2, 2, 1, {15, 16, 17, 26, 27, 28, 29}, -1},
+    {3, 2, 1, {17, 18, 19, 20, 30, 31, 32, 33, 34}, 4},
+    {4, 2, 1, {20, 21, 22, 23, 24}, -1},
+    {5, 8, 5, {26}, -1},
+    {6, 4, 1, {11, 12}, -1},
+    {1, 4, 2, {13, 23, 14, 38, 24}, -1},
+}};
+
+constexpr const char* SearchingText = "Searching ...     ";
+constexpr const char* SearchingBlank = "                ";
+
+int16_t StartShowLevel(SearchPace pace) { return pace == SearchPace::Fast ? 0 : SlowMode; }
+
+// On the 4x15 board the X on the middle column is searched with the I
+// lying flat in four places, the last of which the dead-region test would
+// refuse.
+void SearchMiddleColumnX(Program& g) {
+  constexpr int X = 2;
+  constexpr int I = 4;
+  PlacePiece(g, X, 1, 25);
+  PlacePiece(g, I, 1, 18);
+  g.NextLevel = 3;
+  g.LevelCell[1] = 18;
+  g.LevelCell[2] = 18;
+  SearchLevel(g, 3);
+  RemovePiece(g, I);
+  PlacePiece(g, I, 1, 20);
+  SearchLevel(g, 3);
+  RemovePiece(g, I);
+  PlacePiece(g, I, 1, 69);
+  SearchLevel(g, 3);
+  RemovePiece(g, I);
+  PlacePieceUnchecked(g, I, 1, 70);
+  SearchLevel(g, 3);
+}
+
+void SearchSymmetricStarts(Program& g, SearchPace pace) {
+  const SymmetricStart* start = nullptr;
+  for (const SymmetricStart& s : SymmetricStarts) {
+    if (s.game == g.GameId) start = &s;
+  }
+  if (start == nullptr) return;
+  if (g.GameId == 5) g.ShowLevel = StartShowLevel(pace);
+  SearchControls(g);
+  for (size_t i = 0; i < start->anchors.size() && start->anchors[i] != 0; ++i) {
+    PlacePiece(g, start->piece, start->orientation, start->anchors[i]);
+    g.NextLevel = 2;
+    g.LevelCell[1] = static_cast<int16_t>(g.BoardWidth + 1);
+    if (start->mirrorFrom >= 0 && static_cast<int>(i) >= start->mirrorFrom) {
+      SearchLevelMirror(g, g.NextLevel);
+    } else {
+      SearchLevel(g, g.NextLevel);
+    }
+    RemovePiece(g, start->piece);
+  }
+  if (g.GameId == 4) SearchMiddleColumnX(g);
+}
+
+void SearchVartelStart(Program& g, SearchPace pace) {
+  g.SolutionCount = 0;
+  SnapshotSolution(g);
+  g.SolutionCount = 1;
+  SnapshotSolution(g);
+  constexpr int A = 1;
+  if (g.HandSolved < 2) {
+    g.ShowLevel = StartShowLevel(pace);
+    g.HandSolved = 0;
+    if (g.NextLevel == 1) {
+      g.NextLevel = 2;
+      PlacePiece(g, A, 4, 12);
+      g.BoardGrid[24] = WallCell;
+    }
+  } else if (g.NextLevel == 1) {
+    // Solved by hand: the other A position.
+    g.NextLevel = 2;
+    PlacePiece(g, A, 1, 67);
+    g.BoardGrid[90] = WallCell;
+  }
+  g.SearchStartTime = ClockNow(g);
+  g.SolutionCount = 0;
+  g.AttemptCount = 0;
+  g.SearchStartLevel = g.NextLevel;
+  SearchLevelTwins(g, g.NextLevel);
+}
+
+void PrintSearchingLine(Program& g, const char* text) {
+  g.scr.Locate(g.SearchRow + g.BoardHeight + g.LabelGap + 1, g.SearchCol);
+  g.scr.PrintLine(text);
+}
+
+}  // namespace
+
+void RunChosenSearch(Program& g, SearchPace pace) {
+  if (g.NextLevel == 1 && g.GameId < 7) {
+    SearchSymmetricStarts(g, pace);
+  } else if (g.GameId == VartelGame) {
+    SearchVartelStart(g, pace);
+  } else {
+    SearchLevel(g, g.NextLevel);
+  }
+}
+
+void Solve(Program& g) {
+  g.SearchStartTime = ClockNow(g);
+  g.SolutionCount = 0;
+  g.AttemptCount = 0;
+  if (g.HandSolved < 2) g.HandSolved = 0;
+  g.scr.Color(3);
+  PrintSearchingLine(g, SearchingText);
+  RunChosenSearch(g, SearchPace::AsPlayed);
+  PrintSearchingLine(g, SearchingBlank);
+  g.SearchEndTime = ClockNow(g);
+}
+
+void ReportOutcome(Program& g) {
+  if (g.CommandCode > 0) {
+    g.TextLines[0] = "Search was interrupted";
+  } else if (g.SolutionCount > 0) {
+    g.TextLines[0] = "No more solutions";
+    g.scr.Locate(g.PlayRow - g.LabelGap, g.PlayCol);
+    g.scr.Print("Solution");
+    g.scr.PrintNumber(g.SolutionCount);
+    g.scr.PrintLine("    ");
+  } else {
+    g.TextLines[0] = "No solution ";
+  }
+  PromptDialog(g, g.BoardHeight + g.SearchRow + 2, g.SearchCol - 2, 26, 1, 0, 0, 1, 1, 0, 6, 6);
+  g.con.WaitKey();
+}
+
+float SearchSeconds(const Program& g) { return ClockSpan(g.SearchStartTime, g.SearchEndTime); }
+
+}  // namespace lumora

@@ -1,0 +1,44 @@
+// A small program on the terminal console for the end-to-end tests: it draws
+// every colour and every glyph, echoes the key texts it reads as decimal
+// codes, runs the shell on "!" and ends on "q".
+#include <cstdio>
+#include <string>
+
+#include "console/terminal_console.h"
+
+int main() {
+  lumora::Screen screen;
+  auto console = lumora::OpenTerminalConsole(screen);
+  if (!console) return 1;
+  for (int c = 0; c < 16; ++c) {
+    screen.Locate(1, c + 1);
+    screen.Color(c, 0);
+    screen.PutByte(static_cast<uint8_t>('A' + c));
+    screen.Locate(2, c + 1);
+    screen.Color(15, c);
+    screen.PutByte(219);
+  }
+  screen.Color(7, 0);
+  screen.Locate(3, 1);
+  for (int b = 128; b < 208; ++b) screen.PutByte(static_cast<uint8_t>(b));
+  screen.Locate(4, 1);
+  for (int b = 208; b < 256; ++b) screen.PutByte(static_cast<uint8_t>(b));
+  for (int b = 0; b < 32; ++b) screen.PutByte(static_cast<uint8_t>(b));
+  screen.Locate(5, 1);
+  screen.Print("keys:");
+  screen.Locate(6, 1);
+  for (;;) {
+    const std::string key = console->WaitKey();
+    if (key == "q") console->EndProgram(0);
+    if (key == "!") {
+      console->RunShell();
+      continue;
+    }
+    screen.Locate(6, 1);
+    screen.Print(std::string(40, ' '));
+    screen.Locate(6, 1);
+    std::string codes;
+    for (unsigned char ch : key) codes += std::to_string(ch) + " ";
+    screen.Print(codes + "/");
+  }
+}

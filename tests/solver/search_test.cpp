@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
+#include "../../bench/canonical.h"
+#include "model/games.h"
+#include "solver/search.h"
+#include "solver/solution_store.h"
+#include "solver/solve.h"
+#include "solver_fixture.h"
+#include "support/test_program.h"
+
+namespace lumora::testing {
+namespace {
+
+enum class Variant { Level, Twins, SymmetricStart };
+
+// Resets the counters as the editor and the main loop do before a search,
+// then runs it in the fast mode.
+void RunSearch(Program& g, Variant variant) {
+  g.ShowLevel = 0;
+  g.CommandCode = 0;
+  g.SolutionCount = 0;
+  g.AttemptCount = 0;
+  g.PlacementsAtLevel.fill(0);
+  g.SearchStartTime = ClockNow(g);
+  switch (variant) {
+    case Variant::Level:
+      SearchLevel(g, g.NextLevel);
+      break;
+    case Variant::Twins:
+      SearchLevelTwins(g, g.NextLevel);
+      break;
+    case Variant::SymmetricStart:
+      RunChosenSearch(g, SearchPace::Fast);
+      break;
+  }
+}
+
+bool Complete(const Rows& rows) {
+  return std::none_of(rows.begin(), rows.end(),
+                      [](const std::string& row) { return row.find('.') != std::string::npos; });
+}
+
+struct CounterCase {
+  const char* name;
+  int game;
+  Rows rows;
+  Variant variant;
+  int32_t solutions;
+  int32_t attempts;
+  long long pieces;
+  std::map<int, int32_t> placements;  // levels checked one by one
+};
+
+class SearchCounters : public ::testing::TestWithParam<CounterCase> {};
+
+TEST_P(SearchCounters, CountAndRestoreTheStartPosition) {
+  const CounterCase& c = GetParam();
+  TestProgram t;
+  t.StartAs(c.game);
+  Program& g = *t.g;
+  PutPosition(g, c.rows);
+  const Rows start = BoardRows(g);
+  const int startLevel = g.NextLevel;
+
+  RunSearch(g, c.variant);
+
+  EXPECT_EQ(g.SolutionCount, c.solutions);
+  EXPECT_EQ(g.AttemptCount, c.attempts);
+  EXPECT_EQ(PiecesPut(g), c.pieces);
+  for (const auto& [level, count] : c.placements) {
+    EXPECT_EQ(g.PlacementsAtLevel[level], count) << "level " << level;
+  }
+  // Every placement that completes the board is a solution.
+  if (startLevel <= g.PieceCount) {
+    EXPECT_EQ(g.PlacementsAtLevel[g.PieceCount], g.SolutionCount);
+  }
+  EXPECT_EQ(BoardRows(g), start);
+  EXPECT_EQ(g.CommandCode, 0);
+  for (int32_t n = 1; n <= g.SolutionCount; ++n) {
+    LoadSolution(g, n);
+    EXPECT_TRUE(Complete(BoardRows(g))) << "solution " << n;
+    EXPECT_EQ(g.NextLevel, g.PieceCount + 1) << "solution " << n;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, SearchCounters,
+    ::testing::Values(
+        CounterCase{"FullBoard", 5, kThreeByTwenty, Variant::Level, 1, 0, 0, {{12, 0}}},
+        CounterCase{"LastPieceMissing", 5, Without(kThreeByTwenty, "I"), Variant::Level, 1, 1, 1,
+                    {{12, 1}}},
+        CounterCase{"TwoPiecesMissing", 5, Without(kThreeByTwenty, "IY"), Variant::Level, 1, 1,
+                    2, {{11, 1}, {12, 1}}},
+        CounterCase{"IsolatedCorner", 2,
+                    {".X........", "XXX.......", ".X........", "..........", "..........",
+                     ".........."},
+                    Variant::Level, 0, 0, 0, {}},
+        CounterCase{"CannotBeCompleted", 5,
+                    {"...X................", "..XXX...............", "...X................"},
+                    Variant::Level, 0, 76195, 111551, {{2, 6}}},
+        CounterCase{"ThreeByTwenty", 5, {}, Variant::SymmetricStart, 2, 35115, 55748, {}},
+        CounterCase{"HoleInEightByEight", 6, {}, Variant::SymmetricStart, 65, 367067, 539191,
+                    {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Search, FullBoardIsOneStoredSolution) {
+  TestProgram t;
+  t.StartAs(2);
+  Program& g = *t.g;
+  PutPosition(g, kSixByTen);
+  RunSearch(g, Variant::Level);
+  EXPECT_EQ(g.SolutionCount, 1);
+  EXPECT_EQ(g.AttemptCount, 0);
+  EXPECT_EQ(PiecesPut(g), 0);
+  ResetBoard(g);
+  LoadSolution(g, 1);
+  EXPECT_EQ(BoardRows(g), kSixByTen);
+}
+
+// The letters of the given pieces in the order of their anchors.
+std::string LettersByAnchor(const Program& g, const std::string& letters) {
+  std::vector<std::pair<int, char>> anchors;
+  for (char letter : letters) {
+    const int p = PieceOfLetter(g, letter);
+    anchors.push_back({g.PieceState[p][Anchor], letter});
+  }
+  std::sort(anchors.begin(), anchors.end());
+  std::string order;
+  for (const auto& [anchor, letter] : anchors) order += letter;
+  return order;
+}
+
+struct TwinCase {
+  const char* name;
+  std::string removed;  // letters of pieces of one shape
+  int32_t solutions;    // tilings of the holes by that shape
+  std::string order;    // the letters in anchor order in every solution
+};
+
+class TwinRule : public ::testing::TestWithParam<TwinCase> {};
+
+// Pieces of identical shape are tried only through the highest-numbered one
+// that is off the board, so a board is never found again with identical
+// pieces exchanged.
+TEST_P(TwinRule, TriesTheHighestNumberedTwinFirst) {
+  const TwinCase& c = GetParam();
+  TestProgram t;
+  t.StartAs(11);
+  Program& g = *t.g;
+  PutPosition(g, Without(kVartel, c.removed));
+  const Rows start = BoardRows(g);
+  RunSearch(g, Variant::Twins);
+  EXPECT_EQ(g.SolutionCount, c.solutions);
+  EXPECT_EQ(BoardRows(g), start);
+  std::set<std::string> shapes;
+  for (int32_t n = 1; n <= g.SolutionCount; ++n) {
+    LoadSolution(g, n);
+    EXPECT_TRUE(Complete(BoardRows(g))) << n;
+    EXPECT_EQ(LettersByAnchor(g, c.removed), c.order) << n;
+    shapes.insert(canonical::CanonicalBoard(g, {0}));
+  }
+  EXPECT_EQ(static_cast<int32_t>(shapes.size()), g.SolutionCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, TwinRule,
+                         ::testing::Values(TwinCase{"TF", "TF", 1, "FT"},
+                                           TwinCase{"NU", "NU", 2, "UN"},
+                                           TwinCase{"EMW", "EMW", 1, "WME"},
+                                           TwinCase{"YI", "YI", 1, "IY"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Search, VartelSearchThatPlacesTheAWallsInItsEnclosedCell) {
+  TestProgram t;
+  t.StartAs(11);
+  Program& g = *t.g;
+  Rows rows = Without(kVartel, "A");
+  std::replace(rows[1].begin(), rows[1].end(), '#', '.');
+  PutPosition(g, rows);
+  RunSearch(g, Variant::Twins);
+  EXPECT_EQ(g.SolutionCount, 1);
+  EXPECT_EQ(BoardRows(g), rows);  // the enclosed cell is empty again
+  LoadSolution(g, 1);
+  EXPECT_EQ(BoardRows(g), kVartel);
+}
+
+TEST(Search, EscapeStopsTheSearchOnTheStartPosition) {
+  TestProgram t;
+  t.StartAs(2);
+  Program& g = *t.g;
+  PutPosition(g, Without(kSixByTen, "UXFIWVTZNY"));
+  const Rows start = BoardRows(g);
+  t.con.Script("Wait:0.5 Esc");
+  g.ShowLevel = 1;
+  g.SearchStartTime = ClockNow(g);
+  SearchLevel(g, g.NextLevel);
+  EXPECT_EQ(g.CommandCode, 100);
+  EXPECT_EQ(t.con.Beeps().size(), 1u);
+  EXPECT_EQ(t.con.PendingKeys(), 0u);
+  EXPECT_EQ(BoardRows(g), start);
+  EXPECT_GT(PiecesPut(g), 0);
+  EXPECT_EQ(g.SearchEndTime, static_cast<float>(t.con.Beeps()[0]));
+}
+
+// Solutions are shown on the play board at most every 0.6 seconds; every
+// one is counted and stored.
+struct PacingCase {
+  const char* name;
+  double pollCost;
+  const char* label;
+};
+
+class SolutionPacing : public ::testing::TestWithParam<PacingCase> {};
+
+TEST_P(SolutionPacing, ShowsSolutionsAtMostEveryPointSixSeconds) {
+  const PacingCase& c = GetParam();
+  TestProgram t;
+  t.StartAs(5);
+  Program& g = *t.g;
+  t.con.SetPollCost(c.pollCost);
+  g.NextLevel = 1;
+  g.LevelCell[0] = g.LevelCell[1] = static_cast<int16_t>(g.BoardWidth + 1);
+  Solve(g);
+  EXPECT_EQ(g.SolutionCount, 2);
+  EXPECT_EQ(t.Area(g.PlayRow - g.LabelGap, g.PlayCol, g.PlayRow - g.LabelGap, g.PlayCol + 16)[0],
+            c.label);
+  LoadSolution(g, 1);
+  const Rows first = BoardRows(g);
+  LoadSolution(g, 2);
+  EXPECT_TRUE(Complete(first));
+  EXPECT_TRUE(Complete(BoardRows(g)));
+  EXPECT_NE(first, BoardRows(g));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, SolutionPacing,
+                         ::testing::Values(PacingCase{"WithinPointSix", 0.0, "Solution 1       "},
+                                           PacingCase{"FarApart", 0.001, "Solution 2       "}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumora::testing

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "model/games.h"
+#include "model/placement.h"
+#include "solver/solution_store.h"
+#include "solver_fixture.h"
+#include "support/test_program.h"
+
+namespace lumora::testing {
+namespace {
+
+struct PieceRecord {
+  int orientation;
+  int anchor;
+  bool operator==(const PieceRecord&) const = default;
+};
+
+std::vector<PieceRecord> Pieces(const Program& g) {
+  std::vector<PieceRecord> pieces;
+  for (int p = 1; p <= g.PieceCount; ++p) {
+    const int o = g.PieceState[p][Orientation];
+    pieces.push_back({o, o != 0 ? g.PieceState[p][Anchor] : 0});
+  }
+  return pieces;
+}
+
+TEST(SolutionStore, XAloneOnSixByTenPacksWithAMarker) {
+  TestProgram t;
+  t.StartAs(2);
+  Program& g = *t.g;
+  PlacePiece(g, 2, 1, 16);
+  g.SolutionCount = 0;
+  StoreSolution(g);
+  EXPECT_EQ(ReadPairEntry(g, 0, 0), 5354);
+  for (int table = 1; table < 6; ++table) EXPECT_EQ(ReadPairEntry(g, 0, table), 0) << table;
+
+  ResetBoard(g);
+  LoadSolution(g, 0);
+  EXPECT_EQ(g.PieceState[2][Orientation], 1);
+  EXPECT_EQ(g.PieceState[2][Anchor], 16);
+  EXPECT_EQ(g.NextLevel, 2);
+  EXPECT_EQ(g.LevelCell[0], 16);
+  EXPECT_EQ(g.BoardGrid[16], 2);
+  EXPECT_EQ(g.BoardGrid[27], 2);
+}
+
+struct RoundTrip {
+  const char* name;
+  int game;
+  Rows rows;
+};
+
+class StoreRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(StoreRoundTrip, LoadsTheStoredPosition) {
+  const RoundTrip& c = GetParam();
+  TestProgram t;
+  t.StartAs(c.game);
+  Program& g = *t.g;
+  PutPosition(g, c.rows);
+  const Rows rows = BoardRows(g);
+  const auto pieces = Pieces(g);
+  const int nextLevel = g.NextLevel;
+  for (int number : {0, 1, 17}) {
+    g.SolutionCount = number;
+    StoreSolution(g);
+  }
+  ResetBoard(g);  // and something else on the board before loading
+  PlacePieceUnchecked(g, 4, 1, g.BoardWidth + 1);
+  for (int number : {0, 1, 17}) {
+    LoadSolution(g, number);
+    EXPECT_EQ(BoardRows(g), rows) << number;
+    EXPECT_EQ(Pieces(g), pieces) << number;
+    EXPECT_EQ(g.NextLevel, nextLevel) << number;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, StoreRoundTrip,
+    ::testing::Values(
+        RoundTrip{"EmptySixByTen", 2, {}},
+        RoundTrip{"CompleteSixByTen", 2, kSixByTen},
+        RoundTrip{"CompleteThreeByTwenty", 5, kThreeByTwenty},
+        RoundTrip{"GapsBeforePieces", 2,
+                  {"..X.......", ".XXX......", "..X.T.....", "....T.....", "...TTTLLLL",
+                   "......L..."}},
+        RoundTrip{"PartlyFilledRows", 2, Without(kSixByTen, "XFWVZN")},
+        RoundTrip{"FirstCellsEmptyOnTheHoleBoard", 6,
+                  {"..IIIII.", "........", "........", "...##...", "...##...", "........",
+                   "........", "........"}},
+        RoundTrip{"PieceOnTheFirstCellOfTheHoleBoard", 6,
+                  {"U.U.....", "UUU.....", "........", "...##.T.", "...##.T.", ".....TTT",
+                   "........", "........"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SolutionStore, CompleteSolutionPacksInAnchorOrderWithoutMarkers) {
+  TestProgram t;
+  t.StartAs(2);
+  Program& g = *t.g;
+  PutPosition(g, kSixByTen);
+  g.SolutionCount = 3;
+  StoreSolution(g);
+  for (int table = 0; table < 6; ++table) EXPECT_LT(ReadPairEntry(g, 3, table), 5000) << table;
+  // Lowest anchor: the U on the first cell; next: the X.
+  const int u = g.PieceState[1][ShapeBase] + g.PieceState[1][Orientation];
+  const int x = g.PieceState[2][ShapeBase] + g.PieceState[2][Orientation];
+  EXPECT_EQ(ReadPairEntry(g, 3, 0), 70 * x + u);
+}
+
+TEST(SolutionStore, EmptyPositionPacksToZeros) {
+  TestProgram t;
+  t.StartAs(3);
+  Program& g = *t.g;
+  g.SolutionCount = 0;
+  for (int table = 0; table < 6; ++table) WritePairEntry(g, 0, table, 1234);
+  StoreSolution(g);
+  for (int table = 0; table < 6; ++table) EXPECT_EQ(ReadPairEntry(g, 0, table), 0) << table;
+  const Rows empty = BoardRows(g);
+  PlacePieceUnchecked(g, 4, 1, g.BoardWidth + 1);
+  LoadSolution(g, 0);
+  EXPECT_EQ(g.NextLevel, 1);
+  EXPECT_EQ(BoardRows(g), empty);
+}
+
+TEST(SolutionStore, PairEntriesOutsideTheSixTables) {
+  TestProgram t;
+  t.StartAs(2);
+  Program& g = *t.g;
+  EXPECT_EQ(WritePairEntry(g, 5, 6, 77), 77);
+  EXPECT_EQ(WritePairEntry(g, 5, -1, 78), 78);
+  EXPECT_EQ(ReadPairEntry(g, 5, 6), 0);
+  EXPECT_EQ(ReadPairEntry(g, 5, -1), 0);
+  EXPECT_EQ(WritePairEntry(g, 5, 5, 79), 79);
+  EXPECT_EQ(ReadPairEntry(g, 5, 5), 79);
+  EXPECT_EQ(ReadPairEntry(g, 6, 5), 0);  // never written
+}
+
+TEST(SolutionStore, KeepsEverySolutionBeyondNineThousand) {
+  TestProgram t;
+  t.StartAs(2);
+  Program& g = *t.g;
+  PutPosition(g, kSixByTen);
+  const Rows complete = BoardRows(g);
+  const int l = 6;  // L, taken off for the even numbers
+  const int lOrientation = g.PieceState[l][Orientation];
+  const int lAnchor = g.PieceState[l][Anchor];
+  RemovePiece(g, l);
+  const Rows withoutL = BoardRows(g);
+  for (int32_t n = 1; n <= 9500; ++n) {
+    if (n % 2 == 1) PlacePieceUnchecked(g, l, lOrientation, lAnchor);
+    g.SolutionCount = n;
+    StoreSolution(g);
+    if (n % 2 == 1) RemovePiece(g, l);
+  }
+  for (int32_t n : {1, 2, 8999, 9000, 9001, 9002, 9499, 9500}) {
+    LoadSolution(g, n);
+    EXPECT_EQ(BoardRows(g), n % 2 == 1 ? complete : withoutL) << n;
+  }
+  // A number never stored reads as the empty position.
+  LoadSolution(g, 20000);
+  EXPECT_EQ(g.NextLevel, 1);
+}
+
+TEST(SolutionStore, VartelSnapshotsKeepEverySolution) {
+  TestProgram t;
+  t.StartAs(11);
+  Program& g = *t.g;
+  const int y = PieceOfLetter(g, 'Y');
+  const auto anchorOf = [](int n) { return 12 + n % 7; };
+  for (int32_t n = 0; n <= 150; ++n) {
+    ResetBoard(g);
+    PlacePiece(g, y, 1, anchorOf(n));
+    g.SolutionCount = n;
+    SnapshotSolution(g);
+  }
+  for (int32_t n : {0, 1, 20, 21, 100, 101, 150}) {
+    ResetBoard(g);
+    LoadSolution(g, n);
+    EXPECT_EQ(g.PieceState[y][Orientation], 1) << n;
+    EXPECT_EQ(g.PieceState[y][Anchor], anchorOf(n)) << n;
+    EXPECT_EQ(g.BoardGrid[anchorOf(n)], y) << n;
+    EXPECT_EQ(g.BoardGrid[anchorOf(n) + 2], y) << n;
+    EXPECT_EQ(g.NextLevel, 2) << n;
+  }
+}
+
+TEST(SolutionStore, VartelSnapshotKeepsTheEnclosedWall) {
+  TestProgram t;
+  t.StartAs(11);
+  Program& g = *t.g;
+  PutPosition(g, kVartel);
+  const Rows rows = BoardRows(g);
+  g.SolutionCount = 4;
+  SnapshotSolution(g);
+  ResetBoard(g);
+  LoadSolution(g, 4);
+  EXPECT_EQ(BoardRows(g), rows);
+  EXPECT_EQ(g.NextLevel, 15);
+}
+
+}  // namespace
+}  // namespace lumora::testing
