@@ -1,0 +1,179 @@
+// The piece letters: a letter puts its piece on the board so that it covers
+// the cursor cell, pressing it again turns the piece to the next
+// orientation that fits, and when the orientations at one anchor are used
+// up the piece moves one cell back (the vartel A one row up). Any other key
+// confirms the piece and is handled next.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "editor/editor_session.h"
+#include "model/placement.h"
+#include "model/render.h"
+
+namespace lumora::editor {
+
+namespace {
+
+constexpr std::string_view PieceLetters = "EFILNPTVWXYZUSRBMA";
+
+bool OnBoard(const Program& g, int p) { return g.PieceState[p][Orientation] != 0; }
+
+int UnderCursor(const Program& g) { return g.BoardGrid[g.CursorCell]; }
+
+bool IsPiece(const Program& g, int v) { return v >= 1 && v <= g.PieceCount; }
+
+bool OffBoardOrUnderCursor(const Program& g, int p) {
+  return !OnBoard(g, p) || UnderCursor(g) == p;
+}
+
+// A letter shared by two pieces of the same shape reaches the twin once the
+// first one lies elsewhere on the board.
+std::string Twin(const Program& g, const std::string& key, int first, int twin,
+                 const char* twinLetter) {
+  if (OnBoard(g, first) && UnderCursor(g) != first && OffBoardOrUnderCursor(g, twin)) {
+    return twinLetter;
+  }
+  return key;
+}
+
+// Letters that stand for another piece. The fourteen-piece set numbers its
+// pieces 5 T, 6 F, 7 N, 8 U, 10 E, 11 M, 12 W, 13 Y, 14 I.
+std::string AliasKey(const Program& g, const std::string& key) {
+  if (g.PieceCount != 14) return key == "E" ? "U" : key;
+  if (key == "P") return "B";
+  if (key == "V") return "R";
+  if (key == "W") {
+    if (!OnBoard(g, 12) || UnderCursor(g) == 12) return key;
+    if (OffBoardOrUnderCursor(g, 11)) return "M";
+    if (OffBoardOrUnderCursor(g, 10)) return "E";
+    return key;
+  }
+  if (key == "I") return Twin(g, key, 14, 13, "Y");
+  if (key == "F") return Twin(g, key, 6, 5, "T");
+  if (key == "U") return Twin(g, key, 8, 7, "N");
+  return key;
+}
+
+// Erases piece p from the screen and takes it off the board.
+void Lift(Session& s, int p) {
+  Program& g = s.g;
+  DrawPieceAt(g, p, g.PieceState[p][Orientation], s.row, s.col, g.PieceState[p][Anchor], 0);
+  TakeOff(g, p);
+  --g.NextLevel;
+}
+
+void RecordPlacement(Program& g, int anchor) {
+  if (g.NextLevel >= 0 && g.NextLevel < static_cast<int>(g.LevelCell.size())) {
+    g.LevelCell[g.NextLevel] = static_cast<int16_t>(anchor);
+  }
+  ++g.NextLevel;
+}
+
+// Points for a placement that stands, by the number of pieces now on the
+// board: 3 for the eighth when there were none, then 1, 5 and 9 for the
+// ninth, tenth and eleventh, each once until the eighth comes again.
+void PayPlacementPoints(Session& s) {
+  Program& g = s.g;
+  switch (g.NextLevel) {
+    case 9:
+      s.BonusStage = 0;
+      if (g.Points == 0) g.Points = 3;
+      break;
+    case 10:
+      if (s.BonusStage == 0) {
+        g.Points += 1;
+        s.BonusStage = 1;
+      }
+      break;
+    case 11:
+      if (s.BonusStage == 1) {
+        g.Points += 5;
+        s.BonusStage = 2;
+      }
+      break;
+    case 12:
+      if (s.BonusStage == 2) {
+        g.Points += 9;
+        s.BonusStage = 3;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// The vartel A moves up a row at a time (11 cells on its 9x9 board); from
+// the cells around the bottom right it jumps to cell 73.
+void MoveCursorForA(Program& g) {
+  static constexpr std::array<int, 11> JumpCells = {74, 75, 84, 85, 86, 95, 96, 97, 106, 107, 108};
+  const bool jump = std::find(JumpCells.begin(), JumpCells.end(), g.CursorCell) != JumpCells.end();
+  g.CursorCell = static_cast<int16_t>(jump ? 73 : g.CursorCell - 11);
+}
+
+}  // namespace
+
+bool IsPieceLetter(const std::string& key) {
+  return key.size() == 1 && PieceLetters.find(key[0]) != std::string_view::npos;
+}
+
+Flow PieceKey(Session& s, const std::string& pressed) {
+  Program& g = s.g;
+  const std::string letter = AliasKey(g, pressed);
+  for (int i = 1; i <= g.PieceCount; ++i) {
+    if (g.PieceLetter[i] == letter) {
+      s.CurrentPiece = i;
+      break;
+    }
+  }
+  const int p = s.CurrentPiece;
+
+  // The piece under the cursor comes off first; when it is the piece named,
+  // the turning goes on from its orientation.
+  int start = 1;
+  const int v = UnderCursor(g);
+  if (IsPiece(g, v)) {
+    start = v == p ? g.PieceState[p][Orientation] : 1;
+    Lift(s, v);
+  }
+  if (OnBoard(g, p)) Lift(s, p);
+
+  int anchor = g.CursorCell;
+  const int n = g.PieceState[p][OrientationCount];
+  for (;;) {
+    // The orientations after `start` in cyclic order, `start` itself last.
+    for (int k = start; k <= start + n - 1; ++k) {
+      const int o = k % n + 1;
+      PlacePieceAtCursor(g, p, o, anchor);
+      if (!OnBoard(g, p)) continue;
+      RecordPlacement(g, anchor);
+      DrawPieceTray(g);
+      DrawPieceAt(g, p, o, s.row, s.col, anchor, p);
+      PlaceCursorOnCell(g, g.CursorCell, s.row, s.col);
+      std::string next;
+      if (!WaitForKey(s, next)) return Flow::Return;
+      if (next == letter) {  // the same letter again: turn
+        TakeOff(g, p);
+        DrawPieceAt(g, p, o, s.row, s.col, anchor, 0);
+        --g.NextLevel;
+        continue;
+      }
+      PayPlacementPoints(s);
+      s.pendingKey = std::move(next);
+      s.hasPendingKey = true;
+      return Flow::Continue;
+    }
+    if (g.PieceLetter[p] == "A" && g.CursorCell > 22) {
+      MoveCursorForA(g);
+      anchor = g.CursorCell;
+    } else {
+      --anchor;
+    }
+    if (anchor < g.BoardWidth + 1) {
+      DrawPieceTray(g);
+      return Flow::Continue;
+    }
+  }
+}
+
+}  // namespace lumora::editor

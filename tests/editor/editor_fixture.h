@@ -1,0 +1,184 @@
+// A board editor on the scripted console: a game set up as the main loop
+// hands it over (emptied board, piece tray, NextLevel 1), stand-ins for the
+// procedures above the editor, and the board as letters.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/editor.h"
+#include "model/games.h"
+#include "model/placement.h"
+#include "model/render.h"
+#include "support/test_program.h"
+
+namespace lumora::testing {
+
+// The main menu as the keys choose it: "n" a new game (200), "s" solve
+// (50), "p" put pieces (100), "r" remove pieces (board emptied, 10), "c"
+// clears the screen and chooses nothing; any other key chooses nothing.
+inline void ScriptedMenu(Program& g) {
+  const std::string key = g.con.WaitKey();
+  switch (key[0]) {
+    case 'n': g.CommandCode = 200; break;
+    case 's': g.CommandCode = 50; break;
+    case 'p': g.CommandCode = 100; break;
+    case 'r':
+      ResetBoard(g);
+      DrawBoard(g, g.PlayRow, g.PlayCol);
+      DrawPieceTray(g);
+      g.CommandCode = 10;
+      break;
+    case 'c': g.scr.Clear(); break;
+    default: break;
+  }
+}
+
+// The cheer box's beep is all that is left of it.
+inline void BeepingCheerBox(Program& g) { g.con.Beep(); }
+
+// The Expert exit question: "y" leaves the game, any other key carries on.
+inline void ScriptedExpertEnd(Program& g) {
+  const std::string key = g.con.WaitKey();
+  if (key == "y") {
+    g.ExpertState = 0;
+    g.TextLines[1] = "y";
+  } else {
+    g.TextLines[1] = "No";
+  }
+}
+
+// A clock that loses one second each time it is shown; time is up below 1.
+inline void CountdownClock(Program& g) {
+  g.TimeLeft.fetch_sub(1);
+  if (g.TimeLeft.load() < 1) g.ExpertState = 100;
+}
+
+struct EditorRun {
+  // Random numbers, when given, fix the random holes and crosses.
+  explicit EditorRun(int game, std::vector<double> randoms = {}) {
+    if (!randoms.empty()) t.con.SetRandomValues(std::move(randoms));
+    t.StartAs(game);
+    Program& p = *t.g;
+    p.seams.MainMenu = ScriptedMenu;
+    p.seams.CheerBox = BeepingCheerBox;
+    p.seams.ExpertEndDialog = ScriptedExpertEnd;
+    p.seams.ShowClock = CountdownClock;
+    ResetBoard(p);
+    DrawPieceTray(p);
+    p.NextLevel = 1;
+  }
+
+  Program& g() { return *t.g; }
+
+  // Puts a piece on the board before the editor runs, as a player would
+  // have: its anchor recorded and NextLevel raised.
+  void Put(char letter, int orientation, int anchor) {
+    Program& p = g();
+    const int piece = PieceNumber(letter);
+    p.CursorCell = static_cast<int16_t>(anchor);
+    PlacePieceAtCursor(p, piece, orientation, anchor);
+    ASSERT_NE(p.PieceState[piece][Orientation], 0) << letter << " does not fit at " << anchor;
+    p.LevelCell[p.NextLevel] = static_cast<int16_t>(anchor);
+    ++p.NextLevel;
+    DrawPieceTray(p);
+  }
+
+  // Runs the editor over the keys of the script.
+  void Edit(std::string_view script) {
+    t.con.Script(script);
+    EditBoard(g(), g().PlayRow, g().PlayCol);
+  }
+
+  int PieceNumber(char letter) {
+    for (int i = 1; i <= g().PieceCount; ++i) {
+      if (g().PieceLetter[i] == std::string(1, letter)) return i;
+    }
+    ADD_FAILURE() << "no piece " << letter;
+    return 0;
+  }
+
+  bool OnBoard(char letter) { return g().PieceState[PieceNumber(letter)][Orientation] != 0; }
+
+  // The letters of the pieces on the board, in piece order.
+  std::string PiecesOnBoard() {
+    std::string letters;
+    for (int i = 1; i <= g().PieceCount; ++i) {
+      if (g().PieceState[i][Orientation] != 0) letters += g().PieceLetter[i];
+    }
+    return letters;
+  }
+
+  // The grid row by row: "#" wall, "." empty, a piece as its letter.
+  std::vector<std::string> Board() {
+    const Program& p = g();
+    std::vector<std::string> rows;
+    for (int r = 0; r < p.BoardHeight + 2; ++r) {
+      std::string row;
+      for (int c = 0; c < p.BoardWidth; ++c) {
+        const int v = p.BoardGrid[r * p.BoardWidth + c];
+        row += v == WallCell ? std::string("#") : v == EmptyCell ? std::string(".") : p.PieceLetter[v];
+      }
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  // Foreground colours of the play board on screen, one hex digit a column.
+  std::vector<std::string> BoardColours() {
+    const Program& p = g();
+    std::vector<std::string> rows;
+    const auto fore = t.con.ForeMap();
+    for (int r = 0; r < p.BoardHeight + 2; ++r) {
+      rows.push_back(fore[p.PlayRow + r - 1].substr(p.PlayCol - 1, 2 * p.BoardWidth));
+    }
+    return rows;
+  }
+
+  TestProgram t;
+};
+
+// A complete 6x10 board: letter, orientation, anchor.
+struct Placement {
+  char letter;
+  int orientation;
+  int anchor;
+};
+
+//   #UUUFIIIIIL#
+//   #UNUFFXLLLL#
+//   #NNFFXXXWZZ#
+//   #NTPPPXWWZV#
+//   #NTPPYWWZZV#
+//   #TTTYYYYVVV#
+inline const std::vector<Placement> Solved6x10 = {
+    {'U', 3, 13}, {'X', 1, 30}, {'F', 1, 16}, {'I', 1, 17}, {'W', 4, 44}, {'L', 6, 22},
+    {'N', 3, 26}, {'P', 7, 51}, {'T', 1, 50}, {'Y', 4, 65}, {'V', 4, 58}, {'Z', 1, 45},
+};
+
+// A complete vartel board (its A as the search starts it).
+//   #AAARRRNNN#
+//   #A#ARLUUUN#
+//   #AAARLUNNN#
+//   #ATARLUUUY#
+//   #TTTFLLEEY#
+//   #BTFFFEESY#
+//   #BTTFMEWSS#
+//   #BBFFMMWWS#
+//   #BBIIIMMWW#
+inline const std::vector<Placement> SolvedVartel = {
+    {'A', 4, 12}, {'L', 8, 27}, {'B', 8, 67}, {'R', 8, 15}, {'T', 8, 46}, {'F', 3, 59}, {'N', 3, 18},
+    {'U', 1, 28}, {'S', 4, 74}, {'E', 3, 62}, {'M', 1, 82}, {'W', 4, 84}, {'Y', 2, 53}, {'I', 1, 102},
+};
+
+// Puts every piece of a complete board except the named ones.
+inline void PutAllBut(EditorRun& run, const std::vector<Placement>& board, std::string_view left) {
+  for (const Placement& p : board) {
+    if (left.find(p.letter) == std::string_view::npos) run.Put(p.letter, p.orientation, p.anchor);
+  }
+}
+
+}  // namespace lumora::testing
