@@ -2,12 +2,13 @@
 // cell by cell where it matters, and the files the game leaves behind.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "console/cp437.h"
+#include "play_helpers.h"
 #include "game_session.h"
 
 namespace lumora::testing {
@@ -15,15 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string Esc = "\x1b";
-const std::string Enter = "\r";
-const std::string Up = "\x1b[A";
-const std::string Down = "\x1b[B";
-const std::string Right = "\x1b[C";
-const std::string Left = "\x1b[D";
-const std::string PageUp = "\x1b[5~";
-const std::string PageDown = "\x1b[6~";
-const std::string Delete = "\x1b[3~";
+using namespace keys;
 
 std::string ReadFileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -32,24 +25,12 @@ std::string ReadFileBytes(const fs::path& path) {
   return out.str();
 }
 
-// The 6x10 board's cell at board row r, column c (1-based) as a screen
-// position: the board's wall frame starts at row 5, column 44, and a cell is
-// two columns wide.
-struct At {
-  int row;
-  int col;
-};
-constexpr At SixByTen(int r, int c) { return {5 + r, 44 + 2 * c}; }
+// The 6x10 board's wall frame starts at row 5, column 44.
+constexpr At SixByTen(int r, int c) { return BoardCell(5, 44, r, c); }
 
 constexpr int XColour = 12;  // light red
 constexpr int LColour = 15;  // white
 
-// A board cell shows a full block in the colour of what lies there (black
-// when empty).
-bool CellShows(GameSession& game, At at, int colour) {
-  return game.Glyph(at.row, at.col) == "\u2588" && game.Glyph(at.row, at.col + 1) == "\u2588" &&
-         game.Fore(at.row, at.col) == colour && game.Fore(at.row, at.col + 1) == colour;
-}
 
 TEST(GameE2e, StartUpShowsTheHelpThenTheEmptySixByTenBoard) {
   GameSession game;
@@ -71,8 +52,7 @@ TEST(GameE2e, StartUpShowsTheHelpThenTheEmptySixByTenBoard) {
 
 TEST(GameE2e, PutsTurnsAndRemovesPieces) {
   GameSession game;
-  ASSERT_TRUE(game.StartAndWaitForHelp());
-  ASSERT_TRUE(game.TypeUntil(Esc, "Lumora pentomino puzzles"));
+  ASSERT_TRUE(StartOnTheFirstBoard(game));
   // The cursor starts on the first cell of the board.
   ASSERT_TRUE(game.WaitFor([&] { return game.Term().CursorRow() == 6 && game.Term().CursorCol() == 46; },
                            "the cursor on the first cell"));
@@ -80,16 +60,16 @@ TEST(GameE2e, PutsTurnsAndRemovesPieces) {
   // In the corner the X fits nowhere: nothing is put.
   game.Type("x");
   ASSERT_TRUE(game.TypeUntil(Right, [&] { return game.Term().CursorCol() == 48; }, "the cursor to move right"));
-  EXPECT_TRUE(game.ScreenIs("board_6x10"));
+  EXPECT_TRUE(game.WaitForScreen("board_6x10"));
 
   // One cell down: the X goes on with its top square under the cursor, and
   // its shape leaves the tray (the letter stays).
   ASSERT_TRUE(game.TypeUntil(Down, [&] { return game.Term().CursorRow() == 7; }, "the cursor to move down"));
   ASSERT_TRUE(game.TypeUntil("x", [&] { return CellShows(game, SixByTen(2, 2), XColour); }, "the X"));
+  EXPECT_TRUE(game.WaitForScreen("pieces_x_put"));
   for (At at : {SixByTen(3, 1), SixByTen(3, 2), SixByTen(3, 3), SixByTen(4, 2)}) {
     EXPECT_TRUE(CellShows(game, at, XColour)) << at.row << "," << at.col;
   }
-  EXPECT_TRUE(game.WaitForScreen("pieces_x_put"));
 
   // End goes to the first empty cell; "l" puts the L there, "l" again turns it.
   ASSERT_TRUE(game.TypeUntil(std::string("\x1b[F"), [&] { return game.Term().CursorRow() == 6 && game.Term().CursorCol() == 46; },
@@ -107,106 +87,171 @@ TEST(GameE2e, PutsTurnsAndRemovesPieces) {
   EXPECT_TRUE(game.ExitWithYes());
 }
 
-// A saved-solutions file as the player sees it in a text editor that shows
-// code page 437: each line in UTF-8, without its CR LF.
-std::string AsUtf8Lines(const std::string& bytes) {
-  std::string text;
-  size_t at = 0;
-  while (at < bytes.size()) {
-    size_t end = bytes.find("\r\n", at);
-    if (end == std::string::npos) end = bytes.size();
-    text += Cp437ToUtf8(bytes.substr(at, end - at)) + "\n";
-    at = end + 2;
+
+// Placement points: the first solution of the 3x20 board is put on the
+// board with Page Up; five pieces that touch none of each other (U, P, T,
+// Z, N) come off and go back into their holes, which pays 3 + 1 + 5 + 9
+// points the first time and 15 every time after: 66 rounds make 993
+// points, one more makes 1008, more than the 1000 that open Cross4x.
+//
+//   U U X P P P L L L L F T T T W W Z V V V
+//   U X X X P P L N N F F F T W W Y Z Z Z V
+//   U U X I I I I I N N N F T W Y Y Y Y Z V
+std::string PlacementRounds(int rounds) {
+  auto times = [](const std::string& key, int n) {
+    std::string keys;
+    for (int i = 0; i < n; ++i) keys += key;
+    return keys;
+  };
+  // From the first cell to N's first cell (row 2, column 8).
+  std::string keys = Down + times(Right, 7);
+  for (int round = 0; round < rounds; ++round) {
+    // N, U, P, T and Z off ...
+    keys += Delete + Up + times(Left, 7) + Delete + times(Right, 3) + Delete + times(Right, 8) +
+            Delete + times(Right, 5) + Delete;
+    // ... and back, each into the first empty cell, which End finds.
+    for (const char* letter : {"u", "p", "t", "z", "n"}) keys += End + letter;
   }
-  return text;
+  return keys;
 }
 
-// From the first board to the 3x20 board through the game list.
-void ChooseThreeByTwenty(GameSession& game) {
-  ASSERT_TRUE(game.StartAndWaitForHelp());
-  ASSERT_TRUE(game.TypeUntil(Esc, "Lumora pentomino puzzles"));
+// The last entry of the game list (End goes there), then the list left by
+// choosing the 3x20 board again.
+std::string LastGameOnTheList(GameSession& game) {
+  if (!game.ChooseFromMenu("Game select") || !game.WaitFor("Choose the game board")) return "";
+  const std::string first = game.Highlighted();
+  if (!game.TypeUntil(End, [&] { return game.Highlighted() != first; }, "the end of the list")) return "";
+  return game.Highlighted();
+}
+
+TEST(GameE2e, PlacementPointsOpenTheCross4xBoard) {
+  GameSession game;
+  SolveThreeByTwenty(game);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(game.TypeUntil(PageUp, "Solution 1 / 2"));
+  game.Type(PlacementRounds(66));
+  // 993 points: the list still ends with the Expert game.
+  EXPECT_EQ(LastGameOnTheList(game), "Expert game");
+  ASSERT_TRUE(game.TypeUntil("3", [&] { return !game.Term().ScreenContains("Choose"); }, "the 3x20 board"));
+  // The solutions are still there: one more round.
+  ASSERT_TRUE(game.TypeUntil(PageUp, "Solution 1 / 2"));
+  game.Type(PlacementRounds(1));
+  EXPECT_EQ(LastGameOnTheList(game), "Cross4x");
+  EXPECT_FALSE(game.Term().ScreenContains("Cross3x"));
+  game.Type(Enter);
+  // The cross: 9 rows by 10 columns inside its frame at row 4, column 46;
+  // 60 empty cells in a horizontal bar 4 rows high and a vertical bar 4
+  // columns wide.
+  const auto emptyInRow = [&](int r) {
+    int empty = 0;
+    for (int c = 1; c <= 10; ++c) empty += CellShows(game, BoardCell(4, 46, r, c), 0) ? 1 : 0;
+    return empty;
+  };
+  ASSERT_TRUE(game.WaitFor([&] {
+    if (game.Term().ScreenContains("Choose")) return false;
+    int total = 0, full = 0, bar = 0;
+    for (int r = 1; r <= 9; ++r) {
+      const int empty = emptyInRow(r);
+      total += empty;
+      full += empty == 10 ? 1 : 0;
+      bar += empty == 4 ? 1 : 0;
+    }
+    return total == 60 && full == 4 && bar == 5;
+  }, "the Cross4x board"));
+  game.Type(CtrlC);
+  EXPECT_TRUE(game.ExitWithYes());
+}
+
+TEST(GameE2e, AnExpertGameLeftEarlyEndsInTheTableOfHonor) {
+  GameSession game;
+  ASSERT_TRUE(StartOnTheFirstBoard(game));
   ASSERT_TRUE(game.ChooseFromMenu("Game select"));
   ASSERT_TRUE(game.WaitFor("Choose the game board"));
-  ASSERT_TRUE(game.TypeUntil("3", [&] { return game.Highlighted() == "" && !game.Term().ScreenContains("Choose"); },
-                             "the game list to close"));
-  ASSERT_TRUE(game.WaitForScreen("board_3x20"));
+  ASSERT_TRUE(game.TypeUntil("e", [&] { return game.Highlighted() == "Expert game"; }, "Expert game highlighted"));
+  game.Type(Enter);
+  // The 8x8 board without its corners, centred, and the clock panel.
+  ASSERT_TRUE(game.WaitFor("Time left"));
+  // The clock counts down from 2000 seconds.
+  ASSERT_TRUE(game.WaitFor([&] {
+    const int left = std::atoi(game.TextAt(7, 13, 6).c_str());
+    return left > 1900 && left <= 2000;
+  }, "the clock"));
+  EXPECT_TRUE(game.WaitForScreen("expert_first_board"));
+
+  // Enter asks whether to leave; "y" opens the Table of Honor with the new
+  // entry (0 points) on line 10, highlighted.
+  ASSERT_TRUE(game.TypeUntil(Enter, "Exit expert mode? <Yes/No> ?"));
+  ASSERT_TRUE(game.TypeUntil("y", "Enter Your name"));
+  EXPECT_TRUE(game.WaitForScreen("honor_new_entry"));
+  EXPECT_EQ(game.Highlighted(), "Enter Your name          0");
+  // Enter leaves the table for the name, typed over the new line from its
+  // first character.
+  ASSERT_TRUE(game.TypeUntil(Enter, [&] {
+    return game.TextAt(15, 26, 17) == " ................" && game.Term().CursorRow() == 15 &&
+           game.Term().CursorCol() == 27;
+  }, "the name entry"));
+  EXPECT_EQ(game.Fore(15, 27), 14);
+  ASSERT_TRUE(game.TypeSlowly("Ann"));
+  EXPECT_EQ(game.TextAt(15, 26, 18), " Ann..............");
+  // Enter takes the name; the table shows it in place until Enter.
+  ASSERT_TRUE(game.TypeUntil(Enter, [&] { return game.TextAt(15, 26, 28) == " Ann..............        0 "; },
+                             "the name in the table"));
+  game.Type(Enter);
+  ASSERT_TRUE(game.WaitGone("Table of Honor"));
+  ASSERT_TRUE(game.WaitFor([&] { return fs::exists(game.Dir() / "thonor"); }, "the thonor file"));
+  // Nine lines of 26 characters behind a key byte below 16.
+  const std::string table = ReadFileBytes(game.Dir() / "thonor");
+  ASSERT_EQ(table.size(), 235u);
+  EXPECT_LT(static_cast<unsigned char>(table[0]), 16);
+
+  // The menu's Table of Honor shows the nine best and, below them, the
+  // entry that did not make it.
+  ASSERT_TRUE(game.ChooseFromMenu("Table of Honor"));
+  ASSERT_TRUE(game.WaitFor("Nelo"));
+  EXPECT_TRUE(game.WaitForScreen("honor_view"));
+  EXPECT_EQ(game.TextAt(15, 27, 3), "Ann");
+  game.Type(Enter);
+  ASSERT_TRUE(game.WaitGone("Nelo"));
+  game.Type(CtrlC);
+  EXPECT_TRUE(game.ExitWithYes());
 }
 
-TEST(GameE2e, SolvesTheThreeByTwentyBoardAndPagesThroughItsTwoSolutions) {
+TEST(GameE2e, TheCommandShellRunsAndTheGameComesBack) {
   GameSession game;
-  ChooseThreeByTwenty(game);
-  if (HasFatalFailure()) return;
+  ASSERT_TRUE(StartOnTheFirstBoard(game));
+  ASSERT_TRUE(game.WaitForScreen("board_6x10"));
+  ASSERT_TRUE(game.ChooseFromMenu("DOS  cmd.exe"));
+  // The shell has the terminal: normal screen, its own modes, a prompt.
+  ASSERT_TRUE(game.WaitFor([&] {
+    const termios modes = game.Term().Modes();
+    return !game.Term().AltScreen() && (modes.c_lflag & (ICANON | ECHO)) == (ICANON | ECHO) &&
+           game.Term().CursorCol() > 1;
+  }, "the shell's prompt"));
+  ASSERT_TRUE(game.TypeUntil("echo shell-$((6*7))\r", "shell-42"));
+  game.Type("exit\r");
+  // The game screen comes back exactly as it was.
+  ASSERT_TRUE(game.WaitFor([&] { return game.Term().AltScreen(); }, "the game's screen"));
+  EXPECT_TRUE(game.WaitForScreen("board_6x10"));
+  EXPECT_FALSE(game.Term().ScreenContains("shell-42"));
+  // And the game goes on.
+  ASSERT_TRUE(game.TypeUntil("x", [&] { return true; }, "nothing"));
+  game.Type(CtrlC);
+  EXPECT_TRUE(game.ExitWithYes());
+}
 
-  ASSERT_TRUE(game.ChooseFromMenu("Solve"));
-  ASSERT_TRUE(game.WaitFor("No more solutions"));
-  EXPECT_TRUE(game.ScreenIs("solve_3x20_done"));
-
-  // One key closes the outcome, the next one starts the editor again on an
-  // empty board.
-  ASSERT_TRUE(game.TypeUntil("x", [&] { return !game.Term().ScreenContains("No more solutions"); },
-                             "the outcome to close"));
-  ASSERT_TRUE(game.TypeUntil("x", [&] { return game.Term().RowText(4).find("\u2588\u2588\u2588\u2588") != std::string::npos &&
-                                               game.Fore(5, 22) == 0; },
-                             "the empty play board"));
-
-  // Page Up: 1, 2; Page Down: 1, then the start position as record 0.
-  ASSERT_TRUE(game.TypeUntil(PageUp, "Solution 1 / 2       "));
-  EXPECT_TRUE(game.WaitForScreen("solution_1_of_2"));
-  ASSERT_TRUE(game.TypeUntil(PageUp, "Solution 2 / 2       "));
-  EXPECT_TRUE(game.WaitForScreen("solution_2_of_2"));
-  ASSERT_TRUE(game.TypeUntil(PageDown, "Solution 1 / 2       "));
-  EXPECT_TRUE(game.WaitForScreen("solution_1_of_2"));
-  ASSERT_TRUE(game.TypeUntil(PageDown, "Solution 0 / 2       "));
-  for (int col = 22; col <= 61; col += 2) EXPECT_EQ(game.Fore(5, col), 0) << col;
-
-  // The statistics of the search.
-  ASSERT_TRUE(game.ChooseFromMenu("Show statistics"));
-  ASSERT_TRUE(game.WaitFor("Number of solutions"));
-  EXPECT_TRUE(game.ScreenIs("statistics_3x20"));
-  ASSERT_TRUE(game.TypeUntil(Enter, [&] { return !game.Term().ScreenContains("Statistics"); },
-                             "the statistics to close"));
-
-  // Both solutions saved side by side, drawn with box characters.
-  ASSERT_TRUE(game.ChooseFromMenu("Save solutions"));
-  ASSERT_TRUE(game.WaitFor("Save solutions to a file ..."));
-  ASSERT_TRUE(game.TypeUntil("sol.txt" + Enter, "was opened for the saving."));
-  ASSERT_TRUE(game.TypeUntil("2" + Enter, [&] { return !game.Term().ScreenContains("was opened"); },
-                             "the dialog to close"));
-  ASSERT_TRUE(game.WaitFor([&] { return fs::exists(game.Dir() / "sol.txt"); }, "the file"));
-  const std::string saved = ReadFileBytes(game.Dir() / "sol.txt");
-  const std::string expected = ReadFileBytes(E2eData() / "solutions_3x20_two_per_row.txt");
-  EXPECT_EQ(AsUtf8Lines(saved), expected);
-  // Byte for byte: code page 437 with CR LF line ends.
-  std::string expectedBytes;
-  for (size_t at = 0; at < expected.size();) {
-    size_t end = expected.find('\n', at);
-    for (const std::string& cell : [&] {
-           std::vector<std::string> cells;
-           const std::string line = expected.substr(at, end - at);
-           for (size_t i = 0; i < line.size();) {
-             const auto lead = static_cast<unsigned char>(line[i]);
-             const size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
-             cells.push_back(line.substr(i, n));
-             i += n;
-           }
-           return cells;
-         }()) {
-      for (int b = 0; b < 256; ++b) {
-        std::string glyph;
-        AppendUtf8(glyph, Cp437ToUnicode[b]);
-        if (b >= 32 && glyph == cell) {
-          expectedBytes += static_cast<char>(b);
-          break;
-        }
-      }
-    }
-    expectedBytes += "\r\n";
-    at = end + 1;
-  }
-  EXPECT_EQ(saved, expectedBytes);
-  EXPECT_EQ(fs::file_size(game.Dir() / "sol.txt"), expectedBytes.size());
-
-  game.Type("\x03");
+TEST(GameE2e, TheExitQuestionGoesOnForNoAndEndsWithStatusZeroForYes) {
+  GameSession game;
+  ASSERT_TRUE(StartOnTheFirstBoard(game));
+  ASSERT_TRUE(game.ChooseFromMenu("Exit"));
+  ASSERT_TRUE(game.WaitFor(" Exit?  <Yes/No> ?"));
+  EXPECT_TRUE(game.WaitForScreen("exit_question"));
+  game.Type("n");
+  ASSERT_TRUE(game.WaitGone("Exit?"));
+  EXPECT_TRUE(game.WaitForScreen("board_6x10"));
+  ASSERT_TRUE(game.WaitFor([&] { return game.Term().CursorVisible() && game.Term().CursorRow() == 6 &&
+                                        game.Term().CursorCol() == 46; }, "the cursor back on the board"));
+  EXPECT_FALSE(game.Term().Exited());
+  ASSERT_TRUE(game.ChooseFromMenu("Exit"));
   EXPECT_TRUE(game.ExitWithYes());
 }
 

@@ -3,6 +3,8 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -93,9 +95,30 @@ void GameSession::Start() {
   return WaitFor("Exit help: Esc,");
 }
 
+bool GameSession::Settled(const std::function<bool()>& shown) {
+  // Let the program finish the frame it is writing: wait for a quiet moment
+  // of 30 ms, for at most 300 ms, then look again.
+  using Clock = std::chrono::steady_clock;
+  const auto end = Clock::now() + std::chrono::milliseconds(300);
+  for (;;) {
+    const std::string before = term_.ScreenText();
+    term_.Pump(std::chrono::milliseconds(30));
+    if (term_.ScreenText() == before || Clock::now() >= end) break;
+  }
+  return shown();
+}
+
+std::string GameSession::TextAt(int row, int col, int length) const {
+  std::string text;
+  for (int c = col; c < col + length && c <= term_.Cols(); ++c) text += term_.CellAt(row, c).glyph;
+  return text;
+}
+
 ::testing::AssertionResult GameSession::WaitFor(const std::function<bool()>& shown,
                                                 const std::string& what) {
-  if (term_.WaitFor(shown)) return ::testing::AssertionSuccess();
+  if (term_.WaitFor([&] { return shown() && Settled(shown); })) {
+    return ::testing::AssertionSuccess();
+  }
   return ::testing::AssertionFailure() << "waited in vain for " << what << "; the screen:\n"
                                        << term_.ScreenText();
 }
@@ -148,10 +171,14 @@ std::string GameSession::Highlighted() const {
 ::testing::AssertionResult GameSession::ChooseFromMenu(std::string_view entry) {
   auto opened = TypeUntil("\r", [&] { return Highlighted() == "CHOOSE"; }, "the main menu");
   if (!opened) return opened;
+  const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(entry[0])));
   for (int tries = 0; tries < 6 && Highlighted() != entry; ++tries) {
     const std::string before = Highlighted();
-    auto moved = TypeUntil(std::string(1, entry[0]), [&] { return Highlighted() != before; },
-                           "the highlight to leave \"" + before + "\"");
+    auto moved = TypeUntil(std::string(1, letter), [&] {
+      const std::string now = Highlighted();
+      return now != before && !now.empty() &&
+             std::tolower(static_cast<unsigned char>(now[0])) == letter;
+    }, "the highlight to leave \"" + before + "\"");
     if (!moved) return moved;
   }
   if (Highlighted() != entry) {
@@ -255,7 +282,8 @@ std::string GameSession::Mismatch(const std::string& name) const {
 }
 
 ::testing::AssertionResult GameSession::WaitForScreen(const std::string& name) {
-  if (term_.WaitFor([&] { return Mismatch(name).empty(); })) {
+  const auto matches = [&] { return Mismatch(name).empty(); };
+  if (term_.WaitFor([&] { return matches() && Settled(matches); })) {
     return ::testing::AssertionSuccess();
   }
   return ScreenIs(name);

@@ -55,7 +55,10 @@ class GameSession {
   ::testing::AssertionResult TypeUntil(std::string_view bytes, std::string_view text);
   ::testing::AssertionResult TypeUntil(std::string_view bytes, const std::function<bool()>& shown,
                                        const std::string& what);
-  // Waits until the screen shows text / no longer shows it.
+  // Waits until the screen shows text / no longer shows it. A wait ends
+  // only when the condition still holds once the program has stopped
+  // writing for a moment (or after a short while of steady output), so that
+  // half a frame never passes for a whole one.
   ::testing::AssertionResult WaitFor(std::string_view text);
   ::testing::AssertionResult WaitGone(std::string_view text);
   ::testing::AssertionResult WaitFor(const std::function<bool()>& shown, const std::string& what);
@@ -85,9 +88,12 @@ class GameSession {
   int Fore(int row, int col) const;
   int Back(int row, int col) const;
   std::string Glyph(int row, int col) const { return term_.CellAt(row, col).glyph; }
+  // The text of length cells from row, col.
+  std::string TextAt(int row, int col, int length) const;
 
  private:
   std::string Mismatch(const std::string& name) const;
+  bool Settled(const std::function<bool()>& shown);
 
   std::filesystem::path dir_;
   std::vector<std::string> env_;

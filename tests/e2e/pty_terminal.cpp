@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -152,7 +153,28 @@ void PtyTerminal::Start(const std::string& program, const std::string& workDir,
   }
 }
 
-void PtyTerminal::Send(std::string_view bytes) { WriteAll(master_, bytes); }
+void PtyTerminal::Send(std::string_view bytes) {
+  // Keys go in whole, a few at a time, each batch once the program has read
+  // most of the last: a terminal never breaks an escape sequence in two,
+  // and one broken by a full input queue would be read as loose keys once
+  // the game's escape delay has passed. Meanwhile the program's output is
+  // read, so that it never waits for us.
+  constexpr size_t Batch = 256;
+  constexpr int MostQueued = 1024;
+  while (!bytes.empty()) {
+    size_t length = std::min(bytes.size(), Batch);
+    if (length < bytes.size()) {
+      // Cut before an escape sequence, never inside one.
+      const size_t esc = bytes.substr(0, length + 1).find_last_of('\x1b');
+      if (esc != std::string_view::npos && esc > 0) length = esc;
+    }
+    for (int queued = MostQueued; ioctl(slave_, FIONREAD, &queued) == 0 && queued >= MostQueued;) {
+      Pump(Duration{5});
+    }
+    WriteAll(master_, bytes.substr(0, length));
+    bytes.remove_prefix(length);
+  }
+}
 
 void PtyTerminal::Resize(int rows, int cols) {
   rows_ = rows;

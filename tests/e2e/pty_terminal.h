@@ -43,7 +43,8 @@ class PtyTerminal {
   void Start(const std::string& program, const std::string& workDir,
              const std::vector<std::string>& extraEnv = {});
 
-  // Types bytes at the keyboard.
+  // Types bytes at the keyboard (reading the program's output meanwhile
+  // when the terminal cannot take them all at once).
   void Send(std::string_view bytes);
   // Changes the window size (the program gets SIGWINCH).
   void Resize(int rows, int cols);
