@@ -198,7 +198,7 @@ int GameSession::Back(int row, int col) const {
   return back < 0 ? 0 : ConsoleColour(back);
 }
 
-std::string GameSession::Mismatch(const std::string& name) const {
+std::string GameSession::Mismatch(const std::string& name, bool colours) const {
   const fs::path base = E2eData() / name;
   std::ostringstream out;
   const fs::path textPath = fs::path(base.string() + ".txt");
@@ -208,6 +208,7 @@ std::string GameSession::Mismatch(const std::string& name) const {
       for (int row = 1; row <= term_.Rows(); ++row) rows.push_back(term_.RowText(row));
       WriteRows(textPath, rows);
       for (const char* kind : {".fore", ".back"}) {
+        if (!colours) break;
         std::vector<std::string> colours;
         for (int row = 1; row <= term_.Rows(); ++row) {
           std::string line;
@@ -254,7 +255,7 @@ std::string GameSession::Mismatch(const std::string& name) const {
   }
   for (const char* kind : {".fore", ".back"}) {
     const fs::path colourPath = fs::path(base.string() + kind);
-    if (!fs::exists(colourPath)) continue;
+    if (!colours || !fs::exists(colourPath)) continue;
     const std::vector<std::string> colours = ReadRows(colourPath);
     for (int row = 1; row <= term_.Rows(); ++row) {
       const std::string& line = row <= static_cast<int>(colours.size()) ? colours[row - 1] : "";
@@ -281,12 +282,21 @@ std::string GameSession::Mismatch(const std::string& name) const {
   return ::testing::AssertionFailure() << mismatch << "\nthe screen:\n" << term_.ScreenText();
 }
 
-::testing::AssertionResult GameSession::WaitForScreen(const std::string& name) {
-  const auto matches = [&] { return Mismatch(name).empty(); };
+::testing::AssertionResult GameSession::WaitForMatch(const std::string& name, bool colours) {
+  const auto matches = [&] { return Mismatch(name, colours).empty(); };
   if (term_.WaitFor([&] { return matches() && Settled(matches); })) {
     return ::testing::AssertionSuccess();
   }
-  return ScreenIs(name);
+  return ::testing::AssertionFailure() << Mismatch(name, colours) << "\nthe screen:\n"
+                                       << term_.ScreenText();
+}
+
+::testing::AssertionResult GameSession::WaitForScreen(const std::string& name) {
+  return WaitForMatch(name, true);
+}
+
+::testing::AssertionResult GameSession::WaitForScreenText(const std::string& name) {
+  return WaitForMatch(name, false);
 }
 
 ::testing::AssertionResult GameSession::ExitWithYes() {

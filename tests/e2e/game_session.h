@@ -78,6 +78,8 @@ class GameSession {
   ::testing::AssertionResult ScreenIs(const std::string& name);
   // Waits until the screen is the expected screen <name>.
   ::testing::AssertionResult WaitForScreen(const std::string& name);
+  // The same for the glyphs alone, whatever the colours.
+  ::testing::AssertionResult WaitForScreenText(const std::string& name);
 
   // Answers the exit question with "y" and waits for the end.
   ::testing::AssertionResult ExitWithYes();
@@ -92,7 +94,8 @@ class GameSession {
   std::string TextAt(int row, int col, int length) const;
 
  private:
-  std::string Mismatch(const std::string& name) const;
+  std::string Mismatch(const std::string& name, bool colours = true) const;
+  ::testing::AssertionResult WaitForMatch(const std::string& name, bool colours);
   bool Settled(const std::function<bool()>& shown);
 
   std::filesystem::path dir_;
