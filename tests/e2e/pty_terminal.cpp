@@ -119,7 +119,10 @@ void PtyTerminal::OnOutput(const char* bytes, size_t length) {
 void PtyTerminal::Start(const std::string& program, const std::string& workDir,
                         const std::vector<std::string>& extraEnv) {
   std::vector<std::string> env = {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
-  for (const char* name : {"PATH", "HOME"}) {
+  // The sanitizers' settings reach the program, so that a sanitized build
+  // stops on its first report here too.
+  for (const char* name :
+       {"PATH", "HOME", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "TSAN_OPTIONS"}) {
     if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
   }
   for (const std::string& entry : extraEnv) {

@@ -38,8 +38,9 @@ class PtyTerminal {
   PtyTerminal& operator=(const PtyTerminal&) = delete;
 
   // Starts program in workDir with a clean environment: TERM=xterm-256color,
-  // a UTF-8 locale, PATH and HOME, plus the given "NAME=value" entries
-  // (which override those). Core dumps are off for the child.
+  // a UTF-8 locale, PATH, HOME and the sanitizers' settings, plus the given
+  // "NAME=value" entries (which override those). Core dumps are off for the
+  // child.
   void Start(const std::string& program, const std::string& workDir,
              const std::vector<std::string>& extraEnv = {});
 

@@ -180,9 +180,18 @@ StormReport RunKeyStorm(uint64_t seed, StormStart start, int keyCount) {
     if (std::uniform_int_distribution<int>(0, 9)(keys) == 0) {
       delay = std::uniform_real_distribution<double>(0.05, 1.5)(keys);
     }
+    // Now and then a key comes many times over: turning a piece through
+    // all its orientations, walking the history with Home, growing a list
+    // with its line commands.
+    int times = 1;
+    if (std::uniform_int_distribution<int>(0, 19)(keys) == 0) {
+      times = std::uniform_int_distribution<int>(5, 40)(keys);
+    }
     const bool ctrlC = key == KeyCtrlC;
-    script.AddKey(std::move(key), delay);
-    if (ctrlC) script.AddKey("n");
+    for (int t = 0; t < times; ++t) {
+      script.AddKey(key, t == 0 ? delay : 0);
+      if (ctrlC) script.AddKey("n");
+    }
   }
 
   while (script.PendingKeys() > 0) {
