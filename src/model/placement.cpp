@@ -56,11 +56,15 @@ void PlacePiece(Program& g, int p, int o, int a) {
 
   // Dead-region test for a pentomino reaching into the bottom row: walking
   // back over the piece's squares, count the empty cells between each run of
-  // its squares in a row and the wall to the left. A region that cannot be
-  // filled with whole pentominoes shows up as a count that is not a multiple
-  // of five.
+  // its squares in a row and the board's left edge. Everything before the
+  // piece's first square is filled, so these cells are closed off from the
+  // rest of the board; a count that is not a multiple of five means they
+  // cannot be filled with whole pentominoes. The count runs on across holes
+  // in the row: the cells beyond a hole belong to the same closed-off area,
+  // and stopping at the hole would throw away boards that can be completed.
   const auto& steps = StepsOf(g, p, o);
   const auto& grid = g.BoardGrid;
+  const int width = g.BoardWidth;
   int n = 0;
   int j = g.ShapeSteps;
   while (j >= 1) {
@@ -70,9 +74,9 @@ void PlacePiece(Program& g, int p, int o, int a) {
       --c;
       --j;
     }
-    while (grid[t] != WallCell) {  // every empty cell up to the wall
+    const int rowStart = t - t % width;  // the left border wall of this row
+    for (; t > rowStart; --t) {
       if (grid[t] == EmptyCell) ++n;
-      --t;
     }
     c -= steps[j];
     --j;

@@ -146,6 +146,45 @@ INSTANTIATE_TEST_SUITE_P(
         DeadRegionCase{"6x10: last square on the bottom row's first cell is not tested", 2, {},
                        {I, Upright, 25}, true}));
 
+// On the 8x8 board with the centre hole (cells 44, 45, 54, 55), everything
+// before the upright I at cell 46 filled: the I closes off the cells to its
+// left in rows 5 to 8, some of them beyond the hole.
+struct HoleCase {
+  const char* what;
+  std::vector<int> emptied;  // cells left open before the I
+  bool stays;
+};
+
+void PrintTo(const HoleCase& h, std::ostream* os) { *os << h.what; }
+
+class DeadRegionAcrossAHole : public ::testing::TestWithParam<HoleCase> {};
+
+TEST_P(DeadRegionAcrossAHole, CountsTheCellsBeyondTheHole) {
+  TestProgram t;
+  t.StartAs(6);
+  Program& g = *t.g;
+  for (int cell = 11; cell <= 43; ++cell) {
+    if (g.BoardGrid[cell] == EmptyCell) g.BoardGrid[cell] = 3;
+  }
+  for (int row = 5; row <= 8; ++row) {
+    for (int col = 1; col <= 5; ++col) {
+      const int cell = row * 10 + col;
+      if (g.BoardGrid[cell] == EmptyCell) g.BoardGrid[cell] = 3;
+    }
+  }
+  for (int cell : GetParam().emptied) g.BoardGrid[cell] = EmptyCell;
+  PlacePiece(g, I, Upright, 46);
+  EXPECT_EQ(g.PieceState[I][Orientation] != 0, GetParam().stays);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeadRegionAcrossAHole,
+    ::testing::Values(
+        HoleCase{"five cells, three of them beyond the hole", {51, 52, 53, 61, 62}, true},
+        HoleCase{"two cells beyond the hole alone", {52, 53}, false},
+        HoleCase{"ten cells across both sides", {51, 52, 53, 61, 62, 63, 64, 65, 71, 72}, true},
+        HoleCase{"four cells, none beyond the hole", {61, 62, 71, 72}, false}));
+
 TEST(DeadRegion, IsNotRunForTheVartelSet) {
   TestProgram t;
   t.StartAs(11);

@@ -1,0 +1,188 @@
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "console/main_loop.h"
+#include "menu/menu.h"
+#include "model/games.h"
+#include "solver/solver_fixture.h"
+#include "support/test_program.h"
+
+namespace lumora {
+namespace {
+
+using testing::TestProgram;
+
+// A program as start-up leaves it (without the help), on the given game,
+// with the real menu behind the editor.
+struct MenuFlow : ::testing::Test {
+  TestProgram t;
+  Program& g = *t.g;
+  void Start(int game) {
+    WireSeams(g);
+    t.StartAs(game);
+    g.ClockThreadEnabled = false;
+  }
+  // Runs one pass of the main loop on the keys; true when it ended, false
+  // when it still waited for a key when the keys ran out.
+  bool Pass(const std::string& keys) {
+    t.con.Script(keys);
+    try {
+      MainLoopPass(g);
+      return true;
+    } catch (const ScriptEnded&) {
+      return false;
+    }
+  }
+  std::string Row(int row, int col, int length) const {
+    return t.screen.RowText(row).substr(col - 1, length);
+  }
+};
+
+TEST_F(MenuFlow, SolveOnTheThreeByTwentyBoardFindsTwoSolutions) {
+  Start(5);
+  EXPECT_FALSE(Pass("Enter Down Enter"));
+  EXPECT_EQ(g.SolutionCount, 2);
+  // The outcome over the search board, the count over the play board.
+  EXPECT_EQ(g.TextLines[0], "No more solutions");
+  EXPECT_EQ(Row(3, 20, 20), "Solution 2          ");
+  const int dialogRow = g.BoardHeight + g.SearchRow + 3;
+  EXPECT_EQ(Row(dialogRow, 20, 17), "No more solutions");
+  EXPECT_EQ(g.CommandCode, 0);
+}
+
+TEST_F(MenuFlow, TheSolutionsStayForPagingAfterTheOutcome) {
+  Start(5);
+  ASSERT_TRUE(Pass("Enter Down Enter Wait:100 x x"));
+  // The next pass: an empty board; Page Up shows solution 1 of 2.
+  EXPECT_FALSE(Pass("PgUp"));
+  EXPECT_EQ(Row(3, 20, 21), "Solution 1 / 2       ");
+  EXPECT_EQ(g.NextLevel, 13);
+}
+
+TEST_F(MenuFlow, ShowSolutionsRunsThroughEveryOneAfterTheLastShown) {
+  Start(5);
+  ASSERT_TRUE(Pass("Enter Down Enter Wait:100 x x"));
+  // Page Up twice shows 1, then 2; the slide show then shows 1, 2 and
+  // stays on 2.
+  EXPECT_FALSE(Pass("PgUp PgUp Enter Down Down Down Down Enter"));
+  EXPECT_EQ(g.SolutionIndex, 1);
+  EXPECT_EQ(Row(3, 20, 20), "Solution 2 / 2      ");
+}
+
+TEST_F(MenuFlow, EnterOnChooseDoesNothing) {
+  Start(2);
+  g.CommandCode = 77;
+  t.con.Script("Enter");
+  MainMenu(g);
+  EXPECT_EQ(g.CommandCode, 77);
+}
+
+TEST_F(MenuFlow, EscOnHelpOpensTheHelp) {
+  Start(2);
+  t.con.Script("h Esc Esc");  // quick search to "Help", Esc on it, Esc in the help
+  MainMenu(g);
+  EXPECT_EQ(g.TextLines[0], "Exit help: Esc,     Scroll help: PgUP, PgDn");
+}
+
+TEST_F(MenuFlow, TheLineCommandsNeverRunAnotherCommandThanTheOneShown) {
+  Start(2);
+  // Alt+D takes "Solve" out; the entry now second is "Put pieces".
+  t.con.Script("Down Alt+D Enter");
+  MainMenu(g);
+  EXPECT_EQ(g.CommandCode, 100);
+}
+
+TEST_F(MenuFlow, RemovePiecesEmptiesTheBoard) {
+  Start(2);
+  EXPECT_FALSE(Pass("X Enter Down Down Down Enter"));
+  EXPECT_EQ(g.NextLevel, 1);
+  for (int cell = 0; cell <= g.LastCell; ++cell) {
+    EXPECT_TRUE(g.BoardGrid[cell] == 0 || g.BoardGrid[cell] == WallCell) << cell;
+  }
+}
+
+TEST_F(MenuFlow, VartelSetsUpTheFourteenPieceBoard) {
+  Start(2);
+  EXPECT_TRUE(Pass("Enter V Enter"));
+  EXPECT_EQ(g.GameId, 11);
+  EXPECT_EQ(g.PieceCount, 14);
+}
+
+struct GameListCase {
+  float points;
+  const char* last;  // the last game on the list
+};
+
+class GameListCount : public MenuFlow, public ::testing::WithParamInterface<GameListCase> {};
+
+TEST_P(GameListCount, CrossBoardsAppearAsThePointsGrow) {
+  Start(2);
+  g.Points = GetParam().points;
+  // Open the game list and go to its last entry: the highlighted row.
+  EXPECT_FALSE(Pass("Enter G Enter End"));
+  std::string highlighted;
+  for (int row = 6; row <= 11; ++row) {
+    if (t.screen.At(row, 14).back == 9) highlighted = Row(row, 14, 12);
+  }
+  highlighted.erase(highlighted.find_last_not_of(' ') + 1);
+  EXPECT_EQ(highlighted, GetParam().last) << GetParam().points;
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, GameListCount,
+                         ::testing::Values(GameListCase{0, "Expert game"},
+                                           GameListCase{1000, "Expert game"},
+                                           GameListCase{1000.5f, "Cross4x"},
+                                           GameListCase{5000.5f, "Cross3x"},
+                                           GameListCase{20001, "Cross5x"}));
+
+TEST_F(MenuFlow, ADigitChoosesARectangleAtOnce) {
+  Start(2);
+  EXPECT_TRUE(Pass("Enter G Enter 4"));
+  EXPECT_EQ(g.GameId, 4);
+  EXPECT_EQ(g.CommandCode, 0);  // the main loop took the 200
+}
+
+TEST_F(MenuFlow, EscInTheGameListChoosesTheHighlightedGame) {
+  Start(2);
+  EXPECT_TRUE(Pass("Enter G Enter Down Down Down Down Esc"));
+  EXPECT_EQ(g.GameId, 6);
+}
+
+TEST_F(MenuFlow, StatisticsOfAKnownSearch) {
+  Start(5);
+  ASSERT_TRUE(Pass("Enter Down Enter Wait:100 x x"));
+  const int32_t attempts = g.AttemptCount;
+  const long long pieces = testing::PiecesPut(g);
+  EXPECT_EQ(g.PlacementsAtLevel[12], 2);
+  t.con.Script("Enter Down Down Down Down Down Down Down Down Down Down Enter");
+  EXPECT_THROW(MainLoopPass(g), ScriptEnded);
+  EXPECT_EQ(g.TextLines[1], "  Number of solutions             2");
+  EXPECT_EQ(g.TextLines[4], "  Attempts to solve     " + FormatMask(attempts, "###########"));
+  EXPECT_EQ(g.TextLines[5],
+            "  Pieces put            " + FormatMask(static_cast<double>(pieces), "###########"));
+}
+
+TEST_F(MenuFlow, ExitAsksAndEndsTheProgramOnYes) {
+  Start(2);
+  t.con.Script("End Enter n");
+  MainMenu(g);
+  t.con.Script("End Enter y");
+  try {
+    MainMenu(g);
+    FAIL() << "the program did not end";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.code, 0);
+  }
+}
+
+TEST_F(MenuFlow, TheShellEntryRunsTheShell) {
+  Start(2);
+  t.con.Script("D Enter");
+  MainMenu(g);
+  EXPECT_EQ(t.con.ShellRuns(), 1);
+}
+
+}  // namespace
+}  // namespace lumora
