@@ -5,7 +5,9 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -56,10 +58,25 @@ struct Moment {
   return ::testing::AssertionSuccess();
 }
 
+// An Expert game: its clock runs on a thread of its own.
+::testing::AssertionResult InAnExpertGame(GameSession& game) {
+  auto board = OnTheBoard(game);
+  if (!board) return board;
+  auto chosen = game.ChooseFromMenu("Game select");
+  if (!chosen) return chosen;
+  auto list = game.WaitFor("Choose the game board");
+  if (!list) return list;
+  auto expert = game.TypeUntil("e", [&] { return game.Highlighted() == "Expert game"; },
+                               "Expert game highlighted");
+  if (!expert) return expert;
+  return game.TypeUntil(Enter, "Time left");
+}
+
 const Moment Moments[] = {
     {"during a search", DuringASearch},
     {"in the help", InTheHelp},
     {"in the exit question", InTheExitQuestion},
+    {"in an Expert game", InAnExpertGame},
 };
 
 TEST(TerminalFaultsE2e, ASignalDuringASearchOrADialogLeavesTheTerminalAsFound) {
@@ -169,6 +186,61 @@ TEST(TerminalFaultsE2e, FewerColoursOrNoneStillShowTheWholeGame) {
     }
     game.Type(CtrlC);
     EXPECT_TRUE(game.ExitWithYes());
+  }
+}
+
+
+TEST(TerminalFaultsE2e, LeavingTheProgramInsideAnExpertGameEndsItCleanly) {
+  GameSession game;
+  ASSERT_TRUE(InAnExpertGame(game));
+  // Ctrl+C is the exit question here too, with the clock still running.
+  game.Type(CtrlC);
+  EXPECT_TRUE(game.ExitWithYes());
+}
+
+// Random bytes typed at the real game: keys, pieces of escape sequences,
+// UTF-8, control characters. The game takes them all and goes on (or ends
+// through its own exit question, with status 0), never by a signal. File
+// names typed by chance stay in the scratch folder ("/" is never typed), and
+// the command shell is /bin/true, so that nothing typed runs anywhere.
+TEST(TerminalFaultsE2e, RandomBytesAtTheKeyboard) {
+  for (unsigned seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    GameSession game({"SHELL=/bin/true"});
+    ASSERT_TRUE(OnTheBoard(game));
+    std::mt19937 random(seed);
+    static const std::vector<std::string> Pieces = {
+        "\x1b", "\x1b[", "\x1bO", "\x1b[1;5", "\r", "\n", "\x7f", "\t", "\x03n", "\xc3", "\xa4",
+        "\xe2\x96\x88", "\x1b[A", "\x1b[B", "\x1b[5~", "\x1b[6~", "\x1b[3~", "\x1bx", "+", "-"};
+    std::string bytes;
+    for (int i = 0; i < 3000; ++i) {
+      const int roll = static_cast<int>(random() % 100);
+      if (roll < 30) {
+        bytes += Pieces[random() % Pieces.size()];
+      } else {
+        char c = static_cast<char>(random() % 256);
+        if (c == '/' || c == '\x03') c = 'x';
+        bytes += c;
+      }
+    }
+    for (size_t at = 0; at < bytes.size() && !game.Term().Exited(); at += 64) {
+      game.Type(std::string_view(bytes).substr(at, 64));
+      game.Term().Pump(std::chrono::milliseconds(5));
+    }
+    // Whatever it was doing, Esc (which closes every box) and Ctrl+C lead
+    // to the exit question, and "y" ends it.
+    for (int i = 0; i < 20 && !game.Term().Exited(); ++i) {
+      game.Type(Esc);
+      game.Term().Pump(std::chrono::milliseconds(50));
+      game.Type(CtrlC);
+      if (game.Term().WaitFor([&] { return game.Term().Exited() || game.Term().ScreenContains("Exit?  <Yes/No>"); },
+                              std::chrono::milliseconds(500))) {
+        if (!game.Term().Exited()) game.Type("y");
+      }
+      game.Term().WaitExit(std::chrono::milliseconds(500));
+    }
+    ASSERT_TRUE(game.Term().WaitExit()) << game.Term().ScreenText();
+    EXPECT_TRUE(game.EndedCleanly());
   }
 }
 
