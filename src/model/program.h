@@ -59,6 +59,21 @@ struct PuzzleModel {
   float Points = 0;
 };
 
+// What DrawBoard last wrote into the screen buffer, so that drawing the same
+// board at the same place again writes only the cells that changed. Valid
+// while the screen's cells are untouched since (the screen's CellVersion).
+struct DrawnBoardCache {
+  std::array<int16_t, 192> DrawnCells{};
+  std::array<int16_t, 18> DrawnPalette{};
+  uint64_t DrawnCellVersion = 0;
+  int16_t DrawnRow = 0;
+  int16_t DrawnCol = 0;
+  int16_t DrawnWidth = 0;
+  int16_t DrawnRows = 0;
+  int16_t DrawnBack = -1;
+  bool DrawnValid = false;
+};
+
 // Counters and clock readings of the running or last search.
 struct SearchCounters {
   int32_t SolutionCount = 0;
@@ -136,7 +151,7 @@ struct ExpertData {
   }
 };
 
-struct Program : PuzzleModel, SearchCounters, SolutionStoreData, DialogData, ExpertData {
+struct Program : PuzzleModel, DrawnBoardCache, SearchCounters, SolutionStoreData, DialogData, ExpertData {
   explicit Program(Console& console) : con(console), scr(console.screen()) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

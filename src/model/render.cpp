@@ -1,5 +1,8 @@
 #include "model/render.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace lumora {
 
 namespace {
@@ -14,6 +17,37 @@ void PrintCell(Program& g, int row, int col, int x) {
   g.scr.Print(CellText);
 }
 
+// Writes the cells of the board that differ from the last drawing at the
+// same place (DrawnCells), four cells compared at a time.
+void DrawChangedCells(Program& g, int row, int col) {
+  Screen& s = g.scr;
+  const auto back = static_cast<uint8_t>(s.Back());
+  const int w = g.BoardWidth;
+  const int rows = g.BoardHeight + 2;
+  const int16_t* cells = g.BoardGrid.data();
+  int16_t* drawn = g.DrawnCells.data();
+  for (int r = 0; r < rows; ++r, cells += w, drawn += w) {
+    Screen::Cell* out = nullptr;
+    auto update = [&](int q) {
+      if (cells[q] == drawn[q]) return;
+      drawn[q] = cells[q];
+      if (out == nullptr) out = &s.At(row + r, col);
+      out[2 * q] = out[2 * q + 1] =
+          Screen::Cell{FullBlock, static_cast<uint8_t>(g.Palette[cells[q]]), back};
+    };
+    int q = 0;
+    for (; q + 4 <= w; q += 4) {
+      uint64_t now = 0;
+      uint64_t before = 0;
+      std::memcpy(&now, cells + q, sizeof now);
+      std::memcpy(&before, drawn + q, sizeof before);
+      if (now == before) continue;
+      for (int k = q; k < q + 4; ++k) update(k);
+    }
+    for (; q < w; ++q) update(q);
+  }
+}
+
 }  // namespace
 
 void DrawBoard(Program& g, int row, int col) {
@@ -22,9 +56,11 @@ void DrawBoard(Program& g, int row, int col) {
   if (w <= 0 || rows <= 0) return;
   const bool onScreen =
       row >= 1 && row + rows - 1 <= Screen::Rows && col >= 1 && col + 2 * w - 1 <= Screen::Cols;
-  if (!onScreen) {
+  const int last = rows * w - 1;
+  if (!onScreen || last >= static_cast<int>(g.BoardGrid.size())) {
     // Off the screen's edge the console's own cursor rules decide where each
     // cell lands; print cell by cell.
+    g.DrawnValid = false;
     for (int r = 0; r < rows; ++r) {
       for (int q = 0; q < w; ++q) PrintCell(g, row + r, col + 2 * q, g.BoardGrid[r * w + q]);
     }
@@ -32,22 +68,43 @@ void DrawBoard(Program& g, int row, int col) {
   }
   // The board lies wholly on the screen: write the cells straight into the
   // buffer, as printing would, and print only the last one so that the
-  // cursor, the current colour and the change mark end as after printing.
+  // cursor, the current colour and the change marks end as after printing.
   Screen& s = g.scr;
-  int fore = s.Fore();
-  const auto back = static_cast<uint8_t>(s.Back());
   const int16_t* cells = g.BoardGrid.data();
-  const int last = rows * w - 1;
-  for (int r = 0, i = 0; r < rows; ++r) {
-    Screen::Cell* out = &s.At(row + r, col);
-    for (int q = 0; q < w && i < last; ++q, ++i) {
-      const int x = g.Palette[cells[i]];
-      if (x >= 0 && x <= 15) fore = x;
-      out[2 * q] = out[2 * q + 1] = Screen::Cell{FullBlock, static_cast<uint8_t>(fore), back};
+  const bool sameAsDrawn = g.DrawnValid && g.DrawnRow == row && g.DrawnCol == col &&
+                           g.DrawnWidth == w && g.DrawnRows == rows && g.DrawnBack == s.Back() &&
+                           g.DrawnCellVersion == s.CellVersion() && g.DrawnPalette == g.Palette;
+  int fore = s.Fore();
+  if (sameAsDrawn) {
+    // Only the cells that changed since that drawing are written.
+    DrawChangedCells(g, row, col);
+    if (last > 0) fore = g.Palette[cells[last - 1]];
+  } else {
+    const auto back = static_cast<uint8_t>(s.Back());
+    for (int r = 0, i = 0; r < rows; ++r) {
+      Screen::Cell* out = &s.At(row + r, col);
+      for (int q = 0; q < w && i < last; ++q, ++i) {
+        const int x = g.Palette[cells[i]];
+        if (x >= 0 && x <= 15) fore = x;
+        out[2 * q] = out[2 * q + 1] = Screen::Cell{FullBlock, static_cast<uint8_t>(fore), back};
+      }
     }
+    std::copy(cells, cells + last + 1, g.DrawnCells.begin());
+    g.DrawnPalette = g.Palette;
+    g.DrawnRow = static_cast<int16_t>(row);
+    g.DrawnCol = static_cast<int16_t>(col);
+    g.DrawnWidth = static_cast<int16_t>(w);
+    g.DrawnRows = static_cast<int16_t>(rows);
+    g.DrawnBack = static_cast<int16_t>(s.Back());
+    // A colour outside the console's 16 carries the previous cell's colour
+    // on, which a cell-by-cell update cannot repeat.
+    g.DrawnValid = std::all_of(g.Palette.begin(), g.Palette.end(),
+                               [](int16_t x) { return x >= 0 && x <= 15; });
   }
   s.Color(fore);
   PrintCell(g, row + rows - 1, col + 2 * (w - 1), cells[last]);
+  g.DrawnCells[last] = cells[last];
+  g.DrawnCellVersion = s.CellVersion();
 }
 
 void DrawShape(Program& g, int k, int row, int col, int x) {
