@@ -1,5 +1,5 @@
-// Storing the Table of Honor where it cannot be stored: a full disk, a
-// working folder that has gone, a read-only folder. Each time the player is
+// Storing the Table of Honor where it cannot be stored: a full device, a
+// full file system, a working folder that has gone, a read-only folder. Each time the player is
 // told, the game goes on, the old table is left as it was and no stray file
 // is left behind.
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "expert/honor.h"
-#include "support/read_only_place.h"
+#include "support/file_fault_places.h"
 #include "support/test_program.h"
 
 namespace lumora {
@@ -19,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::InReadOnlyWorkingFolder;
+using testing::OnATinyFileSystem;
 using testing::ReadBytes;
 using testing::TestProgram;
 
@@ -100,6 +101,23 @@ TEST(HonorFileFaults, AReadOnlyFolderKeepsTheOldTable) {
   EXPECT_EQ(outcome.result, "");
   EXPECT_EQ(ReadBytes("thonor"), old);
   EXPECT_EQ(FilesIn("."), 1u);
+}
+
+TEST(HonorFileFaults, AFullFileSystemKeepsTheOldTable) {
+  TestProgram t;
+  t.StartAs(2);
+  const std::string old = StoreATable(t);
+  fs::remove("thonor");
+  const auto outcome = OnATinyFileSystem({{"thonor", old}}, [&]() -> std::string {
+    EnterAScore(t);
+    if (t.g->TextLines[0] != SaveFailed) return "message: " + t.g->TextLines[0];
+    if (t.con.PendingKeys() != 0) return "the message did not wait for its key";
+    if (ReadBytes("thonor") != old) return "the old table changed";
+    if (FilesIn(".") != 1) return "files left: " + std::to_string(FilesIn("."));
+    return "";
+  });
+  if (!outcome.ran) GTEST_SKIP() << outcome.result;
+  EXPECT_EQ(outcome.result, "");
 }
 
 }  // namespace
