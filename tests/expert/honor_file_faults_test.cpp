@@ -120,5 +120,24 @@ TEST(HonorFileFaults, AFullFileSystemKeepsTheOldTable) {
   EXPECT_EQ(outcome.result, "");
 }
 
+// A damaged table whose score field holds a number far beyond any score
+// (exponent notation reads as a number) counts it as no score: 0, like a
+// field without a number, never a garbled line.
+TEST(HonorFileFaults, AScoreBeyondAnyRealOneCountsAsNone) {
+  TestProgram t;
+  t.StartAs(2);
+  for (const char* score : {"     9e99", "    1e300", "   3.4e38", "  9.99e18", "  -1.5e19"}) {
+    SCOPED_TRACE(score);
+    std::string text = std::string("Huge.............") + score;
+    for (int i = 0; i < 8; ++i) text += "Nobody...........      100";
+    { std::ofstream("thonor", std::ios::binary) << ScrambleHonor(*t.g, text); }
+    t.g->Points = -2;
+    t.con.Script("Enter");
+    TableOfHonor(*t.g);
+    // Sorted below the eight others, as a score of 0.
+    EXPECT_EQ(t.g->HonorLines[9], "Huge.............        0");
+  }
+}
+
 }  // namespace
 }  // namespace lumora
