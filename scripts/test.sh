@@ -1,7 +1,31 @@
 #!/usr/bin/env bash
-# Builds Lumora and runs every test.
+# Builds Lumora and runs every test: the whole suite (build/), the whole
+# suite again under AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-asan/), and the Expert game's tests, clock thread included, under
+# ThreadSanitizer (build-tsan/). A failed test or any sanitizer report fails
+# the run. SANITIZERS=0 runs the plain suite only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+jobs=$(nproc)
+step() { printf '\n=== %s\n' "$*"; }
+
+step "The whole suite"
 bash scripts/build.sh
-cd "${BUILD_DIR:-build}"
-ctest --output-on-failure -j "$(nproc)"
+(cd "${BUILD_DIR:-build}" && ctest --output-on-failure -j "$jobs")
+
+if [ "${SANITIZERS:-1}" != 0 ]; then
+  # Stop at the first report, with its stack.
+  export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1
+  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+  export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+
+  step "The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+  BUILD_DIR=build-asan bash scripts/build.sh -DLUMORA_SANITIZE=ON
+  (cd build-asan && ctest --output-on-failure -j "$jobs")
+
+  step "The Expert game and its clock under ThreadSanitizer"
+  cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_TSAN=ON >/dev/null
+  cmake --build build-tsan --target expert_tests -j "$jobs"
+  # ThreadSanitizer needs the address layout it knows: no randomisation.
+  (cd build-tsan && setarch "$(uname -m)" -R ctest --output-on-failure -j "$jobs" -L '^expert')
+fi

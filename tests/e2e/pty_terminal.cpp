@@ -1,5 +1,7 @@
 #include "pty_terminal.h"
 
+#include "console/cp437.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -12,6 +14,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -24,21 +27,7 @@ using Clock = std::chrono::steady_clock;
 
 std::string Utf8(uint32_t cp) {
   std::string out;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
+  AppendUtf8(out, cp);
   return out;
 }
 
@@ -118,7 +107,10 @@ void PtyTerminal::OnOutput(const char* bytes, size_t length) {
 void PtyTerminal::Start(const std::string& program, const std::string& workDir,
                         const std::vector<std::string>& extraEnv) {
   std::vector<std::string> env = {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
-  for (const char* name : {"PATH", "HOME"}) {
+  // The sanitizers' settings reach the program, so that a sanitized build
+  // stops on its first report here too.
+  for (const char* name :
+       {"PATH", "HOME", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "TSAN_OPTIONS"}) {
     if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
   }
   for (const std::string& entry : extraEnv) {
@@ -152,7 +144,28 @@ void PtyTerminal::Start(const std::string& program, const std::string& workDir,
   }
 }
 
-void PtyTerminal::Send(std::string_view bytes) { WriteAll(master_, bytes); }
+void PtyTerminal::Send(std::string_view bytes) {
+  // Keys go in whole, a few at a time, each batch once the program has read
+  // most of the last: a terminal never breaks an escape sequence in two,
+  // and one broken by a full input queue would be read as loose keys once
+  // the game's escape delay has passed. Meanwhile the program's output is
+  // read, so that it never waits for us.
+  constexpr size_t Batch = 256;
+  constexpr int MostQueued = 1024;
+  while (!bytes.empty()) {
+    size_t length = std::min(bytes.size(), Batch);
+    if (length < bytes.size()) {
+      // Cut before an escape sequence, never inside one.
+      const size_t esc = bytes.substr(0, length + 1).find_last_of('\x1b');
+      if (esc != std::string_view::npos && esc > 0) length = esc;
+    }
+    for (int queued = MostQueued; ioctl(slave_, FIONREAD, &queued) == 0 && queued >= MostQueued;) {
+      Pump(Duration{5});
+    }
+    WriteAll(master_, bytes.substr(0, length));
+    bytes.remove_prefix(length);
+  }
+}
 
 void PtyTerminal::Resize(int rows, int cols) {
   rows_ = rows;

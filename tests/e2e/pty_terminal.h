@@ -38,12 +38,14 @@ class PtyTerminal {
   PtyTerminal& operator=(const PtyTerminal&) = delete;
 
   // Starts program in workDir with a clean environment: TERM=xterm-256color,
-  // a UTF-8 locale, PATH and HOME, plus the given "NAME=value" entries
-  // (which override those). Core dumps are off for the child.
+  // a UTF-8 locale, PATH, HOME and the sanitizers' settings, plus the given
+  // "NAME=value" entries (which override those). Core dumps are off for the
+  // child.
   void Start(const std::string& program, const std::string& workDir,
              const std::vector<std::string>& extraEnv = {});
 
-  // Types bytes at the keyboard.
+  // Types bytes at the keyboard (reading the program's output meanwhile
+  // when the terminal cannot take them all at once).
   void Send(std::string_view bytes);
   // Changes the window size (the program gets SIGWINCH).
   void Resize(int rows, int cols);

@@ -1,0 +1,77 @@
+// Arbitrary bytes as the Table of Honor file "thonor", read by the real
+// TableOfHonor on a scripted console: viewed from the menu, or with a new
+// score and a name, which stores the table again. Run in a scratch folder of
+// its own. Crashes, sanitizer reports and library bound checks stop the
+// fuzzer; the unscrambler is also checked against the scrambler.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "console/scripted_console.h"
+#include "console/screen.h"
+#include "expert/honor.h"
+#include "model/games.h"
+#include "model/program.h"
+
+namespace {
+
+void EnterScratchFolder() {
+  static bool entered = false;
+  if (entered) return;
+  std::string pattern = (std::filesystem::temp_directory_path() / "lumora-fuzz-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
+  entered = true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  EnterScratchFolder();
+  if (size == 0) return 0;
+  const uint8_t mode = data[0];
+  const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+  {
+    std::FILE* file = std::fopen("thonor", "wb");
+    if (file == nullptr) std::abort();
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+  }
+
+  lumora::Screen screen;
+  lumora::ScriptedConsole con(screen);
+  auto g = std::make_unique<lumora::Program>(con);
+  g->ClockThreadEnabled = false;
+  g->ListItemColour = 6;
+  g->ListTitleColour = 14;
+  g->ListFrameColour = 3;
+  g->ListHighlightBack = 9;
+  lumora::InitPalette(*g);
+  lumora::SetupGame(*g, 2);
+  if (mode & 1) {
+    // The menu's view of the table.
+    g->Points = -2;
+    con.Script("End Enter");
+  } else {
+    // A game's end: a score from the input, a name, stored.
+    g->Points = static_cast<float>(mode) * 37;
+    con.Script("Down Enter Zed Enter Enter x");
+  }
+  try {
+    lumora::TableOfHonor(*g);
+  } catch (const lumora::ScriptEnded&) {
+  }
+
+  // Every character below the modulus survives a scramble and unscramble.
+  std::string plain;
+  for (char c : bytes) {
+    if (static_cast<unsigned char>(c) < 251) plain += c;
+  }
+  if (lumora::UnscrambleHonor(lumora::ScrambleHonor(*g, plain)) != plain) std::abort();
+  return 0;
+}

@@ -1,0 +1,76 @@
+// Keys as a terminal sends them, board cells as screen positions, and the
+// first steps that several play-throughs share.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game_session.h"
+
+namespace lumora::testing::keys {
+
+inline const std::string Esc = "\x1b";
+inline const std::string Enter = "\r";
+inline const std::string CtrlC = "\x03";
+inline const std::string Up = "\x1b[A";
+inline const std::string Down = "\x1b[B";
+inline const std::string Right = "\x1b[C";
+inline const std::string Left = "\x1b[D";
+inline const std::string Home = "\x1b[H";
+inline const std::string End = "\x1b[F";
+inline const std::string PageUp = "\x1b[5~";
+inline const std::string PageDown = "\x1b[6~";
+inline const std::string Delete = "\x1b[3~";
+
+}  // namespace lumora::testing::keys
+
+namespace lumora::testing {
+
+// A screen position.
+struct At {
+  int row;
+  int col;
+};
+
+// The cell at board row r, column c (1-based) of a board whose wall frame
+// starts at screen row top, column left: a cell is two columns wide.
+constexpr At BoardCell(int top, int left, int r, int c) { return {top + r, left + 2 * c}; }
+
+// A board cell shows a full block in the colour of what lies there (black
+// when empty).
+inline bool CellShows(GameSession& game, At at, int colour) {
+  return game.Glyph(at.row, at.col) == "\u2588" && game.Glyph(at.row, at.col + 1) == "\u2588" &&
+         game.Fore(at.row, at.col) == colour && game.Fore(at.row, at.col + 1) == colour;
+}
+
+// Starts the game and leaves the help for the first board.
+inline ::testing::AssertionResult StartOnTheFirstBoard(GameSession& game) {
+  auto help = game.StartAndWaitForHelp();
+  if (!help) return help;
+  return game.TypeUntil(keys::Esc, "Lumora pentomino puzzles");
+}
+
+// From start-up to the empty 3x20 board through the game list.
+inline void ChooseThreeByTwenty(GameSession& game) {
+  ASSERT_TRUE(StartOnTheFirstBoard(game));
+  ASSERT_TRUE(game.ChooseFromMenu("Game select"));
+  ASSERT_TRUE(game.WaitFor("Choose the game board"));
+  ASSERT_TRUE(game.TypeUntil("3", [&] { return !game.Term().ScreenContains("Choose"); },
+                             "the game list to close"));
+  ASSERT_TRUE(game.WaitForScreen("board_3x20"));
+}
+
+// The 3x20 board solved; the editor runs again on the empty board.
+inline void SolveThreeByTwenty(GameSession& game) {
+  ChooseThreeByTwenty(game);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(game.ChooseFromMenu("Solve"));
+  ASSERT_TRUE(game.WaitFor("No more solutions"));
+  // One key closes the outcome, the next one starts the editor again.
+  ASSERT_TRUE(game.TypeUntil("x", [&] { return !game.Term().ScreenContains("No more solutions"); },
+                             "the outcome to close"));
+  game.Type("x");
+}
+
+}  // namespace lumora::testing

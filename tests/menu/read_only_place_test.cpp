@@ -1,0 +1,113 @@
+// Saving solutions and writing the help file in a working folder that
+// cannot be written: a clear message where the player asked for a file,
+// none for the help, the old file intact and no stray file.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "menu/menu.h"
+#include "model/games.h"
+#include "solver/solution_store.h"
+#include "solver/solutions_file.h"
+#include "solver/solver_fixture.h"
+#include "support/read_only_place.h"
+#include "support/test_program.h"
+
+namespace lumora {
+namespace {
+
+using testing::InReadOnlyWorkingFolder;
+using testing::ReadBytes;
+using testing::TestProgram;
+
+size_t FilesHere() {
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    (void)entry;
+    ++files;
+  }
+  return files;
+}
+
+// "Error, 30. could not open x" and the like: the number of a failed write
+// to a read-only place (a read-only file system, or no permission).
+bool SaysCouldNotOpen(const std::string& message, const std::string& name) {
+  return message == "Error,  30. could not open " + name ||
+         message == "Error,  13. could not open " + name;
+}
+
+bool SaysFailedToSave(const std::string& message) {
+  return message == "Error  30. Failed to save." || message == "Error  13. Failed to save.";
+}
+
+struct ReadOnlyPlace : ::testing::Test {
+  TestProgram t;
+  ReadOnlyPlace() {
+    t.StartAs(2);
+    testing::PutPosition(*t.g, testing::kSixByTen);
+    t.g->SolutionCount = 1;
+    StoreSolution(*t.g);
+    ResetBoard(*t.g);
+  }
+  void Save(const std::string& keys) {
+    t.con.Script(keys);
+    SaveSolutionsDialog(*t.g);
+    if (!t.g->SaveFileName.empty()) WriteSolutionsFile(*t.g);
+  }
+};
+
+TEST_F(ReadOnlyPlace, ANewSolutionsFileIsRefusedWithItsErrorNumber) {
+  const auto outcome = InReadOnlyWorkingFolder([&]() -> std::string {
+    Save("new.txt Enter x");
+    if (!SaysCouldNotOpen(t.g->TextLines[0], "new.txt")) return "message: " + t.g->TextLines[0];
+    if (!t.g->SaveFileName.empty()) return "a file name was left for writing";
+    if (t.con.PendingKeys() != 0) return "the message did not wait for its key";
+    return "";
+  });
+  if (!outcome.ran) GTEST_SKIP() << outcome.result;
+  EXPECT_EQ(outcome.result, "");
+  EXPECT_EQ(FilesHere(), 0u);
+}
+
+TEST_F(ReadOnlyPlace, AnOldSolutionsFileStaysAsItWas) {
+  { std::ofstream("old.txt") << "keep me"; }
+  const auto outcome = InReadOnlyWorkingFolder([&]() -> std::string {
+    Save("old.txt Enter y x");
+    if (!SaysFailedToSave(t.g->TextLines[0])) return "message: " + t.g->TextLines[0];
+    if (t.con.PendingKeys() != 0) return "the message did not wait for its key";
+    return "";
+  });
+  if (!outcome.ran) GTEST_SKIP() << outcome.result;
+  EXPECT_EQ(outcome.result, "");
+  EXPECT_EQ(ReadBytes("old.txt"), "keep me");
+  EXPECT_EQ(FilesHere(), 1u);
+}
+
+TEST_F(ReadOnlyPlace, TheHelpShowsWithoutAMessageAndWithoutAFile) {
+  const auto outcome = InReadOnlyWorkingFolder([&]() -> std::string {
+    // No key: the help stops while it waits, to be looked at.
+    try {
+      HelpViewer(*t.g);
+      return "the help did not wait for a key";
+    } catch (const ScriptEnded&) {
+    }
+    const std::string shown = t.screen.RowText(6);
+    if (shown.find("Exit help: Esc,     Scroll help: PgUP, PgDn") == std::string::npos) {
+      return "the help heading is missing: " + shown;
+    }
+    for (int row = 1; row <= 25; ++row) {
+      const std::string text = t.screen.RowText(row);
+      if (text.find("Error") != std::string::npos) return "a message: " + text;
+    }
+    return "";
+  });
+  if (!outcome.ran) GTEST_SKIP() << outcome.result;
+  EXPECT_EQ(outcome.result, "");
+  EXPECT_FALSE(std::filesystem::exists("lumhelp.txt"));
+  EXPECT_EQ(FilesHere(), 0u);
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,17 @@
+// The rules the board and the piece table obey whenever the program waits
+// for a key: every cell holds 0, a wall or a piece of the loaded set; a piece
+// on the board covers exactly the cells its anchor and steps name (the
+// vartel A also walls in its enclosed cell); a piece off the board covers
+// none.
+#pragma once
+
+#include <string>
+
+#include "model/program.h"
+
+namespace lumora::testing {
+
+// "" when the rules hold, otherwise what is wrong.
+std::string BoardInvariantFault(const Program& g);
+
+}  // namespace lumora::testing

@@ -1,0 +1,102 @@
+#include "storm/storm_console.h"
+
+#include <sstream>
+
+#include "storm/board_invariants.h"
+
+namespace lumora::testing {
+
+namespace {
+
+// Polls answered after the keys ran out before a loop counts as endless.
+constexpr uint64_t MostPollsAfterEnd = 200000;
+
+// Texts that tell which screen or dialog is showing.
+constexpr const char* ScreenMarks[] = {
+    "Exit help",         "Choose the game board", "\xDA Table of Honor", "Exit?  <Yes/No>",
+    "Statistics",        "Save solutions to a",   "Owerwrite?",        "number of the solutions",
+    "not qualified",     "Exit expert mode",      "Game ower",         "Yippee",
+    "No more solutions", "Search was interrupted", "No solution ",     "Searching ...",
+    "Enter Your name",   "Time left",             "Solution",          "Show statistics",
+    "Error",             "Exit without saving",   "Solutions were not saved",
+};
+
+}  // namespace
+
+void StormCoverage::Merge(const StormCoverage& other) {
+  games.insert(other.games.begin(), other.games.end());
+  for (const auto& [mark, count] : other.screens) screens[mark] += count;
+  expertKeys += other.expertKeys;
+  expertBoardsFilled += other.expertBoardsFilled;
+}
+
+std::string StormCoverage::Summary() const {
+  std::ostringstream out;
+  out << "games";
+  for (int game : games) out << ' ' << game;
+  out << "; keys in Expert games " << expertKeys << ", Expert boards filled "
+      << expertBoardsFilled << "; keys by screen:";
+  for (const auto& [mark, count] : screens) out << " [" << mark << "] " << count;
+  return out.str();
+}
+
+void StormConsole::NoteScreen() {
+  coverage_.games.insert(g_->GameId);
+  if (g_->ExpertState != 0) ++coverage_.expertKeys;
+  std::string text;
+  for (int row = 1; row <= Screen::Rows; ++row) text += screen_.RowText(row) + "\n";
+  for (const char* mark : ScreenMarks) {
+    if (text.find(mark) != std::string::npos) ++coverage_.screens[mark];
+  }
+}
+
+StormConsole::StormConsole(Screen& screen, uint64_t seed)
+    : Console(screen), inner_(screen), random_(seed) {}
+
+void StormConsole::Check(const char* when) {
+  if (g_ == nullptr) return;
+  const std::string fault = BoardInvariantFault(*g_);
+  if (!fault.empty()) {
+    throw StormFault{std::string(when) + " key " + std::to_string(keysHandedOut_) + ": " + fault};
+  }
+}
+
+std::string StormConsole::HandOut(std::string key) {
+  if (key.empty()) return key;
+  ++keysHandedOut_;
+  Check("before");
+  if (g_ != nullptr) NoteScreen();
+  if (g_ != nullptr && g_->ExpertState == 10 && clockDrain_ > 0) {
+    const int lost = std::uniform_int_distribution<int>(0, clockDrain_)(random_);
+    g_->TimeLeft.fetch_sub(static_cast<int16_t>(lost));
+  }
+  return key;
+}
+
+std::string StormConsole::ReadKey() {
+  if (muted_) {
+    inner_.Advance(0.0001);
+    return g_ != nullptr && g_->SolutionCount >= 1 ? std::string(KeyEsc) : std::string();
+  }
+  if (inner_.PendingKeys() == 0) {
+    // The storm is over: whatever still polls is told to stop.
+    if (++pollsAfterEnd_ > MostPollsAfterEnd) {
+      throw StormFault{"a loop polls on for ever after the keys ran out"};
+    }
+    inner_.Advance(0.001);
+    return std::string(KeyEsc);
+  }
+  return HandOut(inner_.ReadKey());
+}
+
+std::string StormConsole::WaitKeyFor(int timeout_ms) {
+  if (muted_) throw StormFault{"a key wait while the console was muted"};
+  return HandOut(inner_.WaitKeyFor(timeout_ms));
+}
+
+std::string StormConsole::WaitKey() {
+  if (muted_) throw StormFault{"a key wait while the console was muted"};
+  return HandOut(inner_.WaitKey());
+}
+
+}  // namespace lumora::testing
