@@ -16,6 +16,8 @@ class LocalClock {
  private:
   int64_t second_ = -1;      // the real-time second last converted
   double secondOfDay_ = 0;  // its local time of day
+  long millisecond_ = -1;   // the millisecond of the last reading
+  double value_ = 0;        // and its value
 };
 
 }  // namespace lumora

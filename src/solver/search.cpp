@@ -78,7 +78,7 @@ void RunWith(Program& g, int level) {
   engine::Engine<N, V, Squares> search(g, tables);
   // LeafFlag is set by every placement and cleared by the attempt count
   // after it, so a search that placed a piece leaves it clear.
-  if (search.Start(level)) g.LeafFlag[LeafOf(V)] = 0;
+  if (search.Run(level)) g.LeafFlag[LeafOf(V)] = 0;
 }
 
 // The pentomino set (63 orientations of 5 squares) and the vartel set (72

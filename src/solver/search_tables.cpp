@@ -76,9 +76,10 @@ bool MakePlan(const Program& g, int p, int o, Plan& plan) {
     plan.rowBits[dr] |= 1u << (dc + WindowLeft);
   }
   if (g.ShapeSteps <= 5) {
+    plan.scanRow.fill(DummyRow);
     if (!PlanScans(walk, steps, width, plan)) return false;
     for (int k = 0; k < plan.scanCount; ++k) {
-      plan.scanBias += std::popcount(plan.rowBits[plan.scanRow[k]] & plan.scanMask[k]);
+      plan.scanBias += static_cast<int>(std::popcount(plan.rowBits[plan.scanRow[k]] & plan.scanMask[k]));
     }
   }
   if (p == 1 && g.ShapeSteps > 5) {

@@ -37,7 +37,10 @@ inline constexpr int WindowColumns = 8;
 // then starts at bit c.
 inline constexpr int RowPad = WindowLeft;
 inline constexpr int MaxSquares = 10;
-inline constexpr int MaxScans = 8;
+// Runs that the dead-region test walks at most (pentominoes: four); unused
+// slots name window row DummyRow, which counts nothing.
+inline constexpr int MaxScans = 4;
+inline constexpr int DummyRow = WindowRows;
 inline constexpr int MaxGridRows = 24;
 inline constexpr int MaxBoardWidth = 24;
 
