@@ -248,7 +248,9 @@ void TerminalConsole::ShowTooSmallMessage() {
 void TerminalConsole::WaitUntilBigEnough() {
   ShowTooSmallMessage();
   while (TooSmall()) {
-    poll(nullptr, 0, 100);  // a resize signal ends the nap early
+    // Keys typed meanwhile wait for the game; a resize signal ends the wait
+    // early, and a terminal that has gone ends the program.
+    PollInput(100);
     if (AdoptTerminalSize()) ShowTooSmallMessage();
   }
   shownValid_ = false;
