@@ -279,5 +279,19 @@ TEST(TerminalFaultsE2e, ALostTerminalEndsTheGameEvenWhileTheWindowIsTooSmall) {
   }
 }
 
+
+// A terminal that cannot place the cursor (TERM=dumb) would show the game as
+// a stream of characters: the game says why it cannot run instead.
+TEST(TerminalFaultsE2e, ATerminalThatCannotPlaceTheCursorIsRefusedClearly) {
+  GameSession game({"TERM=dumb"});
+  game.Start();
+  ASSERT_TRUE(game.Term().WaitExit());
+  ASSERT_TRUE(WIFEXITED(game.Term().ExitStatus()));
+  EXPECT_EQ(WEXITSTATUS(game.Term().ExitStatus()), 1);
+  EXPECT_TRUE(game.Term().ScreenContains("cannot place the cursor")) << game.Term().ScreenText();
+  EXPECT_FALSE(game.Term().ScreenContains("Exit help")) << game.Term().ScreenText();
+  EXPECT_TRUE(SameModes(game.Term().Modes(), game.ModesBefore()));
+}
+
 }  // namespace
 }  // namespace lumora::testing
