@@ -8,29 +8,46 @@
 // attempts is AttemptCount, pieces the sum of PlacementsAtLevel 1 ..
 // PieceCount, seconds the wall time of the search.
 //
-// Usage: lumora-bench [--hole CELL] [--cross ROW COL] [--distinct] [--plain] [GAME ...]
+// Usage: lumora-bench [--hole CELL] [--cross ROW COL] [--distinct] [--plain]
+//                     [--show LEVEL] [GAME ...]
 //   --hole CELL     top-left cell of the 2x2 hole of game 7 (default 11)
 //   --cross ROW COL first row and column of the cross bars of games 8 to 10
 //                   (defaults 3 4, 5 5 and 3 2)
 //   --distinct      also load every stored solution and append
 //                   distinct=N: the solutions that differ up to the
 //                   rotations and reflections of the board
+//   --show LEVEL    run the search as the game shows it with ShowLevel LEVEL
+//                   (0 fast, 1 the default, 10 slow): the search board drawn
+//                   into the screen buffer, the elapsed time printed and the
+//                   keyboard polled as on the terminal, whose output is
+//                   thrown away
 // Without GAME: games 1 to 11.
 //
-// The start logic raises ShowLevel to 10 for the 3x20 board and for vartel;
-// the benchmark runs it with SearchPace::Fast, which sets 0 there instead,
-// so every game runs in the fast mode.
+// Without --show the search runs bare: no terminal at all, no key ever, the
+// clock read as on the terminal. The start logic raises ShowLevel to 10 for
+// the 3x20 board and for vartel; the benchmark runs it with
+// SearchPace::Fast, which sets 0 there instead, so every game runs in the
+// fast mode. With --show those two starts are made here, with ShowLevel
+// LEVEL.
+#include <fcntl.h>
+#include <poll.h>
+#include <time.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "canonical.h"
 #include "console/console.h"
+#include "console/local_clock.h"
 #include "console/screen.h"
 #include "model/games.h"
+#include "model/placement.h"
 #include "model/program.h"
 #include "solver/search.h"
 #include "solver/solution_store.h"
@@ -41,20 +58,17 @@ namespace {
 using lumora::Console;
 using lumora::Program;
 
-// A console without a terminal: no keys, a monotonic clock.
-class NullConsole final : public Console {
+// A console without a terminal: no keys, the terminal's clock.
+class NullConsole : public Console {
  public:
-  explicit NullConsole(lumora::Screen& screen)
-      : Console(screen), start_(std::chrono::steady_clock::now()) {}
+  explicit NullConsole(lumora::Screen& screen) : Console(screen) {}
   void Refresh() override {}
   void Present() override {}
   std::string ReadKey() override { return {}; }
   std::string WaitKeyFor(int) override { return {}; }
   std::string WaitKey() override { return {}; }
   void FlushKeys() override {}
-  double Clock() override {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-  }
+  double Clock() override { return clock_.Now(); }
   void Sleep(int) override {}
   void Beep() override {}
   double Random() override { return 0.5; }
@@ -63,7 +77,58 @@ class NullConsole final : public Console {
   [[noreturn]] void EndProgram(int code) override { std::exit(code); }
 
  private:
-  std::chrono::steady_clock::time_point start_;
+  lumora::LocalClock clock_;
+};
+
+// The terminal as the search meets it, its output thrown away: a key read
+// shows a frame (a copy of the changed screen) at most every 33 ms and looks
+// at the keyboard (here /dev/null) at most every 2 ms, as the terminal
+// console does.
+class ShowConsole final : public NullConsole {
+ public:
+  explicit ShowConsole(lumora::Screen& screen)
+      : NullConsole(screen), keyboard_(open("/dev/null", O_RDONLY)) {}
+  ~ShowConsole() override {
+    if (keyboard_ >= 0) close(keyboard_);
+  }
+  void Refresh() override {
+    if (screen_.Generation() != shownGeneration_) Present();
+  }
+  void Present() override {
+    shown_ = screen_.Visible();
+    shownGeneration_ = screen_.Generation();
+    ++frames_;
+  }
+  std::string ReadKey() override {
+    const int64_t now = CoarseNow();
+    if (now - lastFrame_ >= FrameInterval) {
+      lastFrame_ = now;
+      Refresh();
+    }
+    if (now - lastPoll_ >= PollInterval) {
+      lastPoll_ = now;
+      pollfd in{keyboard_, POLLIN, 0};
+      poll(&in, 1, 0);
+    }
+    return {};
+  }
+  long frames() const { return frames_; }
+
+ private:
+  static constexpr int64_t FrameInterval = 33'000'000;
+  static constexpr int64_t PollInterval = 2'000'000;
+  static int64_t CoarseNow() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+  }
+
+  int keyboard_;
+  lumora::Screen::Page shown_{};
+  uint64_t shownGeneration_ = 0;
+  int64_t lastFrame_ = 0;
+  int64_t lastPoll_ = 0;
+  long frames_ = 0;
 };
 
 struct Options {
@@ -73,6 +138,7 @@ struct Options {
   int crossCol = 0;
   bool distinct = false;
   bool plain = false;
+  int show = -1;  // ShowLevel with --show, -1 without
   std::vector<int> games;
 };
 
@@ -80,7 +146,7 @@ struct Options {
   std::fprintf(stderr, "lumora-bench: %s\n", message);
   std::fprintf(stderr,
                "usage: lumora-bench [--hole CELL] [--cross ROW COL] [--distinct] [--plain] "
-               "[GAME ...]\n");
+               "[--show LEVEL] [GAME ...]\n");
   std::exit(2);
 }
 
@@ -110,6 +176,12 @@ Options ParseOptions(int argc, char** argv) {
       options.distinct = true;
     } else if (arg == "--plain") {
       options.plain = true;
+    } else if (arg == "--show") {
+      if (i + 1 >= argc) Usage("--show needs a level");
+      options.show = Number(argv[++i]);
+      if (options.show != 0 && options.show != 1 && options.show != 10) {
+        Usage("--show: the levels are 0, 1 and 10");
+      }
     } else {
       const int game = Number(argv[i]);
       if (game < 1 || game > 11) Usage("games are 1 to 11");
@@ -153,10 +225,40 @@ long long DistinctSolutions(Program& g) {
   return static_cast<long long>(seen.size());
 }
 
+// The starts of the 3x20 board and of vartel without their own ShowLevel:
+// the P at cell 26, and the A at cell 12 with its enclosed cell walled.
+void SearchAtShowLevel(Program& g) {
+  if (g.GameId == 5) {
+    lumora::SearchControls(g);
+    lumora::PlacePiece(g, 8, 5, 26);
+    g.NextLevel = 2;
+    g.LevelCell[1] = static_cast<int16_t>(g.BoardWidth + 1);
+    lumora::SearchLevel(g, g.NextLevel);
+    lumora::RemovePiece(g, 8);
+  } else if (g.GameId == 11) {
+    lumora::SnapshotSolution(g);
+    g.SolutionCount = 1;
+    lumora::SnapshotSolution(g);
+    g.SolutionCount = 0;
+    g.NextLevel = 2;
+    lumora::PlacePiece(g, 1, 4, 12);
+    g.BoardGrid[24] = lumora::WallCell;
+    g.SearchStartLevel = g.NextLevel;
+    lumora::SearchLevelTwins(g, g.NextLevel);
+  } else {
+    lumora::RunChosenSearch(g, lumora::SearchPace::Fast);
+  }
+}
+
 void RunGame(int game, const Options& options) {
   lumora::Screen screen;
-  NullConsole console(screen);
-  Program g(console);
+  std::unique_ptr<NullConsole> console;
+  if (options.show >= 0) {
+    console = std::make_unique<ShowConsole>(screen);
+  } else {
+    console = std::make_unique<NullConsole>(screen);
+  }
+  Program g(*console);
   g.ShapeSteps = 4;
   g.PieceCount = 12;
   g.HandSolved = 0;
@@ -175,18 +277,20 @@ void RunGame(int game, const Options& options) {
   g.PlacementsAtLevel.fill(0);
   g.SolutionCount = 0;
   lumora::StoreSolution(g);
-  g.ShowLevel = 0;
-  g.SearchStartTime = static_cast<float>(console.Clock());
+  g.ShowLevel = static_cast<int16_t>(options.show > 0 ? options.show : 0);
+  g.SearchStartTime = static_cast<float>(console->Clock());
   g.AttemptCount = 0;
 
   const auto start = std::chrono::steady_clock::now();
   if (options.plain && game <= 6) {
     lumora::SearchLevel(g, g.NextLevel);
+  } else if (options.show >= 0) {
+    SearchAtShowLevel(g);
   } else {
     lumora::RunChosenSearch(g, lumora::SearchPace::Fast);
   }
   const auto end = std::chrono::steady_clock::now();
-  g.SearchEndTime = static_cast<float>(console.Clock());
+  g.SearchEndTime = static_cast<float>(console->Clock());
 
   long long pieces = 0;
   for (int level = 1; level <= g.PieceCount; ++level) pieces += g.PlacementsAtLevel[level];

@@ -31,6 +31,7 @@ void Screen::Color(int fore, int back) {
 }
 
 void Screen::ScrollUp() {
+  ++cellVersion_;
   Page& page = pages_[0];
   for (int r = 0; r + 1 < Rows; ++r) page[r] = page[r + 1];
   for (Cell& cell : page[Rows - 1]) {
@@ -52,6 +53,7 @@ void Screen::PutByte(uint8_t ch) {
   if (col_ > Cols) NewLine();
   pages_[0][row_ - 1][col_ - 1] =
       Cell{ch, static_cast<uint8_t>(fore_), static_cast<uint8_t>(back_)};
+  ++cellVersion_;
   ++col_;
   Touch();
 }
@@ -78,6 +80,7 @@ void Screen::PrintNumber(long long n) {
 }
 
 void Screen::Clear() {
+  ++cellVersion_;
   for (auto& row : pages_[0]) {
     for (Cell& cell : row) {
       cell = Cell{' ', static_cast<uint8_t>(fore_), static_cast<uint8_t>(back_)};
@@ -91,7 +94,10 @@ void Screen::Clear() {
 void Screen::CopyPage(int from, int to) {
   if (from < 1 || from > PageCount || to < 1 || to > PageCount || from == to) return;
   pages_[to - 1] = pages_[from - 1];
-  if (to == 1) Touch();
+  if (to == 1) {
+    ++cellVersion_;
+    Touch();
+  }
 }
 
 std::string Screen::RowText(int row) const {

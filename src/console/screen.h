@@ -69,7 +69,11 @@ class Screen {
   const Cell& At(int row, int col, int page = 1) const {
     return pages_[page - 1][row - 1][col - 1];
   }
-  Cell& At(int row, int col, int page = 1) { return pages_[page - 1][row - 1][col - 1]; }
+  // Access for writing: a cell of page 1 reached this way counts as changed.
+  Cell& At(int row, int col, int page = 1) {
+    if (page == 1) ++cellVersion_;
+    return pages_[page - 1][row - 1][col - 1];
+  }
   const Page& Visible() const { return pages_[0]; }
 
   // Text of a row of page 1 as code page 437 bytes (80 bytes).
@@ -78,6 +82,10 @@ class Screen {
   // Raised on every change of page 1 or of the cursor; the terminal backend
   // compares it with what it last presented.
   uint64_t Generation() const { return generation_; }
+  // Raised on every change of the cells of page 1 (not of the cursor). A
+  // drawing that keeps a copy of what it wrote compares it to know whether
+  // anything else has written to the screen since.
+  uint64_t CellVersion() const { return cellVersion_; }
 
  private:
   void ScrollUp();
@@ -91,6 +99,7 @@ class Screen {
   bool cursorVisible_ = true;
   int cursorSize_ = 20;
   uint64_t generation_ = 1;
+  uint64_t cellVersion_ = 1;
 };
 
 // A number in message texts: the sign position and the digits (" 5", "-5").

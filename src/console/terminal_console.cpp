@@ -31,6 +31,7 @@
 
 #include "console/cp437.h"
 #include "console/key_decoder.h"
+#include "console/local_clock.h"
 #include "console/terminal_rescue.h"
 #include "console/terminal_style.h"
 
@@ -142,6 +143,7 @@ class TerminalConsole final : public Console {
   std::deque<std::string> keys_;
 
   std::mt19937_64 random_{std::random_device{}()};
+  LocalClock clock_;
 };
 
 bool TerminalConsole::Open() {
@@ -440,14 +442,7 @@ void TerminalConsole::FlushKeys() {
 
 // ---------------------------------------------------------------- services
 
-double TerminalConsole::Clock() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
-         static_cast<double>(now.tv_nsec / 1'000'000) / 1000.0;
-}
+double TerminalConsole::Clock() { return clock_.Now(); }
 
 void TerminalConsole::Sleep(int ms) {
   Present();

@@ -59,6 +59,28 @@ struct PuzzleModel {
   float Points = 0;
 };
 
+// What DrawBoard last wrote into the screen buffer, so that drawing the same
+// board at the same place again writes only the cells that changed. Valid
+// while the screen's cells are untouched since (the screen's CellVersion).
+// A caller that writes BoardGrid may note the cells it writes in
+// DrawnChanged and set DrawnChangesNoted: DrawBoard then looks only at those
+// cells. DrawBoard clears both.
+struct DrawnBoardCache {
+  std::array<int16_t, 192> DrawnCells{};
+  std::array<int16_t, 18> DrawnPalette{};
+  std::array<uint8_t, 192> DrawnRowOf{};
+  std::array<uint8_t, 192> DrawnColOf{};
+  std::array<uint64_t, 3> DrawnChanged{};
+  bool DrawnChangesNoted = false;
+  uint64_t DrawnCellVersion = 0;
+  int16_t DrawnRow = 0;
+  int16_t DrawnCol = 0;
+  int16_t DrawnWidth = 0;
+  int16_t DrawnRows = 0;
+  int16_t DrawnBack = -1;
+  bool DrawnValid = false;
+};
+
 // Counters and clock readings of the running or last search.
 struct SearchCounters {
   int32_t SolutionCount = 0;
@@ -71,6 +93,12 @@ struct SearchCounters {
   float SearchEndTime = 0;
   float LastRefreshTime = 0;
   int32_t SolutionIndex = 0;
+  // The elapsed-time text that SearchControls prints, formatted once for
+  // each second value.
+  std::array<char, 32> ElapsedChars{};
+  int16_t ElapsedLength = 0;
+  int64_t ElapsedSeconds = 0;
+  bool ElapsedFormatted = false;
 };
 
 // Every solution of the last search, with its start position as number 0.
@@ -136,7 +164,7 @@ struct ExpertData {
   }
 };
 
-struct Program : PuzzleModel, SearchCounters, SolutionStoreData, DialogData, ExpertData {
+struct Program : PuzzleModel, DrawnBoardCache, SearchCounters, SolutionStoreData, DialogData, ExpertData {
   explicit Program(Console& console) : con(console), scr(console.screen()) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

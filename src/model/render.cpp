@@ -1,5 +1,9 @@
 #include "model/render.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
 namespace lumora {
 
 namespace {
@@ -14,6 +18,73 @@ void PrintCell(Program& g, int row, int col, int x) {
   g.scr.Print(CellText);
 }
 
+// The palette is the one of the last drawing (compared as words).
+bool SamePalette(const Program& g) {
+  static_assert(sizeof g.Palette == 36);
+  uint64_t a[4];
+  uint64_t b[4];
+  uint32_t c = 0;
+  uint32_t d = 0;
+  std::memcpy(a, g.Palette.data(), 32);
+  std::memcpy(b, g.DrawnPalette.data(), 32);
+  std::memcpy(&c, g.Palette.data() + 16, 4);
+  std::memcpy(&d, g.DrawnPalette.data() + 16, 4);
+  return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2]) | (a[3] ^ b[3]) | (c ^ d)) == 0;
+}
+
+// Writes the cells of the board that differ from the last drawing at the
+// same place (DrawnCells): only the noted cells when the caller noted its
+// changes, otherwise every cell, compared four at a time.
+void DrawChangedCells(Program& g, int row, int col, int count) {
+  Screen& s = g.scr;
+  const auto back = static_cast<uint8_t>(s.Back());
+  const int16_t* cells = g.BoardGrid.data();
+  int16_t* drawn = g.DrawnCells.data();
+  // The screen row of each board row, fetched when first needed.
+  std::array<Screen::Cell*, 32> rowCells;
+  uint32_t fetched = 0;
+  auto redraw = [&](int i) {
+    const int16_t value = cells[i];
+    drawn[i] = value;
+    const unsigned r = g.DrawnRowOf[i];
+    if ((fetched & (1u << r)) == 0) {
+      rowCells[r] = &s.At(row + static_cast<int>(r), col);
+      fetched |= 1u << r;
+    }
+    Screen::Cell* out = rowCells[r] + 2 * g.DrawnColOf[i];
+    // Both halves from a local: reading back the first half just written
+    // would stall the store.
+    const Screen::Cell cell{FullBlock, static_cast<uint8_t>(g.Palette[value]), back};
+    out[0] = cell;
+    out[1] = cell;
+  };
+  if (g.DrawnChangesNoted) {
+    for (int w = 0; w < 3; ++w) {
+      uint64_t bits = g.DrawnChanged[w];
+      while (bits != 0) {
+        const int i = 64 * w + std::countr_zero(bits);
+        bits &= bits - 1;
+        if (i < count && cells[i] != drawn[i]) redraw(i);
+      }
+    }
+    return;
+  }
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    uint64_t now = 0;
+    uint64_t before = 0;
+    std::memcpy(&now, cells + i, sizeof now);
+    std::memcpy(&before, drawn + i, sizeof before);
+    if (now == before) continue;
+    for (int k = i; k < i + 4; ++k) {
+      if (cells[k] != drawn[k]) redraw(k);
+    }
+  }
+  for (; i < count; ++i) {
+    if (cells[i] != drawn[i]) redraw(i);
+  }
+}
+
 }  // namespace
 
 void DrawBoard(Program& g, int row, int col) {
@@ -22,9 +93,13 @@ void DrawBoard(Program& g, int row, int col) {
   if (w <= 0 || rows <= 0) return;
   const bool onScreen =
       row >= 1 && row + rows - 1 <= Screen::Rows && col >= 1 && col + 2 * w - 1 <= Screen::Cols;
-  if (!onScreen) {
+  const int last = rows * w - 1;
+  if (!onScreen || last >= static_cast<int>(g.BoardGrid.size())) {
     // Off the screen's edge the console's own cursor rules decide where each
     // cell lands; print cell by cell.
+    g.DrawnValid = false;
+    g.DrawnChanged = {};
+    g.DrawnChangesNoted = false;
     for (int r = 0; r < rows; ++r) {
       for (int q = 0; q < w; ++q) PrintCell(g, row + r, col + 2 * q, g.BoardGrid[r * w + q]);
     }
@@ -32,22 +107,58 @@ void DrawBoard(Program& g, int row, int col) {
   }
   // The board lies wholly on the screen: write the cells straight into the
   // buffer, as printing would, and print only the last one so that the
-  // cursor, the current colour and the change mark end as after printing.
+  // cursor, the current colour and the change marks end as after printing.
   Screen& s = g.scr;
-  int fore = s.Fore();
-  const auto back = static_cast<uint8_t>(s.Back());
   const int16_t* cells = g.BoardGrid.data();
-  const int last = rows * w - 1;
-  for (int r = 0, i = 0; r < rows; ++r) {
-    Screen::Cell* out = &s.At(row + r, col);
-    for (int q = 0; q < w && i < last; ++q, ++i) {
-      const int x = g.Palette[cells[i]];
-      if (x >= 0 && x <= 15) fore = x;
-      out[2 * q] = out[2 * q + 1] = Screen::Cell{FullBlock, static_cast<uint8_t>(fore), back};
+  const bool sameAsDrawn = g.DrawnValid && g.DrawnRow == row && g.DrawnCol == col &&
+                           g.DrawnWidth == w && g.DrawnRows == rows && g.DrawnBack == s.Back() &&
+                           g.DrawnCellVersion == s.CellVersion() && SamePalette(g);
+  int fore = s.Fore();
+  if (sameAsDrawn) {
+    // Only the cells that changed since that drawing are written.
+    DrawChangedCells(g, row, col, last + 1);
+    if (last > 0) fore = g.Palette[cells[last - 1]];
+  } else {
+    const auto back = static_cast<uint8_t>(s.Back());
+    for (int r = 0, i = 0; r < rows; ++r) {
+      Screen::Cell* out = &s.At(row + r, col);
+      for (int q = 0; q < w && i < last; ++q, ++i) {
+        const int x = g.Palette[cells[i]];
+        if (x >= 0 && x <= 15) fore = x;
+        const Screen::Cell cell{FullBlock, static_cast<uint8_t>(fore), back};
+        out[2 * q] = cell;
+        out[2 * q + 1] = cell;
+      }
     }
+    std::copy(cells, cells + last + 1, g.DrawnCells.begin());
+    g.DrawnPalette = g.Palette;
+    g.DrawnRow = static_cast<int16_t>(row);
+    g.DrawnCol = static_cast<int16_t>(col);
+    g.DrawnWidth = static_cast<int16_t>(w);
+    g.DrawnRows = static_cast<int16_t>(rows);
+    g.DrawnBack = static_cast<int16_t>(s.Back());
+    for (int r = 0, i = 0; r < rows; ++r) {
+      for (int q = 0; q < w; ++q, ++i) {
+        g.DrawnRowOf[i] = static_cast<uint8_t>(r);
+        g.DrawnColOf[i] = static_cast<uint8_t>(q);
+      }
+    }
+    // A colour outside the console's 16 carries the previous cell's colour
+    // on, which a cell-by-cell update cannot repeat.
+    g.DrawnValid = std::all_of(g.Palette.begin(), g.Palette.end(),
+                               [](int16_t x) { return x >= 0 && x <= 15; });
   }
+  // The last cell printed: the colour, the cursor and the change marks end
+  // as after printing every cell.
   s.Color(fore);
-  PrintCell(g, row + rows - 1, col + 2 * (w - 1), cells[last]);
+  s.Color(g.Palette[cells[last]]);
+  s.Locate(row + rows - 1, col + 2 * (w - 1));
+  s.PutByte(FullBlock);
+  s.PutByte(FullBlock);
+  g.DrawnCells[last] = cells[last];
+  g.DrawnCellVersion = s.CellVersion();
+  g.DrawnChanged = {};
+  g.DrawnChangesNoted = false;
 }
 
 void DrawShape(Program& g, int k, int row, int col, int x) {

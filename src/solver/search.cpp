@@ -1,22 +1,21 @@
 // The depth-first search: every level covers the first empty cell of the
 // board with every unplaced piece in every orientation, in piece order, and
 // calls the next level after each piece that fits. The three variants share
-// this skeleton and differ only where noted.
+// this skeleton and differ only where noted; the engine that walks the tree
+// is in search_engine.h, what happens at a complete board is here.
 #include "solver/search.h"
 
-#include "model/placement.h"
 #include "model/render.h"
+#include "solver/search_engine.h"
+#include "solver/search_tables.h"
 #include "solver/solution_store.h"
 
 namespace lumora {
 
 namespace {
 
-constexpr int16_t Interrupted = 100;
-// SearchControls runs on entry to this level (a fixed number, whatever the
-// piece count), and on entry to every level in the slow mode.
-constexpr int ControlLevel = 12;
-constexpr int16_t SlowMode = 10;
+using engine::Variant;
+
 // Found solutions are shown on the play board at most this often.
 constexpr float SolutionShowSeconds = 0.6f;
 // The mirror search calls the controls for a solution that follows the
@@ -24,33 +23,16 @@ constexpr float SolutionShowSeconds = 0.6f;
 constexpr float MirrorControlSeconds = 2.0f;
 
 // One LeafFlag per variant.
-constexpr int LevelLeaf = 0;
-constexpr int MirrorLeaf = 1;
-constexpr int TwinsLeaf = 2;
-
-// The P pentomino: on the mirror axis of the board only the four
-// orientations that are not the mirror images of the other four are tried,
-// so every position and its mirror image are searched once.
-constexpr int MirrorPiece = 8;
-constexpr bool MirrorOrientationTried[9] = {false, false, true, true, false,
-                                            false, true, true, false};
-
-// The first empty cell from `from` up to `last` inclusive, or 0 when there
-// is none (cell 0 is always a wall).
-inline int FirstEmptyCell(const Program& g, int from, int last) {
-  for (int c = from; c <= last; ++c) {
-    if (g.BoardGrid[c] == EmptyCell) return c;
+int LeafOf(Variant variant) {
+  switch (variant) {
+    case Variant::Level:
+      return 0;
+    case Variant::Mirror:
+      return 1;
+    case Variant::Twins:
+      return 2;
   }
   return 0;
-}
-
-// Counts a placement whose deeper search placed nothing: a dead end or a
-// completed board.
-inline void CountAttempt(Program& g, int leaf) {
-  if (g.LeafFlag[leaf] == 1) {
-    g.LeafFlag[leaf] = 0;
-    ++g.AttemptCount;
-  }
 }
 
 void PrintSolutionLabel(Program& g, const char* trailingSpaces) {
@@ -75,145 +57,70 @@ void CountAndShowPaced(Program& g) {
   }
 }
 
-// The vartel A owns an enclosed cell, which becomes a wall while the A lies
-// on the board (RemovePieceWithHole clears it again).
-void WallInEnclosedCell(Program& g, int p) {
-  if (p != 1 || g.ShapeSteps <= 5) return;
-  const auto& piece = g.PieceState[p];
-  const auto& steps = g.ShapeTable[piece[ShapeBase] + piece[Orientation]];
-  int cell = piece[Anchor];
-  for (int j = 1; j <= g.ShapeSteps; ++j) cell += steps[j];
-  cell += steps[g.ShapeSteps + 1];
-  if (steps[g.ShapeSteps + 1] < 0 && cell > 0 && cell <= g.LastCell &&
-      g.BoardGrid[cell] == EmptyCell) {
-    g.BoardGrid[cell] = WallCell;
+// The mirror search shows every solution.
+void CountAndShowMirrored(Program& g) {
+  ++g.SolutionCount;
+  g.LastRefreshTime = g.SearchEndTime;
+  const float now = ClockNow(g);
+  if (ClockSpan(g.LastRefreshTime, now) < MirrorControlSeconds) {
+    g.LastRefreshTime = 0;
+    SearchControls(g);
   }
+  g.SearchEndTime = ClockNow(g);
+  PrintSolutionLabel(g, "          ");
+  DrawBoard(g, g.PlayRow, g.PlayCol);
 }
 
-// The twin rule of the vartel set: pieces of identical shape are tried only
-// through the highest-numbered one that is off the board, so no solution is
-// found twice by exchanging them. The loop goes on after the piece chosen.
-inline int TwinToTry(const Program& g, int p) {
-  auto off = [&g](int q) { return g.PieceState[q][Orientation] == 0; };
-  switch (p) {
-    case 5:
-      return off(6) ? 6 : p;
-    case 7:
-    case 8:
-      return off(8) ? 8 : p;
-    case 10:
-      if (off(12)) return 12;
-      return off(11) ? 11 : p;
-    case 13:
-      return off(14) ? 14 : p;
-    default:
-      return p;
+template <int N, Variant V, int Squares>
+void RunWith(Program& g, int level) {
+  engine::Tables<N> tables;
+  if (!engine::BuildTables(g, tables)) return;
+  engine::Engine<N, V, Squares> search(g, tables);
+  // LeafFlag is set by every placement and cleared by the attempt count
+  // after it, so a search that placed a piece leaves it clear.
+  if (search.Run(level)) g.LeafFlag[LeafOf(V)] = 0;
+}
+
+// The pentomino set (63 orientations of 5 squares) and the vartel set (72
+// orientations of up to 10 squares).
+template <Variant V>
+void Run(Program& g, int level) {
+  const bool small = engine::OrientationTotal(g) <= 64;
+  if (g.ShapeSteps == 4) {
+    small ? RunWith<1, V, 5>(g, level) : RunWith<2, V, 5>(g, level);
+  } else if (g.ShapeSteps == 9) {
+    small ? RunWith<1, V, 10>(g, level) : RunWith<2, V, 10>(g, level);
   }
 }
 
 }  // namespace
 
-void SearchLevel(Program& g, int level) {
-  if (g.CommandCode == Interrupted) return;
-  if (level == g.PieceCount + 1) {
-    CountAndShowPaced(g);
-    StoreSolution(g);
-    SearchControls(g);
-    return;
-  }
-  if (level == ControlLevel || g.ShowLevel == SlowMode) SearchControls(g);
-  const int target = FirstEmptyCell(g, g.LevelCell[level - 1], g.LastCell - g.BoardWidth - 5);
-  if (target == 0) return;
-  g.LevelCell[level] = static_cast<int16_t>(target);
-  for (int p = 1; p <= g.PieceCount; ++p) {
-    const auto& piece = g.PieceState[p];
-    if (piece[Orientation] != 0) continue;
-    const int orientations = piece[OrientationCount];
-    for (int o = 1; o <= orientations; ++o) {
-      PlacePiece(g, p, o, target);
-      if (piece[Orientation] <= 0) continue;
-      ++g.PlacementsAtLevel[level];
-      g.LeafFlag[LevelLeaf] = 1;
-      if (g.ShowLevel > 0) {
-        DrawBoard(g, g.SearchRow, g.SearchCol);
-        SearchControls(g);
-      }
-      SearchLevel(g, level + 1);
-      RemovePiece(g, p);
-      CountAttempt(g, LevelLeaf);
-    }
-  }
-}
+namespace engine {
 
-void SearchLevelMirror(Program& g, int level) {
-  if (g.CommandCode == Interrupted) return;
-  if (level == g.PieceCount + 1) {
-    ++g.SolutionCount;
-    g.LastRefreshTime = g.SearchEndTime;
-    const float now = ClockNow(g);
-    if (ClockSpan(g.LastRefreshTime, now) < MirrorControlSeconds) {
-      g.LastRefreshTime = 0;
+void HandleSolution(Program& g, Variant variant) {
+  switch (variant) {
+    case Variant::Level:
+      CountAndShowPaced(g);
+      StoreSolution(g);
       SearchControls(g);
-    }
-    g.SearchEndTime = ClockNow(g);
-    PrintSolutionLabel(g, "          ");
-    DrawBoard(g, g.PlayRow, g.PlayCol);
-    StoreSolution(g);
-    return;
-  }
-  if (level == ControlLevel || g.ShowLevel == SlowMode) SearchControls(g);
-  const int target = FirstEmptyCell(g, g.LevelCell[level - 1], g.LastCell - g.BoardWidth - 5);
-  if (target != 0) g.LevelCell[level] = static_cast<int16_t>(target);
-  for (int p = 1; p <= g.PieceCount; ++p) {
-    const auto& piece = g.PieceState[p];
-    if (piece[Orientation] == 0 && target != 0) {
-      const int orientations = piece[OrientationCount];
-      for (int o = 1; o <= orientations; ++o) {
-        if (p == MirrorPiece && (o > 8 || !MirrorOrientationTried[o])) continue;
-        PlacePiece(g, p, o, target);
-        if (piece[Orientation] <= 0) continue;
-        ++g.PlacementsAtLevel[level];
-        g.LeafFlag[MirrorLeaf] = 1;
-        SearchLevelMirror(g, level + 1);
-        RemovePiece(g, p);
-        CountAttempt(g, MirrorLeaf);
-      }
-    }
-    if (g.ShowLevel > 0) DrawBoard(g, g.SearchRow, g.SearchCol);
+      break;
+    case Variant::Mirror:
+      CountAndShowMirrored(g);
+      StoreSolution(g);
+      break;
+    case Variant::Twins:
+      CountAndShowPaced(g);
+      SnapshotSolution(g);
+      break;
   }
 }
 
-void SearchLevelTwins(Program& g, int level) {
-  if (g.CommandCode == Interrupted) return;
-  if (level == g.PieceCount + 1) {
-    CountAndShowPaced(g);
-    SnapshotSolution(g);
-    return;
-  }
-  if (level == ControlLevel || g.ShowLevel == SlowMode) SearchControls(g);
-  const int target = FirstEmptyCell(g, 1, g.LastCell - g.BoardWidth);
-  if (target == 0) return;
-  g.LevelCell[level] = static_cast<int16_t>(target);
-  for (int p = 1; p <= g.PieceCount; ++p) {
-    if (g.PieceState[p][Orientation] == 0) p = TwinToTry(g, p);
-    const auto& piece = g.PieceState[p];
-    if (piece[Orientation] != 0) continue;
-    const int orientations = piece[OrientationCount];
-    for (int o = 1; o <= orientations; ++o) {
-      PlacePiece(g, p, o, target);
-      if (piece[Orientation] <= 0) continue;
-      WallInEnclosedCell(g, p);
-      ++g.PlacementsAtLevel[level];
-      g.LeafFlag[TwinsLeaf] = 1;
-      SearchLevelTwins(g, level + 1);
-      if (g.ShowLevel > 0) {
-        DrawBoard(g, g.SearchRow, g.SearchCol);
-        SearchControls(g);
-      }
-      RemovePieceWithHole(g, p);
-      CountAttempt(g, TwinsLeaf);
-    }
-  }
-}
+}  // namespace engine
+
+void SearchLevel(Program& g, int level) { Run<Variant::Level>(g, level); }
+
+void SearchLevelMirror(Program& g, int level) { Run<Variant::Mirror>(g, level); }
+
+void SearchLevelTwins(Program& g, int level) { Run<Variant::Twins>(g, level); }
 
 }  // namespace lumora

@@ -18,14 +18,9 @@ constexpr float RedrawSeconds = 5.0f;
 constexpr float ElapsedShownAfter = 1.0f;
 
 // The elapsed-time text: the number as printed by itself (sign position,
-// digits, one space) and two more spaces.
-struct ElapsedText {
-  char bytes[32];
-  int length = 0;
-};
-
-ElapsedText FormatElapsed(long long seconds) {
-  ElapsedText text;
+// digits, one space) and two more spaces. Formatted once per second value
+// into the program's ElapsedChars.
+void FormatElapsed(Program& g, long long seconds) {
   char digits[24];
   int n = 0;
   unsigned long long v =
@@ -34,10 +29,13 @@ ElapsedText FormatElapsed(long long seconds) {
     digits[n++] = static_cast<char>('0' + v % 10);
     v /= 10;
   } while (v != 0);
-  text.bytes[text.length++] = seconds < 0 ? '-' : ' ';
-  while (n > 0) text.bytes[text.length++] = digits[--n];
-  for (int i = 0; i < 3; ++i) text.bytes[text.length++] = ' ';
-  return text;
+  int length = 0;
+  g.ElapsedChars[length++] = seconds < 0 ? '-' : ' ';
+  while (n > 0) g.ElapsedChars[length++] = digits[--n];
+  for (int i = 0; i < 3; ++i) g.ElapsedChars[length++] = ' ';
+  g.ElapsedLength = static_cast<int16_t>(length);
+  g.ElapsedSeconds = seconds;
+  g.ElapsedFormatted = true;
 }
 
 // Prints the elapsed time above the search board. The text is usually on
@@ -45,16 +43,19 @@ ElapsedText FormatElapsed(long long seconds) {
 // call): then only the cursor moves, as printing would have moved it.
 void PrintElapsed(Program& g, long long seconds) {
   Screen& screen = g.scr;
-  const ElapsedText text = FormatElapsed(seconds);
+  const Screen& shown = screen;
+  if (!g.ElapsedFormatted || g.ElapsedSeconds != seconds) FormatElapsed(g, seconds);
+  const int length = g.ElapsedLength;
   const int row = g.SearchRow - g.LabelGap;
   const int col = g.SearchCol - 1;
-  const int end = col + text.length;
+  const int end = col + length;
   if (row >= 1 && row <= Screen::Rows && col >= 1 && end <= Screen::Cols) {
+    const auto fore = static_cast<uint8_t>(screen.Fore());
+    const auto back = static_cast<uint8_t>(screen.Back());
+    const Screen::Cell* cells = &shown.At(row, col);
     bool same = true;
-    for (int i = 0; i < text.length && same; ++i) {
-      const Screen::Cell& cell = screen.At(row, col + i);
-      same = cell.ch == static_cast<uint8_t>(text.bytes[i]) && cell.fore == screen.Fore() &&
-             cell.back == screen.Back();
+    for (int i = 0; i < length; ++i) {
+      same = same && cells[i] == Screen::Cell{static_cast<uint8_t>(g.ElapsedChars[i]), fore, back};
     }
     if (same) {
       if (screen.CursorRow() != row || screen.CursorCol() != end) screen.Locate(row, end);
@@ -62,7 +63,7 @@ void PrintElapsed(Program& g, long long seconds) {
     }
   }
   screen.Locate(row, col);
-  screen.Print(std::string_view(text.bytes, static_cast<size_t>(text.length)));
+  screen.Print(std::string_view(g.ElapsedChars.data(), static_cast<size_t>(length)));
 }
 
 void RefuseFastMode(Program& g) {
@@ -115,15 +116,18 @@ void SearchControls(Program& g) {
   const float now = ClockNow(g);
   const float sinceRefresh = ClockSpan(g.LastRefreshTime, now);
   const std::string key = g.con.ReadKey();
+  float later = now;  // the clock after the key; a key read alone takes no time
   if (!key.empty()) {
     HandleKey(g, key);
     // The time spent on the key (a dialog, the exit question) is no
     // search time.
-    g.SearchStartTime += ClockSpan(now, ClockNow(g));
+    later = ClockNow(g);
+    g.SearchStartTime += ClockSpan(now, later);
     if (g.SearchStartTime >= SecondsPerDay) g.SearchStartTime -= SecondsPerDay;
+    later = ClockNow(g);
   }
   if (sinceRefresh >= ElapsedShownAfter) {
-    const float elapsed = ClockSpan(g.SearchStartTime, ClockNow(g));
+    const float elapsed = ClockSpan(g.SearchStartTime, later);
     PrintElapsed(g, static_cast<long long>(std::floor(elapsed)));
   }
   if (sinceRefresh > RedrawSeconds) {

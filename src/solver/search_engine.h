@@ -1,0 +1,367 @@
+// The search engine behind SearchLevel, SearchLevelMirror and
+// SearchLevelTwins. It keeps the board as row words (search_tables.h) next
+// to BoardGrid and walks exactly the tree of the step-by-step search: the
+// same target cells, the same pieces and orientations in the same order,
+// the same dead-region test, the same counters, and the drawing and the
+// controls at the same points. PieceState follows every placement;
+// BoardGrid is brought up to date whenever the board is drawn, shown to the
+// controls or stored, so that they see it as it is.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "model/program.h"
+#include "model/render.h"
+#include "solver/search.h"
+#include "solver/search_tables.h"
+
+namespace lumora::engine {
+
+inline constexpr int16_t Interrupted = 100;
+// SearchControls runs on entry to this level (a fixed number, whatever the
+// piece count), and on entry to every level in the slow mode.
+inline constexpr int ControlLevel = 12;
+inline constexpr int16_t SlowMode = 10;
+
+// What the search does with a complete board; defined with the search.
+void HandleSolution(Program& g, Variant variant);
+
+// The lowest orientation of the set, taken out of it; -1 when it is empty.
+template <int N>
+inline int TakeLowest(Mask<N>& m) {
+  for (int i = 0; i < N; ++i) {
+    if (m.w[i] != 0) {
+      const int b = std::countr_zero(m.w[i]);
+      m.w[i] &= m.w[i] - 1;
+      return 64 * i + b;
+    }
+  }
+  return -1;
+}
+
+// N: words of an orientation set; Squares: squares of a piece (ShapeSteps +
+// 1). The pentomino set has the dead-region test, the vartel set has not.
+template <int N, Variant V, int Squares>
+class Engine {
+  static constexpr bool DeadRegion = Squares <= 6;
+  static constexpr int MaxLevel = 16;
+
+  // What one level of the search keeps while the levels above it run.
+  struct Frame {
+    Mask<N> avail;  // the orientations of the pieces off the board
+    Mask<N> rest;   // the candidates not tried yet
+    const Plan* plan = nullptr;  // the piece this level has on the board
+    uint32_t off = 0;            // the pieces off the board, bit p for piece p
+    int row = 0;                 // the target cell (where the scan starts on entry)
+    int col = 0;
+    int target = 0;
+    int deadRegionFrom = 0;  // a last square beyond this offset reaches into the bottom row
+    int passesDone = 0;      // the mirror search draws after every pass of its piece loop
+    bool placed = false;
+    bool holeWalled = false;
+    bool leftCounted = false;
+    // Empty cells left of the window, per window row (and 0 for DummyRow).
+    std::array<int, WindowRows + 1> left{};
+  };
+
+ public:
+  Engine(Program& g, const Tables<N>& t) : g_(g), t_(t) {
+    width_ = g.BoardWidth;
+    lastCell_ = g.LastCell;
+    bottomRowCell_ = g.BottomRowCell;
+    pieceCount_ = g.PieceCount;
+    // The target cell lies at most here: in the level searches five
+    // playable cells of the bottom row must remain.
+    limit_ = V == Variant::Twins ? lastCell_ - width_ : lastCell_ - width_ - 5;
+    limitRow_ = limit_ < 0 ? -1 : limit_ / width_;
+    rows_.fill(~0u);
+    for (int r = 0; r * width_ <= lastCell_ && r < MaxGridRows; ++r) {
+      uint32_t word = ~0u;
+      for (int q = 0; q < width_; ++q) {
+        if (g.BoardGrid[r * width_ + q] == EmptyCell) word &= ~(1u << (q + RowPad));
+      }
+      rows_[r] = word;
+    }
+  }
+
+  // The search from `level` with the pieces on the board now; true when it
+  // placed a piece at that level.
+  bool Run(int start) {
+    Program& g = g_;
+    if (start < 1 || start >= MaxLevel) return false;
+    int level = start;
+    Frame* f = &frames_[level];
+    f->avail = Mask<N>{};
+    f->off = 0;
+    for (int p = 1; p < 16; ++p) {
+      if (g.PieceState[p][Orientation] != 0) continue;
+      f->off |= 1u << p;
+      if (p <= pieceCount_) f->avail = f->avail | t_.pieceMask[p];
+    }
+    // The vartel search scans from cell 1 at every level. Every cell before
+    // a level's target cell is filled, so above the first level the scan
+    // from the level below's target cell finds the same cell.
+    int from = V == Variant::Twins ? 1 : g.LevelCell[level - 1];
+    if (from < 0) from = 0;
+    // The target cell of the current level, kept in its frame while the
+    // levels above run.
+    int row = from / width_;
+    int col = from % width_;
+    int target = 0;
+    depth_ = written_ = level - 1;
+    bool deeper = false;  // what the level just left reports: it placed a piece
+    int b = 0;
+    const Plan* plan = nullptr;
+
+  enter:
+    if (g.CommandCode == Interrupted) {
+      deeper = false;
+      goto leave;
+    }
+    if (level == pieceCount_ + 1) {
+      WriteBoard();
+      HandleSolution(g, V);
+      deeper = false;
+      goto leave;
+    }
+    if (level >= static_cast<int>(g.PlacementsAtLevel.size())) {
+      deeper = false;
+      goto leave;
+    }
+    if (level == ControlLevel || g.ShowLevel == SlowMode) {
+      WriteBoard();
+      SearchControls(g);
+    }
+    f->passesDone = 0;
+    if (!FindTarget(row, col)) {
+      if constexpr (V == Variant::Mirror) FinishPasses(*f, pieceCount_);
+      deeper = false;
+      goto leave;
+    }
+    target = row * width_ + col;
+    g.LevelCell[level] = static_cast<int16_t>(target);
+    f->row = row;
+    f->col = col;
+    f->target = target;
+    f->rest = Fitting(f->avail, f->off, row, col);
+    f->deadRegionFrom = bottomRowCell_ - target;
+    f->leftCounted = false;
+    f->placed = false;
+
+  next:
+    b = TakeLowest(f->rest);
+    if (b < 0) {
+      if constexpr (V == Variant::Mirror) FinishPasses(*f, pieceCount_);
+      deeper = f->placed;
+      goto leave;
+    }
+    plan = &t_.plans[b];
+    if constexpr (DeadRegion) {
+      if (plan->lastSquare > f->deadRegionFrom && !DeadRegionPasses(*plan, *f, row, col)) {
+        // The piece was put and taken off again: its anchor stays.
+        g.PieceState[plan->piece][Anchor] = static_cast<int16_t>(target);
+        goto next;
+      }
+    }
+    if constexpr (V == Variant::Mirror) {
+      if (plan->piece - 1 > f->passesDone) FinishPasses(*f, plan->piece - 1);
+    }
+    Put(level, *plan, *f, row, col, target);
+    ++g.PlacementsAtLevel[level];
+    f->placed = true;
+    if constexpr (V == Variant::Level) {
+      if (g.ShowLevel > 0) {
+        DrawSearchBoard();
+        SearchControls(g);
+      }
+    }
+    {
+      Frame* up = f + 1;
+      up->avail = f->avail & ~t_.pieceMask[plan->piece];
+      up->off = f->off & ~(1u << plan->piece);
+      f = up;
+      ++level;
+    }
+    goto enter;
+
+  resume:
+    row = f->row;
+    col = f->col;
+    target = f->target;
+    if constexpr (V == Variant::Twins) {
+      if (g.ShowLevel > 0) {
+        DrawSearchBoard();
+        SearchControls(g);
+      }
+    }
+    Lift(level, *f->plan, f->holeWalled, row, col, target);
+    // A placement after which nothing more could be placed: a dead end or
+    // a completed board.
+    g.AttemptCount += deeper ? 0 : 1;
+    goto next;
+
+  leave:
+    if (level == start) return deeper;
+    --level;
+    --f;
+    goto resume;
+  }
+
+ private:
+  // The first empty cell from (row, col) on, up to the limit.
+  bool FindTarget(int& row, int& col) const {
+    if (row > limitRow_) return false;
+    uint32_t empty = ~rows_[row] & (~0u << (col + RowPad));
+    while (empty == 0) {
+      if (++row > limitRow_) return false;
+      empty = ~rows_[row];
+    }
+    col = std::countr_zero(empty) - RowPad;
+    return row * width_ + col <= limit_;
+  }
+
+  // The orientations that fit at the target cell, of the pieces off the
+  // board, as the variant tries them.
+  Mask<N> Fitting(const Mask<N>& avail, uint32_t off, int row, int col) const {
+    const uint32_t* r = rows_.data() + row;
+    Mask<N> fit = avail;
+#pragma GCC unroll 8
+    for (int i = 0; i < WindowRows; ++i) fit = fit & t_.fit[i][(r[i] >> col) & 0xFF];
+    if constexpr (V == Variant::Mirror) fit = fit & t_.mirrorTried;
+    if constexpr (V == Variant::Twins) fit = fit & t_.twinTried[TwinIndex(off)];
+    return fit;
+  }
+
+  // The dead-region test for a pentomino reaching into the bottom row: the
+  // empty cells left of the first square of each run of the piece's
+  // squares, counted after the piece is put, must make a multiple of five.
+  // Those left of the window are counted once per target cell.
+  bool DeadRegionPasses(const Plan& plan, Frame& f, int row, int col) const {
+    const uint32_t* r = rows_.data() + row;
+    if (!f.leftCounted) {
+      f.leftCounted = true;
+      // Columns 1 .. col - 4, shifted down to bit 0.
+      const uint32_t left = col > WindowLeft + 1 ? (1u << col) - (1u << (RowPad + 1)) : 0;
+      for (int i = 0; i < WindowRows; ++i) {
+        const uint32_t empty = (~r[i] & left) >> (RowPad + 1);
+        f.left[i] = t_.bitCount[empty & 0xFFF] + t_.bitCount[empty >> 12];
+      }
+    }
+    int n = -plan.scanBias;
+#pragma GCC unroll 8
+    for (int s = 0; s < MaxScans; ++s) {
+      const int i = plan.scanRow[s];
+      n += f.left[i] + t_.bitCount[~(r[i] >> col) & plan.scanMask[s]];
+    }
+    return n % 5 == 0;
+  }
+
+  // Puts the piece on the row words and PieceState; BoardGrid follows in
+  // WriteBoard.
+  void Put(int level, const Plan& plan, Frame& f, int row, int col, int target) {
+    uint32_t* r = rows_.data() + row;
+#pragma GCC unroll 8
+    for (int i = 0; i < WindowRows; ++i) r[i] |= plan.rowBits[i] << col;
+    auto& piece = g_.PieceState[plan.piece];
+    piece[Orientation] = static_cast<int16_t>(plan.orientation);
+    piece[Anchor] = static_cast<int16_t>(target);
+    f.plan = &plan;
+    depth_ = level;
+    if constexpr (V == Variant::Twins) {
+      f.holeWalled = false;
+      if (plan.hasHole && plan.holeWalled) {
+        const int hole = target + plan.holeOffset;
+        const uint32_t bit = 1u << (col + plan.holeCol + RowPad);
+        uint32_t& word = r[plan.holeRow];
+        if (hole > 0 && hole <= lastCell_ && (word & bit) == 0) {
+          word |= bit;
+          f.holeWalled = true;
+        }
+      }
+    }
+  }
+
+  void Lift(int level, const Plan& plan, bool holeWalled, int row, int col, int target) {
+    uint32_t* r = rows_.data() + row;
+    // The squares were empty before the piece was put.
+#pragma GCC unroll 8
+    for (int i = 0; i < WindowRows; ++i) r[i] ^= plan.rowBits[i] << col;
+    g_.PieceState[plan.piece][Orientation] = 0;
+    if (level <= written_) {
+      Unwrite(plan, target);
+      written_ = level - 1;
+    }
+    depth_ = level - 1;
+    if constexpr (V == Variant::Twins) {
+      // Taking the A off clears its enclosed cell as well.
+      if (plan.hasHole) {
+        WriteCell(target + plan.holeOffset, EmptyCell);
+        r[plan.holeRow] &= ~(1u << (col + plan.holeCol + RowPad));
+      }
+    }
+    (void)holeWalled;
+  }
+
+  // BoardGrid holds the start position and the placements of the levels up
+  // to written_; the levels above it are written when the board is about to
+  // be drawn, shown to the controls or stored. Every cell written is noted
+  // for DrawBoard (DrawnChanged).
+  void WriteBoard() {
+    for (int level = written_ + 1; level <= depth_; ++level) {
+      const Frame& f = frames_[level];
+      const Plan& plan = *f.plan;
+      const auto p = static_cast<int16_t>(plan.piece);
+      for (int s = 0; s < Squares; ++s) WriteCell(f.target + plan.squares[s], p);
+      if constexpr (V == Variant::Twins) {
+        if (f.holeWalled) WriteCell(f.target + plan.holeOffset, WallCell);
+      }
+    }
+    written_ = depth_;
+  }
+
+  void Unwrite(const Plan& plan, int target) {
+    std::array<int32_t, Squares> squares;
+    for (int s = 0; s < Squares; ++s) squares[s] = plan.squares[s];
+#pragma GCC unroll 16
+    for (int s = 0; s < Squares; ++s) WriteCell(target + squares[s], EmptyCell);
+  }
+
+  void WriteCell(int cell, int16_t value) {
+    g_.BoardGrid[cell] = value;
+    g_.DrawnChanged[cell >> 6] |= uint64_t{1} << (cell & 63);
+  }
+
+  // The search board: DrawBoard, told which cells the search changed since
+  // it last drew it.
+  void DrawSearchBoard() {
+    WriteBoard();
+    DrawBoard(g_, g_.SearchRow, g_.SearchCol);
+    // From here on every cell the search writes is noted.
+    g_.DrawnChangesNoted = true;
+  }
+
+  // Ends the passes of the mirror search's piece loop up to piece `upTo`:
+  // the search board is drawn after each.
+  void FinishPasses(Frame& f, int upTo) {
+    for (; f.passesDone < upTo; ++f.passesDone) {
+      if (g_.ShowLevel > 0) DrawSearchBoard();
+    }
+  }
+
+  Program& g_;
+  const Tables<N>& t_;
+  int width_ = 0;
+  int lastCell_ = 0;
+  int bottomRowCell_ = 0;
+  int pieceCount_ = 0;
+  int limit_ = 0;
+  int limitRow_ = 0;
+  std::array<uint32_t, MaxGridRows> rows_{};
+  std::array<Frame, MaxLevel + 1> frames_{};
+  int depth_ = 0;    // the deepest level with a piece on the board
+  int written_ = 0;  // the deepest level written into BoardGrid
+};
+
+}  // namespace lumora::engine

@@ -1,0 +1,174 @@
+#include "solver/search_tables.h"
+
+namespace lumora::engine {
+
+namespace {
+
+constexpr int MirrorPiece = 8;
+
+// The cells of one orientation as offsets from its anchor, in step order:
+// entry j is the sum of steps 0..j (a step of 0 repeats a square).
+struct StepWalk {
+  std::array<int, 16> offset{};
+  int last = 0;  // ShapeSteps
+
+  bool IsSquare(int x) const {
+    for (int j = 0; j <= last; ++j) {
+      if (offset[j] == x) return true;
+    }
+    return false;
+  }
+};
+
+bool InWindow(int offset, int width, int& dr, int& dc) {
+  if (offset < -WindowLeft) return false;
+  RowAndColumn(offset, width, dr, dc);
+  return dr < WindowRows && dc < WindowColumns - WindowLeft;
+}
+
+// The runs that the dead-region test walks for this orientation: starting
+// at the last square, each run is the square and the squares directly left
+// of it; the test counts the empty cells left of the run's first square,
+// then steps back to the square before it. The anchor's own run is walked
+// only when it belongs to a later square.
+bool PlanScans(const StepWalk& walk, const std::array<int16_t, 16>& steps, int width, Plan& plan) {
+  int c = walk.offset[walk.last];
+  int j = walk.last;
+  while (j >= 1) {
+    int t = c - 1;
+    while (walk.IsSquare(t)) {
+      --t;
+      --c;
+      --j;
+    }
+    int dr = 0;
+    int dc = 0;
+    if (plan.scanCount == MaxScans || j < 0 || !InWindow(c, width, dr, dc)) return false;
+    plan.scanRow[plan.scanCount] = dr;
+    plan.scanMask[plan.scanCount] = (1u << (dc + WindowLeft)) - 1;
+    ++plan.scanCount;
+    c -= steps[j];
+    --j;
+  }
+  return true;
+}
+
+bool MakePlan(const Program& g, int p, int o, Plan& plan) {
+  const int width = g.BoardWidth;
+  const auto& steps = g.ShapeTable[g.PieceState[p][ShapeBase] + o];
+  StepWalk walk;
+  walk.last = g.ShapeSteps;
+  int cell = 0;
+  for (int j = 0; j <= walk.last; ++j) {
+    cell += steps[j];
+    walk.offset[j] = cell;
+  }
+  plan = Plan{};
+  plan.piece = p;
+  plan.orientation = o;
+  plan.lastSquare = walk.offset[walk.last];
+  for (int j = 0; j <= walk.last; ++j) {
+    const int x = walk.offset[j];
+    int dr = 0;
+    int dc = 0;
+    if (j == MaxSquares || !InWindow(x, width, dr, dc)) return false;
+    plan.squares[j] = x;
+    plan.rowBits[dr] |= 1u << (dc + WindowLeft);
+  }
+  if (g.ShapeSteps <= 5) {
+    plan.scanRow.fill(DummyRow);
+    if (!PlanScans(walk, steps, width, plan)) return false;
+    for (int k = 0; k < plan.scanCount; ++k) {
+      plan.scanBias += static_cast<int>(std::popcount(plan.rowBits[plan.scanRow[k]] & plan.scanMask[k]));
+    }
+  }
+  if (p == 1 && g.ShapeSteps > 5) {
+    const int step = steps[g.ShapeSteps + 1];
+    const int hole = walk.offset[walk.last] + step;
+    int dr = 0;
+    int dc = 0;
+    if (!InWindow(hole, width, dr, dc)) return false;
+    plan.hasHole = true;
+    plan.holeWalled = step < 0;
+    plan.holeOffset = static_cast<int16_t>(hole);
+    plan.holeRow = static_cast<int8_t>(dr);
+    plan.holeCol = static_cast<int8_t>(dc);
+  }
+  return true;
+}
+
+}  // namespace
+
+int OrientationTotal(const Program& g) {
+  int total = 0;
+  for (int p = 1; p <= g.PieceCount && p < 16; ++p) total += g.PieceState[p][OrientationCount];
+  return total;
+}
+
+template <int N>
+bool BuildTables(const Program& g, Tables<N>& t) {
+  if (g.PieceCount < 1 || g.PieceCount > 14 || g.BoardWidth < WindowColumns ||
+      g.BoardWidth > MaxBoardWidth || g.BoardHeight + 2 + WindowRows > MaxGridRows ||
+      g.ShapeSteps < 0 || g.ShapeSteps + 1 > MaxSquares) {
+    return false;
+  }
+  t.count = 0;
+  for (auto& m : t.pieceMask) m = Mask<N>{};
+  for (int p = 1; p <= g.PieceCount; ++p) {
+    const auto& piece = g.PieceState[p];
+    if (piece[ShapeBase] < 0 || piece[ShapeBase] + piece[OrientationCount] > 270) return false;
+    for (int o = 1; o <= piece[OrientationCount]; ++o) {
+      if (t.count == 64 * N || !MakePlan(g, p, o, t.plans[t.count])) return false;
+      t.pieceMask[p].Set(t.count);
+      ++t.count;
+    }
+  }
+
+  // fit[i][v]: the orientations with no square on an occupied cell of
+  // window row i, v holding the occupancy of its eight cells.
+  for (int i = 0; i < WindowRows; ++i) {
+    std::array<Mask<N>, WindowColumns> notHere;
+    for (auto& m : notHere) m = Mask<N>::All();
+    for (int b = 0; b < t.count; ++b) {
+      for (int k = 0; k < WindowColumns; ++k) {
+        if (t.plans[b].rowBits[i] & (1u << k)) notHere[k].w[b >> 6] &= ~(uint64_t{1} << (b & 63));
+      }
+    }
+    t.fit[i][0] = Mask<N>::All();
+    for (int v = 1; v < 256; ++v) {
+      t.fit[i][v] = t.fit[i][v & (v - 1)] & notHere[std::countr_zero(static_cast<unsigned>(v))];
+    }
+  }
+
+  for (int v = 0; v < 4096; ++v) t.bitCount[v] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(v)));
+
+  t.mirrorTried = Mask<N>::All();
+  if (MirrorPiece <= g.PieceCount) {
+    int b = 0;
+    for (int p = 1; p < MirrorPiece; ++p) b += g.PieceState[p][OrientationCount];
+    for (int o = 1; o <= g.PieceState[MirrorPiece][OrientationCount]; ++o, ++b) {
+      const bool tried = o == 2 || o == 3 || o == 6 || o == 7;
+      if (!tried) t.mirrorTried.w[b >> 6] &= ~(uint64_t{1} << (b & 63));
+    }
+  }
+
+  // The twin rule tries only the highest-numbered piece off the board of
+  // each group of identical shapes: 5 is passed over while 6 is off, 7
+  // while 8 is off, 13 while 14 is off; 10 while 11 or 12 is off, and 11
+  // while 10 and 12 are both off (the loop then jumps from 10 to 12).
+  for (int index = 0; index < 32; ++index) {
+    Mask<N> blocked;
+    if (index & 1) blocked = blocked | t.pieceMask[5];
+    if (index & 2) blocked = blocked | t.pieceMask[7];
+    if (index & 4) blocked = blocked | t.pieceMask[10];
+    if (index & 8) blocked = blocked | t.pieceMask[11];
+    if (index & 16) blocked = blocked | t.pieceMask[13];
+    t.twinTried[index] = ~blocked;
+  }
+  return true;
+}
+
+template bool BuildTables<1>(const Program& g, Tables<1>& t);
+template bool BuildTables<2>(const Program& g, Tables<2>& t);
+
+}  // namespace lumora::engine

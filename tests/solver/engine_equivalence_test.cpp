@@ -1,0 +1,392 @@
+// The search engine against the step-by-step search (reference_search.h):
+// from the same start position both must leave the same counters, target
+// cells, stored solutions, board, screen and clock, and must meet the player
+// (SearchControls' key read) the same number of times with the same screen
+// and state each time.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/scripted_console.h"
+#include "model/games.h"
+#include "model/placement.h"
+#include "reference_search.h"
+#include "solved_boards.h"
+#include "solver/search.h"
+#include "solver_fixture.h"
+#include "support/test_program.h"
+
+namespace lumora::testing {
+namespace {
+
+// A running hash of the bytes of values, eight at a time.
+class Digest {
+ public:
+  template <class T>
+  void Add(const T& value) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    size_t i = 0;
+    for (; i + 8 <= sizeof value; i += 8) {
+      uint64_t word = 0;
+      std::memcpy(&word, bytes + i, 8);
+      Mix(word);
+    }
+    for (; i < sizeof value; ++i) Mix(bytes[i]);
+  }
+  uint64_t Value() const { return hash_; }
+
+ private:
+  void Mix(uint64_t word) {
+    hash_ = (hash_ ^ word) * 0x9E3779B97F4A7C15ull;
+    hash_ ^= hash_ >> 29;
+  }
+  uint64_t hash_ = 14695981039346656037ull;
+};
+
+// The scripted console, noting at every key read (every SearchControls
+// call) a digest of the screen and of what the search shares with the rest
+// of the program.
+class TracingConsole final : public Console {
+ public:
+  explicit TracingConsole(ScriptedConsole& inner) : Console(inner.screen()), inner_(inner) {}
+
+  const Program* program = nullptr;
+  std::vector<uint64_t> trace;
+
+  void Refresh() override { inner_.Refresh(); }
+  void Present() override { inner_.Present(); }
+  std::string ReadKey() override {
+    Note();
+    return inner_.ReadKey();
+  }
+  std::string WaitKeyFor(int timeout_ms) override { return inner_.WaitKeyFor(timeout_ms); }
+  std::string WaitKey() override { return inner_.WaitKey(); }
+  void FlushKeys() override { inner_.FlushKeys(); }
+  double Clock() override { return inner_.Clock(); }
+  void Sleep(int ms) override { inner_.Sleep(ms); }
+  void Beep() override { inner_.Beep(); }
+  double Random() override { return inner_.Random(); }
+  void Randomize(double seed) override { inner_.Randomize(seed); }
+  void RunShell() override { inner_.RunShell(); }
+  [[noreturn]] void EndProgram(int code) override { inner_.EndProgram(code); }
+
+ private:
+  void Note() {
+    Digest d;
+    const Screen& s = screen_;
+    d.Add(s.Visible());
+    d.Add(s.CursorRow());
+    d.Add(s.CursorCol());
+    d.Add(s.CursorVisible());
+    d.Add(s.Fore());
+    d.Add(s.Back());
+    d.Add(s.Generation());
+    if (program != nullptr) {
+      const Program& g = *program;
+      d.Add(g.BoardGrid);
+      for (const auto& piece : g.PieceState) {
+        d.Add(piece[Orientation]);
+        d.Add(piece[Anchor]);
+      }
+      d.Add(g.LevelCell);
+      d.Add(g.PlacementsAtLevel);
+      d.Add(g.SolutionCount);
+      d.Add(g.AttemptCount);
+      d.Add(g.ShowLevel);
+      d.Add(g.CommandCode);
+      d.Add(g.SearchStartTime);
+      d.Add(g.SearchEndTime);
+      d.Add(g.LastRefreshTime);
+    }
+    trace.push_back(d.Value());
+  }
+
+  ScriptedConsole& inner_;
+};
+
+// One program state on a tracing console.
+struct Side {
+  Side() {
+    t.g = std::make_unique<Program>(tracer);
+    tracer.program = t.g.get();
+  }
+  ~Side() { t.g.reset(); }
+  Program& g() { return *t.g; }
+
+  TestProgram t;
+  TracingConsole tracer{t.con};
+};
+
+enum class Variant { Level, Mirror, Twins };
+
+struct Case {
+  std::string name;
+  int game = 0;
+  int holeCell = 0;
+  int crossRow = 0;
+  int crossCol = 0;
+  Rows rows;
+  Variant variant = Variant::Level;
+  int showLevel = 0;
+  const char* script = "";
+  double pollCost = 0.0001;
+  bool interrupted = false;  // the script presses Escape during the search
+  // Pieces put with PlacePieceUnchecked after the position, and the scan
+  // start of the levels below the first (0: the first playable cell).
+  std::vector<std::array<int, 3>> extraPieces;
+  int scanStart = 0;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+void Prepare(Side& side, const Case& c) {
+  side.t.StartAs(c.game);
+  Program& g = side.g();
+  if (c.holeCell != 0) g.HoleCell = static_cast<int16_t>(c.holeCell);
+  if (c.crossRow != 0) {
+    g.CrossRow = static_cast<int16_t>(c.crossRow);
+    g.CrossCol = static_cast<int16_t>(c.crossCol);
+  }
+  ResetBoard(g);
+  PutPosition(g, c.rows);
+  for (const auto& [p, o, a] : c.extraPieces) {
+    PlacePieceUnchecked(g, p, o, a);
+    ++g.NextLevel;
+  }
+  if (c.scanStart != 0) {
+    for (int level = 0; level < g.NextLevel; ++level) {
+      g.LevelCell[level] = static_cast<int16_t>(c.scanStart);
+    }
+  }
+  g.ShowLevel = static_cast<int16_t>(c.showLevel);
+  g.CommandCode = 0;
+  g.SolutionCount = 0;
+  g.AttemptCount = 0;
+  g.PlacementsAtLevel.fill(0);
+  g.LeafFlag = {1, 1, 1};
+  side.t.con.SetPollCost(c.pollCost);
+  side.t.con.Script(c.script);
+  g.SearchStartTime = ClockNow(g);
+  g.LastRefreshTime = g.SearchStartTime - 0.5f;
+}
+
+void RunReference(Program& g, Variant variant) {
+  switch (variant) {
+    case Variant::Level:
+      ReferenceSearchLevel(g, g.NextLevel);
+      break;
+    case Variant::Mirror:
+      ReferenceSearchLevelMirror(g, g.NextLevel);
+      break;
+    case Variant::Twins:
+      ReferenceSearchLevelTwins(g, g.NextLevel);
+      break;
+  }
+}
+
+void RunEngine(Program& g, Variant variant) {
+  switch (variant) {
+    case Variant::Level:
+      SearchLevel(g, g.NextLevel);
+      break;
+    case Variant::Mirror:
+      SearchLevelMirror(g, g.NextLevel);
+      break;
+    case Variant::Twins:
+      SearchLevelTwins(g, g.NextLevel);
+      break;
+  }
+}
+
+void ExpectSameOutcome(Side& ref, Side& fast) {
+  const Program& a = ref.g();
+  const Program& b = fast.g();
+  EXPECT_EQ(a.SolutionCount, b.SolutionCount);
+  EXPECT_EQ(a.AttemptCount, b.AttemptCount);
+  EXPECT_EQ(a.PlacementsAtLevel, b.PlacementsAtLevel);
+  EXPECT_EQ(a.LevelCell, b.LevelCell);
+  EXPECT_EQ(a.LeafFlag, b.LeafFlag);
+  EXPECT_EQ(a.CommandCode, b.CommandCode);
+  EXPECT_EQ(a.ShowLevel, b.ShowLevel);
+  EXPECT_EQ(a.SearchStartTime, b.SearchStartTime);
+  EXPECT_EQ(a.SearchEndTime, b.SearchEndTime);
+  EXPECT_EQ(a.LastRefreshTime, b.LastRefreshTime);
+  EXPECT_EQ(a.NextLevel, b.NextLevel);
+  EXPECT_EQ(a.BoardGrid, b.BoardGrid);
+  EXPECT_EQ(a.PieceState, b.PieceState);
+  EXPECT_EQ(a.PairTables, b.PairTables);
+  EXPECT_EQ(a.BoardSnapshots, b.BoardSnapshots);
+  EXPECT_EQ(a.PieceSnapshots, b.PieceSnapshots);
+  EXPECT_EQ(a.TextLines[0], b.TextLines[0]);
+  EXPECT_EQ(ref.t.con.Dump(), fast.t.con.Dump());
+  EXPECT_EQ(ref.t.con.ForeMap(), fast.t.con.ForeMap());
+  EXPECT_EQ(ref.t.con.BackMap(), fast.t.con.BackMap());
+  const Screen& sa = ref.t.screen;
+  const Screen& sb = fast.t.screen;
+  EXPECT_EQ(sa.CursorRow(), sb.CursorRow());
+  EXPECT_EQ(sa.CursorCol(), sb.CursorCol());
+  EXPECT_EQ(sa.CursorVisible(), sb.CursorVisible());
+  EXPECT_EQ(sa.Fore(), sb.Fore());
+  EXPECT_EQ(sa.Back(), sb.Back());
+  EXPECT_EQ(sa.Generation(), sb.Generation());
+  EXPECT_EQ(ref.t.con.Clock(), fast.t.con.Clock());
+  EXPECT_EQ(ref.t.con.Beeps(), fast.t.con.Beeps());
+  EXPECT_EQ(ref.t.con.PendingKeys(), fast.t.con.PendingKeys());
+  EXPECT_EQ(ref.tracer.trace.size(), fast.tracer.trace.size());
+  const auto [first, second] = std::mismatch(ref.tracer.trace.begin(), ref.tracer.trace.end(),
+                                             fast.tracer.trace.begin(), fast.tracer.trace.end());
+  EXPECT_TRUE(first == ref.tracer.trace.end())
+      << "state differs at key read " << (first - ref.tracer.trace.begin());
+}
+
+class EngineMatchesReference : public ::testing::TestWithParam<Case> {};
+
+TEST_P(EngineMatchesReference, SameTreeCountersScreenAndStore) {
+  const Case& c = GetParam();
+  Side ref;
+  Side fast;
+  Prepare(ref, c);
+  Prepare(fast, c);
+  RunReference(ref.g(), c.variant);
+  RunEngine(fast.g(), c.variant);
+  ExpectSameOutcome(ref, fast);
+  // The case is what it says: the search finds solutions unless it is
+  // interrupted, and every key of the script is read during the search.
+  EXPECT_EQ(fast.g().CommandCode, c.interrupted ? 100 : 0);
+  if (!c.interrupted) {
+    EXPECT_GT(fast.g().SolutionCount, 0);
+  }
+  EXPECT_EQ(fast.t.con.PendingKeys(), 0u);
+}
+
+std::string Name(const Case& c) { return c.name; }
+
+// The solved board of the game (the i-th of that game), with the pieces of
+// the given letters taken off.
+Case FromSolved(std::string name, int game, int index, const std::string& removed,
+                Variant variant = Variant::Level, int showLevel = 0) {
+  Case c;
+  c.name = std::move(name);
+  for (const SolvedBoard& board : SolvedBoards()) {
+    if (board.game != game || index-- != 0) continue;
+    c.game = board.game;
+    c.holeCell = board.holeCell;
+    c.crossRow = board.crossRow;
+    c.crossCol = board.crossCol;
+    c.rows = Without(board.rows, removed);
+    break;
+  }
+  c.variant = variant;
+  c.showLevel = showLevel;
+  return c;
+}
+
+Case Vartel(std::string name, const std::string& removed, int showLevel) {
+  Case c;
+  c.name = std::move(name);
+  c.game = 11;
+  c.rows = Without(kVartel, removed);
+  // Without its A the enclosed cell is an empty cell like any other.
+  if (removed.find('A') != std::string::npos) {
+    std::replace(c.rows[1].begin(), c.rows[1].end(), '#', '.');
+  }
+  c.variant = Variant::Twins;
+  c.showLevel = showLevel;
+  return c;
+}
+
+Case WithKeys(Case c, std::string name, const char* script, double pollCost = 0.0001) {
+  c.name = std::move(name);
+  c.script = script;
+  c.pollCost = pollCost;
+  c.interrupted = std::string(script).find("Esc") != std::string::npos;
+  return c;
+}
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases = {
+      // The empty 3x20 board with its symmetric start piece (P at 26).
+      [] {
+        Case c;
+        c.name = "ThreeByTwentyFromTheStartPiece";
+        c.game = 5;
+        c.extraPieces = {{{8, 5, 26}}};
+        return c;
+      }(),
+      FromSolved("EightByEightCorners", 1, 0, "NILFVYZ"),
+      FromSolved("EightByEightCornersBottom", 1, 0, "FVYZPUWTX"),
+      FromSolved("SixByTen", 2, 0, "UXWTNZVPL"),
+      FromSolved("SixByTenTop", 2, 0, "IFYUXWTN"),
+      FromSolved("FiveByTwelve", 3, 0, "UFIWXTNY"),
+      FromSolved("FourByFifteen", 4, 0, "WNVTZLPY"),
+      FromSolved("HoleInEightByEight", 6, 0, "FIPWYTN"),
+      // The 5x12 board with the X on its mirror axis, at cells 30 to 34.
+      FromSolved("MirrorX30", 3, 0, "FIWTNYVZ", Variant::Mirror),
+      FromSolved("MirrorX31", 3, 1, "INVPUTZW", Variant::Mirror),
+      FromSolved("MirrorX32", 3, 2, "UYIFZPTW", Variant::Mirror),
+      FromSolved("MirrorX33", 3, 3, "UPIVTWFZ", Variant::Mirror),
+      FromSolved("MirrorX34", 3, 4, "UFNWITVZ", Variant::Mirror),
+      // The 8x8 board with its hole at cells 11, 16, 23, 34, 52, 61, 66, 45.
+      FromSolved("HoleAt11", 7, 0, "UFLPZTIW"),
+      FromSolved("HoleAt16", 7, 1, "ULIXNPWZF"),
+      FromSolved("HoleAt23", 7, 2, "IULFPWXTY"),
+      FromSolved("HoleAt34", 7, 3, "UIXLYTNWV"),
+      FromSolved("HoleAt52", 7, 4, "UFVXTNYI"),
+      FromSolved("HoleAt61", 7, 5, "UFTPLIV"),
+      FromSolved("HoleAt66", 7, 6, "UFVXTYLW"),
+      FromSolved("HoleAt45", 7, 7, "UFLYXVNW"),
+      // The crosses at several places.
+      FromSolved("Cross4At3x4", 8, 0, "UIXLPVTZ"),
+      FromSolved("Cross4At1x1", 8, 1, "UFIXYWP"),
+      FromSolved("Cross4At6x7", 8, 2, "NPWYTVZL"),
+      FromSolved("Cross4At6x3", 8, 3, "WNVYZLP"),
+      FromSolved("Cross4At1x5", 8, 4, "UFIYPXW"),
+      FromSolved("Cross3At5x5", 9, 0, "UXYFVZWPI"),
+      FromSolved("Cross3At1x1", 9, 1, "FNIXULP"),
+      FromSolved("Cross3At9x10", 9, 2, "UXIPZYVNFT"),
+      FromSolved("Cross3At1x9", 9, 3, "UXLIPFT"),
+      FromSolved("Cross3At3x3", 9, 4, "UYLWITXNV"),
+      FromSolved("Cross5At3x2", 10, 0, "UINXWYLT"),
+      FromSolved("Cross5At1x1", 10, 1, "UFTNPXVW"),
+      FromSolved("Cross5At5x4", 10, 2, "FPTIVZWY"),
+      FromSolved("Cross5At1x4", 10, 3, "UFYNXIL"),
+      FromSolved("Cross5At5x1", 10, 4, "NIZYFTWPV"),
+      // Vartel, with and without the A.
+      Vartel("Vartel", "RUNLIFTWB", 0),
+      Vartel("VartelWithoutTheA", "ARUNLIFT", 0),
+      Vartel("VartelBottom", "FTWBSMEY", 0),
+      // Drawing after every placement, and the slow mode.
+      FromSolved("SixByTenDrawn", 2, 0, "IFYUXWT", Variant::Level, 1),
+      FromSolved("SixByTenSlow", 2, 0, "IFYUXWT", Variant::Level, 10),
+      FromSolved("MirrorDrawn", 3, 2, "UYIFZPTW", Variant::Mirror, 1),
+      FromSolved("MirrorSlow", 3, 1, "INVPUTZW", Variant::Mirror, 10),
+      FromSolved("HoleDrawn", 7, 6, "UFVXTYL", Variant::Level, 1),
+      FromSolved("CrossDrawn", 8, 3, "WNVYZLP", Variant::Level, 1),
+      Vartel("VartelDrawn", "RUNLIFTW", 1),
+      Vartel("VartelSlow", "ARUNLI", 10),
+  };
+  // Keys during the search: Escape, "+" and "-", Ctrl+C answered "n".
+  const Case drawn = FromSolved("", 2, 0, "IFYUXWT", Variant::Level, 1);
+  cases.push_back(WithKeys(drawn, "EscapeWhileDrawing", "Wait:0.2 Esc"));
+  cases.push_back(WithKeys(drawn, "FastThenSlow", "Wait:0.2 + Wait:0.001 - Wait:0.2 +"));
+  cases.push_back(WithKeys(drawn, "ExitQuestionAnsweredNo", "Wait:0.3 CtrlC n"));
+  const Case fast = FromSolved("", 1, 0, "NILFVYZ", Variant::Level, 0);
+  cases.push_back(WithKeys(fast, "EscapeInFastMode", "Wait:0.3 Esc", 0.01));
+  const Case mirror = FromSolved("", 3, 3, "UPIVTWFZ", Variant::Mirror, 10);
+  cases.push_back(WithKeys(mirror, "EscapeInMirror", "Wait:0.05 Esc", 0.001));
+  const Case vartel = Vartel("", "ARUNLI", 10);
+  cases.push_back(WithKeys(vartel, "EscapeInVartel", "Wait:0.5 Esc"));
+  cases.push_back(WithKeys(vartel, "PlusRefusedInVartel", "Wait:0.2 + x Wait:0.2 -"));
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, EngineMatchesReference, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return Name(info.param); });
+
+}  // namespace
+}  // namespace lumora::testing

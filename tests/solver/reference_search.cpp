@@ -1,0 +1,272 @@
+// The search as a literal walk over the board: PlacePiece and RemovePiece
+// for every candidate, a cell-by-cell scan for the target cell. Every level
+// covers the first empty cell of the board with every unplaced piece in
+// every orientation, in piece order, and calls the next level after each
+// piece that fits. The three variants share this skeleton and differ only
+// where noted.
+#include "reference_search.h"
+
+#include "model/placement.h"
+#include "model/render.h"
+#include "solver/search.h"
+#include "solver/solution_store.h"
+
+namespace lumora::testing {
+
+namespace {
+
+constexpr int16_t Interrupted = 100;
+// SearchControls runs on entry to this level (a fixed number, whatever the
+// piece count), and on entry to every level in the slow mode.
+constexpr int ControlLevel = 12;
+constexpr int16_t SlowMode = 10;
+// Found solutions are shown on the play board at most this often.
+constexpr float SolutionShowSeconds = 0.6f;
+// The mirror search calls the controls for a solution that follows the
+// previous one within this time.
+constexpr float MirrorControlSeconds = 2.0f;
+
+// One LeafFlag per variant.
+constexpr int LevelLeaf = 0;
+constexpr int MirrorLeaf = 1;
+constexpr int TwinsLeaf = 2;
+
+// The P pentomino: on the mirror axis of the board only the four
+// orientations that are not the mirror images of the other four are tried,
+// so every position and its mirror image are searched once.
+constexpr int MirrorPiece = 8;
+constexpr bool MirrorOrientationTried[9] = {false, false, true, true, false,
+                                            false, true, true, false};
+
+// The first empty cell from `from` up to `last` inclusive, or 0 when there
+// is none (cell 0 is always a wall).
+inline int FirstEmptyCell(const Program& g, int from, int last) {
+  for (int c = from; c <= last; ++c) {
+    if (g.BoardGrid[c] == EmptyCell) return c;
+  }
+  return 0;
+}
+
+// Counts a placement whose deeper search placed nothing: a dead end or a
+// completed board.
+inline void CountAttempt(Program& g, int leaf) {
+  if (g.LeafFlag[leaf] == 1) {
+    g.LeafFlag[leaf] = 0;
+    ++g.AttemptCount;
+  }
+}
+
+void PrintSolutionLabel(Program& g, const char* trailingSpaces) {
+  g.scr.Locate(g.PlayRow - g.LabelGap, g.PlayCol);
+  g.scr.Print("Solution");
+  g.scr.PrintNumber(g.SolutionCount);
+  g.scr.Print(trailingSpaces);
+}
+
+// Counts the solution on the board and shows it on the play board unless
+// the last one shown is less than 0.6 seconds old.
+void CountAndShowPaced(Program& g) {
+  ++g.SolutionCount;
+  g.LastRefreshTime = g.SearchEndTime;
+  const float now = ClockNow(g);
+  if (ClockSpan(g.LastRefreshTime, now) > SolutionShowSeconds) {
+    g.LastRefreshTime = 0;  // the controls print the time and redraw at once
+    g.SearchEndTime = now;
+    SearchControls(g);
+    DrawBoard(g, g.PlayRow, g.PlayCol);
+    PrintSolutionLabel(g, "      ");
+  }
+}
+
+// The vartel A owns an enclosed cell, which becomes a wall while the A lies
+// on the board (RemovePieceWithHole clears it again).
+void WallInEnclosedCell(Program& g, int p) {
+  if (p != 1 || g.ShapeSteps <= 5) return;
+  const auto& piece = g.PieceState[p];
+  const auto& steps = g.ShapeTable[piece[ShapeBase] + piece[Orientation]];
+  int cell = piece[Anchor];
+  for (int j = 1; j <= g.ShapeSteps; ++j) cell += steps[j];
+  cell += steps[g.ShapeSteps + 1];
+  if (steps[g.ShapeSteps + 1] < 0 && cell > 0 && cell <= g.LastCell &&
+      g.BoardGrid[cell] == EmptyCell) {
+    g.BoardGrid[cell] = WallCell;
+  }
+}
+
+// The twin rule of the vartel set: pieces of identical shape are tried only
+// through the highest-numbered one that is off the board, so no solution is
+// found twice by exchanging them. The loop goes on after the piece chosen.
+inline int TwinToTry(const Program& g, int p) {
+  auto off = [&g](int q) { return g.PieceState[q][Orientation] == 0; };
+  switch (p) {
+    case 5:
+      return off(6) ? 6 : p;
+    case 7:
+    case 8:
+      return off(8) ? 8 : p;
+    case 10:
+      if (off(12)) return 12;
+      return off(11) ? 11 : p;
+    case 13:
+      return off(14) ? 14 : p;
+    default:
+      return p;
+  }
+}
+
+}  // namespace
+
+void ReferenceSearchLevel(Program& g, int level) {
+  if (g.CommandCode == Interrupted) return;
+  if (level == g.PieceCount + 1) {
+    CountAndShowPaced(g);
+    StoreSolution(g);
+    SearchControls(g);
+    return;
+  }
+  if (level == ControlLevel || g.ShowLevel == SlowMode) SearchControls(g);
+  const int target = FirstEmptyCell(g, g.LevelCell[level - 1], g.LastCell - g.BoardWidth - 5);
+  if (target == 0) return;
+  g.LevelCell[level] = static_cast<int16_t>(target);
+  for (int p = 1; p <= g.PieceCount; ++p) {
+    const auto& piece = g.PieceState[p];
+    if (piece[Orientation] != 0) continue;
+    const int orientations = piece[OrientationCount];
+    for (int o = 1; o <= orientations; ++o) {
+      PlacePiece(g, p, o, target);
+      if (piece[Orientation] <= 0) continue;
+      ++g.PlacementsAtLevel[level];
+      g.LeafFlag[LevelLeaf] = 1;
+      if (g.ShowLevel > 0) {
+        DrawBoard(g, g.SearchRow, g.SearchCol);
+        SearchControls(g);
+      }
+      ReferenceSearchLevel(g, level + 1);
+      RemovePiece(g, p);
+      CountAttempt(g, LevelLeaf);
+    }
+  }
+}
+
+void ReferenceSearchLevelMirror(Program& g, int level) {
+  if (g.CommandCode == Interrupted) return;
+  if (level == g.PieceCount + 1) {
+    ++g.SolutionCount;
+    g.LastRefreshTime = g.SearchEndTime;
+    const float now = ClockNow(g);
+    if (ClockSpan(g.LastRefreshTime, now) < MirrorControlSeconds) {
+      g.LastRefreshTime = 0;
+      SearchControls(g);
+    }
+    g.SearchEndTime = ClockNow(g);
+    PrintSolutionLabel(g, "          ");
+    DrawBoard(g, g.PlayRow, g.PlayCol);
+    StoreSolution(g);
+    return;
+  }
+  if (level == ControlLevel || g.ShowLevel == SlowMode) SearchControls(g);
+  const int target = FirstEmptyCell(g, g.LevelCell[level - 1], g.LastCell - g.BoardWidth - 5);
+  if (target != 0) g.LevelCell[level] = static_cast<int16_t>(target);
+  for (int p = 1; p <= g.PieceCount; ++p) {
+    const auto& piece = g.PieceState[p];
+    if (piece[Orientation] == 0 && target != 0) {
+      const int orientations = piece[OrientationCount];
+      for (int o = 1; o <= orientations; ++o) {
+        if (p == MirrorPiece && (o > 8 || !MirrorOrientationTried[o])) continue;
+        PlacePiece(g, p, o, target);
+        if (piece[Orientation] <= 0) continue;
+        ++g.PlacementsAtLevel[level];
+        g.LeafFlag[MirrorLeaf] = 1;
+        ReferenceSearchLevelMirror(g, level + 1);
+        RemovePiece(g, p);
+        CountAttempt(g, MirrorLeaf);
+      }
+    }
+    if (g.ShowLevel > 0) DrawBoard(g, g.SearchRow, g.SearchCol);
+  }
+}
+
+void ReferenceSearchLevelTwins(Program& g, int level) {
+  if (g.CommandCode == Interrupted) return;
+  if (level == g.PieceCount + 1) {
+    CountAndShowPaced(g);
+    SnapshotSolution(g);
+    return;
+  }
+  if (level == ControlLevel || g.ShowLevel == SlowMode) SearchControls(g);
+  const int target = FirstEmptyCell(g, 1, g.LastCell - g.BoardWidth);
+  if (target == 0) return;
+  g.LevelCell[level] = static_cast<int16_t>(target);
+  for (int p = 1; p <= g.PieceCount; ++p) {
+    if (g.PieceState[p][Orientation] == 0) p = TwinToTry(g, p);
+    const auto& piece = g.PieceState[p];
+    if (piece[Orientation] != 0) continue;
+    const int orientations = piece[OrientationCount];
+    for (int o = 1; o <= orientations; ++o) {
+      PlacePiece(g, p, o, target);
+      if (piece[Orientation] <= 0) continue;
+      WallInEnclosedCell(g, p);
+      ++g.PlacementsAtLevel[level];
+      g.LeafFlag[TwinsLeaf] = 1;
+      ReferenceSearchLevelTwins(g, level + 1);
+      if (g.ShowLevel > 0) {
+        DrawBoard(g, g.SearchRow, g.SearchCol);
+        SearchControls(g);
+      }
+      RemovePieceWithHole(g, p);
+      CountAttempt(g, TwinsLeaf);
+    }
+  }
+}
+
+
+namespace {
+
+constexpr uint8_t FullBlock = 219;
+constexpr char CellText[] = "\xDB\xDB";
+
+void PrintCell(Program& g, int row, int col, int x) {
+  g.scr.Color(g.Palette[x]);
+  g.scr.Locate(row, col);
+  g.scr.Print(CellText);
+}
+
+}  // namespace
+
+// Every cell of the grid written into the screen buffer, the last one
+// printed.
+void ReferenceDrawBoard(Program& g, int row, int col) {
+  const int w = g.BoardWidth;
+  const int rows = g.BoardHeight + 2;
+  if (w <= 0 || rows <= 0) return;
+  const bool onScreen =
+      row >= 1 && row + rows - 1 <= Screen::Rows && col >= 1 && col + 2 * w - 1 <= Screen::Cols;
+  if (!onScreen) {
+    // Off the screen's edge the console's own cursor rules decide where each
+    // cell lands; print cell by cell.
+    for (int r = 0; r < rows; ++r) {
+      for (int q = 0; q < w; ++q) PrintCell(g, row + r, col + 2 * q, g.BoardGrid[r * w + q]);
+    }
+    return;
+  }
+  // The board lies wholly on the screen: write the cells straight into the
+  // buffer, as printing would, and print only the last one so that the
+  // cursor, the current colour and the change mark end as after printing.
+  Screen& s = g.scr;
+  int fore = s.Fore();
+  const auto back = static_cast<uint8_t>(s.Back());
+  const int16_t* cells = g.BoardGrid.data();
+  const int last = rows * w - 1;
+  for (int r = 0, i = 0; r < rows; ++r) {
+    Screen::Cell* out = &s.At(row + r, col);
+    for (int q = 0; q < w && i < last; ++q, ++i) {
+      const int x = g.Palette[cells[i]];
+      if (x >= 0 && x <= 15) fore = x;
+      out[2 * q] = out[2 * q + 1] = Screen::Cell{FullBlock, static_cast<uint8_t>(fore), back};
+    }
+  }
+  s.Color(fore);
+  PrintCell(g, row + rows - 1, col + 2 * (w - 1), cells[last]);
+}
+
+}  // namespace lumora::testing
