@@ -27,6 +27,9 @@ if [ "${SANITIZERS:-1}" != 0 ]; then
   step "The Expert game and its clock under ThreadSanitizer"
   cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_TSAN=ON >/dev/null
   cmake --build build-tsan --target expert_tests -j "$jobs"
-  # ThreadSanitizer needs the address layout it knows: no randomisation.
-  (cd build-tsan && setarch "$(uname -m)" -R ctest --output-on-failure -j "$jobs" -L '^expert')
+  # ThreadSanitizer wants the address layout it knows: no randomisation,
+  # where the system lets us turn it off.
+  norandom=()
+  if setarch "$(uname -m)" -R true 2>/dev/null; then norandom=(setarch "$(uname -m)" -R); fi
+  (cd build-tsan && "${norandom[@]}" ctest --output-on-failure -j "$jobs" -L '^expert')
 fi
