@@ -17,7 +17,7 @@ if [ "${SANITIZERS:-1}" != 0 ]; then
   # Stop at the first report, with its stack.
   export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt"
+  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
   export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
   step "The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer"
@@ -27,6 +27,9 @@ if [ "${SANITIZERS:-1}" != 0 ]; then
   step "The Expert game and its clock under ThreadSanitizer"
   cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_TSAN=ON >/dev/null
   cmake --build build-tsan --target expert_tests -j "$jobs"
-  # ThreadSanitizer needs the address layout it knows: no randomisation.
-  (cd build-tsan && setarch "$(uname -m)" -R ctest --output-on-failure -j "$jobs" -L '^expert')
+  # ThreadSanitizer wants the address layout it knows: no randomisation,
+  # where the system lets us turn it off.
+  norandom=()
+  if setarch "$(uname -m)" -R true 2>/dev/null; then norandom=(setarch "$(uname -m)" -R); fi
+  (cd build-tsan && "${norandom[@]}" ctest --output-on-failure -j "$jobs" -L '^expert')
 fi

@@ -171,6 +171,20 @@ bool TerminalConsole::Open() {
     return false;
   }
   set_term(term_);
+  if (Capability("cup").empty()) {
+    // Without cursor addressing every screen would come out as one long
+    // stream of characters.
+    endwin();
+    delscreen(term_);
+    term_ = nullptr;
+    RestoreTerminalModes();
+    const char* type = std::getenv("TERM");
+    std::fprintf(stderr,
+                 "lumora: the terminal type \"%s\" (TERM) cannot place the cursor on the "
+                 "screen.\n",
+                 type != nullptr ? type : "");
+    return false;
+  }
   open_ = true;
   raw();  // Ctrl+C, Ctrl+Z, Ctrl+\ and Ctrl+S arrive as keys, never as signals
   noecho();
@@ -250,7 +264,9 @@ void TerminalConsole::ShowTooSmallMessage() {
 void TerminalConsole::WaitUntilBigEnough() {
   ShowTooSmallMessage();
   while (TooSmall()) {
-    poll(nullptr, 0, 100);  // a resize signal ends the nap early
+    // Keys typed meanwhile wait for the game; a resize signal ends the wait
+    // early, and a terminal that has gone ends the program.
+    PollInput(100);
     if (AdoptTerminalSize()) ShowTooSmallMessage();
   }
   shownValid_ = false;

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -242,6 +244,53 @@ TEST(TerminalFaultsE2e, RandomBytesAtTheKeyboard) {
     ASSERT_TRUE(game.Term().WaitExit()) << game.Term().ScreenText();
     EXPECT_TRUE(game.EndedCleanly());
   }
+}
+
+
+// A game started with hangups ignored (as under nohup) whose terminal goes
+// away ends all the same, even while it waits for a larger window, instead
+// of waiting on for ever without a terminal.
+TEST(TerminalFaultsE2e, ALostTerminalEndsTheGameEvenWhileTheWindowIsTooSmall) {
+  struct LossCase {
+    const char* name;
+    int rows;
+    int cols;
+    const char* shown;
+  };
+  const LossCase cases[] = {
+      {"on the help", 25, 80, "Exit help: Esc,"},
+      {"with the window too small", 20, 60, "at least 80 x 25"},
+  };
+  for (const LossCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameSession game({}, c.rows, c.cols);
+    const std::filesystem::path wrapper = game.Dir() / "nohup-lumora";
+    {
+      std::ofstream out(wrapper);
+      out << "#!/bin/sh\ntrap '' HUP\nexec '" << LUMORA_BINARY << "'\n";
+    }
+    std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all);
+    game.Term().Start(wrapper.string(), game.Dir().string());
+    ASSERT_TRUE(game.WaitFor(c.shown));
+    game.Term().Hangup();
+    ASSERT_TRUE(game.Term().WaitExit()) << "still running without its terminal";
+    ASSERT_TRUE(WIFEXITED(game.Term().ExitStatus())) << "status " << game.Term().ExitStatus();
+    EXPECT_EQ(WEXITSTATUS(game.Term().ExitStatus()), 1);
+  }
+}
+
+
+// A terminal that cannot place the cursor (TERM=dumb) would show the game as
+// a stream of characters: the game says why it cannot run instead.
+TEST(TerminalFaultsE2e, ATerminalThatCannotPlaceTheCursorIsRefusedClearly) {
+  GameSession game({"TERM=dumb"});
+  game.Start();
+  ASSERT_TRUE(game.Term().WaitExit());
+  ASSERT_TRUE(WIFEXITED(game.Term().ExitStatus()));
+  EXPECT_EQ(WEXITSTATUS(game.Term().ExitStatus()), 1);
+  EXPECT_TRUE(game.Term().ScreenContains("cannot place the cursor")) << game.Term().ScreenText();
+  EXPECT_FALSE(game.Term().ScreenContains("Exit help")) << game.Term().ScreenText();
+  EXPECT_TRUE(SameModes(game.Term().Modes(), game.ModesBefore()));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "play_helpers.h"
 #include "game_session.h"
+#include "play_helpers.h"
 
 namespace lumora::testing {
 namespace {
@@ -18,19 +18,11 @@ namespace fs = std::filesystem;
 
 using namespace keys;
 
-std::string ReadFileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
 // The 6x10 board's wall frame starts at row 5, column 44.
 constexpr At SixByTen(int r, int c) { return BoardCell(5, 44, r, c); }
 
 constexpr int XColour = 12;  // light red
 constexpr int LColour = 15;  // white
-
 
 TEST(GameE2e, StartUpShowsTheHelpThenTheEmptySixByTenBoard) {
   GameSession game;
@@ -46,7 +38,7 @@ TEST(GameE2e, StartUpShowsTheHelpThenTheEmptySixByTenBoard) {
   for (size_t at = help.find("\r\n"); at != std::string::npos; at = help.find("\r\n", at + 2)) ++lines;
   EXPECT_EQ(lines, 27u);
 
-  game.Type("\x03");
+  game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
 }
 
@@ -83,7 +75,7 @@ TEST(GameE2e, PutsTurnsAndRemovesPieces) {
   ASSERT_TRUE(game.TypeUntil(Delete, [&] { return CellShows(game, SixByTen(1, 1), 0); }, "the L to go"));
   EXPECT_TRUE(game.WaitForScreen("pieces_x_put"));
 
-  game.Type("\x03");
+  game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
 }
 

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "console/cp437.h"
 #include "game_session.h"
 
 namespace lumora::testing::keys {
@@ -42,6 +46,38 @@ constexpr At BoardCell(int top, int left, int r, int c) { return {top + r, left 
 inline bool CellShows(GameSession& game, At at, int colour) {
   return game.Glyph(at.row, at.col) == "\u2588" && game.Glyph(at.row, at.col + 1) == "\u2588" &&
          game.Fore(at.row, at.col) == colour && game.Fore(at.row, at.col + 1) == colour;
+}
+
+inline std::string ReadFileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// A text file as the game writes it from UTF-8 lines: code page 437 bytes,
+// CR LF line ends. Characters code page 437 lacks are left out.
+inline std::string AsCp437File(const std::string& utf8Lines) {
+  std::string out;
+  for (size_t i = 0; i < utf8Lines.size();) {
+    const auto lead = static_cast<unsigned char>(utf8Lines[i]);
+    const size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const std::string glyph = utf8Lines.substr(i, n);
+    i += n;
+    if (glyph == "\n") {
+      out += "\r\n";
+      continue;
+    }
+    for (int b = 32; b < 256; ++b) {
+      std::string known;
+      AppendUtf8(known, Cp437ToUnicode[b]);
+      if (known == glyph) {
+        out += static_cast<char>(b);
+        break;
+      }
+    }
+  }
+  return out;
 }
 
 // Starts the game and leaves the help for the first board.

@@ -167,6 +167,11 @@ void PtyTerminal::Send(std::string_view bytes) {
   }
 }
 
+void PtyTerminal::Hangup() {
+  if (master_ >= 0) close(master_);
+  master_ = -1;
+}
+
 void PtyTerminal::Resize(int rows, int cols) {
   rows_ = rows;
   cols_ = cols;
@@ -182,6 +187,11 @@ void PtyTerminal::Signal(int sig) {
 }
 
 void PtyTerminal::Pump(Duration timeout) {
+  if (master_ < 0) {
+    // Nothing more can come; only wait as asked.
+    std::this_thread::sleep_for(timeout);
+    return;
+  }
   pollfd in{master_, POLLIN, 0};
   int wait = static_cast<int>(timeout.count());
   while (poll(&in, 1, wait) > 0 && (in.revents & POLLIN)) {

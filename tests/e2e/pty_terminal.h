@@ -47,6 +47,9 @@ class PtyTerminal {
   // Types bytes at the keyboard (reading the program's output meanwhile
   // when the terminal cannot take them all at once).
   void Send(std::string_view bytes);
+  // Hangs the line up, as when the terminal window is closed: the program
+  // loses its terminal (and gets SIGHUP unless it ignores it).
+  void Hangup();
   // Changes the window size (the program gets SIGWINCH).
   void Resize(int rows, int cols);
   void Signal(int sig);

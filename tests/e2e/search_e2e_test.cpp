@@ -19,13 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace keys;
 
-std::string ReadFileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
 // A saved-solutions file as the player sees it in a text editor that shows
 // code page 437: each line in UTF-8, without its CR LF.
 std::string AsUtf8Lines(const std::string& bytes) {
@@ -93,39 +86,13 @@ TEST(SearchE2e, SolvesTheThreeByTwentyBoardAndPagesThroughItsTwoSolutions) {
   const std::string expected = ReadFileBytes(E2eData() / "solutions_3x20_two_per_row.txt");
   EXPECT_EQ(AsUtf8Lines(saved), expected);
   // Byte for byte: code page 437 with CR LF line ends.
-  std::string expectedBytes;
-  for (size_t at = 0; at < expected.size();) {
-    size_t end = expected.find('\n', at);
-    for (const std::string& cell : [&] {
-           std::vector<std::string> cells;
-           const std::string line = expected.substr(at, end - at);
-           for (size_t i = 0; i < line.size();) {
-             const auto lead = static_cast<unsigned char>(line[i]);
-             const size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
-             cells.push_back(line.substr(i, n));
-             i += n;
-           }
-           return cells;
-         }()) {
-      for (int b = 0; b < 256; ++b) {
-        std::string glyph;
-        AppendUtf8(glyph, Cp437ToUnicode[b]);
-        if (b >= 32 && glyph == cell) {
-          expectedBytes += static_cast<char>(b);
-          break;
-        }
-      }
-    }
-    expectedBytes += "\r\n";
-    at = end + 1;
-  }
+  const std::string expectedBytes = AsCp437File(expected);
   EXPECT_EQ(saved, expectedBytes);
   EXPECT_EQ(fs::file_size(game.Dir() / "sol.txt"), expectedBytes.size());
 
-  game.Type("\x03");
+  game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
 }
-
 
 // The search board of the 6x10 game as text with its colours, to see it
 // change.
