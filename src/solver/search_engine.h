@@ -71,6 +71,7 @@ class Engine {
     width_ = g.BoardWidth;
     lastCell_ = g.LastCell;
     bottomRowCell_ = g.BottomRowCell;
+    bottomRow_ = g.BoardHeight;
     pieceCount_ = g.PieceCount;
     // The target cell lies at most here: in the level searches five
     // playable cells of the bottom row must remain.
@@ -228,7 +229,11 @@ class Engine {
     const uint32_t* r = rows_.data() + row;
     Mask<N> fit = avail;
 #pragma GCC unroll 8
-    for (int i = 0; i < WindowRows; ++i) fit = fit & t_.fit[i][(r[i] >> col) & 0xFF];
+    for (int i = 0; i < 3; ++i) fit = fit & t_.fit[i][(r[i] >> col) & 0xFF];
+    // Most target cells are settled by their first three rows.
+    if (fit.None()) return fit;
+#pragma GCC unroll 8
+    for (int i = 3; i < WindowRows; ++i) fit = fit & t_.fit[i][(r[i] >> col) & 0xFF];
     if constexpr (V == Variant::Mirror) fit = fit & t_.mirrorTried;
     if constexpr (V == Variant::Twins) fit = fit & t_.twinTried[TwinIndex(off)];
     return fit;
@@ -242,9 +247,12 @@ class Engine {
     const uint32_t* r = rows_.data() + row;
     if (!f.leftCounted) {
       f.leftCounted = true;
-      // Columns 1 .. col - 4, shifted down to bit 0.
+      // The rows down to the bottom row, columns 1 .. col - 4, shifted
+      // down to bit 0.
+      const int rowsToBottom = bottomRow_ - row;
       const uint32_t left = col > WindowLeft + 1 ? (1u << col) - (1u << (RowPad + 1)) : 0;
       for (int i = 0; i < WindowRows; ++i) {
+        if (i > rowsToBottom) break;
         const uint32_t empty = (~r[i] & left) >> (RowPad + 1);
         f.left[i] = t_.bitCount[empty & 0xFFF] + t_.bitCount[empty >> 12];
       }
@@ -355,6 +363,7 @@ class Engine {
   int width_ = 0;
   int lastCell_ = 0;
   int bottomRowCell_ = 0;
+  int bottomRow_ = 0;
   int pieceCount_ = 0;
   int limit_ = 0;
   int limitRow_ = 0;

@@ -65,6 +65,11 @@ struct Mask {
     return m;
   }
   void Set(int b) { w[b >> 6] |= uint64_t{1} << (b & 63); }
+  bool None() const {
+    uint64_t any = 0;
+    for (int i = 0; i < N; ++i) any |= w[i];
+    return any == 0;
+  }
   static Mask All() { return ~Mask{}; }
 };
 
