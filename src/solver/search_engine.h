@@ -88,8 +88,27 @@ class Engine {
   }
 
   // The search from `level` with the pieces on the board now; true when it
-  // placed a piece at that level.
+  // placed a piece at that level. While it runs, SearchControls can have
+  // BoardGrid brought up to date.
   bool Run(int start) {
+    // Unhooked however the search ends (the exit question ends the program
+    // from inside it).
+    struct Hook {
+      explicit Hook(Engine& e) : g(e.g_) {
+        g.WriteSearchBoard = [](void* search) { static_cast<Engine*>(search)->WriteBoard(); };
+        g.RunningSearch = &e;
+      }
+      ~Hook() {
+        g.WriteSearchBoard = nullptr;
+        g.RunningSearch = nullptr;
+      }
+      Program& g;
+    } hook(*this);
+    return Search(start);
+  }
+
+ private:
+  bool Search(int start) {
     Program& g = g_;
     if (start < 1 || start >= MaxLevel) return false;
     int level = start;
@@ -131,10 +150,7 @@ class Engine {
       deeper = false;
       goto leave;
     }
-    if (level == ControlLevel || g.ShowLevel == SlowMode) {
-      WriteBoard();
-      SearchControls(g);
-    }
+    if (level == ControlLevel || g.ShowLevel == SlowMode) SearchControls(g);
     f->passesDone = 0;
     if (!FindTarget(row, col)) {
       if constexpr (V == Variant::Mirror) FinishPasses(*f, pieceCount_);
@@ -210,7 +226,6 @@ class Engine {
     goto resume;
   }
 
- private:
   // The first empty cell from (row, col) on, up to the limit.
   bool FindTarget(int& row, int& col) const {
     if (row > limitRow_) return false;
@@ -336,9 +351,11 @@ class Engine {
     for (int s = 0; s < Squares; ++s) WriteCell(target + squares[s], EmptyCell);
   }
 
+  // Writes a cell of BoardGrid; notes it for DrawBoard while DrawBoard
+  // counts on the notes.
   void WriteCell(int cell, int16_t value) {
     g_.BoardGrid[cell] = value;
-    g_.DrawnChanged[cell >> 6] |= uint64_t{1} << (cell & 63);
+    if (g_.DrawnChangesNoted) g_.DrawnChanged[cell >> 6] |= uint64_t{1} << (cell & 63);
   }
 
   // The search board: DrawBoard, told which cells the search changed since

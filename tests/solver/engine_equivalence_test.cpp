@@ -50,12 +50,14 @@ class Digest {
 
 // The scripted console, noting at every key read (every SearchControls
 // call) a digest of the screen and of what the search shares with the rest
-// of the program.
+// of the program. A running search keeps BoardGrid up to date only where it
+// is looked at; at every other key read the console looks at it (as a
+// redraw would) and notes it too.
 class TracingConsole final : public Console {
  public:
   explicit TracingConsole(ScriptedConsole& inner) : Console(inner.screen()), inner_(inner) {}
 
-  const Program* program = nullptr;
+  Program* program = nullptr;
   std::vector<uint64_t> trace;
 
   void Refresh() override { inner_.Refresh(); }
@@ -87,8 +89,11 @@ class TracingConsole final : public Console {
     d.Add(s.Back());
     d.Add(s.Generation());
     if (program != nullptr) {
-      const Program& g = *program;
-      d.Add(g.BoardGrid);
+      Program& g = *program;
+      if (trace.size() % 2 == 1) {
+        if (g.WriteSearchBoard != nullptr) g.WriteSearchBoard(g.RunningSearch);
+        d.Add(g.BoardGrid);
+      }
       for (const auto& piece : g.PieceState) {
         d.Add(piece[Orientation]);
         d.Add(piece[Anchor]);
