@@ -77,6 +77,12 @@ class Engine {
     // playable cells of the bottom row must remain.
     limit_ = V == Variant::Twins ? lastCell_ - width_ : lastCell_ - width_ - 5;
     limitRow_ = limit_ < 0 ? -1 : limit_ / width_;
+    limitCol_ = limit_ - limitRow_ * width_;
+    for (int level = 0; level <= MaxLevel; ++level) {
+      levelKind_[level] = (level == pieceCount_ + 1 ? SolutionLevel : 0) |
+                          (level >= static_cast<int>(g.PlacementsAtLevel.size()) ? BeyondLevels : 0) |
+                          (level == ControlLevel ? ControlsLevel : 0);
+    }
     rows_.fill(~0u);
     for (int r = 0; r * width_ <= lastCell_ && r < MaxGridRows; ++r) {
       uint32_t word = ~0u;
@@ -125,6 +131,8 @@ class Engine {
     // from the level below's target cell finds the same cell.
     int from = V == Variant::Twins ? 1 : g.LevelCell[level - 1];
     if (from < 0) from = 0;
+    // A scan that starts beyond the last target cell finds none.
+    if (from > limit_) from = limitRow_ < 0 ? 0 : limitRow_ * width_ + width_ - 1;
     // The target cell of the current level, kept in its frame while the
     // levels above run.
     int row = from / width_;
@@ -140,17 +148,15 @@ class Engine {
       deeper = false;
       goto leave;
     }
-    if (level == pieceCount_ + 1) {
-      WriteBoard();
-      HandleSolution(g, V);
+    if ((levelKind_[level] & (SolutionLevel | BeyondLevels)) != 0) {
+      if ((levelKind_[level] & SolutionLevel) != 0) {
+        WriteBoard();
+        HandleSolution(g, V);
+      }
       deeper = false;
       goto leave;
     }
-    if (level >= static_cast<int>(g.PlacementsAtLevel.size())) {
-      deeper = false;
-      goto leave;
-    }
-    if (level == ControlLevel || g.ShowLevel == SlowMode) SearchControls(g);
+    if ((levelKind_[level] & ControlsLevel) != 0 || g.ShowLevel == SlowMode) SearchControls(g);
     f->passesDone = 0;
     if (!FindTarget(row, col)) {
       if constexpr (V == Variant::Mirror) FinishPasses(*f, pieceCount_);
@@ -163,7 +169,7 @@ class Engine {
     f->col = col;
     f->target = target;
     f->rest = Fitting(f->avail, f->off, row, col);
-    f->deadRegionFrom = bottomRowCell_ - target;
+    if constexpr (DeadRegion) f->deadRegionFrom = bottomRowCell_ - target;
     f->leftCounted = false;
     f->placed = false;
 
@@ -227,15 +233,15 @@ class Engine {
   }
 
   // The first empty cell from (row, col) on, up to the limit.
+  // (row is at most limitRow_.)
   bool FindTarget(int& row, int& col) const {
-    if (row > limitRow_) return false;
     uint32_t empty = ~rows_[row] & (~0u << (col + RowPad));
     while (empty == 0) {
       if (++row > limitRow_) return false;
       empty = ~rows_[row];
     }
     col = std::countr_zero(empty) - RowPad;
-    return row * width_ + col <= limit_;
+    return row < limitRow_ || col <= limitCol_;
   }
 
   // The orientations that fit at the target cell, of the pieces off the
@@ -384,6 +390,12 @@ class Engine {
   int pieceCount_ = 0;
   int limit_ = 0;
   int limitRow_ = 0;
+  int limitCol_ = 0;
+  // What happens on entry to each level, beyond finding the target cell.
+  static constexpr int SolutionLevel = 1;
+  static constexpr int BeyondLevels = 2;  // no counters left
+  static constexpr int ControlsLevel = 4;
+  std::array<int, MaxLevel + 1> levelKind_{};
   std::array<uint32_t, MaxGridRows> rows_{};
   std::array<Frame, MaxLevel + 1> frames_{};
   int depth_ = 0;    // the deepest level with a piece on the board
