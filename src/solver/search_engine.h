@@ -3,9 +3,10 @@
 // to BoardGrid and walks exactly the tree of the step-by-step search: the
 // same target cells, the same pieces and orientations in the same order,
 // the same dead-region test, the same counters, and the drawing and the
-// controls at the same points. PieceState follows every placement;
-// BoardGrid is brought up to date whenever the board is drawn, shown to the
-// controls or stored, so that they see it as it is.
+// controls at the same points. BoardGrid and PieceState are brought up to
+// date whenever the board is drawn, a key is acted on or a solution stored,
+// so that they see it as it is; in between they hold an earlier position of
+// the search, consistent in itself.
 #pragma once
 
 #include <array>
@@ -293,9 +294,7 @@ class Engine {
     uint32_t* r = rows_.data() + row;
 #pragma GCC unroll 8
     for (int i = 0; i < WindowRows; ++i) r[i] |= plan.rowBits[i] << col;
-    auto& piece = g_.PieceState[plan.piece];
-    piece[Orientation] = static_cast<int16_t>(plan.orientation);
-    piece[Anchor] = static_cast<int16_t>(target);
+    g_.PieceState[plan.piece][Anchor] = static_cast<int16_t>(target);
     f.plan = &plan;
     depth_ = level;
     if constexpr (V == Variant::Twins) {
@@ -317,9 +316,9 @@ class Engine {
     // The squares were empty before the piece was put.
 #pragma GCC unroll 8
     for (int i = 0; i < WindowRows; ++i) r[i] ^= plan.rowBits[i] << col;
-    g_.PieceState[plan.piece][Orientation] = 0;
     if (level <= written_) {
       Unwrite(plan, target);
+      g_.PieceState[plan.piece][Orientation] = 0;
       written_ = level - 1;
     }
     depth_ = level - 1;
@@ -333,15 +332,17 @@ class Engine {
     (void)holeWalled;
   }
 
-  // BoardGrid holds the start position and the placements of the levels up
-  // to written_; the levels above it are written when the board is about to
-  // be drawn, shown to the controls or stored. Every cell written is noted
-  // for DrawBoard (DrawnChanged).
+  // BoardGrid and the pieces' Orientation hold the start position and the
+  // placements of the levels up to written_, always a consistent board; the
+  // levels above it are written when the board is about to be drawn, acted
+  // on by a key or stored. Every cell written is noted for DrawBoard
+  // (DrawnChanged).
   void WriteBoard() {
     for (int level = written_ + 1; level <= depth_; ++level) {
       const Frame& f = frames_[level];
       const Plan& plan = *f.plan;
       const auto p = static_cast<int16_t>(plan.piece);
+      g_.PieceState[p][Orientation] = static_cast<int16_t>(plan.orientation);
       for (int s = 0; s < Squares; ++s) WriteCell(f.target + plan.squares[s], p);
       if constexpr (V == Variant::Twins) {
         if (f.holeWalled) WriteCell(f.target + plan.holeOffset, WallCell);

@@ -50,9 +50,10 @@ class Digest {
 
 // The scripted console, noting at every key read (every SearchControls
 // call) a digest of the screen and of what the search shares with the rest
-// of the program. A running search keeps BoardGrid up to date only where it
-// is looked at; at every other key read the console looks at it (as a
-// redraw would) and notes it too.
+// of the program. A running search keeps the board (BoardGrid and the
+// pieces' orientations) up to date only where it is looked at; at every
+// other key read the console looks at it (as a redraw would) and notes it
+// too.
 class TracingConsole final : public Console {
  public:
   explicit TracingConsole(ScriptedConsole& inner) : Console(inner.screen()), inner_(inner) {}
@@ -93,11 +94,9 @@ class TracingConsole final : public Console {
       if (trace.size() % 2 == 1) {
         if (g.WriteSearchBoard != nullptr) g.WriteSearchBoard(g.RunningSearch);
         d.Add(g.BoardGrid);
+        for (const auto& piece : g.PieceState) d.Add(piece[Orientation]);
       }
-      for (const auto& piece : g.PieceState) {
-        d.Add(piece[Orientation]);
-        d.Add(piece[Anchor]);
-      }
+      for (const auto& piece : g.PieceState) d.Add(piece[Anchor]);
       d.Add(g.LevelCell);
       d.Add(g.PlacementsAtLevel);
       d.Add(g.SolutionCount);
