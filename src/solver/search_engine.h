@@ -63,8 +63,11 @@ class Engine {
     bool placed = false;
     bool holeWalled = false;
     bool leftCounted = false;
-    // Empty cells left of the window, per window row (and 0 for DummyRow).
-    std::array<int, WindowRows + 1> left{};
+    // The dead-region counts of the target cell (search_tables.h), made
+    // when the first piece reaching into the bottom row is tried there. As
+    // bytes of words, little end first; the word after the window rows
+    // stays 0.
+    std::array<uint64_t, WindowRows + 1> counts{};
   };
 
  public:
@@ -266,25 +269,23 @@ class Engine {
   // squares, counted after the piece is put, must make a multiple of five.
   // Those left of the window are counted once per target cell.
   bool DeadRegionPasses(const Plan& plan, Frame& f, int row, int col) const {
-    const uint32_t* r = rows_.data() + row;
     if (!f.leftCounted) {
       f.leftCounted = true;
-      // The rows down to the bottom row, columns 1 .. col - 4, shifted
-      // down to bit 0.
-      const int rowsToBottom = bottomRow_ - row;
-      const uint32_t left = col > WindowLeft + 1 ? (1u << col) - (1u << (RowPad + 1)) : 0;
-      for (int i = 0; i < WindowRows; ++i) {
-        if (i > rowsToBottom) break;
-        const uint32_t empty = (~r[i] & left) >> (RowPad + 1);
-        f.left[i] = t_.bitCount[empty & 0xFFF] + t_.bitCount[empty >> 12];
+      const uint32_t* r = rows_.data() + row;
+      // Columns 1 .. col - 4 (left of the window), shifted down to bit 0.
+      const uint32_t leftOfWindow = col > WindowLeft + 1 ? (1u << col) - (1u << (RowPad + 1)) : 0;
+      // The rows down to the bottom row; the tests never look further.
+      const int rows = bottomRow_ - row < WindowRows ? bottomRow_ - row + 1 : WindowRows;
+      for (int i = 0; i < rows; ++i) {
+        const uint32_t empty = (~r[i] & leftOfWindow) >> (RowPad + 1);
+        const int left = t_.bitCount[empty & 0xFFF] + t_.bitCount[empty >> 12];
+        f.counts[i] = t_.prefixCounts[~(r[i] >> col) & 0xFF] + t_.everyByte[left];
       }
     }
+    const auto* counts = reinterpret_cast<const uint8_t*>(f.counts.data());
     int n = -plan.scanBias;
 #pragma GCC unroll 8
-    for (int s = 0; s < MaxScans; ++s) {
-      const int i = plan.scanRow[s];
-      n += f.left[i] + t_.bitCount[~(r[i] >> col) & plan.scanMask[s]];
-    }
+    for (int s = 0; s < MaxScans; ++s) n += counts[plan.scanIndex[s]];
     return n % 5 == 0;
   }
 
