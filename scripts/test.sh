@@ -17,6 +17,7 @@ if [ "${SANITIZERS:-1}" != 0 ]; then
   # Stop at the first report, with its stack.
   export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt"
   export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
   step "The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer"

@@ -107,7 +107,8 @@ std::string Screen::RowText(int row) const {
 }
 
 std::string NumberText(long long n) {
-  if (n < 0) return "-" + std::to_string(-n);
+  // Negated as unsigned, which holds the smallest number's magnitude too.
+  if (n < 0) return "-" + std::to_string(0ULL - static_cast<unsigned long long>(n));
   return " " + std::to_string(n);
 }
 

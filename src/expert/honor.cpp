@@ -39,6 +39,16 @@ std::string BuiltInTable() {
   return text;
 }
 
+// The largest score a nine-character field holds in plain digits. A damaged
+// file can hold a field that reads as far more (exponent notation); such a
+// field holds no score, like one without a number.
+constexpr double LargestScore = 999999999;
+
+float ReadScore(const std::string& scoreText) {
+  const double score = LeadingNumber(scoreText);
+  return std::fabs(score) <= LargestScore ? static_cast<float>(score) : 0.0f;
+}
+
 // A score as written in the table: sign position and digits.
 std::string ScoreText(float score) {
   return NumberText(static_cast<long long>(std::llround(score)));
@@ -110,7 +120,7 @@ void TableOfHonor(Program& g) {
   do {
     const std::string name = Cut(text, NameLength);
     const std::string scoreText = Cut(text, ScoreLength);
-    scores[i] = static_cast<float>(LeadingNumber(scoreText));
+    scores[i] = ReadScore(scoreText);
     g.HonorLines[i] = HonorLine(name, ScoreText(scores[i]));
     ++i;
   } while (text.size() >= 3 && i < 20);

@@ -1,5 +1,5 @@
-// Storing the Table of Honor where it cannot be stored: a full disk, a
-// working folder that has gone, a read-only folder. Each time the player is
+// Storing the Table of Honor where it cannot be stored: a full device, a
+// full file system, a working folder that has gone, a read-only folder. Each time the player is
 // told, the game goes on, the old table is left as it was and no stray file
 // is left behind.
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "expert/honor.h"
-#include "support/read_only_place.h"
+#include "support/file_fault_places.h"
 #include "support/test_program.h"
 
 namespace lumora {
@@ -19,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::InReadOnlyWorkingFolder;
+using testing::OnATinyFileSystem;
 using testing::ReadBytes;
 using testing::TestProgram;
 
@@ -100,6 +101,42 @@ TEST(HonorFileFaults, AReadOnlyFolderKeepsTheOldTable) {
   EXPECT_EQ(outcome.result, "");
   EXPECT_EQ(ReadBytes("thonor"), old);
   EXPECT_EQ(FilesIn("."), 1u);
+}
+
+TEST(HonorFileFaults, AFullFileSystemKeepsTheOldTable) {
+  TestProgram t;
+  t.StartAs(2);
+  const std::string old = StoreATable(t);
+  fs::remove("thonor");
+  const auto outcome = OnATinyFileSystem({{"thonor", old}}, [&]() -> std::string {
+    EnterAScore(t);
+    if (t.g->TextLines[0] != SaveFailed) return "message: " + t.g->TextLines[0];
+    if (t.con.PendingKeys() != 0) return "the message did not wait for its key";
+    if (ReadBytes("thonor") != old) return "the old table changed";
+    if (FilesIn(".") != 1) return "files left: " + std::to_string(FilesIn("."));
+    return "";
+  });
+  if (!outcome.ran) GTEST_SKIP() << outcome.result;
+  EXPECT_EQ(outcome.result, "");
+}
+
+// A damaged table whose score field holds a number far beyond any score
+// (exponent notation reads as a number) counts it as no score: 0, like a
+// field without a number, never a garbled line.
+TEST(HonorFileFaults, AScoreBeyondAnyRealOneCountsAsNone) {
+  TestProgram t;
+  t.StartAs(2);
+  for (const char* score : {"     9e99", "    1e300", "   3.4e38", "  9.99e18", "  -1.5e19"}) {
+    SCOPED_TRACE(score);
+    std::string text = std::string("Huge.............") + score;
+    for (int i = 0; i < 8; ++i) text += "Nobody...........      100";
+    { std::ofstream("thonor", std::ios::binary) << ScrambleHonor(*t.g, text); }
+    t.g->Points = -2;
+    t.con.Script("Enter");
+    TableOfHonor(*t.g);
+    // Sorted below the eight others, as a score of 0.
+    EXPECT_EQ(t.g->HonorLines[9], "Huge.............        0");
+  }
 }
 
 }  // namespace

@@ -96,4 +96,19 @@ std::string BoardInvariantFault(const Program& g) {
   return "";
 }
 
+std::string EditorInvariantFault(const Program& g) {
+  std::ostringstream out;
+  int placed = 0;
+  for (int p = 1; p <= g.PieceCount; ++p) placed += g.PieceState[p][Orientation] != 0 ? 1 : 0;
+  if (g.NextLevel != placed + 1) {
+    out << "NextLevel " << g.NextLevel << " with " << placed << " pieces on the board";
+    return out.str();
+  }
+  if (g.CursorCell <= 0 || g.CursorCell > g.LastCell) {
+    out << "the cursor on cell " << g.CursorCell << " of 0.." << g.LastCell;
+    return out.str();
+  }
+  return "";
+}
+
 }  // namespace lumora::testing

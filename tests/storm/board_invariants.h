@@ -14,4 +14,9 @@ namespace lumora::testing {
 // "" when the rules hold, otherwise what is wrong.
 std::string BoardInvariantFault(const Program& g);
 
+// The board editor's own bookkeeping while it waits for a key: NextLevel is
+// one more than the pieces on the board, and the cursor is a cell of the
+// board.
+std::string EditorInvariantFault(const Program& g);
+
 }  // namespace lumora::testing

@@ -91,6 +91,13 @@ std::string StormConsole::ReadKey() {
 
 std::string StormConsole::WaitKeyFor(int timeout_ms) {
   if (muted_) throw StormFault{"a key wait while the console was muted"};
+  // Only the board editor waits for keys with a timeout.
+  if (g_ != nullptr) {
+    const std::string fault = EditorInvariantFault(*g_);
+    if (!fault.empty()) {
+      throw StormFault{"in the editor after key " + std::to_string(keysHandedOut_) + ": " + fault};
+    }
+  }
   return HandOut(inner_.WaitKeyFor(timeout_ms));
 }
 

@@ -1,6 +1,7 @@
-// Saving solutions and writing the help file in a working folder that
-// cannot be written: a clear message where the player asked for a file,
-// none for the help, the old file intact and no stray file.
+// Saving solutions and writing the help file where files cannot be written
+// (a read-only working folder, a full file system): a clear message where the
+// player asked for a file, none for the help, the old file intact and no
+// stray file.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,13 +13,14 @@
 #include "solver/solution_store.h"
 #include "solver/solutions_file.h"
 #include "solver/solver_fixture.h"
-#include "support/read_only_place.h"
+#include "support/file_fault_places.h"
 #include "support/test_program.h"
 
 namespace lumora {
 namespace {
 
 using testing::InReadOnlyWorkingFolder;
+using testing::OnATinyFileSystem;
 using testing::ReadBytes;
 using testing::TestProgram;
 
@@ -42,9 +44,9 @@ bool SaysFailedToSave(const std::string& message) {
   return message == "Error  30. Failed to save." || message == "Error  13. Failed to save.";
 }
 
-struct ReadOnlyPlace : ::testing::Test {
+struct UnwritablePlace : ::testing::Test {
   TestProgram t;
-  ReadOnlyPlace() {
+  UnwritablePlace() {
     t.StartAs(2);
     testing::PutPosition(*t.g, testing::kSixByTen);
     t.g->SolutionCount = 1;
@@ -58,7 +60,7 @@ struct ReadOnlyPlace : ::testing::Test {
   }
 };
 
-TEST_F(ReadOnlyPlace, ANewSolutionsFileIsRefusedWithItsErrorNumber) {
+TEST_F(UnwritablePlace, ANewSolutionsFileIsRefusedWithItsErrorNumber) {
   const auto outcome = InReadOnlyWorkingFolder([&]() -> std::string {
     Save("new.txt Enter x");
     if (!SaysCouldNotOpen(t.g->TextLines[0], "new.txt")) return "message: " + t.g->TextLines[0];
@@ -71,7 +73,7 @@ TEST_F(ReadOnlyPlace, ANewSolutionsFileIsRefusedWithItsErrorNumber) {
   EXPECT_EQ(FilesHere(), 0u);
 }
 
-TEST_F(ReadOnlyPlace, AnOldSolutionsFileStaysAsItWas) {
+TEST_F(UnwritablePlace, AnOldSolutionsFileStaysAsItWas) {
   { std::ofstream("old.txt") << "keep me"; }
   const auto outcome = InReadOnlyWorkingFolder([&]() -> std::string {
     Save("old.txt Enter y x");
@@ -85,7 +87,7 @@ TEST_F(ReadOnlyPlace, AnOldSolutionsFileStaysAsItWas) {
   EXPECT_EQ(FilesHere(), 1u);
 }
 
-TEST_F(ReadOnlyPlace, TheHelpShowsWithoutAMessageAndWithoutAFile) {
+TEST_F(UnwritablePlace, TheHelpShowsWithoutAMessageAndWithoutAFile) {
   const auto outcome = InReadOnlyWorkingFolder([&]() -> std::string {
     // No key: the help stops while it waits, to be looked at.
     try {
@@ -107,6 +109,33 @@ TEST_F(ReadOnlyPlace, TheHelpShowsWithoutAMessageAndWithoutAFile) {
   EXPECT_EQ(outcome.result, "");
   EXPECT_FALSE(std::filesystem::exists("lumhelp.txt"));
   EXPECT_EQ(FilesHere(), 0u);
+}
+
+// A full file system: the file does not fit, whether new or replacing an
+// old one.
+TEST_F(UnwritablePlace, AFullFileSystemKeepsTheOldFileAndLeavesNoStrayFile) {
+  // A hundred solutions make a file of some 16 KB; the file system holds
+  // one page, taken by the old file.
+  for (int s = 1; s <= 100; ++s) {
+    testing::PutPosition(*t.g, testing::kSixByTen);
+    t.g->SolutionCount = s;
+    StoreSolution(*t.g);
+    ResetBoard(*t.g);
+  }
+  const auto outcome = OnATinyFileSystem({{"old.txt", "keep me"}}, [&]() -> std::string {
+    for (const char* keys : {"old.txt Enter y 1 Enter x", "new.txt Enter 1 Enter x"}) {
+      Save(keys);
+      if (t.g->TextLines[0] != "Error  28. Failed to save.") {
+        return std::string(keys) + ": message: " + t.g->TextLines[0];
+      }
+      if (t.con.PendingKeys() != 0) return std::string(keys) + ": the message did not wait";
+    }
+    if (ReadBytes("old.txt") != "keep me") return "the old file changed";
+    if (FilesHere() != 1) return "files left: " + std::to_string(FilesHere());
+    return "";
+  });
+  if (!outcome.ran) GTEST_SKIP() << outcome.result;
+  EXPECT_EQ(outcome.result, "");
 }
 
 }  // namespace
