@@ -111,6 +111,8 @@ class Engine {
       ~Hook() {
         g.WriteSearchBoard = nullptr;
         g.RunningSearch = nullptr;
+        // From here on BoardGrid changes without notes.
+        g.DrawnChangesNoted = false;
       }
       Program& g;
     } hook(*this);
