@@ -5,8 +5,12 @@
 
 #include <random>
 #include <string>
+#include <utility>
 
+#include "model/games.h"
 #include "model/render.h"
+#include "solver/search.h"
+#include "solver_fixture.h"
 #include "reference_search.h"
 #include "support/test_program.h"
 
@@ -135,6 +139,29 @@ TEST(BoardDrawing, OffTheScreenAndBack) {
   pair.SetCell(g.BoardWidth + 2, 4, false);
   pair.Draw(g.SearchRow, g.SearchCol);
   pair.ExpectSameScreen("again");
+}
+
+// After a search drawn at every placement, the board changes without the
+// search (the next game starts empty) and is drawn at the same place: every
+// cell shows the new board.
+TEST(BoardDrawing, AfterADrawnSearch) {
+  TestProgram t;
+  t.StartAs(5);
+  Program& g = *t.g;
+  PutPosition(g, Without(kThreeByTwenty, "IYZV"));
+  g.ShowLevel = 1;
+  g.SearchStartTime = ClockNow(g);
+  SearchLevel(g, g.NextLevel);
+  ASSERT_GT(g.SolutionCount, 0);
+  ResetBoard(g);
+  g.BoardGrid[g.BoardWidth + 1] = 3;
+  DrawBoard(g, g.SearchRow, g.SearchCol);
+  for (int cell = 0; cell <= g.LastCell; ++cell) {
+    const int row = g.SearchRow + cell / g.BoardWidth;
+    const int col = g.SearchCol + 2 * (cell % g.BoardWidth);
+    const Screen::Cell& shown = std::as_const(t.screen).At(row, col);
+    EXPECT_EQ(shown.fore, g.Palette[g.BoardGrid[cell]]) << "cell " << cell;
+  }
 }
 
 }  // namespace
