@@ -99,6 +99,14 @@ struct SearchCounters {
   int16_t ElapsedLength = 0;
   int64_t ElapsedSeconds = 0;
   bool ElapsedFormatted = false;
+  // The screen's CellVersion when the elapsed-time text was last found on
+  // the screen (or printed), with its place and colours.
+  uint64_t ElapsedShownVersion = 0;
+  int32_t ElapsedShownPlace = -1;
+  // A running search keeps BoardGrid up to date only where it must; the
+  // controls call this before they draw the search board or act on a key.
+  void (*WriteSearchBoard)(void* search) = nullptr;
+  void* RunningSearch = nullptr;
 };
 
 // Every solution of the last search, with its start position as number 0.

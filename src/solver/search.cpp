@@ -71,8 +71,18 @@ void CountAndShowMirrored(Program& g) {
   DrawBoard(g, g.PlayRow, g.PlayCol);
 }
 
+// The engine is built twice, for the x86-64 baseline and for processors
+// with BMI2 and AVX2 (x86-64-v3: shifts by any register, a population
+// count instruction); the loader picks one when the program starts. Every
+// call inside is inlined into both.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define LUMORA_ENGINE_CLONES __attribute__((target_clones("arch=x86-64-v3", "default"), flatten))
+#else
+#define LUMORA_ENGINE_CLONES
+#endif
+
 template <int N, Variant V, int Squares>
-void RunWith(Program& g, int level) {
+LUMORA_ENGINE_CLONES void RunWith(Program& g, int level) {
   engine::Tables<N> tables;
   if (!engine::BuildTables(g, tables)) return;
   engine::Engine<N, V, Squares> search(g, tables);

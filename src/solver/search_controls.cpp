@@ -44,26 +44,44 @@ void FormatElapsed(Program& g, long long seconds) {
 void PrintElapsed(Program& g, long long seconds) {
   Screen& screen = g.scr;
   const Screen& shown = screen;
-  if (!g.ElapsedFormatted || g.ElapsedSeconds != seconds) FormatElapsed(g, seconds);
+  const bool sameText = g.ElapsedFormatted && g.ElapsedSeconds == seconds;
+  if (!sameText) FormatElapsed(g, seconds);
   const int length = g.ElapsedLength;
   const int row = g.SearchRow - g.LabelGap;
   const int col = g.SearchCol - 1;
   const int end = col + length;
+  // Where and in which colours the text goes, as one number.
+  const int place = ((row * 128 + col) * 16 + screen.Fore()) * 16 + screen.Back();
   if (row >= 1 && row <= Screen::Rows && col >= 1 && end <= Screen::Cols) {
-    const auto fore = static_cast<uint8_t>(screen.Fore());
-    const auto back = static_cast<uint8_t>(screen.Back());
-    const Screen::Cell* cells = &shown.At(row, col);
-    bool same = true;
-    for (int i = 0; i < length; ++i) {
-      same = same && cells[i] == Screen::Cell{static_cast<uint8_t>(g.ElapsedChars[i]), fore, back};
+    // Unless the text, its place or its colours changed or something was
+    // written to the screen since it was last seen there, it still is.
+    bool same = sameText && g.ElapsedShownPlace == place &&
+                g.ElapsedShownVersion == screen.CellVersion();
+    if (!same) {
+      const auto fore = static_cast<uint8_t>(screen.Fore());
+      const auto back = static_cast<uint8_t>(screen.Back());
+      const Screen::Cell* cells = &shown.At(row, col);
+      same = true;
+      for (int i = 0; i < length; ++i) {
+        same = same && cells[i] == Screen::Cell{static_cast<uint8_t>(g.ElapsedChars[i]), fore, back};
+      }
     }
     if (same) {
+      g.ElapsedShownVersion = screen.CellVersion();
+      g.ElapsedShownPlace = place;
       if (screen.CursorRow() != row || screen.CursorCol() != end) screen.Locate(row, end);
       return;
     }
   }
   screen.Locate(row, col);
   screen.Print(std::string_view(g.ElapsedChars.data(), static_cast<size_t>(length)));
+  g.ElapsedShownVersion = screen.CellVersion();
+  g.ElapsedShownPlace = place;
+}
+
+// Brings BoardGrid up to date when a search is running.
+void WriteSearchBoard(Program& g) {
+  if (g.WriteSearchBoard != nullptr) g.WriteSearchBoard(g.RunningSearch);
 }
 
 void RefuseFastMode(Program& g) {
@@ -118,6 +136,7 @@ void SearchControls(Program& g) {
   const std::string key = g.con.ReadKey();
   float later = now;  // the clock after the key; a key read alone takes no time
   if (!key.empty()) {
+    WriteSearchBoard(g);
     HandleKey(g, key);
     // The time spent on the key (a dialog, the exit question) is no
     // search time.
@@ -132,6 +151,7 @@ void SearchControls(Program& g) {
   }
   if (sinceRefresh > RedrawSeconds) {
     g.LastRefreshTime = now;
+    WriteSearchBoard(g);
     DrawBoard(g, g.SearchRow, g.SearchCol);
   }
 }

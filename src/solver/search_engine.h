@@ -3,9 +3,10 @@
 // to BoardGrid and walks exactly the tree of the step-by-step search: the
 // same target cells, the same pieces and orientations in the same order,
 // the same dead-region test, the same counters, and the drawing and the
-// controls at the same points. PieceState follows every placement;
-// BoardGrid is brought up to date whenever the board is drawn, shown to the
-// controls or stored, so that they see it as it is.
+// controls at the same points. BoardGrid and PieceState are brought up to
+// date whenever the board is drawn, a key is acted on or a solution stored,
+// so that they see it as it is; in between they hold an earlier position of
+// the search, consistent in itself.
 #pragma once
 
 #include <array>
@@ -62,8 +63,11 @@ class Engine {
     bool placed = false;
     bool holeWalled = false;
     bool leftCounted = false;
-    // Empty cells left of the window, per window row (and 0 for DummyRow).
-    std::array<int, WindowRows + 1> left{};
+    // The dead-region counts of the target cell (search_tables.h), made
+    // when the first piece reaching into the bottom row is tried there. As
+    // bytes of words, little end first; the word after the window rows
+    // stays 0.
+    std::array<uint64_t, WindowRows + 1> counts{};
   };
 
  public:
@@ -71,11 +75,18 @@ class Engine {
     width_ = g.BoardWidth;
     lastCell_ = g.LastCell;
     bottomRowCell_ = g.BottomRowCell;
+    bottomRow_ = g.BoardHeight;
     pieceCount_ = g.PieceCount;
     // The target cell lies at most here: in the level searches five
     // playable cells of the bottom row must remain.
     limit_ = V == Variant::Twins ? lastCell_ - width_ : lastCell_ - width_ - 5;
     limitRow_ = limit_ < 0 ? -1 : limit_ / width_;
+    limitCol_ = limit_ - limitRow_ * width_;
+    for (int level = 0; level <= MaxLevel; ++level) {
+      levelKind_[level] = (level == pieceCount_ + 1 ? SolutionLevel : 0) |
+                          (level >= static_cast<int>(g.PlacementsAtLevel.size()) ? BeyondLevels : 0) |
+                          (level == ControlLevel ? ControlsLevel : 0);
+    }
     rows_.fill(~0u);
     for (int r = 0; r * width_ <= lastCell_ && r < MaxGridRows; ++r) {
       uint32_t word = ~0u;
@@ -87,8 +98,29 @@ class Engine {
   }
 
   // The search from `level` with the pieces on the board now; true when it
-  // placed a piece at that level.
+  // placed a piece at that level. While it runs, SearchControls can have
+  // BoardGrid brought up to date.
   bool Run(int start) {
+    // Unhooked however the search ends (the exit question ends the program
+    // from inside it).
+    struct Hook {
+      explicit Hook(Engine& e) : g(e.g_) {
+        g.WriteSearchBoard = [](void* search) { static_cast<Engine*>(search)->WriteBoard(); };
+        g.RunningSearch = &e;
+      }
+      ~Hook() {
+        g.WriteSearchBoard = nullptr;
+        g.RunningSearch = nullptr;
+        // From here on BoardGrid changes without notes.
+        g.DrawnChangesNoted = false;
+      }
+      Program& g;
+    } hook(*this);
+    return Search(start);
+  }
+
+ private:
+  bool Search(int start) {
     Program& g = g_;
     if (start < 1 || start >= MaxLevel) return false;
     int level = start;
@@ -105,6 +137,8 @@ class Engine {
     // from the level below's target cell finds the same cell.
     int from = V == Variant::Twins ? 1 : g.LevelCell[level - 1];
     if (from < 0) from = 0;
+    // A scan that starts beyond the last target cell finds none.
+    if (from > limit_) from = limitRow_ < 0 ? 0 : limitRow_ * width_ + width_ - 1;
     // The target cell of the current level, kept in its frame while the
     // levels above run.
     int row = from / width_;
@@ -120,20 +154,15 @@ class Engine {
       deeper = false;
       goto leave;
     }
-    if (level == pieceCount_ + 1) {
-      WriteBoard();
-      HandleSolution(g, V);
+    if ((levelKind_[level] & (SolutionLevel | BeyondLevels)) != 0) {
+      if ((levelKind_[level] & SolutionLevel) != 0) {
+        WriteBoard();
+        HandleSolution(g, V);
+      }
       deeper = false;
       goto leave;
     }
-    if (level >= static_cast<int>(g.PlacementsAtLevel.size())) {
-      deeper = false;
-      goto leave;
-    }
-    if (level == ControlLevel || g.ShowLevel == SlowMode) {
-      WriteBoard();
-      SearchControls(g);
-    }
+    if ((levelKind_[level] & ControlsLevel) != 0 || g.ShowLevel == SlowMode) SearchControls(g);
     f->passesDone = 0;
     if (!FindTarget(row, col)) {
       if constexpr (V == Variant::Mirror) FinishPasses(*f, pieceCount_);
@@ -146,7 +175,7 @@ class Engine {
     f->col = col;
     f->target = target;
     f->rest = Fitting(f->avail, f->off, row, col);
-    f->deadRegionFrom = bottomRowCell_ - target;
+    if constexpr (DeadRegion) f->deadRegionFrom = bottomRowCell_ - target;
     f->leftCounted = false;
     f->placed = false;
 
@@ -209,17 +238,16 @@ class Engine {
     goto resume;
   }
 
- private:
   // The first empty cell from (row, col) on, up to the limit.
+  // (row is at most limitRow_.)
   bool FindTarget(int& row, int& col) const {
-    if (row > limitRow_) return false;
     uint32_t empty = ~rows_[row] & (~0u << (col + RowPad));
     while (empty == 0) {
       if (++row > limitRow_) return false;
       empty = ~rows_[row];
     }
     col = std::countr_zero(empty) - RowPad;
-    return row * width_ + col <= limit_;
+    return row < limitRow_ || col <= limitCol_;
   }
 
   // The orientations that fit at the target cell, of the pieces off the
@@ -228,7 +256,11 @@ class Engine {
     const uint32_t* r = rows_.data() + row;
     Mask<N> fit = avail;
 #pragma GCC unroll 8
-    for (int i = 0; i < WindowRows; ++i) fit = fit & t_.fit[i][(r[i] >> col) & 0xFF];
+    for (int i = 0; i < 3; ++i) fit = fit & t_.fit[i][(r[i] >> col) & 0xFF];
+    // Most target cells are settled by their first three rows.
+    if (fit.None()) return fit;
+#pragma GCC unroll 8
+    for (int i = 3; i < WindowRows; ++i) fit = fit & t_.fit[i][(r[i] >> col) & 0xFF];
     if constexpr (V == Variant::Mirror) fit = fit & t_.mirrorTried;
     if constexpr (V == Variant::Twins) fit = fit & t_.twinTried[TwinIndex(off)];
     return fit;
@@ -239,22 +271,23 @@ class Engine {
   // squares, counted after the piece is put, must make a multiple of five.
   // Those left of the window are counted once per target cell.
   bool DeadRegionPasses(const Plan& plan, Frame& f, int row, int col) const {
-    const uint32_t* r = rows_.data() + row;
     if (!f.leftCounted) {
       f.leftCounted = true;
-      // Columns 1 .. col - 4, shifted down to bit 0.
-      const uint32_t left = col > WindowLeft + 1 ? (1u << col) - (1u << (RowPad + 1)) : 0;
-      for (int i = 0; i < WindowRows; ++i) {
-        const uint32_t empty = (~r[i] & left) >> (RowPad + 1);
-        f.left[i] = t_.bitCount[empty & 0xFFF] + t_.bitCount[empty >> 12];
+      const uint32_t* r = rows_.data() + row;
+      // Columns 1 .. col - 4 (left of the window), shifted down to bit 0.
+      const uint32_t leftOfWindow = col > WindowLeft + 1 ? (1u << col) - (1u << (RowPad + 1)) : 0;
+      // The rows down to the bottom row; the tests never look further.
+      const int rows = bottomRow_ - row < WindowRows ? bottomRow_ - row + 1 : WindowRows;
+      for (int i = 0; i < rows; ++i) {
+        const uint32_t empty = (~r[i] & leftOfWindow) >> (RowPad + 1);
+        const int left = t_.bitCount[empty & 0xFFF] + t_.bitCount[empty >> 12];
+        f.counts[i] = t_.prefixCounts[~(r[i] >> col) & 0xFF] + t_.everyByte[left];
       }
     }
+    const auto* counts = reinterpret_cast<const uint8_t*>(f.counts.data());
     int n = -plan.scanBias;
 #pragma GCC unroll 8
-    for (int s = 0; s < MaxScans; ++s) {
-      const int i = plan.scanRow[s];
-      n += f.left[i] + t_.bitCount[~(r[i] >> col) & plan.scanMask[s]];
-    }
+    for (int s = 0; s < MaxScans; ++s) n += counts[plan.scanIndex[s]];
     return n % 5 == 0;
   }
 
@@ -264,9 +297,7 @@ class Engine {
     uint32_t* r = rows_.data() + row;
 #pragma GCC unroll 8
     for (int i = 0; i < WindowRows; ++i) r[i] |= plan.rowBits[i] << col;
-    auto& piece = g_.PieceState[plan.piece];
-    piece[Orientation] = static_cast<int16_t>(plan.orientation);
-    piece[Anchor] = static_cast<int16_t>(target);
+    g_.PieceState[plan.piece][Anchor] = static_cast<int16_t>(target);
     f.plan = &plan;
     depth_ = level;
     if constexpr (V == Variant::Twins) {
@@ -288,9 +319,9 @@ class Engine {
     // The squares were empty before the piece was put.
 #pragma GCC unroll 8
     for (int i = 0; i < WindowRows; ++i) r[i] ^= plan.rowBits[i] << col;
-    g_.PieceState[plan.piece][Orientation] = 0;
     if (level <= written_) {
       Unwrite(plan, target);
+      g_.PieceState[plan.piece][Orientation] = 0;
       written_ = level - 1;
     }
     depth_ = level - 1;
@@ -304,15 +335,17 @@ class Engine {
     (void)holeWalled;
   }
 
-  // BoardGrid holds the start position and the placements of the levels up
-  // to written_; the levels above it are written when the board is about to
-  // be drawn, shown to the controls or stored. Every cell written is noted
-  // for DrawBoard (DrawnChanged).
+  // BoardGrid and the pieces' Orientation hold the start position and the
+  // placements of the levels up to written_, always a consistent board; the
+  // levels above it are written when the board is about to be drawn, acted
+  // on by a key or stored. Every cell written is noted for DrawBoard
+  // (DrawnChanged).
   void WriteBoard() {
     for (int level = written_ + 1; level <= depth_; ++level) {
       const Frame& f = frames_[level];
       const Plan& plan = *f.plan;
       const auto p = static_cast<int16_t>(plan.piece);
+      g_.PieceState[p][Orientation] = static_cast<int16_t>(plan.orientation);
       for (int s = 0; s < Squares; ++s) WriteCell(f.target + plan.squares[s], p);
       if constexpr (V == Variant::Twins) {
         if (f.holeWalled) WriteCell(f.target + plan.holeOffset, WallCell);
@@ -328,9 +361,11 @@ class Engine {
     for (int s = 0; s < Squares; ++s) WriteCell(target + squares[s], EmptyCell);
   }
 
+  // Writes a cell of BoardGrid; notes it for DrawBoard while DrawBoard
+  // counts on the notes.
   void WriteCell(int cell, int16_t value) {
     g_.BoardGrid[cell] = value;
-    g_.DrawnChanged[cell >> 6] |= uint64_t{1} << (cell & 63);
+    if (g_.DrawnChangesNoted) g_.DrawnChanged[cell >> 6] |= uint64_t{1} << (cell & 63);
   }
 
   // The search board: DrawBoard, told which cells the search changed since
@@ -355,9 +390,16 @@ class Engine {
   int width_ = 0;
   int lastCell_ = 0;
   int bottomRowCell_ = 0;
+  int bottomRow_ = 0;
   int pieceCount_ = 0;
   int limit_ = 0;
   int limitRow_ = 0;
+  int limitCol_ = 0;
+  // What happens on entry to each level, beyond finding the target cell.
+  static constexpr int SolutionLevel = 1;
+  static constexpr int BeyondLevels = 2;  // no counters left
+  static constexpr int ControlsLevel = 4;
+  std::array<int, MaxLevel + 1> levelKind_{};
   std::array<uint32_t, MaxGridRows> rows_{};
   std::array<Frame, MaxLevel + 1> frames_{};
   int depth_ = 0;    // the deepest level with a piece on the board

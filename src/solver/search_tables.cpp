@@ -1,5 +1,7 @@
 #include "solver/search_tables.h"
 
+#include <cstring>
+
 namespace lumora::engine {
 
 namespace {
@@ -44,8 +46,8 @@ bool PlanScans(const StepWalk& walk, const std::array<int16_t, 16>& steps, int w
     int dr = 0;
     int dc = 0;
     if (plan.scanCount == MaxScans || j < 0 || !InWindow(c, width, dr, dc)) return false;
-    plan.scanRow[plan.scanCount] = dr;
-    plan.scanMask[plan.scanCount] = (1u << (dc + WindowLeft)) - 1;
+    plan.scanIndex[plan.scanCount] = dr * WindowColumns + dc + WindowLeft;
+    plan.scanBias += std::popcount(plan.rowBits[dr] & ((1u << (dc + WindowLeft)) - 1));
     ++plan.scanCount;
     c -= steps[j];
     --j;
@@ -76,11 +78,8 @@ bool MakePlan(const Program& g, int p, int o, Plan& plan) {
     plan.rowBits[dr] |= 1u << (dc + WindowLeft);
   }
   if (g.ShapeSteps <= 5) {
-    plan.scanRow.fill(DummyRow);
+    plan.scanIndex.fill(UnusedScan);
     if (!PlanScans(walk, steps, width, plan)) return false;
-    for (int k = 0; k < plan.scanCount; ++k) {
-      plan.scanBias += static_cast<int>(std::popcount(plan.rowBits[plan.scanRow[k]] & plan.scanMask[k]));
-    }
   }
   if (p == 1 && g.ShapeSteps > 5) {
     const int step = steps[g.ShapeSteps + 1];
@@ -141,6 +140,16 @@ bool BuildTables(const Program& g, Tables<N>& t) {
   }
 
   for (int v = 0; v < 4096; ++v) t.bitCount[v] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(v)));
+  for (int v = 0; v < 256; ++v) {
+    // Byte k at the k-th address, whatever the byte order.
+    std::array<uint8_t, WindowColumns> counts{};
+    for (int k = 0; k < WindowColumns; ++k) {
+      counts[k] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(v) & ((1u << k) - 1)));
+    }
+    static_assert(sizeof counts == sizeof t.prefixCounts[v]);
+    std::memcpy(&t.prefixCounts[v], counts.data(), sizeof counts);
+  }
+  for (int n = 0; n < 32; ++n) t.everyByte[n] = static_cast<uint64_t>(n) * 0x0101010101010101ull;
 
   t.mirrorTried = Mask<N>::All();
   if (MirrorPiece <= g.PieceCount) {

@@ -37,10 +37,13 @@ inline constexpr int WindowColumns = 8;
 // then starts at bit c.
 inline constexpr int RowPad = WindowLeft;
 inline constexpr int MaxSquares = 10;
-// Runs that the dead-region test walks at most (pentominoes: four); unused
-// slots name window row DummyRow, which counts nothing.
+// Runs that the dead-region test walks at most (pentominoes: four).
 inline constexpr int MaxScans = 4;
-inline constexpr int DummyRow = WindowRows;
+// The dead-region counts of a target cell: for window row i and k = 0..7,
+// the empty cells of that row from column 1 up to the k-th cell of the
+// window, at byte i * WindowColumns + k. The bytes after the window rows
+// stay 0: unused scan slots point there.
+inline constexpr int UnusedScan = WindowRows * WindowColumns;
 inline constexpr int MaxGridRows = 24;
 inline constexpr int MaxBoardWidth = 24;
 
@@ -65,6 +68,11 @@ struct Mask {
     return m;
   }
   void Set(int b) { w[b >> 6] |= uint64_t{1} << (b & 63); }
+  bool None() const {
+    uint64_t any = 0;
+    for (int i = 0; i < N; ++i) any |= w[i];
+    return any == 0;
+  }
   static Mask All() { return ~Mask{}; }
 };
 
@@ -82,15 +90,14 @@ struct Plan {
   std::array<int32_t, MaxSquares> squares{};
   std::array<uint32_t, WindowRows> rowBits{};  // squares per row, bit dc + WindowLeft
   // The dead-region test's scans: for each run of squares that it walks, in
-  // its order, the window row of the run and the window cells left of the
-  // run's first square (bits of the eight-cell window); the test counts the
-  // empty cells of that row left of the run: those left of the window and
-  // those in the window under scanMask. scanBias: the piece's own squares
-  // among them, which are empty before the piece is put.
+  // its order, the count it adds: the empty cells of the run's row left of
+  // the run's first square, as an index into the target cell's counts
+  // (window row * WindowColumns + window cells left of the run). scanBias:
+  // the piece's own squares among them, which are empty before the piece is
+  // put.
   int32_t scanCount = 0;
   int32_t scanBias = 0;
-  std::array<int32_t, MaxScans> scanRow{};
-  std::array<uint32_t, MaxScans> scanMask{};
+  std::array<int32_t, MaxScans> scanIndex{};
   // The vartel A's enclosed cell, one step after its last square: walled
   // while the search has the A on the board.
   bool hasHole = false;
@@ -112,6 +119,10 @@ struct Tables {
   std::array<Mask<N>, 32> twinTried{};
   // Set bits of a 12-bit number.
   std::array<uint8_t, 4096> bitCount{};
+  // Byte k of prefixCounts[v]: the set bits of v below bit k (k = 0..7).
+  std::array<uint64_t, 256> prefixCounts{};
+  // n in every byte.
+  std::array<uint64_t, 32> everyByte{};
 };
 
 // Row and column offset of a cell offset from the anchor, for a square that

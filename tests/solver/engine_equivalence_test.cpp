@@ -15,6 +15,7 @@
 #include "console/scripted_console.h"
 #include "model/games.h"
 #include "model/placement.h"
+#include "engine_comparison.h"
 #include "reference_search.h"
 #include "solved_boards.h"
 #include "solver/search.h"
@@ -23,104 +24,6 @@
 
 namespace lumora::testing {
 namespace {
-
-// A running hash of the bytes of values, eight at a time.
-class Digest {
- public:
-  template <class T>
-  void Add(const T& value) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-    size_t i = 0;
-    for (; i + 8 <= sizeof value; i += 8) {
-      uint64_t word = 0;
-      std::memcpy(&word, bytes + i, 8);
-      Mix(word);
-    }
-    for (; i < sizeof value; ++i) Mix(bytes[i]);
-  }
-  uint64_t Value() const { return hash_; }
-
- private:
-  void Mix(uint64_t word) {
-    hash_ = (hash_ ^ word) * 0x9E3779B97F4A7C15ull;
-    hash_ ^= hash_ >> 29;
-  }
-  uint64_t hash_ = 14695981039346656037ull;
-};
-
-// The scripted console, noting at every key read (every SearchControls
-// call) a digest of the screen and of what the search shares with the rest
-// of the program.
-class TracingConsole final : public Console {
- public:
-  explicit TracingConsole(ScriptedConsole& inner) : Console(inner.screen()), inner_(inner) {}
-
-  const Program* program = nullptr;
-  std::vector<uint64_t> trace;
-
-  void Refresh() override { inner_.Refresh(); }
-  void Present() override { inner_.Present(); }
-  std::string ReadKey() override {
-    Note();
-    return inner_.ReadKey();
-  }
-  std::string WaitKeyFor(int timeout_ms) override { return inner_.WaitKeyFor(timeout_ms); }
-  std::string WaitKey() override { return inner_.WaitKey(); }
-  void FlushKeys() override { inner_.FlushKeys(); }
-  double Clock() override { return inner_.Clock(); }
-  void Sleep(int ms) override { inner_.Sleep(ms); }
-  void Beep() override { inner_.Beep(); }
-  double Random() override { return inner_.Random(); }
-  void Randomize(double seed) override { inner_.Randomize(seed); }
-  void RunShell() override { inner_.RunShell(); }
-  [[noreturn]] void EndProgram(int code) override { inner_.EndProgram(code); }
-
- private:
-  void Note() {
-    Digest d;
-    const Screen& s = screen_;
-    d.Add(s.Visible());
-    d.Add(s.CursorRow());
-    d.Add(s.CursorCol());
-    d.Add(s.CursorVisible());
-    d.Add(s.Fore());
-    d.Add(s.Back());
-    d.Add(s.Generation());
-    if (program != nullptr) {
-      const Program& g = *program;
-      d.Add(g.BoardGrid);
-      for (const auto& piece : g.PieceState) {
-        d.Add(piece[Orientation]);
-        d.Add(piece[Anchor]);
-      }
-      d.Add(g.LevelCell);
-      d.Add(g.PlacementsAtLevel);
-      d.Add(g.SolutionCount);
-      d.Add(g.AttemptCount);
-      d.Add(g.ShowLevel);
-      d.Add(g.CommandCode);
-      d.Add(g.SearchStartTime);
-      d.Add(g.SearchEndTime);
-      d.Add(g.LastRefreshTime);
-    }
-    trace.push_back(d.Value());
-  }
-
-  ScriptedConsole& inner_;
-};
-
-// One program state on a tracing console.
-struct Side {
-  Side() {
-    t.g = std::make_unique<Program>(tracer);
-    tracer.program = t.g.get();
-  }
-  ~Side() { t.g.reset(); }
-  Program& g() { return *t.g; }
-
-  TestProgram t;
-  TracingConsole tracer{t.con};
-};
 
 enum class Variant { Level, Mirror, Twins };
 
@@ -201,47 +104,6 @@ void RunEngine(Program& g, Variant variant) {
       SearchLevelTwins(g, g.NextLevel);
       break;
   }
-}
-
-void ExpectSameOutcome(Side& ref, Side& fast) {
-  const Program& a = ref.g();
-  const Program& b = fast.g();
-  EXPECT_EQ(a.SolutionCount, b.SolutionCount);
-  EXPECT_EQ(a.AttemptCount, b.AttemptCount);
-  EXPECT_EQ(a.PlacementsAtLevel, b.PlacementsAtLevel);
-  EXPECT_EQ(a.LevelCell, b.LevelCell);
-  EXPECT_EQ(a.LeafFlag, b.LeafFlag);
-  EXPECT_EQ(a.CommandCode, b.CommandCode);
-  EXPECT_EQ(a.ShowLevel, b.ShowLevel);
-  EXPECT_EQ(a.SearchStartTime, b.SearchStartTime);
-  EXPECT_EQ(a.SearchEndTime, b.SearchEndTime);
-  EXPECT_EQ(a.LastRefreshTime, b.LastRefreshTime);
-  EXPECT_EQ(a.NextLevel, b.NextLevel);
-  EXPECT_EQ(a.BoardGrid, b.BoardGrid);
-  EXPECT_EQ(a.PieceState, b.PieceState);
-  EXPECT_EQ(a.PairTables, b.PairTables);
-  EXPECT_EQ(a.BoardSnapshots, b.BoardSnapshots);
-  EXPECT_EQ(a.PieceSnapshots, b.PieceSnapshots);
-  EXPECT_EQ(a.TextLines[0], b.TextLines[0]);
-  EXPECT_EQ(ref.t.con.Dump(), fast.t.con.Dump());
-  EXPECT_EQ(ref.t.con.ForeMap(), fast.t.con.ForeMap());
-  EXPECT_EQ(ref.t.con.BackMap(), fast.t.con.BackMap());
-  const Screen& sa = ref.t.screen;
-  const Screen& sb = fast.t.screen;
-  EXPECT_EQ(sa.CursorRow(), sb.CursorRow());
-  EXPECT_EQ(sa.CursorCol(), sb.CursorCol());
-  EXPECT_EQ(sa.CursorVisible(), sb.CursorVisible());
-  EXPECT_EQ(sa.Fore(), sb.Fore());
-  EXPECT_EQ(sa.Back(), sb.Back());
-  EXPECT_EQ(sa.Generation(), sb.Generation());
-  EXPECT_EQ(ref.t.con.Clock(), fast.t.con.Clock());
-  EXPECT_EQ(ref.t.con.Beeps(), fast.t.con.Beeps());
-  EXPECT_EQ(ref.t.con.PendingKeys(), fast.t.con.PendingKeys());
-  EXPECT_EQ(ref.tracer.trace.size(), fast.tracer.trace.size());
-  const auto [first, second] = std::mismatch(ref.tracer.trace.begin(), ref.tracer.trace.end(),
-                                             fast.tracer.trace.begin(), fast.tracer.trace.end());
-  EXPECT_TRUE(first == ref.tracer.trace.end())
-      << "state differs at key read " << (first - ref.tracer.trace.begin());
 }
 
 class EngineMatchesReference : public ::testing::TestWithParam<Case> {};

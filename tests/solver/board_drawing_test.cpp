@@ -1,0 +1,168 @@
+// DrawBoard writes only what changed since it last drew the same board at
+// the same place; the screen must end as after drawing every cell, whatever
+// else was written, coloured or moved in between.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <utility>
+
+#include "model/games.h"
+#include "model/render.h"
+#include "solver/search.h"
+#include "solver_fixture.h"
+#include "reference_search.h"
+#include "support/test_program.h"
+
+namespace lumora::testing {
+namespace {
+
+// Two programs on the same game: one draws with DrawBoard, the other with
+// the plain cell-by-cell drawing.
+struct DrawingPair {
+  explicit DrawingPair(int game) {
+    drawn.StartAs(game);
+    plain.StartAs(game);
+  }
+
+  void Draw(int row, int col) {
+    DrawBoard(*drawn.g, row, col);
+    ReferenceDrawBoard(*plain.g, row, col);
+  }
+
+  // The same change on both grids; the drawn one notes it when `noting`.
+  void SetCell(int cell, int16_t value, bool noting) {
+    drawn.g->BoardGrid[cell] = value;
+    plain.g->BoardGrid[cell] = value;
+    if (noting) drawn.g->DrawnChanged[cell >> 6] |= uint64_t{1} << (cell & 63);
+  }
+
+  void ExpectSameScreen(const std::string& step) {
+    const Screen& a = drawn.screen;
+    const Screen& b = plain.screen;
+    if (a.Visible() != b.Visible()) {
+      ASSERT_EQ(drawn.con.Dump(), plain.con.Dump()) << step;
+      ASSERT_EQ(drawn.con.ForeMap(), plain.con.ForeMap()) << step;
+      ASSERT_EQ(drawn.con.BackMap(), plain.con.BackMap()) << step;
+    }
+    ASSERT_EQ(a.Generation(), b.Generation()) << step;
+    ASSERT_EQ(a.CursorRow(), b.CursorRow()) << step;
+    ASSERT_EQ(a.CursorCol(), b.CursorCol()) << step;
+    ASSERT_EQ(a.Fore(), b.Fore()) << step;
+    ASSERT_EQ(a.Back(), b.Back()) << step;
+  }
+
+  TestProgram drawn;
+  TestProgram plain;
+};
+
+// A long random mix of grid changes (noted or not), drawings at two places,
+// text over and beside the boards, colour and palette changes and screen
+// saves, compared after every step.
+TEST(BoardDrawing, EndsAsDrawingEveryCell) {
+  for (int game : {2, 5, 9, 11}) {
+    DrawingPair pair(game);
+    Program& g = *pair.drawn.g;
+    std::mt19937 random(1234 + game);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    // The drawing counts on the notes only when the caller says so right
+    // after a drawing, as the search does.
+    bool noting = false;
+    for (int step = 0; step < 3000; ++step) {
+      const std::string where = "game " + std::to_string(game) + " step " + std::to_string(step);
+      switch (pick(10)) {
+        case 0:
+        case 1:
+        case 2:
+          for (int n = pick(8); n >= 0; --n) {
+            pair.SetCell(pick(g.LastCell + 1), static_cast<int16_t>(pick(16)), noting);
+          }
+          break;
+        case 3:
+        case 4:
+          pair.Draw(g.SearchRow, g.SearchCol);
+          noting = pick(4) != 0;
+          g.DrawnChangesNoted = noting;
+          break;
+        case 5:
+          pair.Draw(g.PlayRow, g.PlayCol);
+          noting = false;
+          break;
+        case 6: {
+          const int row = 1 + pick(25);
+          const int col = 1 + pick(80);
+          const int fore = pick(16);
+          for (TestProgram* t : {&pair.drawn, &pair.plain}) {
+            t->screen.Color(fore);
+            t->screen.Locate(row, col);
+            t->screen.Print("ab");
+          }
+          break;
+        }
+        case 7: {
+          const int back = pick(3);
+          for (TestProgram* t : {&pair.drawn, &pair.plain}) t->screen.Color(-1, back);
+          break;
+        }
+        case 8:
+          if (pick(10) == 0) {
+            const int index = pick(16);
+            const auto colour = static_cast<int16_t>(pick(16));
+            pair.drawn.g->Palette[index] = colour;
+            pair.plain.g->Palette[index] = colour;
+          }
+          break;
+        case 9:
+          for (TestProgram* t : {&pair.drawn, &pair.plain}) {
+            t->screen.CopyPage(1, 2);
+            t->screen.Clear();
+            t->screen.CopyPage(2, 1);
+          }
+          break;
+      }
+      pair.ExpectSameScreen(where);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+}
+
+// A board reaching past the screen's edge is printed cell by cell, as
+// before, and the next drawing on the screen starts afresh.
+TEST(BoardDrawing, OffTheScreenAndBack) {
+  DrawingPair pair(9);
+  Program& g = *pair.drawn.g;
+  pair.Draw(20, 70);
+  pair.ExpectSameScreen("off the screen");
+  pair.SetCell(g.BoardWidth + 1, 3, false);
+  pair.Draw(g.SearchRow, g.SearchCol);
+  pair.ExpectSameScreen("back on the screen");
+  pair.SetCell(g.BoardWidth + 2, 4, false);
+  pair.Draw(g.SearchRow, g.SearchCol);
+  pair.ExpectSameScreen("again");
+}
+
+// After a search drawn at every placement, the board changes without the
+// search (the next game starts empty) and is drawn at the same place: every
+// cell shows the new board.
+TEST(BoardDrawing, AfterADrawnSearch) {
+  TestProgram t;
+  t.StartAs(5);
+  Program& g = *t.g;
+  PutPosition(g, Without(kThreeByTwenty, "IYZV"));
+  g.ShowLevel = 1;
+  g.SearchStartTime = ClockNow(g);
+  SearchLevel(g, g.NextLevel);
+  ASSERT_GT(g.SolutionCount, 0);
+  ResetBoard(g);
+  g.BoardGrid[g.BoardWidth + 1] = 3;
+  DrawBoard(g, g.SearchRow, g.SearchCol);
+  for (int cell = 0; cell <= g.LastCell; ++cell) {
+    const int row = g.SearchRow + cell / g.BoardWidth;
+    const int col = g.SearchCol + 2 * (cell % g.BoardWidth);
+    const Screen::Cell& shown = std::as_const(t.screen).At(row, col);
+    EXPECT_EQ(shown.fore, g.Palette[g.BoardGrid[cell]]) << "cell " << cell;
+  }
+}
+
+}  // namespace
+}  // namespace lumora::testing
