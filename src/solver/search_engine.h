@@ -12,6 +12,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "model/program.h"
 #include "model/render.h"
@@ -62,12 +63,6 @@ class Engine {
     int passesDone = 0;      // the mirror search draws after every pass of its piece loop
     bool placed = false;
     bool holeWalled = false;
-    bool leftCounted = false;
-    // The dead-region counts of the target cell (search_tables.h), made
-    // when the first piece reaching into the bottom row is tried there. As
-    // bytes of words, little end first; the word after the window rows
-    // stays 0.
-    std::array<uint64_t, WindowRows + 1> counts{};
   };
 
  public:
@@ -75,7 +70,6 @@ class Engine {
     width_ = g.BoardWidth;
     lastCell_ = g.LastCell;
     bottomRowCell_ = g.BottomRowCell;
-    bottomRow_ = g.BoardHeight;
     pieceCount_ = g.PieceCount;
     // The target cell lies at most here: in the level searches five
     // playable cells of the bottom row must remain.
@@ -148,6 +142,7 @@ class Engine {
     bool deeper = false;  // what the level just left reports: it placed a piece
     int b = 0;
     const Plan* plan = nullptr;
+    Mask<N> rest;  // the candidates of the current level not tried yet
 
   enter:
     if (g.CommandCode == Interrupted) {
@@ -171,16 +166,15 @@ class Engine {
     }
     target = row * width_ + col;
     g.LevelCell[level] = static_cast<int16_t>(target);
+    rest = Fitting(f->avail, f->off, row, col);
     f->row = row;
     f->col = col;
     f->target = target;
-    f->rest = Fitting(f->avail, f->off, row, col);
     if constexpr (DeadRegion) f->deadRegionFrom = bottomRowCell_ - target;
-    f->leftCounted = false;
     f->placed = false;
 
   next:
-    b = TakeLowest(f->rest);
+    b = TakeLowest(rest);
     if (b < 0) {
       if constexpr (V == Variant::Mirror) FinishPasses(*f, pieceCount_);
       deeper = f->placed;
@@ -188,7 +182,7 @@ class Engine {
     }
     plan = &t_.plans[b];
     if constexpr (DeadRegion) {
-      if (plan->lastSquare > f->deadRegionFrom && !DeadRegionPasses(*plan, *f, row, col)) {
+      if (plan->lastSquare > f->deadRegionFrom && !DeadRegionPasses(*plan, row, col)) {
         // The piece was put and taken off again: its anchor stays.
         g.PieceState[plan->piece][Anchor] = static_cast<int16_t>(target);
         goto next;
@@ -207,6 +201,7 @@ class Engine {
       }
     }
     {
+      f->rest = rest;
       Frame* up = f + 1;
       up->avail = f->avail & ~t_.pieceMask[plan->piece];
       up->off = f->off & ~(1u << plan->piece);
@@ -219,13 +214,15 @@ class Engine {
     row = f->row;
     col = f->col;
     target = f->target;
+    rest = f->rest;
+    plan = f->plan;
     if constexpr (V == Variant::Twins) {
       if (g.ShowLevel > 0) {
         DrawSearchBoard();
         SearchControls(g);
       }
     }
-    Lift(level, *f->plan, f->holeWalled, row, col, target);
+    Lift(level, *plan, f->holeWalled, row, col, target);
     // A placement after which nothing more could be placed: a dead end or
     // a completed board.
     g.AttemptCount += deeper ? 0 : 1;
@@ -241,13 +238,18 @@ class Engine {
   // The first empty cell from (row, col) on, up to the limit.
   // (row is at most limitRow_.)
   bool FindTarget(int& row, int& col) const {
-    uint32_t empty = ~rows_[row] & (~0u << (col + RowPad));
+    // Two rows at a time: the target cell nearly always lies in the row of
+    // the scan's start or in the one below it.
+    uint64_t empty = ~(rows_[row] | uint64_t{rows_[row + 1]} << 32) & (~uint64_t{0} << (col + RowPad));
     while (empty == 0) {
-      if (++row > limitRow_) return false;
-      empty = ~rows_[row];
+      row += 2;
+      if (row > limitRow_) return false;
+      empty = ~(rows_[row] | uint64_t{rows_[row + 1]} << 32);
     }
-    col = std::countr_zero(empty) - RowPad;
-    return row < limitRow_ || col <= limitCol_;
+    const int at = std::countr_zero(empty);
+    row += at >> 5;
+    col = (at & 31) - RowPad;
+    return row < limitRow_ || (row == limitRow_ && col <= limitCol_);
   }
 
   // The orientations that fit at the target cell, of the pieces off the
@@ -269,34 +271,33 @@ class Engine {
   // The dead-region test for a pentomino reaching into the bottom row: the
   // empty cells left of the first square of each run of the piece's
   // squares, counted after the piece is put, must make a multiple of five.
-  // Those left of the window are counted once per target cell.
-  bool DeadRegionPasses(const Plan& plan, Frame& f, int row, int col) const {
-    if (!f.leftCounted) {
-      f.leftCounted = true;
-      const uint32_t* r = rows_.data() + row;
-      // Columns 1 .. col - 4 (left of the window), shifted down to bit 0.
-      const uint32_t leftOfWindow = col > WindowLeft + 1 ? (1u << col) - (1u << (RowPad + 1)) : 0;
-      // The rows down to the bottom row; the tests never look further.
-      const int rows = bottomRow_ - row < WindowRows ? bottomRow_ - row + 1 : WindowRows;
-      for (int i = 0; i < rows; ++i) {
-        const uint32_t empty = (~r[i] & leftOfWindow) >> (RowPad + 1);
-        const int left = t_.bitCount[empty & 0xFFF] + t_.bitCount[empty >> 12];
-        f.counts[i] = t_.prefixCounts[~(r[i] >> col) & 0xFF] + t_.everyByte[left];
-      }
-    }
-    const auto* counts = reinterpret_cast<const uint8_t*>(f.counts.data());
+  bool DeadRegionPasses(const Plan& plan, int row, int col) const {
+    const uint32_t* r = rows_.data() + row;
     int n = -plan.scanBias;
 #pragma GCC unroll 8
-    for (int s = 0; s < MaxScans; ++s) n += counts[plan.scanIndex[s]];
+    for (int s = 0; s < MaxScans; ++s) {
+      n += std::popcount(~r[plan.scanRow[s]] & t_.leftOf[col + plan.scanShift[s]]);
+    }
     return n % 5 == 0;
+  }
+
+  // Flips the bits of two row words (the first in the lower half of bits).
+  static void XorPair(uint32_t* r, uint64_t bits) {
+    uint64_t pair;
+    std::memcpy(&pair, r, sizeof pair);
+    pair ^= bits;
+    std::memcpy(r, &pair, sizeof pair);
   }
 
   // Puts the piece on the row words and PieceState; BoardGrid follows in
   // WriteBoard.
   void Put(int level, const Plan& plan, Frame& f, int row, int col, int target) {
     uint32_t* r = rows_.data() + row;
-#pragma GCC unroll 8
-    for (int i = 0; i < WindowRows; ++i) r[i] |= plan.rowBits[i] << col;
+    // A row word holds no bit beyond bit 31 - WindowColumns + the column,
+    // so the shifted pairs keep their rows apart.
+    XorPair(r, plan.rowPairs[0] << col);
+    XorPair(r + 2, plan.rowPairs[1] << col);
+    r[4] |= plan.rowBits[4] << col;
     g_.PieceState[plan.piece][Anchor] = static_cast<int16_t>(target);
     f.plan = &plan;
     depth_ = level;
@@ -317,8 +318,9 @@ class Engine {
   void Lift(int level, const Plan& plan, bool holeWalled, int row, int col, int target) {
     uint32_t* r = rows_.data() + row;
     // The squares were empty before the piece was put.
-#pragma GCC unroll 8
-    for (int i = 0; i < WindowRows; ++i) r[i] ^= plan.rowBits[i] << col;
+    XorPair(r, plan.rowPairs[0] << col);
+    XorPair(r + 2, plan.rowPairs[1] << col);
+    r[4] ^= plan.rowBits[4] << col;
     if (level <= written_) {
       Unwrite(plan, target);
       g_.PieceState[plan.piece][Orientation] = 0;
@@ -390,7 +392,6 @@ class Engine {
   int width_ = 0;
   int lastCell_ = 0;
   int bottomRowCell_ = 0;
-  int bottomRow_ = 0;
   int pieceCount_ = 0;
   int limit_ = 0;
   int limitRow_ = 0;

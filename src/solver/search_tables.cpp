@@ -1,6 +1,5 @@
 #include "solver/search_tables.h"
 
-#include <cstring>
 
 namespace lumora::engine {
 
@@ -46,7 +45,8 @@ bool PlanScans(const StepWalk& walk, const std::array<int16_t, 16>& steps, int w
     int dr = 0;
     int dc = 0;
     if (plan.scanCount == MaxScans || j < 0 || !InWindow(c, width, dr, dc)) return false;
-    plan.scanIndex[plan.scanCount] = dr * WindowColumns + dc + WindowLeft;
+    plan.scanRow[plan.scanCount] = dr;
+    plan.scanShift[plan.scanCount] = dc + RowPad;
     plan.scanBias += std::popcount(plan.rowBits[dr] & ((1u << (dc + WindowLeft)) - 1));
     ++plan.scanCount;
     c -= steps[j];
@@ -77,8 +77,9 @@ bool MakePlan(const Program& g, int p, int o, Plan& plan) {
     plan.squares[j] = x;
     plan.rowBits[dr] |= 1u << (dc + WindowLeft);
   }
+  for (int k = 0; k < 2; ++k) plan.rowPairs[k] = plan.rowBits[2 * k] | uint64_t{plan.rowBits[2 * k + 1]} << 32;
   if (g.ShapeSteps <= 5) {
-    plan.scanIndex.fill(UnusedScan);
+    plan.scanShift.fill(UnusedScanShift);
     if (!PlanScans(walk, steps, width, plan)) return false;
   }
   if (p == 1 && g.ShapeSteps > 5) {
@@ -139,17 +140,9 @@ bool BuildTables(const Program& g, Tables<N>& t) {
     }
   }
 
-  for (int v = 0; v < 4096; ++v) t.bitCount[v] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(v)));
-  for (int v = 0; v < 256; ++v) {
-    // Byte k at the k-th address, whatever the byte order.
-    std::array<uint8_t, WindowColumns> counts{};
-    for (int k = 0; k < WindowColumns; ++k) {
-      counts[k] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(v) & ((1u << k) - 1)));
-    }
-    static_assert(sizeof counts == sizeof t.prefixCounts[v]);
-    std::memcpy(&t.prefixCounts[v], counts.data(), sizeof counts);
+  for (int n = 0; n < 64; ++n) {
+    t.leftOf[n] = n > RowPad + 1 && n < 32 ? (1u << n) - (1u << (RowPad + 1)) : 0;
   }
-  for (int n = 0; n < 32; ++n) t.everyByte[n] = static_cast<uint64_t>(n) * 0x0101010101010101ull;
 
   t.mirrorTried = Mask<N>::All();
   if (MirrorPiece <= g.PieceCount) {

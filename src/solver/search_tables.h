@@ -39,11 +39,8 @@ inline constexpr int RowPad = WindowLeft;
 inline constexpr int MaxSquares = 10;
 // Runs that the dead-region test walks at most (pentominoes: four).
 inline constexpr int MaxScans = 4;
-// The dead-region counts of a target cell: for window row i and k = 0..7,
-// the empty cells of that row from column 1 up to the k-th cell of the
-// window, at byte i * WindowColumns + k. The bytes after the window rows
-// stay 0: unused scan slots point there.
-inline constexpr int UnusedScan = WindowRows * WindowColumns;
+// An unused scan slot: its column mask is empty wherever the target cell is.
+inline constexpr int UnusedScanShift = 40;
 inline constexpr int MaxGridRows = 24;
 inline constexpr int MaxBoardWidth = 24;
 
@@ -89,15 +86,19 @@ struct Plan {
   // (ShapeSteps + 1 of them; a square may repeat).
   std::array<int32_t, MaxSquares> squares{};
   std::array<uint32_t, WindowRows> rowBits{};  // squares per row, bit dc + WindowLeft
+  // rowBits of window rows 0 and 1, 2 and 3 as one word each (the second
+  // row in the upper half), to change two row words at once.
+  std::array<uint64_t, 2> rowPairs{};
   // The dead-region test's scans: for each run of squares that it walks, in
-  // its order, the count it adds: the empty cells of the run's row left of
-  // the run's first square, as an index into the target cell's counts
-  // (window row * WindowColumns + window cells left of the run). scanBias:
-  // the piece's own squares among them, which are empty before the piece is
-  // put.
+  // its order, the count it adds: the empty cells of the run's row from
+  // column 1 up to the run's first square, that is, in the grid row
+  // scanRow below the target cell, the cells selected by
+  // leftOf[target column + scanShift]. scanBias: the piece's own squares
+  // among them, which are empty before the piece is put.
   int32_t scanCount = 0;
   int32_t scanBias = 0;
-  std::array<int32_t, MaxScans> scanIndex{};
+  std::array<int32_t, MaxScans> scanRow{};
+  std::array<int32_t, MaxScans> scanShift{};
   // The vartel A's enclosed cell, one step after its last square: walled
   // while the search has the A on the board.
   bool hasHole = false;
@@ -117,12 +118,9 @@ struct Tables {
   Mask<N> mirrorTried;
   // The twin rule: the orientations tried at a level, by TwinIndex.
   std::array<Mask<N>, 32> twinTried{};
-  // Set bits of a 12-bit number.
-  std::array<uint8_t, 4096> bitCount{};
-  // Byte k of prefixCounts[v]: the set bits of v below bit k (k = 0..7).
-  std::array<uint64_t, 256> prefixCounts{};
-  // n in every byte.
-  std::array<uint64_t, 32> everyByte{};
+  // leftOf[n]: the bits of grid columns 1 .. n - RowPad - 1 in a row word
+  // (none for n beyond the row word).
+  std::array<uint32_t, 64> leftOf{};
 };
 
 // Row and column offset of a cell offset from the anchor, for a square that
