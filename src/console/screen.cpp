@@ -9,13 +9,24 @@ namespace lumora {
 
 Screen::Screen() { Clear(); }
 
+void Screen::DoOwedWork() const {
+  // Cleared first: the work itself uses the screen.
+  const OwedWork work = owed_;
+  void* const context = owedContext_;
+  owed_ = nullptr;
+  owedContext_ = nullptr;
+  work(context);
+}
+
 void Screen::Locate(int row, int col) {
+  Settle();
   if (row >= 1 && row <= Rows) row_ = row;
   if (col >= 1 && col <= Cols) col_ = col;
   Touch();
 }
 
 void Screen::SetCursor(int size) {
+  Settle();
   if (size == 0) {
     cursorVisible_ = false;
   } else {
@@ -26,6 +37,7 @@ void Screen::SetCursor(int size) {
 }
 
 void Screen::Color(int fore, int back) {
+  Settle();
   if (fore >= 0 && fore <= 15) fore_ = fore;
   if (back >= 0 && back <= 15) back_ = back;
 }
@@ -40,6 +52,7 @@ void Screen::ScrollUp() {
 }
 
 void Screen::NewLine() {
+  Settle();
   col_ = 1;
   if (row_ < Rows) {
     ++row_;
@@ -50,6 +63,7 @@ void Screen::NewLine() {
 }
 
 void Screen::PutByte(uint8_t ch) {
+  Settle();
   if (col_ > Cols) NewLine();
   pages_[0][row_ - 1][col_ - 1] =
       Cell{ch, static_cast<uint8_t>(fore_), static_cast<uint8_t>(back_)};
@@ -59,6 +73,7 @@ void Screen::PutByte(uint8_t ch) {
 }
 
 void Screen::Print(std::string_view text) {
+  Settle();
   for (char c : text) {
     const auto ch = static_cast<uint8_t>(c);
     if (ch == 13 || ch == 10) {
@@ -80,6 +95,7 @@ void Screen::PrintNumber(long long n) {
 }
 
 void Screen::Clear() {
+  Settle();
   ++cellVersion_;
   for (auto& row : pages_[0]) {
     for (Cell& cell : row) {
@@ -92,6 +108,7 @@ void Screen::Clear() {
 }
 
 void Screen::CopyPage(int from, int to) {
+  Settle();
   if (from < 1 || from > PageCount || to < 1 || to > PageCount || from == to) return;
   pages_[to - 1] = pages_[from - 1];
   if (to == 1) {
@@ -101,6 +118,7 @@ void Screen::CopyPage(int from, int to) {
 }
 
 std::string Screen::RowText(int row) const {
+  Settle();
   std::string text(Cols, ' ');
   for (int c = 0; c < Cols; ++c) text[c] = static_cast<char>(pages_[0][row - 1][c].ch);
   return text;

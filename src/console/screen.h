@@ -30,20 +30,38 @@ class Screen {
   // Cursor placement, 1-based. A row or column outside the screen keeps the
   // current one.
   void Locate(int row, int col);
-  int CursorRow() const { return row_; }
+  int CursorRow() const {
+    Settle();
+    return row_;
+  }
   // The column the next character goes to (1..80).
-  int CursorCol() const { return col_ > Cols ? Cols : col_; }
+  int CursorCol() const {
+    Settle();
+    return col_ > Cols ? Cols : col_;
+  }
 
   // Cursor shape: 0 hides it, a positive size shows it at that size, -1 shows
   // it at its current size.
   void SetCursor(int size);
-  bool CursorVisible() const { return cursorVisible_; }
-  int CursorSize() const { return cursorSize_; }
+  bool CursorVisible() const {
+    Settle();
+    return cursorVisible_;
+  }
+  int CursorSize() const {
+    Settle();
+    return cursorSize_;
+  }
 
   // Colours 0..15; any other value keeps the current one.
   void Color(int fore, int back = -1);
-  int Fore() const { return fore_; }
-  int Back() const { return back_; }
+  int Fore() const {
+    Settle();
+    return fore_;
+  }
+  int Back() const {
+    Settle();
+    return back_;
+  }
 
   // Prints code page 437 bytes at the cursor in the current colours. A byte
   // 13 or 10 is a line end. Writing into column 80 leaves the cursor waiting
@@ -67,29 +85,61 @@ class Screen {
   void CopyPage(int from, int to);
 
   const Cell& At(int row, int col, int page = 1) const {
+    Settle();
     return pages_[page - 1][row - 1][col - 1];
   }
   // Access for writing: a cell of page 1 reached this way counts as changed.
   Cell& At(int row, int col, int page = 1) {
+    Settle();
     if (page == 1) ++cellVersion_;
     return pages_[page - 1][row - 1][col - 1];
   }
-  const Page& Visible() const { return pages_[0]; }
+  const Page& Visible() const {
+    Settle();
+    return pages_[0];
+  }
 
   // Text of a row of page 1 as code page 437 bytes (80 bytes).
   std::string RowText(int row) const;
 
   // Raised on every change of page 1 or of the cursor; the terminal backend
   // compares it with what it last presented.
-  uint64_t Generation() const { return generation_; }
+  uint64_t Generation() const {
+    Settle();
+    return generation_;
+  }
   // Raised on every change of the cells of page 1 (not of the cursor). A
   // drawing that keeps a copy of what it wrote compares it to know whether
-  // anything else has written to the screen since.
-  uint64_t CellVersion() const { return cellVersion_; }
+  // anything else has written to the screen since. Both numbers only tell
+  // whether something changed since an earlier reading; how far they move
+  // for one change is not fixed.
+  uint64_t CellVersion() const {
+    Settle();
+    return cellVersion_;
+  }
+
+  // Drawing that is owed to the screen: a busy caller (the search, drawing
+  // its board after every step) can put its drawing off until anything
+  // reads or writes the screen, which then does the work first, so that
+  // every reader sees the screen as if it had been drawn at once. One
+  // piece of owed work at a time; `work` gets `context` and may use the
+  // screen freely.
+  using OwedWork = void (*)(void* context);
+  void Owe(OwedWork work, void* context) {
+    Settle();
+    owed_ = work;
+    owedContext_ = context;
+  }
+  bool Owes() const { return owed_ != nullptr; }
+  // Does the owed work now, if any.
+  void Settle() const {
+    if (owed_ != nullptr) DoOwedWork();
+  }
 
  private:
   void ScrollUp();
   void Touch() { ++generation_; }
+  void DoOwedWork() const;
 
   std::array<Page, PageCount> pages_{};
   int row_ = 1;
@@ -100,6 +150,10 @@ class Screen {
   int cursorSize_ = 20;
   uint64_t generation_ = 1;
   uint64_t cellVersion_ = 1;
+  // Owed work; run through the caller's own access to the screen, which is
+  // never a constant object.
+  mutable OwedWork owed_ = nullptr;
+  mutable void* owedContext_ = nullptr;
 };
 
 // A number in message texts: the sign position and the digits (" 5", "-5").

@@ -103,6 +103,12 @@ struct SearchCounters {
   // the screen (or printed), with its place and colours.
   uint64_t ElapsedShownVersion = 0;
   int32_t ElapsedShownPlace = -1;
+  // While the search's drawing of its board is owed to the screen, the
+  // elapsed time that SearchControls would have printed is owed with it:
+  // printed before the owed drawing (an earlier step's) or after it.
+  enum class ElapsedDebt : int8_t { None, BeforeDrawing, AfterDrawing };
+  ElapsedDebt ElapsedOwed = ElapsedDebt::None;
+  int64_t ElapsedOwedSeconds = 0;
   // A running search keeps BoardGrid up to date only where it must; the
   // controls call this before they draw the search board or act on a key.
   void (*WriteSearchBoard)(void* search) = nullptr;

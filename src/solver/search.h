@@ -10,6 +10,25 @@ void SearchLevel(Program& g, int level);
 void SearchLevelMirror(Program& g, int level);
 void SearchLevelTwins(Program& g, int level);
 void SearchControls(Program& g);
+// Prints the elapsed search time above the search board.
+void PrintElapsed(Program& g, long long seconds);
+// What the search owes the screen with its drawing (see ElapsedOwed), done
+// around the drawing: `drawing` draws the board.
+template <typename Drawing>
+void DrawOwed(Program& g, Drawing drawing) {
+  const auto debt = g.ElapsedOwed;
+  g.ElapsedOwed = SearchCounters::ElapsedDebt::None;
+  drawing();
+  if (debt == SearchCounters::ElapsedDebt::BeforeDrawing) {
+    // Printed after an earlier drawing, which leaves the same cursor and
+    // colours as this one; the board is then drawn again over nothing new,
+    // for the cursor and the colours.
+    PrintElapsed(g, g.ElapsedOwedSeconds);
+    drawing();
+  } else if (debt == SearchCounters::ElapsedDebt::AfterDrawing) {
+    PrintElapsed(g, g.ElapsedOwedSeconds);
+  }
+}
 
 // The console clock in single precision: seconds since local midnight.
 float ClockNow(Program& g);

@@ -38,10 +38,18 @@ void FormatElapsed(Program& g, long long seconds) {
   g.ElapsedFormatted = true;
 }
 
-// Prints the elapsed time above the search board. The text is usually on
-// the screen already in the current colours (the same second as at the last
-// call): then only the cursor moves, as printing would have moved it.
+}  // namespace
+
+// The text is usually on the screen already in the current colours (the
+// same second as at the last call): then only the cursor moves, as printing
+// would have moved it.
 void PrintElapsed(Program& g, long long seconds) {
+  if (g.scr.Owes()) {
+    // The search's drawing is owed: the text goes with it.
+    g.ElapsedOwed = SearchCounters::ElapsedDebt::AfterDrawing;
+    g.ElapsedOwedSeconds = seconds;
+    return;
+  }
   Screen& screen = g.scr;
   const Screen& shown = screen;
   const bool sameText = g.ElapsedFormatted && g.ElapsedSeconds == seconds;
@@ -78,6 +86,8 @@ void PrintElapsed(Program& g, long long seconds) {
   g.ElapsedShownVersion = screen.CellVersion();
   g.ElapsedShownPlace = place;
 }
+
+namespace {
 
 // Brings BoardGrid up to date when a search is running.
 void WriteSearchBoard(Program& g) {

@@ -103,6 +103,8 @@ class Engine {
         g.RunningSearch = &e;
       }
       ~Hook() {
+        // A drawing still owed is done while the search's frames exist.
+        g.scr.Settle();
         g.WriteSearchBoard = nullptr;
         g.RunningSearch = nullptr;
         // From here on BoardGrid changes without notes.
@@ -196,7 +198,7 @@ class Engine {
     f->placed = true;
     if constexpr (V == Variant::Level) {
       if (g.ShowLevel > 0) {
-        DrawSearchBoard();
+        OweSearchBoard();
         SearchControls(g);
       }
     }
@@ -343,7 +345,13 @@ class Engine {
   // on by a key or stored. Every cell written is noted for DrawBoard
   // (DrawnChanged).
   void WriteBoard() {
-    for (int level = written_ + 1; level <= depth_; ++level) {
+    // An owed drawing first: it shows the board as it was then.
+    g_.scr.Settle();
+    WriteUpTo(depth_);
+  }
+
+  void WriteUpTo(int depth) {
+    for (int level = written_ + 1; level <= depth; ++level) {
       const Frame& f = frames_[level];
       const Plan& plan = *f.plan;
       const auto p = static_cast<int16_t>(plan.piece);
@@ -353,7 +361,7 @@ class Engine {
         if (f.holeWalled) WriteCell(f.target + plan.holeOffset, WallCell);
       }
     }
-    written_ = depth_;
+    written_ = depth;
   }
 
   void Unwrite(const Plan& plan, int target) {
@@ -368,6 +376,33 @@ class Engine {
   void WriteCell(int cell, int16_t value) {
     g_.BoardGrid[cell] = value;
     if (g_.DrawnChangesNoted) g_.DrawnChanged[cell >> 6] |= uint64_t{1} << (cell & 63);
+  }
+
+  // The search board, drawn after every step of the search: the drawing is
+  // owed to the screen and done when anything looks at the screen (at most
+  // as often as the terminal shows a frame, or a key arrives). Until then
+  // the levels up to owedDepth_ keep what they had on the board: a level
+  // puts a new piece only right before the drawing is owed again.
+  void OweSearchBoard() {
+    owedDepth_ = depth_;
+    if (g_.ElapsedOwed == SearchCounters::ElapsedDebt::AfterDrawing) {
+      g_.ElapsedOwed = SearchCounters::ElapsedDebt::BeforeDrawing;
+    }
+    if (!g_.scr.Owes()) g_.scr.Owe([](void* search) { static_cast<Engine*>(search)->DrawOwedBoard(); }, this);
+  }
+
+  void DrawOwedBoard() {
+    WriteUpTo(owedDepth_);
+    DrawOwed(g_, [this] {
+      DrawBoard(g_, g_.SearchRow, g_.SearchCol);
+      g_.DrawnChangesNoted = true;
+    });
+    // Back to the board as it is now: the levels since left.
+    for (; written_ > depth_; --written_) {
+      const Frame& f = frames_[written_];
+      Unwrite(*f.plan, f.target);
+      g_.PieceState[f.plan->piece][Orientation] = 0;
+    }
   }
 
   // The search board: DrawBoard, told which cells the search changed since
@@ -404,6 +439,7 @@ class Engine {
   std::array<uint32_t, MaxGridRows> rows_{};
   std::array<Frame, MaxLevel + 1> frames_{};
   int depth_ = 0;    // the deepest level with a piece on the board
+  int owedDepth_ = 0;  // the deepest level shown by the owed drawing
   int written_ = 0;  // the deepest level written into BoardGrid
 };
 

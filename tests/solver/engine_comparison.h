@@ -54,11 +54,17 @@ class TracingConsole final : public Console {
 
   Program* program = nullptr;
   std::vector<uint64_t> trace;
+  // Looks at the screen and the state at every lookEvery-th key read only,
+  // as the terminal looks at the screen only when it shows a frame. The
+  // screen's change marks then move by different amounts (the drawing a
+  // busy search owes the screen is done once for many steps) and are left
+  // out.
+  int lookEvery = 1;
 
   void Refresh() override { inner_.Refresh(); }
   void Present() override { inner_.Present(); }
   std::string ReadKey() override {
-    Note();
+    if (reads_++ % lookEvery == 0) Note();
     return inner_.ReadKey();
   }
   std::string WaitKeyFor(int timeout_ms) override { return inner_.WaitKeyFor(timeout_ms); }
@@ -82,7 +88,7 @@ class TracingConsole final : public Console {
     d.Add(s.CursorVisible());
     d.Add(s.Fore());
     d.Add(s.Back());
-    d.Add(s.Generation());
+    if (lookEvery == 1) d.Add(s.Generation());
     if (program != nullptr) {
       Program& g = *program;
       if (trace.size() % 2 == 1) {
@@ -105,6 +111,7 @@ class TracingConsole final : public Console {
   }
 
   ScriptedConsole& inner_;
+  long reads_ = 0;
 };
 
 // One program state on a tracing console.
@@ -150,7 +157,7 @@ inline void ExpectSameOutcome(Side& ref, Side& fast) {
   EXPECT_EQ(sa.CursorVisible(), sb.CursorVisible());
   EXPECT_EQ(sa.Fore(), sb.Fore());
   EXPECT_EQ(sa.Back(), sb.Back());
-  EXPECT_EQ(sa.Generation(), sb.Generation());
+  if (fast.tracer.lookEvery == 1) EXPECT_EQ(sa.Generation(), sb.Generation());
   EXPECT_EQ(ref.t.con.Clock(), fast.t.con.Clock());
   EXPECT_EQ(ref.t.con.Beeps(), fast.t.con.Beeps());
   EXPECT_EQ(ref.t.con.PendingKeys(), fast.t.con.PendingKeys());

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "console/scripted_console.h"
@@ -43,6 +44,7 @@ struct Case {
   // start of the levels below the first (0: the first playable cell).
   std::vector<std::array<int, 3>> extraPieces;
   int scanStart = 0;
+  int lookEvery = 1;  // TracingConsole::lookEvery
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -72,6 +74,7 @@ void Prepare(Side& side, const Case& c) {
   g.AttemptCount = 0;
   g.PlacementsAtLevel.fill(0);
   g.LeafFlag = {1, 1, 1};
+  side.tracer.lookEvery = c.lookEvery;
   side.t.con.SetPollCost(c.pollCost);
   side.t.con.Script(c.script);
   g.SearchStartTime = ClockNow(g);
@@ -244,6 +247,27 @@ std::vector<Case> Cases() {
   const Case vartel = Vartel("", "ARUNLI", 10);
   cases.push_back(WithKeys(vartel, "EscapeInVartel", "Wait:0.5 Esc"));
   cases.push_back(WithKeys(vartel, "PlusRefusedInVartel", "Wait:0.2 + x Wait:0.2 -"));
+  // The screen looked at seldom, as by the terminal: the board drawn after
+  // every placement is drawn once for many placements (and removals), with
+  // the elapsed time printed between; whenever the screen is looked at, a
+  // key arrives or the search ends, it must show what drawing every time
+  // would have shown.
+  for (const auto& [name, every, pollCost] : std::vector<std::tuple<std::string, int, double>>{
+           {"Every7th", 7, 0.0001}, {"Every1000th", 1000, 0.0001}, {"Every64thLongRun", 64, 0.001}}) {
+    for (Case c : {drawn, FromSolved("HoleDrawn", 7, 6, "UFVXTYL", Variant::Level, 1),
+                   FromSolved("CrossDrawn", 8, 3, "WNVYZLP", Variant::Level, 1)}) {
+      c.name = (c.name.empty() ? std::string("SixByTenDrawn") : c.name) + "SeenAt" + name;
+      c.lookEvery = every;
+      c.pollCost = pollCost;
+      cases.push_back(c);
+    }
+  }
+  for (Case c : {WithKeys(drawn, "EscapeWhileDrawingSeenAtEvery13th", "Wait:0.2 Esc"),
+                 WithKeys(drawn, "FastThenSlowSeenAtEvery13th", "Wait:0.2 + Wait:0.001 - Wait:0.2 +"),
+                 WithKeys(drawn, "ExitQuestionSeenAtEvery13th", "Wait:0.3 CtrlC n")}) {
+    c.lookEvery = 13;
+    cases.push_back(c);
+  }
   return cases;
 }
 
