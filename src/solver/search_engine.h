@@ -169,6 +169,7 @@ class Engine {
     target = row * width_ + col;
     g.LevelCell[level] = static_cast<int16_t>(target);
     rest = Fitting(f->avail, f->off, row, col);
+    Preserve(level, *f);
     f->row = row;
     f->col = col;
     f->target = target;
@@ -220,7 +221,7 @@ class Engine {
     plan = f->plan;
     if constexpr (V == Variant::Twins) {
       if (g.ShowLevel > 0) {
-        DrawSearchBoard();
+        OweSearchBoard();
         SearchControls(g);
       }
     }
@@ -301,6 +302,7 @@ class Engine {
     XorPair(r + 2, plan.rowPairs[1] << col);
     r[4] |= plan.rowBits[4] << col;
     g_.PieceState[plan.piece][Anchor] = static_cast<int16_t>(target);
+    Preserve(level, f);
     f.plan = &plan;
     depth_ = level;
     if constexpr (V == Variant::Twins) {
@@ -378,47 +380,76 @@ class Engine {
     if (g_.DrawnChangesNoted) g_.DrawnChanged[cell >> 6] |= uint64_t{1} << (cell & 63);
   }
 
-  // The search board, drawn after every step of the search: the drawing is
-  // owed to the screen and done when anything looks at the screen (at most
-  // as often as the terminal shows a frame, or a key arrives). Until then
-  // the levels up to owedDepth_ keep what they had on the board: a level
-  // puts a new piece only right before the drawing is owed again.
+  // The search board, drawn after every step of the search (or every pass
+  // of the mirror search's piece loop): the drawing is owed to the screen
+  // and done when anything looks at the screen (at most as often as the
+  // terminal shows a frame, or when a key arrives). It shows the levels up
+  // to owedDepth_ as they were when it was owed; a level that the search
+  // changes in the meantime is kept in saved_ first.
   void OweSearchBoard() {
     owedDepth_ = depth_;
+    savedMask_ = 0;
     if (g_.ElapsedOwed == SearchCounters::ElapsedDebt::AfterDrawing) {
       g_.ElapsedOwed = SearchCounters::ElapsedDebt::BeforeDrawing;
     }
     if (!g_.scr.Owes()) g_.scr.Owe([](void* search) { static_cast<Engine*>(search)->DrawOwedBoard(); }, this);
   }
 
+  // Keeps the level's piece as the owed drawing shows it, before the search
+  // changes it. (The search of every placement owes its drawing right
+  // after putting the piece: nothing changes in between.)
+  void Preserve(int level, const Frame& f) {
+    if constexpr (V != Variant::Level) {
+      if (level <= owedDepth_ && (savedMask_ >> level & 1) == 0) {
+        saved_[level] = Shown{f.plan, f.target, f.holeWalled};
+        savedMask_ |= 1u << level;
+      }
+    }
+  }
+
+  // BoardGrid holds the levels up to written_, unchanged since the drawing
+  // was owed (the search only takes levels off until then); the levels
+  // above are written as the drawing shows them, drawn, and taken off
+  // again.
   void DrawOwedBoard() {
-    WriteUpTo(owedDepth_);
+    const int base = written_;
+    for (int level = base + 1; level <= owedDepth_; ++level) {
+      const Shown shown = ShownAt(level);
+      const auto p = static_cast<int16_t>(shown.plan->piece);
+      g_.PieceState[p][Orientation] = static_cast<int16_t>(shown.plan->orientation);
+      for (int s = 0; s < Squares; ++s) WriteCell(shown.target + shown.plan->squares[s], p);
+      if (shown.holeWalled) WriteCell(shown.target + shown.plan->holeOffset, WallCell);
+    }
     DrawOwed(g_, [this] {
       DrawBoard(g_, g_.SearchRow, g_.SearchCol);
       g_.DrawnChangesNoted = true;
     });
-    // Back to the board as it is now: the levels since left.
-    for (; written_ > depth_; --written_) {
-      const Frame& f = frames_[written_];
-      Unwrite(*f.plan, f.target);
-      g_.PieceState[f.plan->piece][Orientation] = 0;
+    for (int level = owedDepth_; level > base; --level) {
+      const Shown shown = ShownAt(level);
+      Unwrite(*shown.plan, shown.target);
+      if (shown.holeWalled) WriteCell(shown.target + shown.plan->holeOffset, EmptyCell);
+      g_.PieceState[shown.plan->piece][Orientation] = 0;
     }
+    owedDepth_ = -1;
+    savedMask_ = 0;
   }
 
-  // The search board: DrawBoard, told which cells the search changed since
-  // it last drew it.
-  void DrawSearchBoard() {
-    WriteBoard();
-    DrawBoard(g_, g_.SearchRow, g_.SearchCol);
-    // From here on every cell the search writes is noted.
-    g_.DrawnChangesNoted = true;
+  struct Shown {
+    const Plan* plan;
+    int target;
+    bool holeWalled;
+  };
+  Shown ShownAt(int level) const {
+    if ((savedMask_ >> level & 1) != 0) return saved_[level];
+    const Frame& f = frames_[level];
+    return Shown{f.plan, f.target, f.holeWalled};
   }
 
   // Ends the passes of the mirror search's piece loop up to piece `upTo`:
   // the search board is drawn after each.
   void FinishPasses(Frame& f, int upTo) {
     for (; f.passesDone < upTo; ++f.passesDone) {
-      if (g_.ShowLevel > 0) DrawSearchBoard();
+      if (g_.ShowLevel > 0) OweSearchBoard();
     }
   }
 
@@ -439,7 +470,9 @@ class Engine {
   std::array<uint32_t, MaxGridRows> rows_{};
   std::array<Frame, MaxLevel + 1> frames_{};
   int depth_ = 0;    // the deepest level with a piece on the board
-  int owedDepth_ = 0;  // the deepest level shown by the owed drawing
+  int owedDepth_ = -1;  // the deepest level shown by the owed drawing
+  uint32_t savedMask_ = 0;  // the levels kept in saved_
+  std::array<Shown, MaxLevel + 1> saved_{};
   int written_ = 0;  // the deepest level written into BoardGrid
 };
 

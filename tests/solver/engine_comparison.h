@@ -55,10 +55,7 @@ class TracingConsole final : public Console {
   Program* program = nullptr;
   std::vector<uint64_t> trace;
   // Looks at the screen and the state at every lookEvery-th key read only,
-  // as the terminal looks at the screen only when it shows a frame. The
-  // screen's change marks then move by different amounts (the drawing a
-  // busy search owes the screen is done once for many steps) and are left
-  // out.
+  // as the terminal looks at the screen only when it shows a frame.
   int lookEvery = 1;
 
   void Refresh() override { inner_.Refresh(); }
@@ -88,7 +85,9 @@ class TracingConsole final : public Console {
     d.Add(s.CursorVisible());
     d.Add(s.Fore());
     d.Add(s.Back());
-    if (lookEvery == 1) d.Add(s.Generation());
+    // Not the screen's change marks: the drawing that a busy search owes
+    // the screen is done once for many steps, so they move by other
+    // amounts.
     if (program != nullptr) {
       Program& g = *program;
       if (trace.size() % 2 == 1) {
@@ -157,7 +156,6 @@ inline void ExpectSameOutcome(Side& ref, Side& fast) {
   EXPECT_EQ(sa.CursorVisible(), sb.CursorVisible());
   EXPECT_EQ(sa.Fore(), sb.Fore());
   EXPECT_EQ(sa.Back(), sb.Back());
-  if (fast.tracer.lookEvery == 1) EXPECT_EQ(sa.Generation(), sb.Generation());
   EXPECT_EQ(ref.t.con.Clock(), fast.t.con.Clock());
   EXPECT_EQ(ref.t.con.Beeps(), fast.t.con.Beeps());
   EXPECT_EQ(ref.t.con.PendingKeys(), fast.t.con.PendingKeys());

@@ -255,7 +255,9 @@ std::vector<Case> Cases() {
   for (const auto& [name, every, pollCost] : std::vector<std::tuple<std::string, int, double>>{
            {"Every7th", 7, 0.0001}, {"Every1000th", 1000, 0.0001}, {"Every64thLongRun", 64, 0.001}}) {
     for (Case c : {drawn, FromSolved("HoleDrawn", 7, 6, "UFVXTYL", Variant::Level, 1),
-                   FromSolved("CrossDrawn", 8, 3, "WNVYZLP", Variant::Level, 1)}) {
+                   FromSolved("CrossDrawn", 8, 3, "WNVYZLP", Variant::Level, 1),
+                   FromSolved("MirrorDrawn", 3, 2, "UYIFZPTW", Variant::Mirror, 1),
+                   Vartel("VartelDrawn", "RUNLIFTW", 1)}) {
       c.name = (c.name.empty() ? std::string("SixByTenDrawn") : c.name) + "SeenAt" + name;
       c.lookEvery = every;
       c.pollCost = pollCost;
