@@ -68,7 +68,11 @@ class NullConsole : public Console {
   std::string WaitKeyFor(int) override { return {}; }
   std::string WaitKey() override { return {}; }
   void FlushKeys() override {}
-  double Clock() override { return clock_.Now(); }
+  double Clock() override {
+    clockReading_ = lumora::LocalClock::CoarseNs();
+    clockFresh_ = true;
+    return clock_.At(clockReading_);
+  }
   void Sleep(int) override {}
   void Beep() override {}
   double Random() override { return 0.5; }
@@ -76,14 +80,17 @@ class NullConsole : public Console {
   void RunShell() override {}
   [[noreturn]] void EndProgram(int code) override { std::exit(code); }
 
- private:
+ protected:
   lumora::LocalClock clock_;
+  // As on the terminal: a key read right after a clock reading goes by it.
+  int64_t clockReading_ = 0;
+  bool clockFresh_ = false;
 };
 
 // The terminal as the search meets it, its output thrown away: a key read
 // shows a frame (a copy of the changed screen) at most every 33 ms and looks
-// at the keyboard (here /dev/null) at most every 2 ms, as the terminal
-// console does.
+// at the keyboard (here /dev/null) at most every 2 ms, by the same clock
+// readings as the terminal console.
 class ShowConsole final : public NullConsole {
  public:
   explicit ShowConsole(lumora::Screen& screen)
@@ -100,7 +107,8 @@ class ShowConsole final : public NullConsole {
     ++frames_;
   }
   std::string ReadKey() override {
-    const int64_t now = CoarseNow();
+    const int64_t now = clockFresh_ ? clockReading_ : lumora::LocalClock::CoarseNs();
+    clockFresh_ = false;
     if (now - lastFrame_ >= FrameInterval) {
       lastFrame_ = now;
       Refresh();
@@ -117,12 +125,6 @@ class ShowConsole final : public NullConsole {
  private:
   static constexpr int64_t FrameInterval = 33'000'000;
   static constexpr int64_t PollInterval = 2'000'000;
-  static int64_t CoarseNow() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
-    return static_cast<int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
-  }
-
   int keyboard_;
   lumora::Screen::Page shown_{};
   uint64_t shownGeneration_ = 0;

@@ -49,11 +49,7 @@ constexpr int ResizeCheckMs = 250;
 
 // Monotonic nanoseconds from the coarse clock: cheap enough for every key
 // poll of the search.
-int64_t CoarseNow() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
-  return static_cast<int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
-}
+int64_t CoarseNow() { return LocalClock::CoarseNs(); }
 
 // A resize only has to interrupt a waiting poll(); the size itself is read
 // with TIOCGWINSZ. Having a handler of our own also keeps curses from
@@ -140,6 +136,10 @@ class TerminalConsole final : public Console {
   std::string pending_;  // bytes not yet decoded
   int64_t lastByte_ = 0;
   int64_t lastPoll_ = 0;
+  // The reading behind the last Clock(); a key read that follows at once
+  // (the search's controls read the clock, then the keys) goes by it.
+  int64_t clockReading_ = 0;
+  bool clockFresh_ = false;
   std::deque<std::string> keys_;
 
   std::mt19937_64 random_{std::random_device{}()};
@@ -395,7 +395,8 @@ std::string TerminalConsole::PopKey() {
 }
 
 std::string TerminalConsole::ReadKey() {
-  const int64_t now = CoarseNow();
+  const int64_t now = clockFresh_ ? clockReading_ : CoarseNow();
+  clockFresh_ = false;
   if (now - lastPresent_ >= FrameInterval) Refresh();
   if (keys_.empty() && now - lastPoll_ >= PollInterval) {
     lastPoll_ = now;
@@ -405,6 +406,7 @@ std::string TerminalConsole::ReadKey() {
 }
 
 std::string TerminalConsole::WaitForKey(int timeoutMs) {
+  clockFresh_ = false;
   Present();
   const int64_t deadline = CoarseNow() + static_cast<int64_t>(timeoutMs) * Millisecond;
   for (;;) {
@@ -442,9 +444,14 @@ void TerminalConsole::FlushKeys() {
 
 // ---------------------------------------------------------------- services
 
-double TerminalConsole::Clock() { return clock_.Now(); }
+double TerminalConsole::Clock() {
+  clockReading_ = CoarseNow();
+  clockFresh_ = true;
+  return clock_.At(clockReading_);
+}
 
 void TerminalConsole::Sleep(int ms) {
+  clockFresh_ = false;
   Present();
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace lumora {
 namespace {
 
@@ -147,6 +152,56 @@ TEST(LeadingNumberTest, ReadsTheNumberAtTheStart) {
   EXPECT_EQ(LeadingNumber(""), 0);
   EXPECT_EQ(LeadingNumber("0x10"), 0);
   EXPECT_EQ(LeadingNumber("inf"), 0);
+}
+
+}  // namespace
+}  // namespace lumora
+
+namespace lumora {
+namespace {
+
+// Owed drawing is done before anything reads or writes the screen, once.
+TEST(ScreenOwedWork, DoneBeforeTheScreenIsReadOrWrittenAndOnlyOnce) {
+  struct Owed {
+    Screen* screen;
+    int done = 0;
+  };
+  const auto draw = [](void* context) {
+    auto& owed = *static_cast<Owed*>(context);
+    ++owed.done;
+    owed.screen->Locate(3, 4);
+    owed.screen->Print("ab");
+  };
+  const std::vector<std::pair<std::string, std::function<void(Screen&)>>> lookers = {
+      {"cell read", [](Screen& s) { EXPECT_EQ(std::as_const(s).At(3, 4).ch, 'a'); }},
+      {"row text", [](Screen& s) { EXPECT_EQ(s.RowText(3).substr(3, 2), "ab"); }},
+      {"cursor", [](Screen& s) { EXPECT_EQ(s.CursorCol(), 6); }},
+      {"change mark", [](Screen& s) { (void)s.Generation(); }},
+      {"print", [](Screen& s) {
+         s.Print("c");
+         EXPECT_EQ(s.RowText(3).substr(3, 3), "abc");
+       }},
+      {"locate", [](Screen& s) {
+         s.Locate(1, 1);
+         EXPECT_EQ(s.RowText(3).substr(3, 2), "ab");
+       }},
+      {"clear", [](Screen& s) {
+         s.Clear();
+         EXPECT_EQ(s.RowText(3).substr(3, 2), "  ");
+       }},
+  };
+  for (const auto& [name, look] : lookers) {
+    Screen screen;
+    Owed owed{&screen};
+    screen.Owe(draw, &owed);
+    EXPECT_TRUE(screen.Owes()) << name;
+    EXPECT_EQ(owed.done, 0) << name;
+    look(screen);
+    EXPECT_EQ(owed.done, 1) << name;
+    EXPECT_FALSE(screen.Owes()) << name;
+    (void)screen.RowText(3);
+    EXPECT_EQ(owed.done, 1) << name;
+  }
 }
 
 }  // namespace
