@@ -33,14 +33,28 @@ void HandleSolution(Program& g, Variant variant);
 // The lowest orientation of the set, taken out of it; -1 when it is empty.
 template <int N>
 inline int TakeLowest(Mask<N>& m) {
-  for (int i = 0; i < N; ++i) {
-    if (m.w[i] != 0) {
-      const int b = std::countr_zero(m.w[i]);
-      m.w[i] &= m.w[i] - 1;
-      return 64 * i + b;
+  if constexpr (N == 2) {
+    // Which word holds it is as good as random: no branch on it.
+    const uint64_t lo = m.w[0];
+    const uint64_t hi = m.w[1];
+    if ((lo | hi) == 0) return -1;
+    int b = std::countr_zero(lo);
+    b += lo == 0 ? std::countr_zero(hi) : 0;
+    const unsigned __int128 both = (static_cast<unsigned __int128>(hi) << 64 | lo);
+    const unsigned __int128 rest = both & (both - 1);
+    m.w[0] = static_cast<uint64_t>(rest);
+    m.w[1] = static_cast<uint64_t>(rest >> 64);
+    return b;
+  } else {
+    for (int i = 0; i < N; ++i) {
+      if (m.w[i] != 0) {
+        const int b = std::countr_zero(m.w[i]);
+        m.w[i] &= m.w[i] - 1;
+        return 64 * i + b;
+      }
     }
+    return -1;
   }
-  return -1;
 }
 
 // N: words of an orientation set; Squares: squares of a piece (ShapeSteps +
