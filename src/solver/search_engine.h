@@ -160,23 +160,30 @@ class Engine {
     const Plan* plan = nullptr;
     Mask<N> rest;  // the candidates of the current level not tried yet
 
+    NoteModes();
+
   enter:
-    if (g.CommandCode == Interrupted) {
-      deeper = false;
-      goto leave;
-    }
-    if ((levelKind_[level] & (SolutionLevel | BeyondLevels)) != 0) {
-      if ((levelKind_[level] & SolutionLevel) != 0) {
-        WriteBoard();
-        HandleSolution(g, V);
+    // Most levels do nothing on entry but look for their target cell.
+    if ((levelKind_[level] | modes_) != 0) {
+      if (g.CommandCode == Interrupted) {
+        deeper = false;
+        goto leave;
       }
-      deeper = false;
-      goto leave;
+      if ((levelKind_[level] & (SolutionLevel | BeyondLevels)) != 0) {
+        if ((levelKind_[level] & SolutionLevel) != 0) {
+          depth_ = level - 1;
+          WriteBoard();
+          HandleSolution(g, V);
+          NoteModes();
+        }
+        deeper = false;
+        goto leave;
+      }
+      if ((levelKind_[level] & ControlsLevel) != 0 || g.ShowLevel == SlowMode) Controls(level - 1);
     }
-    if ((levelKind_[level] & ControlsLevel) != 0 || g.ShowLevel == SlowMode) SearchControls(g);
     f->passesDone = 0;
     if (!FindTarget(row, col)) {
-      if constexpr (V == Variant::Mirror) FinishPasses(*f, pieceCount_);
+      if constexpr (V == Variant::Mirror) FinishPasses(*f, level, pieceCount_);
       deeper = false;
       goto leave;
     }
@@ -193,7 +200,7 @@ class Engine {
   next:
     b = TakeLowest(rest);
     if (b < 0) {
-      if constexpr (V == Variant::Mirror) FinishPasses(*f, pieceCount_);
+      if constexpr (V == Variant::Mirror) FinishPasses(*f, level, pieceCount_);
       deeper = f->placed;
       goto leave;
     }
@@ -206,15 +213,15 @@ class Engine {
       }
     }
     if constexpr (V == Variant::Mirror) {
-      if (plan->piece - 1 > f->passesDone) FinishPasses(*f, plan->piece - 1);
+      if (plan->piece - 1 > f->passesDone) FinishPasses(*f, level, plan->piece - 1);
     }
     Put(level, *plan, *f, row, col, target);
     ++g.PlacementsAtLevel[level];
     f->placed = true;
     if constexpr (V == Variant::Level) {
       if (g.ShowLevel > 0) {
-        OweSearchBoard();
-        SearchControls(g);
+        OweSearchBoard(level);
+        Controls(level);
       }
     }
     {
@@ -235,8 +242,8 @@ class Engine {
     plan = f->plan;
     if constexpr (V == Variant::Twins) {
       if (g.ShowLevel > 0) {
-        OweSearchBoard();
-        SearchControls(g);
+        OweSearchBoard(level);
+        Controls(level);
       }
     }
     Lift(level, *plan, f->holeWalled, row, col, target);
@@ -251,6 +258,18 @@ class Engine {
     --f;
     goto resume;
   }
+
+  // The controls, which can change the modes.
+  // depth: the deepest level with a piece on the board now.
+  void Controls(int depth) {
+    depth_ = depth;
+    SearchControls(g_);
+    NoteModes();
+  }
+
+  // Whether the search is interrupted or runs in the slow mode: then every
+  // level has something to do on entry.
+  void NoteModes() { modes_ = g_.CommandCode == Interrupted || g_.ShowLevel == SlowMode ? 1 : 0; }
 
   // The first empty cell from (row, col) on, up to the limit.
   // (row is at most limitRow_.)
@@ -318,7 +337,6 @@ class Engine {
     g_.PieceState[plan.piece][Anchor] = static_cast<int16_t>(target);
     Preserve(level, f);
     f.plan = &plan;
-    depth_ = level;
     if constexpr (V == Variant::Twins) {
       f.holeWalled = false;
       if (plan.hasHole && plan.holeWalled) {
@@ -344,7 +362,6 @@ class Engine {
       g_.PieceState[plan.piece][Orientation] = 0;
       written_ = level - 1;
     }
-    depth_ = level - 1;
     if constexpr (V == Variant::Twins) {
       // Taking the A off clears its enclosed cell as well.
       if (plan.hasHole) {
@@ -400,8 +417,9 @@ class Engine {
   // terminal shows a frame, or when a key arrives). It shows the levels up
   // to owedDepth_ as they were when it was owed; a level that the search
   // changes in the meantime is kept in saved_ first.
-  void OweSearchBoard() {
-    owedDepth_ = depth_;
+  void OweSearchBoard(int depth) {
+    depth_ = depth;
+    owedDepth_ = depth;
     savedMask_ = 0;
     if (g_.ElapsedOwed == SearchCounters::ElapsedDebt::AfterDrawing) {
       g_.ElapsedOwed = SearchCounters::ElapsedDebt::BeforeDrawing;
@@ -461,9 +479,10 @@ class Engine {
 
   // Ends the passes of the mirror search's piece loop up to piece `upTo`:
   // the search board is drawn after each.
-  void FinishPasses(Frame& f, int upTo) {
+  // (The level's own piece is off the board.)
+  void FinishPasses(Frame& f, int level, int upTo) {
     for (; f.passesDone < upTo; ++f.passesDone) {
-      if (g_.ShowLevel > 0) OweSearchBoard();
+      if (g_.ShowLevel > 0) OweSearchBoard(level - 1);
     }
   }
 
@@ -481,9 +500,12 @@ class Engine {
   static constexpr int BeyondLevels = 2;  // no counters left
   static constexpr int ControlsLevel = 4;
   std::array<int, MaxLevel + 1> levelKind_{};
+  int modes_ = 0;  // NoteModes
   std::array<uint32_t, MaxGridRows> rows_{};
   std::array<Frame, MaxLevel + 1> frames_{};
-  int depth_ = 0;    // the deepest level with a piece on the board
+  // The deepest level with a piece on the board, set whenever something
+  // outside the search can look at the board.
+  int depth_ = 0;
   int owedDepth_ = -1;  // the deepest level shown by the owed drawing
   uint32_t savedMask_ = 0;  // the levels kept in saved_
   std::array<Shown, MaxLevel + 1> saved_{};
