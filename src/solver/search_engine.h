@@ -190,6 +190,10 @@ class Engine {
     target = row * width_ + col;
     g.LevelCell[level] = static_cast<int16_t>(target);
     rest = Fitting(f->avail, f->off, row, col);
+    goto entered;  // (where the fast mode's look ahead comes in as well)
+
+  entered:
+    // The target cell is found and its candidates are in rest.
     Preserve(level, *f);
     f->row = row;
     f->col = col;
@@ -214,6 +218,69 @@ class Engine {
     }
     if constexpr (V == Variant::Mirror) {
       if (plan->piece - 1 > f->passesDone) FinishPasses(*f, level, plan->piece - 1);
+    }
+    if constexpr (V != Variant::Twins) {
+      if ((levelKind_[level + 1] | modes_ | g.ShowLevel) == 0) {
+        // In the fast mode nothing looks at the board until the level above
+        // has found its target cell and the pieces that fit there, and most
+        // often none does: the piece goes onto copies of the rows it covers
+        // first, and onto the board only when the search goes up.
+        const uint32_t* r = rows_.data() + row;
+        uint64_t rows01 = 0;
+        uint64_t rows23 = 0;
+        std::memcpy(&rows01, r, sizeof rows01);
+        std::memcpy(&rows23, r + 2, sizeof rows23);
+        rows01 |= plan->rowPairs[0] << col;
+        rows23 |= plan->rowPairs[1] << col;
+        const uint32_t row4 = r[4] | plan->rowBits[4] << col;
+        const uint64_t empty = ~rows01 & (~uint64_t{0} << (col + RowPad));
+        if (empty != 0) {
+          g.PieceState[plan->piece][Anchor] = static_cast<int16_t>(target);
+          ++g.PlacementsAtLevel[level];
+          f->placed = true;
+          const int at = std::countr_zero(empty);
+          const bool down = at >= 32;
+          const int upRow = row + (down ? 1 : 0);
+          const int upCol = (at & 31) - RowPad;
+          if (upRow > limitRow_ || (upRow == limitRow_ && upCol > limitCol_)) {
+            // The level above finds no target cell.
+            ++g.AttemptCount;
+            goto next;
+          }
+          const int upTarget = upRow * width_ + upCol;
+          g.LevelCell[level + 1] = static_cast<int16_t>(upTarget);
+          // The five rows from the level above's target row.
+          const auto row0 = static_cast<uint32_t>(rows01);
+          const auto row1 = static_cast<uint32_t>(rows01 >> 32);
+          const auto row2 = static_cast<uint32_t>(rows23);
+          const auto row3 = static_cast<uint32_t>(rows23 >> 32);
+          const std::array<uint32_t, WindowRows> window{down ? row1 : row0, down ? row2 : row1,
+                                                        down ? row3 : row2, down ? row4 : row3,
+                                                        down ? r[5] : row4};
+          Mask<N> upRest = f->avail & ~t_.pieceMask[plan->piece];
+#pragma GCC unroll 8
+          for (int i = 0; i < WindowRows; ++i) upRest = upRest & t_.fit[i][(window[i] >> upCol) & 0xFF];
+          if constexpr (V == Variant::Mirror) upRest = upRest & t_.mirrorTried;
+          if (upRest.None()) {
+            // Nothing fits there: the level above places nothing.
+            ++g.AttemptCount;
+            goto next;
+          }
+          Put(level, *plan, *f, row, col, target);
+          f->rest = rest;
+          Frame* up = f + 1;
+          up->avail = f->avail & ~t_.pieceMask[plan->piece];
+          up->off = f->off & ~(1u << plan->piece);
+          up->passesDone = 0;
+          f = up;
+          ++level;
+          row = upRow;
+          col = upCol;
+          target = upTarget;
+          rest = upRest;
+          goto entered;
+        }
+      }
     }
     Put(level, *plan, *f, row, col, target);
     ++g.PlacementsAtLevel[level];
