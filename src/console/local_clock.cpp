@@ -20,6 +20,9 @@ int64_t LocalClock::CoarseNs() {
 }
 
 double LocalClock::At(int64_t coarseNs) {
+  // The coarse clock moves once a tick: most readings are the last one.
+  if (coarseNs == lastReading_) return value_;
+  lastReading_ = coarseNs;
   const int64_t monotonicSecond = coarseNs / NsPerSecond;
   if (monotonicSecond != syncedSecond_) {
     timespec real{};

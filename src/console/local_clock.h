@@ -22,6 +22,7 @@ class LocalClock {
   double At(int64_t coarseNs);
 
  private:
+  int64_t lastReading_ = INT64_MIN;   // the reading At was last given
   int64_t syncedSecond_ = INT64_MIN;  // monotonic second of the last offset
   int64_t offset_ = 0;                // real time minus monotonic time
   int64_t second_ = -1;               // the real-time second last converted

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <string>
 
 #include "model/render.h"
@@ -157,7 +156,8 @@ void SearchControls(Program& g) {
   }
   if (sinceRefresh >= ElapsedShownAfter) {
     const float elapsed = ClockSpan(g.SearchStartTime, later);
-    PrintElapsed(g, static_cast<long long>(std::floor(elapsed)));
+    // (Never negative: whole seconds by truncation.)
+    PrintElapsed(g, static_cast<long long>(elapsed));
   }
   if (sinceRefresh > RedrawSeconds) {
     g.LastRefreshTime = now;
