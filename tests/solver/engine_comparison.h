@@ -14,6 +14,7 @@
 
 #include "console/scripted_console.h"
 #include "model/program.h"
+#include "support/forwarding_console.h"
 #include "support/test_program.h"
 
 namespace lumora::testing {
@@ -48,9 +49,9 @@ class Digest {
 // pieces' orientations) up to date only where it is looked at; at every
 // other key read the console looks at it (as a redraw would) and notes it
 // too.
-class TracingConsole final : public Console {
+class TracingConsole final : public ForwardingConsole {
  public:
-  explicit TracingConsole(ScriptedConsole& inner) : Console(inner.screen()), inner_(inner) {}
+  explicit TracingConsole(ScriptedConsole& inner) : ForwardingConsole(inner.screen()), inner_(inner) {}
 
   Program* program = nullptr;
   std::vector<uint64_t> trace;
@@ -58,22 +59,13 @@ class TracingConsole final : public Console {
   // as the terminal looks at the screen only when it shows a frame.
   int lookEvery = 1;
 
-  void Refresh() override { inner_.Refresh(); }
-  void Present() override { inner_.Present(); }
   std::string ReadKey() override {
     if (reads_++ % lookEvery == 0) Note();
     return inner_.ReadKey();
   }
-  std::string WaitKeyFor(int timeout_ms) override { return inner_.WaitKeyFor(timeout_ms); }
-  std::string WaitKey() override { return inner_.WaitKey(); }
-  void FlushKeys() override { inner_.FlushKeys(); }
-  double Clock() override { return inner_.Clock(); }
-  void Sleep(int ms) override { inner_.Sleep(ms); }
-  void Beep() override { inner_.Beep(); }
-  double Random() override { return inner_.Random(); }
-  void Randomize(double seed) override { inner_.Randomize(seed); }
-  void RunShell() override { inner_.RunShell(); }
-  [[noreturn]] void EndProgram(int code) override { inner_.EndProgram(code); }
+
+ protected:
+  ScriptedConsole& Inner() override { return inner_; }
 
  private:
   void Note() {

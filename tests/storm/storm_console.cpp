@@ -51,7 +51,7 @@ void StormConsole::NoteScreen() {
 }
 
 StormConsole::StormConsole(Screen& screen, uint64_t seed)
-    : Console(screen), inner_(screen), random_(seed) {}
+    : ForwardingConsole(screen), inner_(screen), random_(seed) {}
 
 void StormConsole::Check(const char* when) {
   if (g_ == nullptr) return;

@@ -12,8 +12,8 @@
 #include <set>
 #include <string>
 
-#include "console/console.h"
 #include "console/scripted_console.h"
+#include "support/forwarding_console.h"
 #include "model/program.h"
 
 namespace lumora::testing {
@@ -34,7 +34,7 @@ struct StormFault {
   std::string what;
 };
 
-class StormConsole final : public Console {
+class StormConsole final : public ForwardingConsole {
  public:
   StormConsole(Screen& screen, uint64_t seed);
 
@@ -52,19 +52,12 @@ class StormConsole final : public Console {
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random_) < p; }
   std::mt19937_64& Random64() { return random_; }
 
-  void Refresh() override { inner_.Refresh(); }
-  void Present() override { inner_.Present(); }
   std::string ReadKey() override;
   std::string WaitKeyFor(int timeout_ms) override;
   std::string WaitKey() override;
-  void FlushKeys() override { inner_.FlushKeys(); }
-  double Clock() override { return inner_.Clock(); }
-  void Sleep(int ms) override { inner_.Sleep(ms); }
-  void Beep() override { inner_.Beep(); }
-  double Random() override { return inner_.Random(); }
-  void Randomize(double seed) override { inner_.Randomize(seed); }
-  void RunShell() override { inner_.RunShell(); }
-  [[noreturn]] void EndProgram(int code) override { inner_.EndProgram(code); }
+
+ protected:
+  ScriptedConsole& Inner() override { return inner_; }
 
  private:
   std::string HandOut(std::string key);

@@ -1,0 +1,34 @@
+// A console that hands every call on to a scripted console; a test console
+// derives from it and overrides only the calls it watches.
+#pragma once
+
+#include <string>
+
+#include "console/console.h"
+#include "console/scripted_console.h"
+
+namespace lumora::testing {
+
+class ForwardingConsole : public Console {
+ public:
+  using Console::Console;
+
+  void Refresh() override { Inner().Refresh(); }
+  void Present() override { Inner().Present(); }
+  std::string ReadKey() override { return Inner().ReadKey(); }
+  std::string WaitKeyFor(int timeout_ms) override { return Inner().WaitKeyFor(timeout_ms); }
+  std::string WaitKey() override { return Inner().WaitKey(); }
+  void FlushKeys() override { Inner().FlushKeys(); }
+  double Clock() override { return Inner().Clock(); }
+  void Sleep(int ms) override { Inner().Sleep(ms); }
+  void Beep() override { Inner().Beep(); }
+  double Random() override { return Inner().Random(); }
+  void Randomize(double seed) override { Inner().Randomize(seed); }
+  void RunShell() override { Inner().RunShell(); }
+  [[noreturn]] void EndProgram(int code) override { Inner().EndProgram(code); }
+
+ protected:
+  virtual ScriptedConsole& Inner() = 0;
+};
+
+}  // namespace lumora::testing
