@@ -62,16 +62,11 @@ struct PuzzleModel {
 // What DrawBoard last wrote into the screen buffer, so that drawing the same
 // board at the same place again writes only the cells that changed. Valid
 // while the screen's cells are untouched since (the screen's CellVersion).
-// A caller that writes BoardGrid may note the cells it writes in
-// DrawnChanged and set DrawnChangesNoted: DrawBoard then looks only at those
-// cells. DrawBoard clears both.
 struct DrawnBoardCache {
   std::array<int16_t, 192> DrawnCells{};
   std::array<int16_t, 18> DrawnPalette{};
   std::array<uint8_t, 192> DrawnRowOf{};
   std::array<uint8_t, 192> DrawnColOf{};
-  std::array<uint64_t, 3> DrawnChanged{};
-  bool DrawnChangesNoted = false;
   uint64_t DrawnCellVersion = 0;
   int16_t DrawnRow = 0;
   int16_t DrawnCol = 0;

@@ -1,8 +1,6 @@
 #include "model/render.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 
 namespace lumora {
 
@@ -18,23 +16,8 @@ void PrintCell(Program& g, int row, int col, int x) {
   g.scr.Print(CellText);
 }
 
-// The palette is the one of the last drawing (compared as words).
-bool SamePalette(const Program& g) {
-  static_assert(sizeof g.Palette == 36);
-  uint64_t a[4];
-  uint64_t b[4];
-  uint32_t c = 0;
-  uint32_t d = 0;
-  std::memcpy(a, g.Palette.data(), 32);
-  std::memcpy(b, g.DrawnPalette.data(), 32);
-  std::memcpy(&c, g.Palette.data() + 16, 4);
-  std::memcpy(&d, g.DrawnPalette.data() + 16, 4);
-  return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2]) | (a[3] ^ b[3]) | (c ^ d)) == 0;
-}
-
 // Writes the cells of the board that differ from the last drawing at the
-// same place (DrawnCells): only the noted cells when the caller noted its
-// changes, otherwise every cell, compared four at a time.
+// same place (DrawnCells).
 void DrawChangedCells(Program& g, int row, int col, int count) {
   Screen& s = g.scr;
   const auto back = static_cast<uint8_t>(s.Back());
@@ -58,29 +41,7 @@ void DrawChangedCells(Program& g, int row, int col, int count) {
     out[0] = cell;
     out[1] = cell;
   };
-  if (g.DrawnChangesNoted) {
-    for (int w = 0; w < 3; ++w) {
-      uint64_t bits = g.DrawnChanged[w];
-      while (bits != 0) {
-        const int i = 64 * w + std::countr_zero(bits);
-        bits &= bits - 1;
-        if (i < count && cells[i] != drawn[i]) redraw(i);
-      }
-    }
-    return;
-  }
-  int i = 0;
-  for (; i + 4 <= count; i += 4) {
-    uint64_t now = 0;
-    uint64_t before = 0;
-    std::memcpy(&now, cells + i, sizeof now);
-    std::memcpy(&before, drawn + i, sizeof before);
-    if (now == before) continue;
-    for (int k = i; k < i + 4; ++k) {
-      if (cells[k] != drawn[k]) redraw(k);
-    }
-  }
-  for (; i < count; ++i) {
+  for (int i = 0; i < count; ++i) {
     if (cells[i] != drawn[i]) redraw(i);
   }
 }
@@ -98,8 +59,6 @@ void DrawBoard(Program& g, int row, int col) {
     // Off the screen's edge the console's own cursor rules decide where each
     // cell lands; print cell by cell.
     g.DrawnValid = false;
-    g.DrawnChanged = {};
-    g.DrawnChangesNoted = false;
     for (int r = 0; r < rows; ++r) {
       for (int q = 0; q < w; ++q) PrintCell(g, row + r, col + 2 * q, g.BoardGrid[r * w + q]);
     }
@@ -112,7 +71,7 @@ void DrawBoard(Program& g, int row, int col) {
   const int16_t* cells = g.BoardGrid.data();
   const bool sameAsDrawn = g.DrawnValid && g.DrawnRow == row && g.DrawnCol == col &&
                            g.DrawnWidth == w && g.DrawnRows == rows && g.DrawnBack == s.Back() &&
-                           g.DrawnCellVersion == s.CellVersion() && SamePalette(g);
+                           g.DrawnCellVersion == s.CellVersion() && g.Palette == g.DrawnPalette;
   int fore = s.Fore();
   if (sameAsDrawn) {
     // Only the cells that changed since that drawing are written.
@@ -151,14 +110,9 @@ void DrawBoard(Program& g, int row, int col) {
   // The last cell printed: the colour, the cursor and the change marks end
   // as after printing every cell.
   s.Color(fore);
-  s.Color(g.Palette[cells[last]]);
-  s.Locate(row + rows - 1, col + 2 * (w - 1));
-  s.PutByte(FullBlock);
-  s.PutByte(FullBlock);
+  PrintCell(g, row + rows - 1, col + 2 * (w - 1), cells[last]);
   g.DrawnCells[last] = cells[last];
   g.DrawnCellVersion = s.CellVersion();
-  g.DrawnChanged = {};
-  g.DrawnChangesNoted = false;
 }
 
 void DrawShape(Program& g, int k, int row, int col, int x) {

@@ -79,6 +79,13 @@ class Engine {
     bool holeWalled = false;
   };
 
+  // A level's piece as it is (or was) on the board.
+  struct Shown {
+    const Plan* plan;
+    int target;
+    bool holeWalled;
+  };
+
  public:
   Engine(Program& g, const Tables<N>& t) : g_(g), t_(t) {
     width_ = g.BoardWidth;
@@ -121,8 +128,6 @@ class Engine {
         g.scr.Settle();
         g.WriteSearchBoard = nullptr;
         g.RunningSearch = nullptr;
-        // From here on BoardGrid changes without notes.
-        g.DrawnChangesNoted = false;
       }
       Program& g;
     } hook(*this);
@@ -313,7 +318,7 @@ class Engine {
         Controls(level);
       }
     }
-    Lift(level, *plan, f->holeWalled, row, col, target);
+    Lift(level, *plan, row, col, target);
     // A placement after which nothing more could be placed: a dead end or
     // a completed board.
     g.AttemptCount += deeper ? 0 : 1;
@@ -418,7 +423,7 @@ class Engine {
     }
   }
 
-  void Lift(int level, const Plan& plan, bool holeWalled, int row, int col, int target) {
+  void Lift(int level, const Plan& plan, int row, int col, int target) {
     uint32_t* r = rows_.data() + row;
     // The squares were empty before the piece was put.
     XorPair(r, plan.rowPairs[0] << col);
@@ -436,14 +441,12 @@ class Engine {
         r[plan.holeRow] &= ~(1u << (col + plan.holeCol + RowPad));
       }
     }
-    (void)holeWalled;
   }
 
   // BoardGrid and the pieces' Orientation hold the start position and the
   // placements of the levels up to written_, always a consistent board; the
   // levels above it are written when the board is about to be drawn, acted
-  // on by a key or stored. Every cell written is noted for DrawBoard
-  // (DrawnChanged).
+  // on by a key or stored.
   void WriteBoard() {
     // An owed drawing first: it shows the board as it was then.
     g_.scr.Settle();
@@ -451,17 +454,18 @@ class Engine {
   }
 
   void WriteUpTo(int depth) {
-    for (int level = written_ + 1; level <= depth; ++level) {
-      const Frame& f = frames_[level];
-      const Plan& plan = *f.plan;
-      const auto p = static_cast<int16_t>(plan.piece);
-      g_.PieceState[p][Orientation] = static_cast<int16_t>(plan.orientation);
-      for (int s = 0; s < Squares; ++s) WriteCell(f.target + plan.squares[s], p);
-      if constexpr (V == Variant::Twins) {
-        if (f.holeWalled) WriteCell(f.target + plan.holeOffset, WallCell);
-      }
-    }
+    for (int level = written_ + 1; level <= depth; ++level) Write(ShownAt(level));
     written_ = depth;
+  }
+
+  // Writes a level's piece into BoardGrid and its orientation, with the
+  // vartel A's walled enclosed cell.
+  void Write(const Shown& shown) {
+    const Plan& plan = *shown.plan;
+    const auto p = static_cast<int16_t>(plan.piece);
+    g_.PieceState[p][Orientation] = static_cast<int16_t>(plan.orientation);
+    for (int s = 0; s < Squares; ++s) WriteCell(shown.target + plan.squares[s], p);
+    if (shown.holeWalled) WriteCell(shown.target + plan.holeOffset, WallCell);
   }
 
   void Unwrite(const Plan& plan, int target) {
@@ -471,12 +475,7 @@ class Engine {
     for (int s = 0; s < Squares; ++s) WriteCell(target + squares[s], EmptyCell);
   }
 
-  // Writes a cell of BoardGrid; notes it for DrawBoard while DrawBoard
-  // counts on the notes.
-  void WriteCell(int cell, int16_t value) {
-    g_.BoardGrid[cell] = value;
-    if (g_.DrawnChangesNoted) g_.DrawnChanged[cell >> 6] |= uint64_t{1} << (cell & 63);
-  }
+  void WriteCell(int cell, int16_t value) { g_.BoardGrid[cell] = value; }
 
   // The search board, drawn after every step of the search (or every pass
   // of the mirror search's piece loop): the drawing is owed to the screen
@@ -512,17 +511,8 @@ class Engine {
   // again.
   void DrawOwedBoard() {
     const int base = written_;
-    for (int level = base + 1; level <= owedDepth_; ++level) {
-      const Shown shown = ShownAt(level);
-      const auto p = static_cast<int16_t>(shown.plan->piece);
-      g_.PieceState[p][Orientation] = static_cast<int16_t>(shown.plan->orientation);
-      for (int s = 0; s < Squares; ++s) WriteCell(shown.target + shown.plan->squares[s], p);
-      if (shown.holeWalled) WriteCell(shown.target + shown.plan->holeOffset, WallCell);
-    }
-    DrawOwed(g_, [this] {
-      DrawBoard(g_, g_.SearchRow, g_.SearchCol);
-      g_.DrawnChangesNoted = true;
-    });
+    for (int level = base + 1; level <= owedDepth_; ++level) Write(ShownAt(level));
+    DrawOwed(g_, [this] { DrawBoard(g_, g_.SearchRow, g_.SearchCol); });
     for (int level = owedDepth_; level > base; --level) {
       const Shown shown = ShownAt(level);
       Unwrite(*shown.plan, shown.target);
@@ -533,11 +523,6 @@ class Engine {
     savedMask_ = 0;
   }
 
-  struct Shown {
-    const Plan* plan;
-    int target;
-    bool holeWalled;
-  };
   Shown ShownAt(int level) const {
     if ((savedMask_ >> level & 1) != 0) return saved_[level];
     const Frame& f = frames_[level];

@@ -30,11 +30,10 @@ struct DrawingPair {
     ReferenceDrawBoard(*plain.g, row, col);
   }
 
-  // The same change on both grids; the drawn one notes it when `noting`.
-  void SetCell(int cell, int16_t value, bool noting) {
+  // The same change on both grids.
+  void SetCell(int cell, int16_t value) {
     drawn.g->BoardGrid[cell] = value;
     plain.g->BoardGrid[cell] = value;
-    if (noting) drawn.g->DrawnChanged[cell >> 6] |= uint64_t{1} << (cell & 63);
   }
 
   void ExpectSameScreen(const std::string& step) {
@@ -56,7 +55,7 @@ struct DrawingPair {
   TestProgram plain;
 };
 
-// A long random mix of grid changes (noted or not), drawings at two places,
+// A long random mix of grid changes, drawings at two places,
 // text over and beside the boards, colour and palette changes and screen
 // saves, compared after every step.
 TEST(BoardDrawing, EndsAsDrawingEveryCell) {
@@ -65,9 +64,6 @@ TEST(BoardDrawing, EndsAsDrawingEveryCell) {
     Program& g = *pair.drawn.g;
     std::mt19937 random(1234 + game);
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    // The drawing counts on the notes only when the caller says so right
-    // after a drawing, as the search does.
-    bool noting = false;
     for (int step = 0; step < 3000; ++step) {
       const std::string where = "game " + std::to_string(game) + " step " + std::to_string(step);
       switch (pick(10)) {
@@ -75,18 +71,15 @@ TEST(BoardDrawing, EndsAsDrawingEveryCell) {
         case 1:
         case 2:
           for (int n = pick(8); n >= 0; --n) {
-            pair.SetCell(pick(g.LastCell + 1), static_cast<int16_t>(pick(16)), noting);
+            pair.SetCell(pick(g.LastCell + 1), static_cast<int16_t>(pick(16)));
           }
           break;
         case 3:
         case 4:
           pair.Draw(g.SearchRow, g.SearchCol);
-          noting = pick(4) != 0;
-          g.DrawnChangesNoted = noting;
           break;
         case 5:
           pair.Draw(g.PlayRow, g.PlayCol);
-          noting = false;
           break;
         case 6: {
           const int row = 1 + pick(25);
@@ -133,10 +126,10 @@ TEST(BoardDrawing, OffTheScreenAndBack) {
   Program& g = *pair.drawn.g;
   pair.Draw(20, 70);
   pair.ExpectSameScreen("off the screen");
-  pair.SetCell(g.BoardWidth + 1, 3, false);
+  pair.SetCell(g.BoardWidth + 1, 3);
   pair.Draw(g.SearchRow, g.SearchCol);
   pair.ExpectSameScreen("back on the screen");
-  pair.SetCell(g.BoardWidth + 2, 4, false);
+  pair.SetCell(g.BoardWidth + 2, 4);
   pair.Draw(g.SearchRow, g.SearchCol);
   pair.ExpectSameScreen("again");
 }
