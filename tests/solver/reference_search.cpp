@@ -3,13 +3,14 @@
 // covers the first empty cell of the board with every unplaced piece in
 // every orientation, in piece order, and calls the next level after each
 // piece that fits. The three variants share this skeleton and differ only
-// where noted.
+// where noted. A complete board is handled as by the program's own search
+// (engine::HandleSolution): only the walk is compared.
 #include "reference_search.h"
 
 #include "model/placement.h"
 #include "model/render.h"
 #include "solver/search.h"
-#include "solver/solution_store.h"
+#include "solver/search_engine.h"
 
 namespace lumora::testing {
 
@@ -20,12 +21,6 @@ constexpr int16_t Interrupted = 100;
 // piece count), and on entry to every level in the slow mode.
 constexpr int ControlLevel = 12;
 constexpr int16_t SlowMode = 10;
-// Found solutions are shown on the play board at most this often.
-constexpr float SolutionShowSeconds = 0.6f;
-// The mirror search calls the controls for a solution that follows the
-// previous one within this time.
-constexpr float MirrorControlSeconds = 2.0f;
-
 // One LeafFlag per variant.
 constexpr int LevelLeaf = 0;
 constexpr int MirrorLeaf = 1;
@@ -53,28 +48,6 @@ inline void CountAttempt(Program& g, int leaf) {
   if (g.LeafFlag[leaf] == 1) {
     g.LeafFlag[leaf] = 0;
     ++g.AttemptCount;
-  }
-}
-
-void PrintSolutionLabel(Program& g, const char* trailingSpaces) {
-  g.scr.Locate(g.PlayRow - g.LabelGap, g.PlayCol);
-  g.scr.Print("Solution");
-  g.scr.PrintNumber(g.SolutionCount);
-  g.scr.Print(trailingSpaces);
-}
-
-// Counts the solution on the board and shows it on the play board unless
-// the last one shown is less than 0.6 seconds old.
-void CountAndShowPaced(Program& g) {
-  ++g.SolutionCount;
-  g.LastRefreshTime = g.SearchEndTime;
-  const float now = ClockNow(g);
-  if (ClockSpan(g.LastRefreshTime, now) > SolutionShowSeconds) {
-    g.LastRefreshTime = 0;  // the controls print the time and redraw at once
-    g.SearchEndTime = now;
-    SearchControls(g);
-    DrawBoard(g, g.PlayRow, g.PlayCol);
-    PrintSolutionLabel(g, "      ");
   }
 }
 
@@ -119,9 +92,7 @@ inline int TwinToTry(const Program& g, int p) {
 void ReferenceSearchLevel(Program& g, int level) {
   if (g.CommandCode == Interrupted) return;
   if (level == g.PieceCount + 1) {
-    CountAndShowPaced(g);
-    StoreSolution(g);
-    SearchControls(g);
+    engine::HandleSolution(g, engine::Variant::Level);
     return;
   }
   if (level == ControlLevel || g.ShowLevel == SlowMode) SearchControls(g);
@@ -151,17 +122,7 @@ void ReferenceSearchLevel(Program& g, int level) {
 void ReferenceSearchLevelMirror(Program& g, int level) {
   if (g.CommandCode == Interrupted) return;
   if (level == g.PieceCount + 1) {
-    ++g.SolutionCount;
-    g.LastRefreshTime = g.SearchEndTime;
-    const float now = ClockNow(g);
-    if (ClockSpan(g.LastRefreshTime, now) < MirrorControlSeconds) {
-      g.LastRefreshTime = 0;
-      SearchControls(g);
-    }
-    g.SearchEndTime = ClockNow(g);
-    PrintSolutionLabel(g, "          ");
-    DrawBoard(g, g.PlayRow, g.PlayCol);
-    StoreSolution(g);
+    engine::HandleSolution(g, engine::Variant::Mirror);
     return;
   }
   if (level == ControlLevel || g.ShowLevel == SlowMode) SearchControls(g);
@@ -189,8 +150,7 @@ void ReferenceSearchLevelMirror(Program& g, int level) {
 void ReferenceSearchLevelTwins(Program& g, int level) {
   if (g.CommandCode == Interrupted) return;
   if (level == g.PieceCount + 1) {
-    CountAndShowPaced(g);
-    SnapshotSolution(g);
+    engine::HandleSolution(g, engine::Variant::Twins);
     return;
   }
   if (level == ControlLevel || g.ShowLevel == SlowMode) SearchControls(g);
