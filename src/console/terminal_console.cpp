@@ -141,6 +141,7 @@ class TerminalConsole final : public Console {
   int64_t clockReading_ = 0;
   bool clockFresh_ = false;
   std::deque<std::string> keys_;
+  std::string showCursor_;  // the terminal's "cnorm"
 
   std::mt19937_64 random_{std::random_device{}()};
   LocalClock clock_;
@@ -199,8 +200,9 @@ bool TerminalConsole::Open() {
   if (has_colors() && start_color() == OK) {
     colours_ = COLORS >= 16 ? 16 : COLORS >= 8 ? 8 : 0;
   }
-  ArmTerminalRescue(STDOUT_FILENO, Capability("rmcup") + Capability("sgr0") +
-                                       Capability("cnorm") + Capability("rmkx"));
+  showCursor_ = Capability("cnorm");
+  ArmTerminalRescue(STDOUT_FILENO, Capability("rmcup") + Capability("sgr0") + showCursor_ +
+                                       Capability("rmkx"));
   rows_ = LINES;
   cols_ = COLS;
   AdoptTerminalSize();
@@ -214,6 +216,12 @@ void TerminalConsole::Restore() {
   // The handlers stay armed until the terminal is back, so that a signal in
   // between still finds it restored.
   endwin();
+  // The cursor shown once more after leaving the alternate screen, as the
+  // rescue does: terminals that give the main screen back with the cursor
+  // state saved on entering the alternate one (libvterm-based ones) would
+  // otherwise keep it hidden when it was hidden at that moment (a return
+  // from the shell or from a too-small window during a search).
+  std::fputs(showCursor_.c_str(), stdout);
   std::fflush(stdout);
   RestoreTerminalModes();
   DisarmTerminalRescue();
