@@ -94,7 +94,9 @@ class NullConsole : public Console {
 class ShowConsole final : public NullConsole {
  public:
   explicit ShowConsole(lumora::Screen& screen)
-      : NullConsole(screen), keyboard_(open("/dev/null", O_RDONLY)) {}
+      : NullConsole(screen), keyboard_(open("/dev/null", O_RDONLY)) {
+    controlsStride_ = lumora::TerminalControlsStride;
+  }
   ~ShowConsole() override {
     if (keyboard_ >= 0) close(keyboard_);
   }

@@ -38,6 +38,9 @@ struct ProgramExit {
   int code;
 };
 
+// The controls stride of a real terminal (Console::ControlsStride).
+inline constexpr int TerminalControlsStride = 32;
+
 class Console {
  public:
   explicit Console(Screen& screen) : screen_(screen) {}
@@ -46,6 +49,13 @@ class Console {
   Console& operator=(const Console&) = delete;
 
   Screen& screen() { return screen_; }
+
+  // A search that calls its controls (the clock and a key read) after
+  // every placement, some tens of nanoseconds apart, needs to call them only
+  // every this many placements: the console looks at the keyboard and shows
+  // frames every few milliseconds whatever the count. Consoles that count
+  // every key read (the tests') keep 1.
+  int ControlsStride() const { return controlsStride_; }
 
   // Shows the latest frame if the capped frame rate allows it now.
   virtual void Refresh() = 0;
@@ -82,6 +92,7 @@ class Console {
 
  protected:
   Screen& screen_;
+  int controlsStride_ = 1;
 };
 
 }  // namespace lumora

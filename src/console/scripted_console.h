@@ -51,6 +51,9 @@ class ScriptedConsole final : public Console {
   void Advance(double seconds) { now_ += seconds; }
   // Virtual time a non-waiting key read takes.
   void SetPollCost(double seconds) { pollCost_ = seconds; }
+  // Lets the search call its controls only every `stride` placements, as
+  // on the terminal.
+  void SetControlsStride(int stride) { controlsStride_ = stride; }
   // How long the program may wait for keys after the script ran out before
   // ScriptEnded is thrown.
   void SetIdleLimit(double seconds) { idleLimit_ = seconds; }

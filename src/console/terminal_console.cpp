@@ -78,7 +78,7 @@ std::string Capability(const char* name) {
 
 class TerminalConsole final : public Console {
  public:
-  explicit TerminalConsole(Screen& screen) : Console(screen) {}
+  explicit TerminalConsole(Screen& screen) : Console(screen) { controlsStride_ = TerminalControlsStride; }
   ~TerminalConsole() override { Restore(); }
 
   bool Open();

@@ -92,6 +92,7 @@ class Engine {
     lastCell_ = g.LastCell;
     bottomRowCell_ = g.BottomRowCell;
     pieceCount_ = g.PieceCount;
+    controlsStride_ = g.con.ControlsStride();
     // The target cell lies at most here: in the level searches five
     // playable cells of the bottom row must remain.
     limit_ = V == Variant::Twins ? lastCell_ - width_ : lastCell_ - width_ - 5;
@@ -293,7 +294,7 @@ class Engine {
     if constexpr (V == Variant::Level) {
       if (g.ShowLevel > 0) {
         OweSearchBoard(level);
-        Controls(level);
+        PlacementControls(level);
       }
     }
     {
@@ -315,7 +316,7 @@ class Engine {
     if constexpr (V == Variant::Twins) {
       if (g.ShowLevel > 0) {
         OweSearchBoard(level);
-        Controls(level);
+        PlacementControls(level);
       }
     }
     Lift(level, *plan, row, col, target);
@@ -337,6 +338,14 @@ class Engine {
     depth_ = depth;
     SearchControls(g_);
     NoteModes();
+  }
+
+  // The controls after a placement (or, in the vartel search, a return),
+  // every ControlsStride-th time.
+  void PlacementControls(int depth) {
+    if (--controlsDue_ > 0) return;
+    controlsDue_ = controlsStride_;
+    Controls(depth);
   }
 
   // Whether the search is interrupted or runs in the slow mode: then every
@@ -553,6 +562,8 @@ class Engine {
   static constexpr int ControlsLevel = 4;
   std::array<int, MaxLevel + 1> levelKind_{};
   int modes_ = 0;  // NoteModes
+  int controlsStride_ = 1;
+  int controlsDue_ = 1;  // placements until the controls run again
   std::array<uint32_t, MaxGridRows> rows_{};
   std::array<Frame, MaxLevel + 1> frames_{};
   // The deepest level with a piece on the board, set whenever something

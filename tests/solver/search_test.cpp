@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "../../bench/canonical.h"
 #include "model/games.h"
@@ -204,6 +205,55 @@ TEST(Search, EscapeStopsTheSearchOnTheStartPosition) {
   EXPECT_EQ(BoardRows(g), start);
   EXPECT_GT(PiecesPut(g), 0);
   EXPECT_EQ(g.SearchEndTime, static_cast<float>(t.con.Beeps()[0]));
+}
+
+// On the terminal the default mode's controls look at the clock and the
+// keyboard only every few placements: the tree, the counters and the
+// solutions are the same, and a key still stops the search.
+TEST(Search, ControlsEveryFewPlacementsSearchTheSameTree) {
+  struct Outcome {
+    int32_t solutions;
+    int32_t attempts;
+    long long pieces;
+    std::vector<Rows> stored;
+    bool operator==(const Outcome&) const = default;
+  };
+  auto search = [](int stride) {
+    TestProgram t;
+    t.StartAs(2);
+    Program& g = *t.g;
+    PutPosition(g, Without(kSixByTen, "UXFIWVT"));
+    t.con.SetControlsStride(stride);
+    g.ShowLevel = 1;
+    g.SearchStartTime = ClockNow(g);
+    SearchLevel(g, g.NextLevel);
+    Outcome outcome{g.SolutionCount, g.AttemptCount, PiecesPut(g), {}};
+    for (int32_t n = 1; n <= g.SolutionCount; ++n) {
+      LoadSolution(g, n);
+      outcome.stored.push_back(BoardRows(g));
+    }
+    return outcome;
+  };
+  const Outcome everyPlacement = search(1);
+  EXPECT_GT(everyPlacement.solutions, 1);
+  for (const int stride : {2, 7, 32}) EXPECT_EQ(search(stride), everyPlacement) << "stride " << stride;
+
+  // A board that cannot be completed: no solution and no level with
+  // controls of its own, only those after the placements.
+  TestProgram t;
+  t.StartAs(5);
+  Program& g = *t.g;
+  PutPosition(g, {"...X................", "..XXX...............", "...X................"});
+  const Rows start = BoardRows(g);
+  t.con.SetControlsStride(32);
+  t.con.Script("Wait:0.05 Esc");
+  g.ShowLevel = 1;
+  g.SearchStartTime = ClockNow(g);
+  SearchLevel(g, g.NextLevel);
+  EXPECT_EQ(g.CommandCode, 100);
+  EXPECT_EQ(t.con.PendingKeys(), 0u);
+  EXPECT_EQ(BoardRows(g), start);
+  EXPECT_LT(PiecesPut(g), 111551);  // all of them without the key
 }
 
 // Solutions are shown on the play board at most every 0.6 seconds; every
