@@ -185,7 +185,15 @@ class Engine {
         deeper = false;
         goto leave;
       }
-      if ((levelKind_[level] & ControlsLevel) != 0 || g.ShowLevel == SlowMode) Controls(level - 1);
+      if (g.ShowLevel == SlowMode) {
+        Controls(level - 1);
+      } else if ((levelKind_[level] & ControlsLevel) != 0 && g.AttemptCount >= controlsFrom_) {
+        // At most every ControlsStride-th attempt: the level can be
+        // entered every few placements (with more pieces than levels
+        // below it), and never goes long without an attempt counted.
+        controlsFrom_ = g.AttemptCount + controlsStride_ - 1;
+        Controls(level - 1);
+      }
     }
     f->passesDone = 0;
     if (!FindTarget(row, col)) {
@@ -564,6 +572,7 @@ class Engine {
   int modes_ = 0;  // NoteModes
   int controlsStride_ = 1;
   int controlsDue_ = 1;  // placements until the controls run again
+  int32_t controlsFrom_ = 0;  // the AttemptCount from which the controls level runs them again
   std::array<uint32_t, MaxGridRows> rows_{};
   std::array<Frame, MaxLevel + 1> frames_{};
   // The deepest level with a piece on the board, set whenever something

@@ -207,10 +207,44 @@ TEST(Search, EscapeStopsTheSearchOnTheStartPosition) {
   EXPECT_EQ(g.SearchEndTime, static_cast<float>(t.con.Beeps()[0]));
 }
 
-// On the terminal the default mode's controls look at the clock and the
-// keyboard only every few placements: the tree, the counters and the
-// solutions are the same, and a key still stops the search.
-TEST(Search, ControlsEveryFewPlacementsSearchTheSameTree) {
+// On the terminal the controls look at the clock and the keyboard only
+// every few placements (the default mode) or attempts (the level with
+// controls of its own, entered every few placements in the vartel search):
+// the tree, the counters and the solutions are the same, and a key still
+// stops the search.
+struct StrideCase {
+  const char* name;
+  int game;
+  Rows rows;
+  Variant variant;
+  int showLevel;
+  double pollCost;  // the clock's move per key read: Esc comes at 0.05 s
+};
+
+class ControlsStride : public ::testing::TestWithParam<StrideCase> {};
+
+void StartSearch(TestProgram& t, const Rows& rows, int stride, int showLevel) {
+  Program& g = *t.g;
+  PutPosition(g, rows);
+  t.con.SetControlsStride(stride);
+  g.ShowLevel = static_cast<int16_t>(showLevel);
+  g.CommandCode = 0;
+  g.SolutionCount = 0;
+  g.AttemptCount = 0;
+  g.PlacementsAtLevel.fill(0);
+  g.SearchStartTime = ClockNow(g);
+}
+
+void RunVariant(Program& g, Variant variant) {
+  if (variant == Variant::Twins) {
+    SearchLevelTwins(g, g.NextLevel);
+  } else {
+    SearchLevel(g, g.NextLevel);
+  }
+}
+
+TEST_P(ControlsStride, SameTreeAndAKeyStillStopsTheSearch) {
+  const StrideCase& c = GetParam();
   struct Outcome {
     int32_t solutions;
     int32_t attempts;
@@ -218,15 +252,12 @@ TEST(Search, ControlsEveryFewPlacementsSearchTheSameTree) {
     std::vector<Rows> stored;
     bool operator==(const Outcome&) const = default;
   };
-  auto search = [](int stride) {
+  auto search = [&c](int stride) {
     TestProgram t;
-    t.StartAs(2);
+    t.StartAs(c.game);
     Program& g = *t.g;
-    PutPosition(g, Without(kSixByTen, "UXFIWVT"));
-    t.con.SetControlsStride(stride);
-    g.ShowLevel = 1;
-    g.SearchStartTime = ClockNow(g);
-    SearchLevel(g, g.NextLevel);
+    StartSearch(t, c.rows, stride, c.showLevel);
+    RunVariant(g, c.variant);
     Outcome outcome{g.SolutionCount, g.AttemptCount, PiecesPut(g), {}};
     for (int32_t n = 1; n <= g.SolutionCount; ++n) {
       LoadSolution(g, n);
@@ -234,27 +265,36 @@ TEST(Search, ControlsEveryFewPlacementsSearchTheSameTree) {
     }
     return outcome;
   };
-  const Outcome everyPlacement = search(1);
-  EXPECT_GT(everyPlacement.solutions, 1);
-  for (const int stride : {2, 7, 32}) EXPECT_EQ(search(stride), everyPlacement) << "stride " << stride;
+  const Outcome everyTime = search(1);
+  EXPECT_GT(everyTime.pieces, 1000);
+  for (const int stride : {2, 7, 32}) EXPECT_EQ(search(stride), everyTime) << "stride " << stride;
 
-  // A board that cannot be completed: no solution and no level with
-  // controls of its own, only those after the placements.
+  // Esc while the search runs: only the strided controls can see it.
   TestProgram t;
-  t.StartAs(5);
+  t.StartAs(c.game);
   Program& g = *t.g;
-  PutPosition(g, {"...X................", "..XXX...............", "...X................"});
+  StartSearch(t, c.rows, 32, c.showLevel);
   const Rows start = BoardRows(g);
-  t.con.SetControlsStride(32);
+  t.con.SetPollCost(c.pollCost);
   t.con.Script("Wait:0.05 Esc");
-  g.ShowLevel = 1;
-  g.SearchStartTime = ClockNow(g);
-  SearchLevel(g, g.NextLevel);
+  RunVariant(g, c.variant);
   EXPECT_EQ(g.CommandCode, 100);
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_EQ(BoardRows(g), start);
-  EXPECT_LT(PiecesPut(g), 111551);  // all of them without the key
+  EXPECT_LT(PiecesPut(g), everyTime.pieces);  // all of them without the key
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ControlsStride,
+    ::testing::Values(StrideCase{"DefaultMode", 2, Without(kSixByTen, "UXFIWVTZN"), Variant::Level, 1, 0.001},
+                      // No solution, and the controls level reached too
+                      // seldom to see the key before the search ends: only
+                      // the controls after the placements see it.
+                      StrideCase{"DefaultModeHopeless", 5,
+                                 {"...X................", "..XXX...............", "...X................"},
+                                 Variant::Level, 1, 0.0001},
+                      StrideCase{"FastVartel", 11, Without(kVartel, "RULNFTWBSM"), Variant::Twins, 0, 0.01}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Solutions are shown on the play board at most every 0.6 seconds; every
 // one is counted and stored.
