@@ -24,7 +24,7 @@
 // Without GAME: games 1 to 11.
 //
 // Without --show the search runs bare: no terminal at all, no key ever, the
-// clock read as on the terminal. The start logic raises ShowLevel to 10 for
+// clock read and the controls run as often as on the terminal. The start logic raises ShowLevel to 10 for
 // the 3x20 board and for vartel; the benchmark runs it with
 // SearchPace::Fast, which sets 0 there instead, so every game runs in the
 // fast mode. With --show those two starts are made here, with ShowLevel
@@ -61,7 +61,10 @@ using lumora::Program;
 // A console without a terminal: no keys, the terminal's clock.
 class NullConsole : public Console {
  public:
-  explicit NullConsole(lumora::Screen& screen) : Console(screen) {}
+  explicit NullConsole(lumora::Screen& screen) : Console(screen) {
+    // The search asks for the clock and a key as often as on the terminal.
+    controlsStride_ = lumora::TerminalControlsStride;
+  }
   void Refresh() override {}
   void Present() override {}
   std::string ReadKey() override { return {}; }
@@ -94,9 +97,7 @@ class NullConsole : public Console {
 class ShowConsole final : public NullConsole {
  public:
   explicit ShowConsole(lumora::Screen& screen)
-      : NullConsole(screen), keyboard_(open("/dev/null", O_RDONLY)) {
-    controlsStride_ = lumora::TerminalControlsStride;
-  }
+      : NullConsole(screen), keyboard_(open("/dev/null", O_RDONLY)) {}
   ~ShowConsole() override {
     if (keyboard_ >= 0) close(keyboard_);
   }
