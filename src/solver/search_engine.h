@@ -187,11 +187,13 @@ class Engine {
       }
       if (g.ShowLevel == SlowMode) {
         Controls(level - 1);
-      } else if ((levelKind_[level] & ControlsLevel) != 0 && g.AttemptCount >= controlsFrom_) {
+      } else if ((levelKind_[level] & ControlsLevel) != 0 &&
+                 static_cast<uint32_t>(g.AttemptCount) - controlsAttempt_ >= controlsStride_ - 1u) {
         // At most every ControlsStride-th attempt: the level can be
         // entered every few placements (with more pieces than levels
-        // below it), and never goes long without an attempt counted.
-        controlsFrom_ = g.AttemptCount + controlsStride_ - 1;
+        // below it), and the search never goes long without an attempt
+        // counted. (Unsigned: a count that wraps keeps the pace.)
+        controlsAttempt_ = static_cast<uint32_t>(g.AttemptCount);
         Controls(level - 1);
       }
     }
@@ -572,7 +574,7 @@ class Engine {
   int modes_ = 0;  // NoteModes
   int controlsStride_ = 1;
   int controlsDue_ = 1;  // placements until the controls run again
-  int32_t controlsFrom_ = 0;  // the AttemptCount from which the controls level runs them again
+  uint32_t controlsAttempt_ = 0;  // the AttemptCount when the controls level last ran them
   std::array<uint32_t, MaxGridRows> rows_{};
   std::array<Frame, MaxLevel + 1> frames_{};
   // The deepest level with a piece on the board, set whenever something
