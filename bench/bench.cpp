@@ -24,11 +24,11 @@
 // Without GAME: games 1 to 11.
 //
 // Without --show the search runs bare: no terminal at all, no key ever, the
-// clock read and the controls run as often as on the terminal. The start logic raises ShowLevel to 10 for
-// the 3x20 board and for vartel; the benchmark runs it with
-// SearchPace::Fast, which sets 0 there instead, so every game runs in the
-// fast mode. With --show those two starts are made here, with ShowLevel
-// LEVEL.
+// clock read and the controls run as often as on the terminal. The start
+// logic raises ShowLevel to 10 for the 3x20 board and for vartel; the
+// benchmark runs it with SearchPace::Fast, which sets 0 there instead, so
+// every game runs in the fast mode. With --show those two starts are made
+// here, with ShowLevel LEVEL.
 #include <fcntl.h>
 #include <poll.h>
 #include <time.h>
@@ -61,10 +61,8 @@ using lumora::Program;
 // A console without a terminal: no keys, the terminal's clock.
 class NullConsole : public Console {
  public:
-  explicit NullConsole(lumora::Screen& screen) : Console(screen) {
-    // The search asks for the clock and a key as often as on the terminal.
-    controlsStride_ = lumora::TerminalControlsStride;
-  }
+  // The search asks for the clock and a key as often as on the terminal.
+  explicit NullConsole(lumora::Screen& screen) : Console(screen, lumora::TerminalControlsStride) {}
   void Refresh() override {}
   void Present() override {}
   std::string ReadKey() override { return {}; }

@@ -43,7 +43,8 @@ inline constexpr int TerminalControlsStride = 32;
 
 class Console {
  public:
-  explicit Console(Screen& screen) : screen_(screen) {}
+  explicit Console(Screen& screen, int controlsStride = 1)
+      : screen_(screen), controlsStride_(controlsStride) {}
   virtual ~Console() = default;
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
@@ -92,7 +93,7 @@ class Console {
 
  protected:
   Screen& screen_;
-  int controlsStride_ = 1;
+  int controlsStride_;
 };
 
 }  // namespace lumora

@@ -78,7 +78,7 @@ std::string Capability(const char* name) {
 
 class TerminalConsole final : public Console {
  public:
-  explicit TerminalConsole(Screen& screen) : Console(screen) { controlsStride_ = TerminalControlsStride; }
+  explicit TerminalConsole(Screen& screen) : Console(screen, TerminalControlsStride) {}
   ~TerminalConsole() override { Restore(); }
 
   bool Open();
