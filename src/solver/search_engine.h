@@ -92,7 +92,7 @@ class Engine {
     lastCell_ = g.LastCell;
     bottomRowCell_ = g.BottomRowCell;
     pieceCount_ = g.PieceCount;
-    controlsStride_ = g.con.ControlsStride();
+    controlsStride_ = static_cast<uint32_t>(g.con.ControlsStride());
     // The target cell lies at most here: in the level searches five
     // playable cells of the bottom row must remain.
     limit_ = V == Variant::Twins ? lastCell_ - width_ : lastCell_ - width_ - 5;
@@ -187,14 +187,10 @@ class Engine {
       }
       if (g.ShowLevel == SlowMode) {
         Controls(level - 1);
-      } else if ((levelKind_[level] & ControlsLevel) != 0 &&
-                 static_cast<uint32_t>(g.AttemptCount) - controlsAttempt_ >= controlsStride_ - 1u) {
-        // At most every ControlsStride-th attempt: the level can be
-        // entered every few placements (with more pieces than levels
-        // below it), and the search never goes long without an attempt
-        // counted. (Unsigned: a count that wraps keeps the pace.)
-        controlsAttempt_ = static_cast<uint32_t>(g.AttemptCount);
-        Controls(level - 1);
+      } else if ((levelKind_[level] & ControlsLevel) != 0) {
+        // (Entered every few placements when there are more pieces than
+        // levels below it.)
+        PacedControls(level - 1);
       }
     }
     f->passesDone = 0;
@@ -304,7 +300,7 @@ class Engine {
     if constexpr (V == Variant::Level) {
       if (g.ShowLevel > 0) {
         OweSearchBoard(level);
-        PlacementControls(level);
+        PacedControls(level);
       }
     }
     {
@@ -326,7 +322,7 @@ class Engine {
     if constexpr (V == Variant::Twins) {
       if (g.ShowLevel > 0) {
         OweSearchBoard(level);
-        PlacementControls(level);
+        PacedControls(level);
       }
     }
     Lift(level, *plan, row, col, target);
@@ -350,11 +346,14 @@ class Engine {
     NoteModes();
   }
 
-  // The controls after a placement (or, in the vartel search, a return),
-  // every ControlsStride-th time.
-  void PlacementControls(int depth) {
-    if (--controlsDue_ > 0) return;
-    controlsDue_ = controlsStride_;
+  // The controls where the search calls them some tens of nanoseconds
+  // apart (after every placement or return in the default mode, on entry to
+  // the controls level): at most every ControlsStride-th attempt. The search
+  // never goes long without an attempt counted. (Unsigned: a count that
+  // wraps keeps the pace.)
+  void PacedControls(int depth) {
+    if (static_cast<uint32_t>(g_.AttemptCount) - controlsAttempt_ < controlsStride_ - 1u) return;
+    controlsAttempt_ = static_cast<uint32_t>(g_.AttemptCount);
     Controls(depth);
   }
 
@@ -572,9 +571,8 @@ class Engine {
   static constexpr int ControlsLevel = 4;
   std::array<int, MaxLevel + 1> levelKind_{};
   int modes_ = 0;  // NoteModes
-  int controlsStride_ = 1;
-  int controlsDue_ = 1;  // placements until the controls run again
-  uint32_t controlsAttempt_ = 0;  // the AttemptCount when the controls level last ran them
+  uint32_t controlsStride_ = 1;   // Console::ControlsStride
+  uint32_t controlsAttempt_ = 0;  // the AttemptCount when PacedControls last ran them
   std::array<uint32_t, MaxGridRows> rows_{};
   std::array<Frame, MaxLevel + 1> frames_{};
   // The deepest level with a piece on the board, set whenever something
