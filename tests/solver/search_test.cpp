@@ -20,9 +20,9 @@ namespace {
 enum class Variant { Level, Twins, SymmetricStart };
 
 // Resets the counters as the editor and the main loop do before a search,
-// then runs it in the fast mode.
-void RunSearch(Program& g, Variant variant) {
-  g.ShowLevel = 0;
+// then runs it (in the fast mode unless told otherwise).
+void RunSearch(Program& g, Variant variant, int showLevel = 0) {
+  g.ShowLevel = static_cast<int16_t>(showLevel);
   g.CommandCode = 0;
   g.SolutionCount = 0;
   g.AttemptCount = 0;
@@ -208,10 +208,10 @@ TEST(Search, EscapeStopsTheSearchOnTheStartPosition) {
 }
 
 // On the terminal the controls look at the clock and the keyboard only
-// every few placements (the default mode) or attempts (the level with
-// controls of its own, entered every few placements in the vartel search):
-// the tree, the counters and the solutions are the same, and a key still
-// stops the search.
+// every few attempts where the search calls them every few placements
+// (after each placement in the default mode, on entry to the level with
+// controls of its own in the vartel search): the tree, the counters and the
+// solutions are the same, and a key still stops the search.
 struct StrideCase {
   const char* name;
   int game;
@@ -222,26 +222,6 @@ struct StrideCase {
 };
 
 class ControlsStride : public ::testing::TestWithParam<StrideCase> {};
-
-void StartSearch(TestProgram& t, const Rows& rows, int stride, int showLevel) {
-  Program& g = *t.g;
-  PutPosition(g, rows);
-  t.con.SetControlsStride(stride);
-  g.ShowLevel = static_cast<int16_t>(showLevel);
-  g.CommandCode = 0;
-  g.SolutionCount = 0;
-  g.AttemptCount = 0;
-  g.PlacementsAtLevel.fill(0);
-  g.SearchStartTime = ClockNow(g);
-}
-
-void RunVariant(Program& g, Variant variant) {
-  if (variant == Variant::Twins) {
-    SearchLevelTwins(g, g.NextLevel);
-  } else {
-    SearchLevel(g, g.NextLevel);
-  }
-}
 
 TEST_P(ControlsStride, SameTreeAndAKeyStillStopsTheSearch) {
   const StrideCase& c = GetParam();
@@ -256,8 +236,9 @@ TEST_P(ControlsStride, SameTreeAndAKeyStillStopsTheSearch) {
     TestProgram t;
     t.StartAs(c.game);
     Program& g = *t.g;
-    StartSearch(t, c.rows, stride, c.showLevel);
-    RunVariant(g, c.variant);
+    PutPosition(g, c.rows);
+    t.con.SetControlsStride(stride);
+    RunSearch(g, c.variant, c.showLevel);
     Outcome outcome{g.SolutionCount, g.AttemptCount, PiecesPut(g), {}};
     for (int32_t n = 1; n <= g.SolutionCount; ++n) {
       LoadSolution(g, n);
@@ -273,11 +254,12 @@ TEST_P(ControlsStride, SameTreeAndAKeyStillStopsTheSearch) {
   TestProgram t;
   t.StartAs(c.game);
   Program& g = *t.g;
-  StartSearch(t, c.rows, 32, c.showLevel);
+  PutPosition(g, c.rows);
   const Rows start = BoardRows(g);
+  t.con.SetControlsStride(32);
   t.con.SetPollCost(c.pollCost);
   t.con.Script("Wait:0.05 Esc");
-  RunVariant(g, c.variant);
+  RunSearch(g, c.variant, c.showLevel);
   EXPECT_EQ(g.CommandCode, 100);
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_EQ(BoardRows(g), start);
