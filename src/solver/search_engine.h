@@ -98,6 +98,7 @@ class Engine {
     limit_ = V == Variant::Twins ? lastCell_ - width_ : lastCell_ - width_ - 5;
     limitRow_ = limit_ < 0 ? -1 : limit_ / width_;
     limitCol_ = limit_ - limitRow_ * width_;
+    for (int at = 0; at < 64; ++at) cellOfBit_[at] = (at >> 5) * width_ + (at & 31) - RowPad;
     for (int level = 0; level <= MaxLevel; ++level) {
       levelKind_[level] = (level == pieceCount_ + 1 ? SolutionLevel : 0) |
                           (level >= static_cast<int>(g.PlacementsAtLevel.size()) ? BeyondLevels : 0) |
@@ -170,7 +171,7 @@ class Engine {
 
   enter:
     // Most levels do nothing on entry but look for their target cell.
-    if ((levelKind_[level] | modes_) != 0) {
+    if (busy_[level]) {
       if (g.CommandCode == Interrupted) {
         deeper = false;
         goto leave;
@@ -232,7 +233,7 @@ class Engine {
       if (plan->piece - 1 > f->passesDone) FinishPasses(*f, level, plan->piece - 1);
     }
     if constexpr (V != Variant::Twins) {
-      if ((levelKind_[level + 1] | modes_ | g.ShowLevel) == 0) {
+      if (lookAhead_[level]) {
         // In the fast mode nothing looks at the board until the level above
         // has found its target cell and the pieces that fit there, and most
         // often none does: the piece goes onto copies of the rows it covers
@@ -240,38 +241,37 @@ class Engine {
         const uint32_t* r = rows_.data() + row;
         uint64_t rows01 = 0;
         uint64_t rows23 = 0;
+        uint64_t rows45 = 0;
         std::memcpy(&rows01, r, sizeof rows01);
         std::memcpy(&rows23, r + 2, sizeof rows23);
+        std::memcpy(&rows45, r + 4, sizeof rows45);
         rows01 |= plan->rowPairs[0] << col;
         rows23 |= plan->rowPairs[1] << col;
-        const uint32_t row4 = r[4] | plan->rowBits[4] << col;
+        rows45 |= plan->rowPairs[2] << col;
         const uint64_t empty = ~rows01 & (~uint64_t{0} << (col + RowPad));
         if (empty != 0) {
           g.PieceState[plan->piece][Anchor] = static_cast<int16_t>(target);
           ++g.PlacementsAtLevel[level];
           f->placed = true;
           const int at = std::countr_zero(empty);
-          const bool down = at >= 32;
-          const int upRow = row + (down ? 1 : 0);
-          const int upCol = (at & 31) - RowPad;
-          if (upRow > limitRow_ || (upRow == limitRow_ && upCol > limitCol_)) {
+          const int upTarget = target - col + cellOfBit_[at];
+          if (upTarget > limit_) {
             // The level above finds no target cell.
             ++g.AttemptCount;
             goto next;
           }
-          const int upTarget = upRow * width_ + upCol;
           g.LevelCell[level + 1] = static_cast<int16_t>(upTarget);
-          // The five rows from the level above's target row.
-          const auto row0 = static_cast<uint32_t>(rows01);
-          const auto row1 = static_cast<uint32_t>(rows01 >> 32);
-          const auto row2 = static_cast<uint32_t>(rows23);
-          const auto row3 = static_cast<uint32_t>(rows23 >> 32);
-          const std::array<uint32_t, WindowRows> window{down ? row1 : row0, down ? row2 : row1,
-                                                        down ? row3 : row2, down ? row4 : row3,
-                                                        down ? r[5] : row4};
+          // The five rows from the level above's target row, each shifted
+          // so that its window lies in the lowest eight bits: the six rows
+          // from this level's target row read as one bit string, shifted
+          // by the window's offset in it (below 64).
+          const int shift = at - RowPad;
+          const std::array<uint64_t, WindowRows> window{
+              ShiftPair(rows01, rows23, shift), ShiftPair(rows01, rows23, shift) >> 32, rows23 >> shift,
+              ShiftPair(rows23, rows45, shift) >> 32, rows45 >> shift};
           Mask<N> upRest = f->avail & ~t_.pieceMask[plan->piece];
 #pragma GCC unroll 8
-          for (int i = 0; i < WindowRows; ++i) upRest = upRest & t_.fit[i][(window[i] >> upCol) & 0xFF];
+          for (int i = 0; i < WindowRows; ++i) upRest = upRest & t_.fit[i][window[i] & 0xFF];
           if constexpr (V == Variant::Mirror) upRest = upRest & t_.mirrorTried;
           if (upRest.None()) {
             // Nothing fits there: the level above places nothing.
@@ -286,8 +286,8 @@ class Engine {
           up->passesDone = 0;
           f = up;
           ++level;
-          row = upRow;
-          col = upCol;
+          row += at >> 5;
+          col = (at & 31) - RowPad;
           target = upTarget;
           rest = upRest;
           goto entered;
@@ -357,9 +357,16 @@ class Engine {
     Controls(depth);
   }
 
-  // Whether the search is interrupted or runs in the slow mode: then every
-  // level has something to do on entry.
-  void NoteModes() { modes_ = g_.CommandCode == Interrupted || g_.ShowLevel == SlowMode ? 1 : 0; }
+  // The levels' flags (busy_, lookAhead_) after the modes may have changed:
+  // an interrupted search or the slow mode has something to do on entry to
+  // every level, and the look ahead runs only in the fast mode.
+  void NoteModes() {
+    const bool modes = g_.CommandCode == Interrupted || g_.ShowLevel == SlowMode;
+    for (int level = 0; level <= MaxLevel; ++level) {
+      busy_[level] = modes || levelKind_[level] != 0;
+      lookAhead_[level] = !modes && g_.ShowLevel == 0 && level < MaxLevel && levelKind_[level + 1] == 0;
+    }
+  }
 
   // The first empty cell from (row, col) on, up to the limit.
   // (row is at most limitRow_.)
@@ -407,6 +414,12 @@ class Engine {
     return n % 5 == 0;
   }
 
+  // The lower 64 bits of the 128-bit string high:low shifted right by
+  // `shift` (0 .. 63).
+  static uint64_t ShiftPair(uint64_t low, uint64_t high, int shift) {
+    return low >> shift | (high << 1) << (63 - shift);
+  }
+
   // Flips the bits of two row words (the first in the lower half of bits).
   static void XorPair(uint32_t* r, uint64_t bits) {
     uint64_t pair;
@@ -423,7 +436,7 @@ class Engine {
     // so the shifted pairs keep their rows apart.
     XorPair(r, plan.rowPairs[0] << col);
     XorPair(r + 2, plan.rowPairs[1] << col);
-    r[4] |= plan.rowBits[4] << col;
+    XorPair(r + 4, plan.rowPairs[2] << col);
     g_.PieceState[plan.piece][Anchor] = static_cast<int16_t>(target);
     Preserve(level, f);
     f.plan = &plan;
@@ -446,7 +459,7 @@ class Engine {
     // The squares were empty before the piece was put.
     XorPair(r, plan.rowPairs[0] << col);
     XorPair(r + 2, plan.rowPairs[1] << col);
-    r[4] ^= plan.rowBits[4] << col;
+    XorPair(r + 4, plan.rowPairs[2] << col);
     if (level <= written_) {
       Unwrite(plan, target);
       g_.PieceState[plan.piece][Orientation] = 0;
@@ -565,12 +578,21 @@ class Engine {
   int limit_ = 0;
   int limitRow_ = 0;
   int limitCol_ = 0;
+  // The cell of a bit of two row words (the second in the upper half),
+  // counted from the first row's cell in column 0.
+  std::array<int, 64> cellOfBit_{};
   // What happens on entry to each level, beyond finding the target cell.
   static constexpr int SolutionLevel = 1;
   static constexpr int BeyondLevels = 2;  // no counters left
   static constexpr int ControlsLevel = 4;
   std::array<int, MaxLevel + 1> levelKind_{};
-  int modes_ = 0;  // NoteModes
+  // Levels with something to do on entry beyond finding the target cell:
+  // those of levelKind_, or every level while the search is interrupted or
+  // runs in the slow mode.
+  std::array<bool, MaxLevel + 1> busy_{};
+  // Levels whose placements the fast mode's look ahead takes (the fast mode,
+  // and nothing to do on entry to the level above).
+  std::array<bool, MaxLevel + 1> lookAhead_{};
   uint32_t controlsStride_ = 1;   // Console::ControlsStride
   uint32_t controlsAttempt_ = 0;  // the AttemptCount when PacedControls last ran them
   std::array<uint32_t, MaxGridRows> rows_{};

@@ -78,6 +78,7 @@ bool MakePlan(const Program& g, int p, int o, Plan& plan) {
     plan.rowBits[dr] |= 1u << (dc + WindowLeft);
   }
   for (int k = 0; k < 2; ++k) plan.rowPairs[k] = plan.rowBits[2 * k] | uint64_t{plan.rowBits[2 * k + 1]} << 32;
+  plan.rowPairs[2] = plan.rowBits[4];
   if (g.ShapeSteps <= 5) {
     plan.scanShift.fill(UnusedScanShift);
     if (!PlanScans(walk, steps, width, plan)) return false;

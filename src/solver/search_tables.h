@@ -86,9 +86,9 @@ struct Plan {
   // (ShapeSteps + 1 of them; a square may repeat).
   std::array<int32_t, MaxSquares> squares{};
   std::array<uint32_t, WindowRows> rowBits{};  // squares per row, bit dc + WindowLeft
-  // rowBits of window rows 0 and 1, 2 and 3 as one word each (the second
-  // row in the upper half), to change two row words at once.
-  std::array<uint64_t, 2> rowPairs{};
+  // rowBits of window rows 0 and 1, 2 and 3, and 4 as one word each (the
+  // second row in the upper half), to change two row words at once.
+  std::array<uint64_t, 3> rowPairs{};
   // The dead-region test's scans: for each run of squares that it walks, in
   // its order, the count it adds: the empty cells of the run's row from
   // column 1 up to the run's first square, that is, in the grid row
