@@ -166,6 +166,11 @@ class Engine {
     int b = 0;
     const Plan* plan = nullptr;
     Mask<N> rest;  // the candidates of the current level not tried yet
+    // The row word of the target cell's row, leftOf from its column, and
+    // the bits of two row words from the target cell on.
+    const uint32_t* rowsAt = nullptr;
+    const uint32_t* leftOfAt = nullptr;
+    uint64_t fromTarget = 0;
 
     NoteModes();
 
@@ -213,6 +218,11 @@ class Engine {
     f->target = target;
     if constexpr (DeadRegion) f->deadRegionFrom = bottomRowCell_ - target;
     f->placed = false;
+    if constexpr (DeadRegion || V != Variant::Twins) {
+      rowsAt = rows_.data() + row;
+      leftOfAt = t_.leftOf.data() + col;
+      fromTarget = ~uint64_t{0} << (col + RowPad);
+    }
 
   next:
     b = TakeLowest(rest);
@@ -223,7 +233,7 @@ class Engine {
     }
     plan = &t_.plans[b];
     if constexpr (DeadRegion) {
-      if (plan->lastSquare > f->deadRegionFrom && !DeadRegionPasses(*plan, row, col)) {
+      if (plan->lastSquare > f->deadRegionFrom && !DeadRegionPasses(*plan, rowsAt, leftOfAt)) {
         // The piece was put and taken off again: its anchor stays.
         g.PieceState[plan->piece][Anchor] = static_cast<int16_t>(target);
         goto next;
@@ -238,7 +248,7 @@ class Engine {
         // has found its target cell and the pieces that fit there, and most
         // often none does: the piece goes onto copies of the rows it covers
         // first, and onto the board only when the search goes up.
-        const uint32_t* r = rows_.data() + row;
+        const uint32_t* r = rowsAt;
         uint64_t rows01 = 0;
         uint64_t rows23 = 0;
         uint64_t rows45 = 0;
@@ -248,7 +258,7 @@ class Engine {
         rows01 |= plan->rowPairs[0] << col;
         rows23 |= plan->rowPairs[1] << col;
         rows45 |= plan->rowPairs[2] << col;
-        const uint64_t empty = ~rows01 & (~uint64_t{0} << (col + RowPad));
+        const uint64_t empty = ~rows01 & fromTarget;
         if (empty != 0) {
           g.PieceState[plan->piece][Anchor] = static_cast<int16_t>(target);
           ++g.PlacementsAtLevel[level];
@@ -319,6 +329,11 @@ class Engine {
     target = f->target;
     rest = f->rest;
     plan = f->plan;
+    if constexpr (DeadRegion || V != Variant::Twins) {
+      rowsAt = rows_.data() + row;
+      leftOfAt = t_.leftOf.data() + col;
+      fromTarget = ~uint64_t{0} << (col + RowPad);
+    }
     if constexpr (V == Variant::Twins) {
       if (g.ShowLevel > 0) {
         OweSearchBoard(level);
@@ -373,16 +388,23 @@ class Engine {
   bool FindTarget(int& row, int& col) const {
     // Two rows at a time: the target cell nearly always lies in the row of
     // the scan's start or in the one below it.
-    uint64_t empty = ~(rows_[row] | uint64_t{rows_[row + 1]} << 32) & (~uint64_t{0} << (col + RowPad));
+    uint64_t empty = ~RowPair(row) & (~uint64_t{0} << (col + RowPad));
     while (empty == 0) {
       row += 2;
       if (row > limitRow_) return false;
-      empty = ~(rows_[row] | uint64_t{rows_[row + 1]} << 32);
+      empty = ~RowPair(row);
     }
     const int at = std::countr_zero(empty);
     row += at >> 5;
     col = (at & 31) - RowPad;
     return row < limitRow_ || (row == limitRow_ && col <= limitCol_);
+  }
+
+  // The row words of `row` and the row below it (in the upper half).
+  uint64_t RowPair(int row) const {
+    uint64_t pair;
+    std::memcpy(&pair, rows_.data() + row, sizeof pair);
+    return pair;
   }
 
   // The orientations that fit at the target cell, of the pieces off the
@@ -397,20 +419,20 @@ class Engine {
 #pragma GCC unroll 8
     for (int i = 3; i < WindowRows; ++i) fit = fit & t_.fit[i][(r[i] >> col) & 0xFF];
     if constexpr (V == Variant::Mirror) fit = fit & t_.mirrorTried;
-    if constexpr (V == Variant::Twins) fit = fit & t_.twinTried[TwinIndex(off)];
+    if constexpr (V == Variant::Twins) fit = fit & t_.twinTried[t_.twinIndexOf[(off >> 6) & 511]];
     return fit;
   }
 
   // The dead-region test for a pentomino reaching into the bottom row: the
   // empty cells left of the first square of each run of the piece's
   // squares, counted after the piece is put, must make a multiple of five.
-  bool DeadRegionPasses(const Plan& plan, int row, int col) const {
-    const uint32_t* r = rows_.data() + row;
-    int n = -plan.scanBias;
+  // r: the target row's word; leftOf: t_.leftOf from the target column.
+  static bool DeadRegionPasses(const Plan& plan, const uint32_t* r, const uint32_t* leftOf) {
+    // (The count is never below the bias: the piece's own squares are
+    // among the cells counted.)
+    auto n = static_cast<unsigned>(-plan.scanBias);
 #pragma GCC unroll 8
-    for (int s = 0; s < MaxScans; ++s) {
-      n += std::popcount(~r[plan.scanRow[s]] & t_.leftOf[col + plan.scanShift[s]]);
-    }
+    for (int s = 0; s < MaxScans; ++s) n += std::popcount(~r[plan.scanRow[s]] & leftOf[plan.scanShift[s]]);
     return n % 5 == 0;
   }
 
@@ -442,7 +464,7 @@ class Engine {
     f.plan = &plan;
     if constexpr (V == Variant::Twins) {
       f.holeWalled = false;
-      if (plan.hasHole && plan.holeWalled) {
+      if (plan.holeWalled) {
         const int hole = target + plan.holeOffset;
         const uint32_t bit = 1u << (col + plan.holeCol + RowPad);
         uint32_t& word = r[plan.holeRow];

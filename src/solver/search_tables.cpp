@@ -45,8 +45,8 @@ bool PlanScans(const StepWalk& walk, const std::array<int16_t, 16>& steps, int w
     int dr = 0;
     int dc = 0;
     if (plan.scanCount == MaxScans || j < 0 || !InWindow(c, width, dr, dc)) return false;
-    plan.scanRow[plan.scanCount] = dr;
-    plan.scanShift[plan.scanCount] = dc + RowPad;
+    plan.scanRow[plan.scanCount] = static_cast<uint8_t>(dr);
+    plan.scanShift[plan.scanCount] = static_cast<uint8_t>(dc + RowPad);
     plan.scanBias += std::popcount(plan.rowBits[dr] & ((1u << (dc + WindowLeft)) - 1));
     ++plan.scanCount;
     c -= steps[j];
@@ -167,6 +167,9 @@ bool BuildTables(const Program& g, Tables<N>& t) {
     if (index & 8) blocked = blocked | t.pieceMask[11];
     if (index & 16) blocked = blocked | t.pieceMask[13];
     t.twinTried[index] = ~blocked;
+  }
+  for (uint32_t bits = 0; bits < t.twinIndexOf.size(); ++bits) {
+    t.twinIndexOf[bits] = static_cast<uint8_t>(TwinIndex(bits << 6));
   }
   return true;
 }

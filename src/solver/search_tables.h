@@ -97,12 +97,12 @@ struct Plan {
   // among them, which are empty before the piece is put.
   int32_t scanCount = 0;
   int32_t scanBias = 0;
-  std::array<int32_t, MaxScans> scanRow{};
-  std::array<int32_t, MaxScans> scanShift{};
+  std::array<uint8_t, MaxScans> scanRow{};
+  std::array<uint8_t, MaxScans> scanShift{};
   // The vartel A's enclosed cell, one step after its last square: walled
   // while the search has the A on the board.
   bool hasHole = false;
-  bool holeWalled = false;  // the step is negative (back into the piece)
+  bool holeWalled = false;  // it has one, and the step is negative (back into the piece)
   int16_t holeOffset = 0;
   int8_t holeRow = 0;
   int8_t holeCol = 0;
@@ -116,8 +116,10 @@ struct Tables {
   std::array<Mask<N>, 16> pieceMask{};  // the orientations of each piece
   // The mirror search tries the P only in its orientations 2, 3, 6 and 7.
   Mask<N> mirrorTried;
-  // The twin rule: the orientations tried at a level, by TwinIndex.
+  // The twin rule: the orientations tried at a level, by TwinIndex, which
+  // twinIndexOf gives for bits 6 to 14 of the pieces off the board.
   std::array<Mask<N>, 32> twinTried{};
+  std::array<uint8_t, 512> twinIndexOf{};
   // leftOf[n]: the bits of grid columns 1 .. n - RowPad - 1 in a row word
   // (none for n beyond the row word).
   std::array<uint32_t, 64> leftOf{};
