@@ -199,7 +199,7 @@ class Engine {
         PacedControls(level - 1);
       }
     }
-    f->passesDone = 0;
+    if constexpr (V == Variant::Mirror) f->passesDone = 0;
     if (!FindTarget(row, col)) {
       if constexpr (V == Variant::Mirror) FinishPasses(*f, level, pieceCount_);
       deeper = false;
@@ -293,7 +293,7 @@ class Engine {
           Frame* up = f + 1;
           up->avail = f->avail & ~t_.pieceMask[plan->piece];
           up->off = f->off & ~(1u << plan->piece);
-          up->passesDone = 0;
+          if constexpr (V == Variant::Mirror) up->passesDone = 0;
           f = up;
           ++level;
           row += at >> 5;
@@ -584,11 +584,12 @@ class Engine {
 
   // Ends the passes of the mirror search's piece loop up to piece `upTo`:
   // the search board is drawn after each.
-  // (The level's own piece is off the board.)
+  // (The level's own piece is off the board, and nothing changes between
+  // the passes: one owed drawing shows them all.)
   void FinishPasses(Frame& f, int level, int upTo) {
-    for (; f.passesDone < upTo; ++f.passesDone) {
-      if (g_.ShowLevel > 0) OweSearchBoard(level - 1);
-    }
+    if (f.passesDone >= upTo) return;
+    if (g_.ShowLevel > 0) OweSearchBoard(level - 1);
+    f.passesDone = upTo;
   }
 
   Program& g_;
