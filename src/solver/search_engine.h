@@ -77,6 +77,11 @@ class Engine {
     int passesDone = 0;      // the mirror search draws after every pass of its piece loop
     bool placed = false;
     bool holeWalled = false;
+    // The fast mode's look ahead takes this level's placements (NoteModes).
+    bool lookAhead = false;
+    // This level's PlacementsAtLevel, and the level above's LevelCell.
+    int32_t* placements = nullptr;
+    int16_t* upCell = nullptr;
   };
 
   // A level's piece as it is (or was) on the board.
@@ -103,6 +108,11 @@ class Engine {
       levelKind_[level] = (level == pieceCount_ + 1 ? SolutionLevel : 0) |
                           (level >= static_cast<int>(g.PlacementsAtLevel.size()) ? BeyondLevels : 0) |
                           (level == ControlLevel ? ControlsLevel : 0);
+    }
+    for (int level = 0; level <= MaxLevel; ++level) {
+      // (The look ahead runs only below the levels beyond the counters.)
+      if (level < static_cast<int>(g.PlacementsAtLevel.size())) frames_[level].placements = &g.PlacementsAtLevel[level];
+      if (level + 1 < static_cast<int>(g.LevelCell.size())) frames_[level].upCell = &g.LevelCell[level + 1];
     }
     rows_.fill(~0u);
     for (int r = 0; r * width_ <= lastCell_ && r < MaxGridRows; ++r) {
@@ -243,7 +253,7 @@ class Engine {
       if (plan->piece - 1 > f->passesDone) FinishPasses(*f, level, plan->piece - 1);
     }
     if constexpr (V != Variant::Twins) {
-      if (lookAhead_[level]) {
+      if (f->lookAhead) {
         // In the fast mode nothing looks at the board until the level above
         // has found its target cell and the pieces that fit there, and most
         // often none does: the piece goes onto copies of the rows it covers
@@ -261,7 +271,7 @@ class Engine {
         const uint64_t empty = ~rows01 & fromTarget;
         if (empty != 0) {
           g.PieceState[plan->piece][Anchor] = static_cast<int16_t>(target);
-          ++g.PlacementsAtLevel[level];
+          ++*f->placements;
           f->placed = true;
           const int at = std::countr_zero(empty);
           const int upTarget = target - col + cellOfBit_[at];
@@ -270,15 +280,17 @@ class Engine {
             ++g.AttemptCount;
             goto next;
           }
-          g.LevelCell[level + 1] = static_cast<int16_t>(upTarget);
+          *f->upCell = static_cast<int16_t>(upTarget);
           // The five rows from the level above's target row, each shifted
-          // so that its window lies in the lowest eight bits: the six rows
-          // from this level's target row read as one bit string, shifted
-          // by the window's offset in it (below 64).
+          // so that its window lies in the lowest eight bits: every pair
+          // of rows from this level's target row, shifted by the window's
+          // offset in the pair (below 64; the window then lies in the
+          // second row of the pair when the target row is full).
           const int shift = at - RowPad;
-          const std::array<uint64_t, WindowRows> window{
-              ShiftPair(rows01, rows23, shift), ShiftPair(rows01, rows23, shift) >> 32, rows23 >> shift,
-              ShiftPair(rows23, rows45, shift) >> 32, rows45 >> shift};
+          const uint64_t rows12 = rows01 >> 32 | rows23 << 32;
+          const uint64_t rows34 = rows23 >> 32 | rows45 << 32;
+          const std::array<uint64_t, WindowRows> window{rows01 >> shift, rows12 >> shift, rows23 >> shift,
+                                                        rows34 >> shift, rows45 >> shift};
           Mask<N> upRest = f->avail & ~t_.pieceMask[plan->piece];
 #pragma GCC unroll 8
           for (int i = 0; i < WindowRows; ++i) upRest = upRest & t_.fit[i][window[i] & 0xFF];
@@ -372,14 +384,14 @@ class Engine {
     Controls(depth);
   }
 
-  // The levels' flags (busy_, lookAhead_) after the modes may have changed:
+  // The levels' flags (busy_, Frame::lookAhead) after the modes may have changed:
   // an interrupted search or the slow mode has something to do on entry to
   // every level, and the look ahead runs only in the fast mode.
   void NoteModes() {
     const bool modes = g_.CommandCode == Interrupted || g_.ShowLevel == SlowMode;
     for (int level = 0; level <= MaxLevel; ++level) {
       busy_[level] = modes || levelKind_[level] != 0;
-      lookAhead_[level] = !modes && g_.ShowLevel == 0 && level < MaxLevel && levelKind_[level + 1] == 0;
+      frames_[level].lookAhead = !modes && g_.ShowLevel == 0 && level < MaxLevel && levelKind_[level + 1] == 0;
     }
   }
 
@@ -434,12 +446,6 @@ class Engine {
 #pragma GCC unroll 8
     for (int s = 0; s < MaxScans; ++s) n += std::popcount(~r[plan.scanRow[s]] & leftOf[plan.scanShift[s]]);
     return n % 5 == 0;
-  }
-
-  // The lower 64 bits of the 128-bit string high:low shifted right by
-  // `shift` (0 .. 63).
-  static uint64_t ShiftPair(uint64_t low, uint64_t high, int shift) {
-    return low >> shift | (high << 1) << (63 - shift);
   }
 
   // Flips the bits of two row words (the first in the lower half of bits).
@@ -613,9 +619,6 @@ class Engine {
   // those of levelKind_, or every level while the search is interrupted or
   // runs in the slow mode.
   std::array<bool, MaxLevel + 1> busy_{};
-  // Levels whose placements the fast mode's look ahead takes (the fast mode,
-  // and nothing to do on entry to the level above).
-  std::array<bool, MaxLevel + 1> lookAhead_{};
   uint32_t controlsStride_ = 1;   // Console::ControlsStride
   uint32_t controlsAttempt_ = 0;  // the AttemptCount when PacedControls last ran them
   std::array<uint32_t, MaxGridRows> rows_{};

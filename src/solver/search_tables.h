@@ -75,8 +75,9 @@ struct Mask {
 
 // One orientation of one piece as the engine puts it on the board.
 // (32-bit fields: the engine's 16-bit stores into BoardGrid cannot alias
-// them, so they stay in registers.)
-struct Plan {
+// them, so they stay in registers. Aligned to a cache line, which pads it
+// to 128 bytes: a plan's address is then a shift of its index.)
+struct alignas(64) Plan {
   int32_t piece = 0;
   int32_t orientation = 0;
   // Offset of the last square from the anchor: the dead-region test runs
@@ -107,6 +108,7 @@ struct Plan {
   int8_t holeRow = 0;
   int8_t holeCol = 0;
 };
+static_assert(sizeof(Plan) == 128);
 
 template <int N>
 struct Tables {
