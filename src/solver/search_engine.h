@@ -110,7 +110,8 @@ class Engine {
                           (level == ControlLevel ? ControlsLevel : 0);
     }
     for (int level = 0; level <= MaxLevel; ++level) {
-      // (The look ahead runs only below the levels beyond the counters.)
+      // (The levels at and beyond the end of the counters keep none: the
+      // look ahead never runs there.)
       if (level < static_cast<int>(g.PlacementsAtLevel.size())) frames_[level].placements = &g.PlacementsAtLevel[level];
       if (level + 1 < static_cast<int>(g.LevelCell.size())) frames_[level].upCell = &g.LevelCell[level + 1];
     }
