@@ -84,6 +84,15 @@ class Engine {
     int16_t* upCell = nullptr;
   };
 
+  // What the candidates at a target cell read: the target row's word,
+  // t_.leftOf from the target column, and the bits of a row pair from the
+  // target cell on.
+  struct Aim {
+    const uint32_t* rows = nullptr;
+    const uint32_t* leftOf = nullptr;
+    uint64_t fromTarget = 0;
+  };
+
   // A level's piece as it is (or was) on the board.
   struct Shown {
     const Plan* plan;
@@ -177,11 +186,7 @@ class Engine {
     int b = 0;
     const Plan* plan = nullptr;
     Mask<N> rest;  // the candidates of the current level not tried yet
-    // The row word of the target cell's row, leftOf from its column, and
-    // the bits of two row words from the target cell on.
-    const uint32_t* rowsAt = nullptr;
-    const uint32_t* leftOfAt = nullptr;
-    uint64_t fromTarget = 0;
+    Aim aim;  // the target cell's rows and masks (DeadRegion and look ahead)
 
     NoteModes();
 
@@ -229,11 +234,7 @@ class Engine {
     f->target = target;
     if constexpr (DeadRegion) f->deadRegionFrom = bottomRowCell_ - target;
     f->placed = false;
-    if constexpr (DeadRegion || V != Variant::Twins) {
-      rowsAt = rows_.data() + row;
-      leftOfAt = t_.leftOf.data() + col;
-      fromTarget = ~uint64_t{0} << (col + RowPad);
-    }
+    if constexpr (DeadRegion || V != Variant::Twins) aim = AimAt(row, col);
 
   next:
     b = TakeLowest(rest);
@@ -244,7 +245,7 @@ class Engine {
     }
     plan = &t_.plans[b];
     if constexpr (DeadRegion) {
-      if (plan->lastSquare > f->deadRegionFrom && !DeadRegionPasses(*plan, rowsAt, leftOfAt)) {
+      if (plan->lastSquare > f->deadRegionFrom && !DeadRegionPasses(*plan, aim.rows, aim.leftOf)) {
         // The piece was put and taken off again: its anchor stays.
         g.PieceState[plan->piece][Anchor] = static_cast<int16_t>(target);
         goto next;
@@ -259,17 +260,10 @@ class Engine {
         // has found its target cell and the pieces that fit there, and most
         // often none does: the piece goes onto copies of the rows it covers
         // first, and onto the board only when the search goes up.
-        const uint32_t* r = rowsAt;
-        uint64_t rows01 = 0;
-        uint64_t rows23 = 0;
-        uint64_t rows45 = 0;
-        std::memcpy(&rows01, r, sizeof rows01);
-        std::memcpy(&rows23, r + 2, sizeof rows23);
-        std::memcpy(&rows45, r + 4, sizeof rows45);
-        rows01 |= plan->rowPairs[0] << col;
-        rows23 |= plan->rowPairs[1] << col;
-        rows45 |= plan->rowPairs[2] << col;
-        const uint64_t empty = ~rows01 & fromTarget;
+        const uint64_t rows01 = LoadPair(aim.rows) | plan->rowPairs[0] << col;
+        const uint64_t rows23 = LoadPair(aim.rows + 2) | plan->rowPairs[1] << col;
+        const uint64_t rows45 = LoadPair(aim.rows + 4) | plan->rowPairs[2] << col;
+        const uint64_t empty = ~rows01 & aim.fromTarget;
         if (empty != 0) {
           g.PieceState[plan->piece][Anchor] = static_cast<int16_t>(target);
           ++*f->placements;
@@ -309,8 +303,7 @@ class Engine {
           if constexpr (V == Variant::Mirror) up->passesDone = 0;
           f = up;
           ++level;
-          row += at >> 5;
-          col = (at & 31) - RowPad;
+          MoveToBit(at, row, col);
           target = upTarget;
           rest = upRest;
           goto entered;
@@ -342,11 +335,7 @@ class Engine {
     target = f->target;
     rest = f->rest;
     plan = f->plan;
-    if constexpr (DeadRegion || V != Variant::Twins) {
-      rowsAt = rows_.data() + row;
-      leftOfAt = t_.leftOf.data() + col;
-      fromTarget = ~uint64_t{0} << (col + RowPad);
-    }
+    if constexpr (DeadRegion || V != Variant::Twins) aim = AimAt(row, col);
     if constexpr (V == Variant::Twins) {
       if (g.ShowLevel > 0) {
         OweSearchBoard(level);
@@ -401,24 +390,37 @@ class Engine {
   bool FindTarget(int& row, int& col) const {
     // Two rows at a time: the target cell nearly always lies in the row of
     // the scan's start or in the one below it.
-    uint64_t empty = ~RowPair(row) & (~uint64_t{0} << (col + RowPad));
+    uint64_t empty = ~RowPair(row) & FromColumn(col);
     while (empty == 0) {
       row += 2;
       if (row > limitRow_) return false;
       empty = ~RowPair(row);
     }
-    const int at = std::countr_zero(empty);
-    row += at >> 5;
-    col = (at & 31) - RowPad;
+    MoveToBit(std::countr_zero(empty), row, col);
     return row < limitRow_ || (row == limitRow_ && col <= limitCol_);
   }
 
-  // The row words of `row` and the row below it (in the upper half).
-  uint64_t RowPair(int row) const {
+  // What the candidates at the target cell (row, col) read.
+  Aim AimAt(int row, int col) const { return Aim{rows_.data() + row, t_.leftOf.data() + col, FromColumn(col)}; }
+
+  // The bits of a row pair (RowPair) from column `col` of its first row on.
+  static uint64_t FromColumn(int col) { return ~uint64_t{0} << (col + RowPad); }
+
+  // Moves (row, col) to bit `at` of the row pair from `row`.
+  static void MoveToBit(int at, int& row, int& col) {
+    row += at >> 5;
+    col = (at & 31) - RowPad;
+  }
+
+  // Two row words from r (the second in the upper half).
+  static uint64_t LoadPair(const uint32_t* r) {
     uint64_t pair;
-    std::memcpy(&pair, rows_.data() + row, sizeof pair);
+    std::memcpy(&pair, r, sizeof pair);
     return pair;
   }
+
+  // The row words of `row` and the row below it.
+  uint64_t RowPair(int row) const { return LoadPair(rows_.data() + row); }
 
   // The orientations that fit at the target cell, of the pieces off the
   // board, as the variant tries them.
@@ -451,9 +453,7 @@ class Engine {
 
   // Flips the bits of two row words (the first in the lower half of bits).
   static void XorPair(uint32_t* r, uint64_t bits) {
-    uint64_t pair;
-    std::memcpy(&pair, r, sizeof pair);
-    pair ^= bits;
+    const uint64_t pair = LoadPair(r) ^ bits;
     std::memcpy(r, &pair, sizeof pair);
   }
 
