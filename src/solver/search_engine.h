@@ -117,8 +117,6 @@ class Engine {
       levelKind_[level] = (level == pieceCount_ + 1 ? SolutionLevel : 0) |
                           (level >= static_cast<int>(g.PlacementsAtLevel.size()) ? BeyondLevels : 0) |
                           (level == ControlLevel ? ControlsLevel : 0);
-    }
-    for (int level = 0; level <= MaxLevel; ++level) {
       // (The levels at and beyond the end of the counters keep none: the
       // look ahead never runs there.)
       if (level < static_cast<int>(g.PlacementsAtLevel.size())) frames_[level].placements = &g.PlacementsAtLevel[level];
