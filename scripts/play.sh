@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Lumora and starts the game in this terminal.
+# Builds the game alone (not the tests) and starts it in this terminal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+TARGETS=lumora bash scripts/build.sh
 exec ./build/lumora

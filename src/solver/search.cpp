@@ -5,6 +5,9 @@
 // is in search_engine.h, what happens at a complete board is here.
 #include "solver/search.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "model/render.h"
 #include "solver/search_engine.h"
 #include "solver/search_tables.h"
@@ -91,15 +94,15 @@ LUMORA_ENGINE_CLONES void RunWith(Program& g, int level) {
   if (search.Run(level)) g.LeafFlag[LeafOf(V)] = 0;
 }
 
-// The pentomino set (63 orientations of 5 squares) and the vartel set (72
-// orientations of up to 10 squares).
-template <Variant V>
-void Run(Program& g, int level) {
-  const bool small = engine::OrientationTotal(g) <= 64;
-  if (g.ShapeSteps == 4) {
-    small ? RunWith<1, V, 5>(g, level) : RunWith<2, V, 5>(g, level);
-  } else if (g.ShapeSteps == 9) {
-    small ? RunWith<1, V, 10>(g, level) : RunWith<2, V, 10>(g, level);
+// The games search the pentomino set (63 orientations of 5 squares) level
+// by level or mirrored, and the vartel set (72 orientations of up to 10
+// squares) with the twin rule: these three engines are built, no others.
+constexpr int PentominoSteps = 4;
+constexpr int VartelSteps = 9;
+
+void RequireSet(const Program& g, int shapeSteps, const char* search) {
+  if (g.ShapeSteps != shapeSteps) {
+    throw std::logic_error(std::string(search) + " does not search this piece set");
   }
 }
 
@@ -127,10 +130,19 @@ void HandleSolution(Program& g, Variant variant) {
 
 }  // namespace engine
 
-void SearchLevel(Program& g, int level) { Run<Variant::Level>(g, level); }
+void SearchLevel(Program& g, int level) {
+  RequireSet(g, PentominoSteps, "SearchLevel");
+  RunWith<1, Variant::Level, PentominoSteps + 1>(g, level);
+}
 
-void SearchLevelMirror(Program& g, int level) { Run<Variant::Mirror>(g, level); }
+void SearchLevelMirror(Program& g, int level) {
+  RequireSet(g, PentominoSteps, "SearchLevelMirror");
+  RunWith<1, Variant::Mirror, PentominoSteps + 1>(g, level);
+}
 
-void SearchLevelTwins(Program& g, int level) { Run<Variant::Twins>(g, level); }
+void SearchLevelTwins(Program& g, int level) {
+  RequireSet(g, VartelSteps, "SearchLevelTwins");
+  RunWith<2, Variant::Twins, VartelSteps + 1>(g, level);
+}
 
 }  // namespace lumora

@@ -10,6 +10,7 @@
 
 #include "console/cp437.h"
 #include "pty_terminal.h"
+#include "support/test_paths.h"
 
 namespace lumora::testing {
 namespace {
@@ -27,7 +28,7 @@ class ConsoleE2eTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir = pattern;
     before = term.Modes();
-    term.Start(LUMORA_PROBE, dir.string(), {"SHELL=/bin/sh"});
+    term.Start(ProbeBinary, dir.string(), {"SHELL=/bin/sh"});
     ASSERT_TRUE(term.WaitFor([&] { return term.AltScreen() && term.ScreenContains("keys:"); }))
         << term.ScreenText();
   }
@@ -159,7 +160,7 @@ TEST(ConsoleColourFallbackTest, EightColoursAndNone) {
   const fs::path dir = fs::temp_directory_path();
   {
     PtyTerminal term;
-    term.Start(LUMORA_PROBE, dir.string(), {"TERM=xterm"});
+    term.Start(ProbeBinary, dir.string(), {"TERM=xterm"});
     ASSERT_TRUE(term.WaitFor([&] { return term.ScreenContains("keys:"); }));
     for (int c = 0; c < 16; ++c) {
       const PtyTerminal::Cell fore = term.CellAt(1, c + 1);
@@ -172,7 +173,7 @@ TEST(ConsoleColourFallbackTest, EightColoursAndNone) {
   }
   {
     PtyTerminal term;
-    term.Start(LUMORA_PROBE, dir.string(), {"TERM=vt100"});
+    term.Start(ProbeBinary, dir.string(), {"TERM=vt100"});
     ASSERT_TRUE(term.WaitFor([&] { return term.ScreenContains("keys:"); }));
     EXPECT_EQ(term.CellAt(1, 1).glyph, " ");  // black on black: nothing to see
     EXPECT_EQ(term.CellAt(1, 2).glyph, "B");

@@ -15,6 +15,7 @@
 
 #include "game_session.h"
 #include "play_helpers.h"
+#include "support/test_paths.h"
 
 namespace lumora::testing {
 namespace {
@@ -267,7 +268,7 @@ TEST(TerminalFaultsE2e, ALostTerminalEndsTheGameEvenWhileTheWindowIsTooSmall) {
     const std::filesystem::path wrapper = game.Dir() / "nohup-lumora";
     {
       std::ofstream out(wrapper);
-      out << "#!/bin/sh\ntrap '' HUP\nexec '" << LUMORA_BINARY << "'\n";
+      out << "#!/bin/sh\ntrap '' HUP\nexec '" << LumoraBinary << "'\n";
     }
     std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all);
     game.Term().Start(wrapper.string(), game.Dir().string());

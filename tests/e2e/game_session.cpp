@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/test_paths.h"
+
 namespace lumora::testing {
 
 namespace {
@@ -62,7 +64,7 @@ std::string Trim(const std::string& text) {
 
 }  // namespace
 
-fs::path E2eData() { return LUMORA_E2E_DATA; }
+fs::path E2eData() { return TestDataDir; }
 
 int ConsoleColour(int paletteIndex) {
   for (int c = 0; c < 16; ++c) {
@@ -87,7 +89,7 @@ GameSession::~GameSession() {
 void GameSession::Start() {
   std::vector<std::string> env = {"SHELL=/bin/sh"};
   env.insert(env.end(), env_.begin(), env_.end());
-  term_.Start(LUMORA_BINARY, dir_.string(), env);
+  term_.Start(LumoraBinary, dir_.string(), env);
 }
 
 ::testing::AssertionResult GameSession::StartAndWaitForHelp() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pty_terminal.h"
+#include "support/test_paths.h"
 
 namespace lumora::testing {
 namespace {
@@ -29,7 +30,7 @@ class TerminalE2eTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   void Start(PtyTerminal& term, const std::vector<std::string>& env = {}) {
-    term.Start(LUMORA_BINARY, dir.string(), env);
+    term.Start(LumoraBinary, dir.string(), env);
   }
 
   // The program has taken the screen over and painted all 80x25 cells in
@@ -196,7 +197,7 @@ TEST_F(TerminalE2eTest, RefusesToRunWithoutATerminal) {
     close(err[0]);
     if (chdir(dir.c_str()) != 0) _exit(126);
     setenv("LC_ALL", "C.UTF-8", 1);
-    execl(LUMORA_BINARY, LUMORA_BINARY, static_cast<char*>(nullptr));
+    execl(LumoraBinary, LumoraBinary, static_cast<char*>(nullptr));
     _exit(127);
   }
   close(err[1]);

@@ -10,6 +10,7 @@
 #include "solver/solve.h"
 #include "solver/solver_fixture.h"
 #include "support/test_program.h"
+#include "support/test_paths.h"
 
 namespace lumora {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 using testing::ReadBytes;
 using testing::TestProgram;
 
-const std::filesystem::path Data = LUMORA_TEST_DATA;
+const std::filesystem::path Data = testing::TestDataDir;
 
 // Files the position as solutions 1..count, as a search would have.
 void StoreAsSolutions(Program& g, const testing::Rows& rows, int count) {

@@ -8,6 +8,7 @@
 #include "model/games.h"
 #include "model/placement.h"
 #include "support/test_program.h"
+#include "support/test_paths.h"
 
 namespace lumora {
 namespace {
@@ -23,7 +24,7 @@ std::vector<std::string> TrimmedRight(std::vector<std::string> rows) {
 }
 
 std::vector<std::string> Expected(const std::string& name) {
-  return ReadLines(std::string(LUMORA_TEST_DATA) + "/" + name);
+  return ReadLines(std::string(testing::TestDataDir) + "/" + name);
 }
 
 // The screen the player first sees on a game: a black screen, the piece tray

@@ -9,6 +9,7 @@
 #include "console/scripted_console.h"
 #include "console/screen.h"
 #include "support/test_program.h"
+#include "support/test_paths.h"
 
 namespace lumora::testing {
 
@@ -48,7 +49,7 @@ inline std::vector<std::string> TrimmedDump(const ScriptedConsole& con) {
 
 // An expected screen from tests/ui/data: 25 lines of UTF-8 text.
 inline std::vector<std::string> ExpectedScreen(const std::string& name) {
-  std::vector<std::string> rows = ReadLines(std::string(LUMORA_TEST_DATA) + "/" + name);
+  std::vector<std::string> rows = ReadLines(std::string(TestDataDir) + "/" + name);
   for (std::string& row : rows) row = TrimRight(row);
   rows.resize(Screen::Rows);
   return rows;
