@@ -2,7 +2,10 @@
 # Installs the Debian packages that building and testing Lumora need, when
 # they are missing and we are root. Safe to run again.
 set -euo pipefail
-packages=(g++ cmake ninja-build ccache make pkg-config libncurses-dev libgtest-dev libvterm-dev tmux locales)
+# dpkg-dev gives the Debian package its Depends line (dpkg-shlibdeps);
+# mandoc lints the manual page.
+packages=(g++ cmake ninja-build ccache make pkg-config libncurses-dev libgtest-dev libvterm-dev
+  tmux locales dpkg-dev mandoc)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

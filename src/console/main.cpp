@@ -2,12 +2,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
+#include <vector>
 
+#include "console/command_line.h"
 #include "console/main_loop.h"
 #include "console/terminal_console.h"
 #include "model/program.h"
 
-int main() {
+int main(int argc, char** argv) {
+  // The command line is read before anything sets the locale or the
+  // terminal up, so that --help and --version leave the terminal alone.
+  const lumora::CommandLineAnswer answer =
+      lumora::ReadCommandLine(std::vector<std::string_view>(argv + 1, argv + argc), LUMORA_VERSION);
+  if (answer.exitStatus) return lumora::PrintCommandLineAnswer(answer);
+
   lumora::Screen screen;
   std::unique_ptr<lumora::Console> console = lumora::OpenTerminalConsole(screen);
   if (!console) return 1;

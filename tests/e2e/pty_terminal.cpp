@@ -105,7 +105,8 @@ void PtyTerminal::OnOutput(const char* bytes, size_t length) {
 }
 
 void PtyTerminal::Start(const std::string& program, const std::string& workDir,
-                        const std::vector<std::string>& extraEnv) {
+                        const std::vector<std::string>& extraEnv,
+                        const std::vector<std::string>& args) {
   std::vector<std::string> env = {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
   // The sanitizers' settings reach the program, so that a sanitized build
   // stops on its first report here too.
@@ -121,8 +122,11 @@ void PtyTerminal::Start(const std::string& program, const std::string& workDir,
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  std::string path = program;
-  char* argv[] = {path.data(), nullptr};
+  std::vector<std::string> words = {program};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
 
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
@@ -139,7 +143,7 @@ void PtyTerminal::Start(const std::string& program, const std::string& workDir,
     sigprocmask(SIG_SETMASK, &none, nullptr);
     for (int sig = 1; sig < NSIG; ++sig) signal(sig, SIG_DFL);
     if (chdir(workDir.c_str()) != 0) _exit(126);
-    execve(argv[0], argv, envp.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
 }

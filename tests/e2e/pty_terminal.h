@@ -39,10 +39,11 @@ class PtyTerminal {
 
   // Starts program in workDir with a clean environment: TERM=xterm-256color,
   // a UTF-8 locale, PATH, HOME and the sanitizers' settings, plus the given
-  // "NAME=value" entries (which override those). Core dumps are off for the
-  // child.
+  // "NAME=value" entries (which override those), and with the given
+  // command-line arguments. Core dumps are off for the child.
   void Start(const std::string& program, const std::string& workDir,
-             const std::vector<std::string>& extraEnv = {});
+             const std::vector<std::string>& extraEnv = {},
+             const std::vector<std::string>& args = {});
 
   // Types bytes at the keyboard (reading the program's output meanwhile
   // when the terminal cannot take them all at once).

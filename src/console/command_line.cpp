@@ -1,0 +1,78 @@
+#include "console/command_line.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace lumora {
+namespace {
+
+constexpr std::string_view UsageText =
+    "Usage: lumora [--help | --version]\n"
+    "\n"
+    "Lumora is a pentomino puzzle game for the text terminal: lay the pieces on a\n"
+    "board with the keyboard, or let the game find every solution of your position.\n"
+    "\n"
+    "Keys on the board:\n"
+    "  arrows              move the cursor\n"
+    "  a piece's letter    put that piece under the cursor; again to turn it\n"
+    "  Delete              take the piece under the cursor off\n"
+    "  Page Up, Page Down  page through the solutions of the last search\n"
+    "  Enter               the main menu: Solve, Game select, Help, Exit, ...\n"
+    "  Ctrl+C              the exit question\n"
+    "While a search runs: - slows it down, + runs it at full speed, Esc stops it.\n"
+    "\n"
+    "Files, all in the folder the game runs in: thonor (the Table of Honor),\n"
+    "lumhelp.txt (the help text, written when missing) and the solution files\n"
+    "you name.\n"
+    "\n"
+    "Terminal: at least 80 columns by 25 rows, a UTF-8 locale (LANG=C.UTF-8 will\n"
+    "do) and a TERM that terminfo knows.\n"
+    "\n"
+    "Options:\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "More in the manual: man 6 lumora\n";
+
+// An argument as it may be echoed to a terminal: control characters would
+// be taken as terminal commands, so each shows as "?".
+std::string Printable(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) c = '?';
+  }
+  return shown;
+}
+
+CommandLineAnswer Refuse(const std::string& complaint) {
+  return {UsageErrorStatus, "", "lumora: " + complaint + "\n" + std::string(UsageText)};
+}
+
+}  // namespace
+
+CommandLineAnswer ReadCommandLine(const std::vector<std::string_view>& args,
+                                  std::string_view version) {
+  if (args.empty()) return {};
+  for (const std::string_view arg : args) {
+    if (arg == "--help" || arg == "--version") continue;
+    if (arg.starts_with('-')) return Refuse("unknown option '" + Printable(arg) + "'");
+    return Refuse("unexpected argument '" + Printable(arg) + "' (the game takes no settings)");
+  }
+  if (args.size() > 1) return Refuse("give only one of --help and --version");
+  if (args[0] == "--version") return {0, "lumora " + std::string(version) + "\n", ""};
+  return {0, std::string(UsageText), ""};
+}
+
+int PrintCommandLineAnswer(const CommandLineAnswer& answer) {
+  std::fputs(answer.err.c_str(), stderr);
+  std::fputs(answer.out.c_str(), stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "lumora: cannot write to standard output: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return answer.exitStatus.value_or(0);
+}
+
+}  // namespace lumora

@@ -1,0 +1,31 @@
+// The program's command line. The game itself takes no settings; --help and
+// --version print a text and end, and anything else is refused. This is
+// decided before the terminal or the locale is touched.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumora {
+
+// Exit status for a command line the program does not accept.
+inline constexpr int UsageErrorStatus = 2;
+
+struct CommandLineAnswer {
+  std::optional<int> exitStatus;  // empty: start the game
+  std::string out;                // for standard output
+  std::string err;                // for standard error
+};
+
+// args are the arguments after the program's name.
+CommandLineAnswer ReadCommandLine(const std::vector<std::string_view>& args,
+                                  std::string_view version);
+
+// Writes the answer's texts to standard output and standard error and gives
+// the exit status; a failed write (a full disk, a closed pipe) is reported
+// and makes it 1.
+int PrintCommandLineAnswer(const CommandLineAnswer& answer);
+
+}  // namespace lumora

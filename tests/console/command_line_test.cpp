@@ -1,0 +1,84 @@
+// The command line: the game starts only without arguments; --help and
+// --version answer and end; anything else is refused with the usage.
+#include "console/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumora {
+namespace {
+
+constexpr std::string_view UsageLine = "Usage: lumora [--help | --version]\n";
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n') + 1); }
+
+TEST(CommandLineTest, NoArgumentsStartTheGame) {
+  const CommandLineAnswer answer = ReadCommandLine({}, "1.2.3");
+  EXPECT_FALSE(answer.exitStatus.has_value());
+  EXPECT_EQ(answer.out, "");
+  EXPECT_EQ(answer.err, "");
+}
+
+TEST(CommandLineTest, VersionPrintsTheProgramAndItsVersion) {
+  const CommandLineAnswer answer = ReadCommandLine({"--version"}, "1.2.3");
+  EXPECT_EQ(answer.exitStatus, 0);
+  EXPECT_EQ(answer.out, "lumora 1.2.3\n");
+  EXPECT_EQ(answer.err, "");
+}
+
+TEST(CommandLineTest, HelpTellsTheKeysTheFilesAndTheTerminal) {
+  const CommandLineAnswer answer = ReadCommandLine({"--help"}, "1.2.3");
+  EXPECT_EQ(answer.exitStatus, 0);
+  EXPECT_EQ(answer.err, "");
+  EXPECT_TRUE(answer.out.starts_with(UsageLine)) << answer.out;
+  for (const char* part : {"pentomino", "arrows", "piece's letter", "Delete", "Page Up", "Enter",
+                           "Ctrl+C", "Esc", "thonor", "lumhelp.txt", "solution files",
+                           "80 columns by 25 rows", "UTF-8", "TERM", "--version", "man 6 lumora"}) {
+    EXPECT_NE(answer.out.find(part), std::string::npos) << "no \"" << part << "\" in\n"
+                                                        << answer.out;
+  }
+  // It fits the 80 columns the game itself needs.
+  size_t start = 0;
+  for (size_t end; (end = answer.out.find('\n', start)) != std::string::npos; start = end + 1) {
+    EXPECT_LE(end - start, 80u) << answer.out.substr(start, end - start);
+  }
+}
+
+struct RefusedCase {
+  std::vector<std::string_view> args;
+  std::string complaint;  // the first line on standard error
+};
+
+TEST(CommandLineTest, AnythingElseIsRefusedWithTheUsage) {
+  const RefusedCase cases[] = {
+      {{"-h"}, "lumora: unknown option '-h'\n"},
+      {{"--HELP"}, "lumora: unknown option '--HELP'\n"},
+      {{"--help=all"}, "lumora: unknown option '--help=all'\n"},
+      {{"-"}, "lumora: unknown option '-'\n"},
+      {{"--"}, "lumora: unknown option '--'\n"},
+      {{"6x10"}, "lumora: unexpected argument '6x10' (the game takes no settings)\n"},
+      {{""}, "lumora: unexpected argument '' (the game takes no settings)\n"},
+      {{"--help", "thonor"}, "lumora: unexpected argument 'thonor' (the game takes no settings)\n"},
+      {{"--version", "-v"}, "lumora: unknown option '-v'\n"},
+      {{"--help", "--version"}, "lumora: give only one of --help and --version\n"},
+      {{"--version", "--version"}, "lumora: give only one of --help and --version\n"},
+      // Control characters would reach the terminal as commands.
+      {{"a\x1b[2J\x07\x7f"},
+       "lumora: unexpected argument 'a?[2J?" "?' (the game takes no settings)\n"},
+  };
+  const std::string usage = ReadCommandLine({"--help"}, "1.2.3").out;
+  for (const RefusedCase& c : cases) {
+    SCOPED_TRACE(c.complaint);
+    const CommandLineAnswer answer = ReadCommandLine(c.args, "1.2.3");
+    EXPECT_EQ(answer.exitStatus, UsageErrorStatus);
+    EXPECT_EQ(answer.out, "");
+    EXPECT_EQ(FirstLine(answer.err), c.complaint);
+    EXPECT_EQ(answer.err.substr(c.complaint.size()), usage);
+  }
+}
+
+}  // namespace
+}  // namespace lumora
