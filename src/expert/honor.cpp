@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <span>
 #include <string>
 
@@ -67,14 +66,11 @@ std::string Cut(std::string& text, size_t count) {
   return head;
 }
 
+// The stored table, or the built-in one when "thonor" cannot be read. A
+// link named "thonor" is never read through: the file is the game's own.
 std::string LoadTableText() {
-  std::string text = BuiltInTable();
-  if (!FileOpensForReading(HonorFileName)) return text;
-  std::FILE* file = std::fopen(HonorFileName, "rb");
-  if (!file) return text;
-  std::string bytes(MostBytesRead, '\0');
-  bytes.resize(std::fread(bytes.data(), 1, MostBytesRead, file));
-  std::fclose(file);
+  std::string bytes;
+  if (ReadFileHead(HonorFileName, MostBytesRead, bytes, Links::Refuse) != 0) return BuiltInTable();
   return UnscrambleHonor(bytes);
 }
 
@@ -187,8 +183,9 @@ void TableOfHonor(Program& g) {
   std::string table;
   for (int l = 1; l <= 9; ++l) table += g.HonorLines[l];
   // The whole table replaces the file at once: a failed save never leaves
-  // a damaged table behind.
-  if (WriteWholeFile(HonorFileName, ScrambleHonor(g, table)) != 0) {
+  // a damaged table behind. A link named "thonor" is refused, never
+  // written through.
+  if (WriteWholeFile(HonorFileName, ScrambleHonor(g, table), Links::Refuse) != 0) {
     g.TextLines[0] = "Error in saving points, exciting! ";
     PromptDialog(g, 14, 28, 40, 1, 1, 0, 1, 1, 13, 7, 15);
   }
