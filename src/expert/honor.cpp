@@ -38,19 +38,25 @@ std::string BuiltInTable() {
   return text;
 }
 
-// The largest score a nine-character field holds in plain digits. A damaged
-// file can hold a field that reads as far more (exponent notation); such a
-// field holds no score, like one without a number.
-constexpr double LargestScore = 999999999;
-
-float ReadScore(const std::string& scoreText) {
-  const double score = LeadingNumber(scoreText);
-  return std::fabs(score) <= LargestScore ? static_cast<float>(score) : 0.0f;
-}
-
 // A score as written in the table: sign position and digits.
 std::string ScoreText(float score) {
   return NumberText(static_cast<long long>(std::llround(score)));
+}
+
+// The largest score a nine-character field holds in plain digits. A damaged
+// file can hold a field that reads as far more (exponent notation).
+constexpr double LargestScore = 999999999;
+
+// The score of a field. A score whose score text (sign position and
+// digits) would not fit the nine characters holds no score, like a field
+// without a number: a longer line would shift every later record of the
+// stored table. Single precision turns 99999999 into 100000000, so the
+// test is on the text of the score as kept.
+float ReadScore(const std::string& scoreText) {
+  const double number = LeadingNumber(scoreText);
+  if (!(std::fabs(number) <= LargestScore)) return 0.0f;
+  const float score = static_cast<float>(number);
+  return ScoreText(score).size() <= ScoreLength ? score : 0.0f;
 }
 
 // Name, then the score text right-aligned in nine columns.

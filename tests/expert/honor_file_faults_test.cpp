@@ -211,5 +211,32 @@ TEST(HonorFileFaults, AWriteProtectedTableIsNotReplaced) {
   EXPECT_EQ(FilesIn("."), 1u);
 }
 
+// A score field that reads as more than nine characters can show (a
+// damaged file; single precision turns 99999999 into 100000000) counts as
+// no score: every line stays 26 characters and the stored table 235 bytes,
+// so the names of the later records stay in place.
+TEST(HonorFileFaults, AScoreTooLongForItsFieldCountsAsNone) {
+  for (const char* score : {"999999999", "100000000", " 99999999", "-99999999"}) {
+    SCOPED_TRACE(score);
+    TestProgram t;
+    t.StartAs(2);
+    std::string text = std::string("Big..............") + score;
+    for (int i = 0; i < 8; ++i) text += "Nobody...........      100";
+    { std::ofstream("thonor", std::ios::binary) << ScrambleHonor(*t.g, text); }
+    TopLineOfTheView(t);
+    for (int line = 1; line <= 9; ++line) EXPECT_EQ(t.g->HonorLines[line].size(), 26u) << line;
+    t.g->Points = 50;
+    t.con.Script("Enter Ann Enter Enter");
+    TableOfHonor(*t.g);
+    const std::string stored = ReadBytes("thonor");
+    EXPECT_EQ(stored.size(), 235u);
+    const std::string plain = UnscrambleHonor(stored);
+    for (size_t at = 0; at + 26 <= plain.size(); at += 26) {
+      const std::string name = plain.substr(at, 6);
+      EXPECT_TRUE(name == "Nobody" || name == "Ann..." || name == "Big...") << plain.substr(at, 26);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumora
