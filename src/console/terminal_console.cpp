@@ -113,6 +113,7 @@ class TerminalConsole final : public Console {
   std::string WaitForKey(int timeoutMs);
   void PollInput(int timeoutMs);
   void DecodePending();
+  void FinishPendingKey();
   std::string PopKey();
   [[noreturn]] void TerminalLost();
   void Restore();
@@ -410,8 +411,20 @@ std::string TerminalConsole::ReadKey() {
   if (keys_.empty() && now - lastPoll_ >= PollInterval) {
     lastPoll_ = now;
     PollInput(0);
+    if (keys_.empty() && !pending_.empty()) FinishPendingKey();
   }
   return PopKey();
+}
+
+void TerminalConsole::FinishPendingKey() {
+  // The bytes may have waited at the terminal for a long while before this
+  // read found them (a slide show reads once per pause): the escape delay
+  // is waited out now, so that a lone Esc is this read's key and not the
+  // next one's. The rest of a sequence comes within the delay.
+  for (int i = 0; i < 4 && keys_.empty() && !pending_.empty(); ++i) {
+    const int idleMs = static_cast<int>((CoarseNow() - lastByte_) / Millisecond);
+    PollInput(std::max(0, EscapeDelayMs - idleMs + 1));
+  }
 }
 
 std::string TerminalConsole::WaitForKey(int timeoutMs) {
