@@ -138,6 +138,12 @@ void DrawPieceAt(Program& g, int p, int o, int row, int col, int a, int x) {
   DrawShape(g, g.PieceState[p][ShapeBase] + o, row + a / w, col + 2 * (a % w), x);
 }
 
+void DrawBoardCell(Program& g, int cell, int row, int col) {
+  const int w = g.BoardWidth;
+  if (w <= 0 || cell < 0 || cell >= static_cast<int>(g.BoardGrid.size())) return;
+  PrintCell(g, row + cell / w, col + 2 * (cell % w), g.BoardGrid[cell]);
+}
+
 void PlaceCursorOnCell(Program& g, int a, int row, int col) {
   if (a > 0) g.LastCursorCell = static_cast<int16_t>(a);
   const int w = g.BoardWidth;

@@ -10,6 +10,8 @@ void DrawBoard(Program& g, int row, int col);
 void DrawShape(Program& g, int k, int row, int col, int x);
 void DrawPieceAt(Program& g, int p, int o, int row, int col, int a, int x);
 void PlaceCursorOnCell(Program& g, int a, int row, int col);
+// Draws one cell of the board as the grid holds it.
+void DrawBoardCell(Program& g, int cell, int row, int col);
 void DrawPieceTray(Program& g);
 
 // The credit line on row 25 of the tray (24 characters).
