@@ -17,4 +17,11 @@ void DrawPieceTray(Program& g);
 // The credit line on row 25 of the tray (24 characters).
 inline constexpr const char* CreditLine = "Lumora pentomino puzzles";
 
+// A "Solution" label over the play board clears this many columns from
+// its start, so that it never leaves characters of a longer one behind.
+inline constexpr int SolutionLabelWidth = 30;
+// Pads a label printed from the play board's label position with blanks to
+// the label width.
+void PadSolutionLabel(Program& g);
+
 }  // namespace lumora
