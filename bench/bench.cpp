@@ -78,7 +78,7 @@ class NullConsole : public Console {
   void Beep() override {}
   double Random() override { return 0.5; }
   void Randomize(double) override {}
-  void RunShell() override {}
+  std::string RunShell() override { return ""; }
   [[noreturn]] void EndProgram(int code) override { std::exit(code); }
 
  protected:

@@ -85,8 +85,9 @@ class Console {
   virtual void Randomize(double seed) = 0;
 
   // Runs the user's command shell in the same terminal and waits for it;
-  // the caller redraws from the buffer afterwards.
-  virtual void RunShell() = 0;
+  // the caller redraws from the buffer afterwards. Returns "" when a shell
+  // ran, else why none could start.
+  virtual std::string RunShell() = 0;
 
   // Ends the program with the terminal restored (tests: throws ProgramExit).
   [[noreturn]] virtual void EndProgram(int code) = 0;

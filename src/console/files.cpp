@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -52,12 +53,81 @@ int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
   return fd;
 }
 
+int LinkFlag(Links links) { return links == Links::Refuse ? O_NOFOLLOW : 0; }
+
+// The error for a file that may not be opened as one: a folder, or a FIFO
+// or socket (whose open or use could wait for ever); 0 for the rest.
+int NotAFileError(mode_t mode) {
+  if (S_ISDIR(mode)) return EISDIR;
+  if (S_ISFIFO(mode) || S_ISSOCK(mode)) return ENXIO;
+  return 0;
+}
+
+// A descriptor opened without blocking goes back to blocking transfers, as
+// a device expects.
+void MakeBlocking(int fd) {
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+}
+
+// Opens a file for reading without ever waiting in the open; -1 with errno
+// set when it cannot be opened or is not a file.
+int OpenReadable(const std::string& path, Links links) {
+  const int fd = OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | LinkFlag(links));
+  if (fd < 0) return -1;
+  struct stat info {};
+  int error = fstat(fd, &info) == 0 ? NotAFileError(info.st_mode) : errno;
+  if (error != 0) {
+    close(fd);
+    errno = error;
+    return -1;
+  }
+  MakeBlocking(fd);
+  return fd;
+}
+
+// Reads up to limit bytes; with refuseLonger a file that holds more fails
+// with EFBIG.
+int ReadUpTo(const std::string& path, Links links, size_t limit, bool refuseLonger,
+             std::string& bytes) {
+  bytes.clear();
+  FileHandle file(OpenReadable(path, links));
+  if (file.get() < 0) return errno;
+  std::string text;
+  char buffer[8192];
+  for (;;) {
+    size_t want = sizeof buffer;
+    if (!refuseLonger) {
+      if (text.size() >= limit) break;
+      want = std::min(want, limit - text.size());
+    }
+    const ssize_t n = read(file.get(), buffer, want);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) break;
+    if (refuseLonger && text.size() + static_cast<size_t>(n) > limit) return EFBIG;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  bytes = std::move(text);
+  return 0;
+}
+
 // Writes into an existing file that is not a regular file (a device).
 int WriteInPlace(const std::string& path, std::string_view bytes) {
-  FileHandle file(OpenRetrying(path.c_str(), O_WRONLY | O_TRUNC));
+  FileHandle file(OpenRetrying(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK));
   if (file.get() < 0) return errno;
+  MakeBlocking(file.get());
   if (const int error = WriteAll(file.get(), bytes)) return error;
   return file.Close();
+}
+
+// 0 when the user may write the existing file, else why not (EACCES, or
+// EROFS on a read-only file system): a save must not replace a file its
+// open for writing would refuse.
+int MayWrite(const std::string& path) {
+  return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 // The permissions a newly created file gets.
@@ -69,27 +139,12 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-int ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes) {
-  bytes.clear();
-  FileHandle file(OpenRetrying(path.c_str(), O_RDONLY));
-  if (file.get() < 0) return errno;
-  struct stat info {};
-  if (fstat(file.get(), &info) != 0) return errno;
-  if (S_ISDIR(info.st_mode)) return EISDIR;
-  std::string text;
-  char buffer[8192];
-  for (;;) {
-    const ssize_t n = read(file.get(), buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) break;
-    if (text.size() + static_cast<size_t>(n) > maxBytes) return EFBIG;
-    text.append(buffer, static_cast<size_t>(n));
-  }
-  bytes = std::move(text);
-  return 0;
+int ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes, Links links) {
+  return ReadUpTo(path, links, maxBytes, true, bytes);
+}
+
+int ReadFileHead(const std::string& path, size_t count, std::string& bytes, Links links) {
+  return ReadUpTo(path, links, count, false, bytes);
 }
 
 namespace {
@@ -132,10 +187,22 @@ int CheckWritable(const std::string& name) {
   const WriteTarget target = ResolveWriteTarget(name);
   struct stat info {};
   if (stat(target.path.c_str(), &info) == 0) {
-    if (S_ISDIR(info.st_mode)) return EISDIR;
+    if (const int error = NotAFileError(info.st_mode)) return error;
     if (!S_ISREG(info.st_mode)) {
-      FileHandle file(OpenRetrying(target.path.c_str(), O_WRONLY | O_CLOEXEC));
+      FileHandle file(OpenRetrying(target.path.c_str(), O_WRONLY | O_NONBLOCK));
       return file.get() < 0 ? errno : 0;
+    }
+    if (const int error = MayWrite(target.path)) return error;
+  } else {
+    if (errno != ENOENT) return errno;  // a name too long, a file used as a folder...
+    struct stat link {};
+    if (lstat(target.path.c_str(), &link) != 0) {
+      // A new name: the folder must take a file of exactly that name.
+      const int fd = OpenRetrying(target.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK,
+                                  0600);
+      if (fd < 0) return errno;
+      close(fd);
+      unlink(target.path.c_str());
     }
   }
   std::string temp;
@@ -146,16 +213,21 @@ int CheckWritable(const std::string& name) {
   return 0;
 }
 
-int WriteWholeFile(const std::string& name, std::string_view bytes) {
+int WriteWholeFile(const std::string& name, std::string_view bytes, Links links) {
   if (name.empty()) return ENOENT;
+  if (links == Links::Refuse) {
+    struct stat link {};
+    if (lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) return ELOOP;
+  }
   const WriteTarget resolved = ResolveWriteTarget(name);
   const std::string& path = resolved.path;
   const std::string& folder = resolved.folder;
   struct stat target {};
   mode_t mode = NewFileMode();
   if (stat(path.c_str(), &target) == 0) {
-    if (S_ISDIR(target.st_mode)) return EISDIR;
+    if (const int error = NotAFileError(target.st_mode)) return error;
     if (!S_ISREG(target.st_mode)) return WriteInPlace(path, bytes);
+    if (const int error = MayWrite(path)) return error;
     mode = target.st_mode & 07777;
   }
 
@@ -168,6 +240,8 @@ int WriteWholeFile(const std::string& name, std::string_view bytes) {
   if (error == 0 && fchmod(fd, mode) != 0) error = errno;
   if (error == 0 && fsync(fd) != 0) error = errno;
   if (const int closeError = file.Close(); error == 0) error = closeError;
+  // The rename replaces the name itself: a link put there meanwhile is
+  // replaced, never the file it names.
   if (error == 0 && rename(temp.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
     unlink(temp.c_str());
@@ -181,13 +255,14 @@ int WriteWholeFile(const std::string& name, std::string_view bytes) {
   return 0;
 }
 
-int OpenForReadingError(const std::string& path) {
-  FileHandle file(OpenRetrying(path.c_str(), O_RDONLY));
-  if (file.get() < 0) return errno;
+int OpenForReadingError(const std::string& path, Links links) {
+  FileHandle file(OpenReadable(path, links));
+  return file.get() < 0 ? errno : 0;
+}
+
+bool NameIsTaken(const std::string& path) {
   struct stat info {};
-  if (fstat(file.get(), &info) != 0) return errno;
-  if (S_ISDIR(info.st_mode)) return EISDIR;
-  return 0;
+  return lstat(path.c_str(), &info) == 0;
 }
 
 int DeleteFileByName(const std::string& path) {

@@ -139,7 +139,8 @@ void ScriptedConsole::SetRandomValues(std::vector<double> values) {
   fixedIndex_ = 0;
 }
 
-void ScriptedConsole::RunShell() {
+std::string ScriptedConsole::RunShell() {
+  if (!shellFailure_.empty()) return shellFailure_;
   ++shellRuns_;
   // A shell scribbles over the terminal; the caller must bring the game
   // screen back from its own copy. The program's current colours and cursor
@@ -151,6 +152,7 @@ void ScriptedConsole::RunShell() {
   screen_.Print("$ exit");
   screen_.Color(fore, back);
   screen_.Locate(row, col);
+  return "";
 }
 
 void ScriptedConsole::EndProgram(int code) { throw ProgramExit{code}; }

@@ -43,7 +43,7 @@ class ScriptedConsole final : public Console {
   void Beep() override { beeps_.push_back(now_); }
   double Random() override;
   void Randomize(double seed) override;
-  void RunShell() override;
+  std::string RunShell() override;
   [[noreturn]] void EndProgram(int code) override;
 
   // Test controls.
@@ -60,6 +60,9 @@ class ScriptedConsole final : public Console {
   // Makes FlushKeys keep the scripted keys (keys typed ahead in a test are
   // meant to be read even when the program empties the buffer first).
   void KeepKeysOnFlush(bool keep) { keepOnFlush_ = keep; }
+  // Makes every later shell fail to start, for the reason given ("" lets
+  // it run again).
+  void FailShell(std::string reason) { shellFailure_ = std::move(reason); }
   // Fixes the random numbers to a repeating list.
   void SetRandomValues(std::vector<double> values);
 
@@ -94,6 +97,7 @@ class ScriptedConsole final : public Console {
   bool keepOnFlush_ = true;
   std::vector<double> beeps_;
   int shellRuns_ = 0;
+  std::string shellFailure_;
   int presents_ = 0;
   int refreshes_ = 0;
   uint64_t seed_ = 1;

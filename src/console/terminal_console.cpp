@@ -7,10 +7,8 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
-#include <pwd.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -32,6 +30,7 @@
 #include "console/cp437.h"
 #include "console/key_decoder.h"
 #include "console/local_clock.h"
+#include "console/shell_process.h"
 #include "console/terminal_rescue.h"
 #include "console/terminal_style.h"
 
@@ -98,7 +97,7 @@ class TerminalConsole final : public Console {
   void Randomize(double seed) override {
     random_.seed(static_cast<uint64_t>(std::llround(std::fabs(seed) * 1000.0)));
   }
-  void RunShell() override;
+  std::string RunShell() override;
   [[noreturn]] void EndProgram(int code) override;
 
  private:
@@ -114,6 +113,7 @@ class TerminalConsole final : public Console {
   std::string WaitForKey(int timeoutMs);
   void PollInput(int timeoutMs);
   void DecodePending();
+  void FinishPendingKey();
   std::string PopKey();
   [[noreturn]] void TerminalLost();
   void Restore();
@@ -142,6 +142,7 @@ class TerminalConsole final : public Console {
   bool clockFresh_ = false;
   std::deque<std::string> keys_;
   std::string showCursor_;  // the terminal's "cnorm"
+  std::string clearForShell_;  // plain colours, then a cleared screen
 
   std::mt19937_64 random_{std::random_device{}()};
   LocalClock clock_;
@@ -201,6 +202,7 @@ bool TerminalConsole::Open() {
     colours_ = COLORS >= 16 ? 16 : COLORS >= 8 ? 8 : 0;
   }
   showCursor_ = Capability("cnorm");
+  clearForShell_ = Capability("sgr0") + Capability("clear");
   ArmTerminalRescue(STDOUT_FILENO, Capability("rmcup") + Capability("sgr0") + showCursor_ +
                                        Capability("rmkx"));
   rows_ = LINES;
@@ -409,8 +411,20 @@ std::string TerminalConsole::ReadKey() {
   if (keys_.empty() && now - lastPoll_ >= PollInterval) {
     lastPoll_ = now;
     PollInput(0);
+    if (keys_.empty() && !pending_.empty()) FinishPendingKey();
   }
   return PopKey();
+}
+
+void TerminalConsole::FinishPendingKey() {
+  // The bytes may have waited at the terminal for a long while before this
+  // read found them (a slide show reads once per pause): the escape delay
+  // is waited out now, so that a lone Esc is this read's key and not the
+  // next one's. The rest of a sequence comes within the delay.
+  for (int i = 0; i < 4 && keys_.empty() && !pending_.empty(); ++i) {
+    const int idleMs = static_cast<int>((CoarseNow() - lastByte_) / Millisecond);
+    PollInput(std::max(0, EscapeDelayMs - idleMs + 1));
+  }
 }
 
 std::string TerminalConsole::WaitForKey(int timeoutMs) {
@@ -464,17 +478,7 @@ void TerminalConsole::Sleep(int ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-void TerminalConsole::RunShell() {
-  std::string shell;
-  if (const char* env = std::getenv("SHELL"); env != nullptr && *env != '\0') {
-    shell = env;
-  } else if (const passwd* user = getpwuid(getuid());
-             user != nullptr && user->pw_shell != nullptr && *user->pw_shell != '\0') {
-    shell = user->pw_shell;
-  } else {
-    shell = "/bin/sh";
-  }
-
+std::string TerminalConsole::RunShell() {
   // The shell owns Ctrl+C and Ctrl+\ while it runs; they must not end us,
   // not even one typed the moment the terminal's signal keys come back.
   struct sigaction ignore {}, oldInt {}, oldQuit {};
@@ -485,24 +489,14 @@ void TerminalConsole::RunShell() {
 
   def_prog_mode();
   endwin();
+  // The shell starts on a cleared terminal in its plain colours, not over
+  // what the terminal showed before the game or at the last visit.
+  std::fputs(clearForShell_.c_str(), stdout);
   std::fflush(stdout);
 
-  const pid_t child = fork();
-  if (child == 0) {
-    struct sigaction dfl {};
-    dfl.sa_handler = SIG_DFL;
-    sigemptyset(&dfl.sa_mask);
-    sigaction(SIGINT, &dfl, nullptr);
-    sigaction(SIGQUIT, &dfl, nullptr);
-    char* argv[] = {shell.data(), nullptr};
-    execvp(argv[0], argv);
-    _exit(127);
-  }
-  if (child > 0) {
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-  }
+  std::string reason;
+  const pid_t child = StartFirstProgram(ShellCandidates(), reason);
+  if (child > 0) WaitForChildEnd(child);
   // A job-control shell may have left the terminal to another process
   // group; take it back (without being stopped for asking).
   sigset_t ttou, old;
@@ -519,6 +513,7 @@ void TerminalConsole::RunShell() {
   AdoptTerminalSize();
   keys_.clear();
   pending_.clear();
+  return reason;
 }
 
 std::unique_ptr<Console> OpenTerminalConsole(Screen& screen) {

@@ -117,7 +117,9 @@ void PageSolution(Session& s, bool forward) {
   g.scr.PrintNumber(g.SolutionIndex + 1);
   g.scr.Print("/");
   g.scr.PrintNumber(g.SolutionCount);
-  g.scr.PrintLine("      ");
+  g.scr.Print("      ");
+  PadSolutionLabel(g);
+  g.scr.PrintLine();
   LoadSolution(g, g.SolutionIndex + 1);
   DrawBoard(g, s.row, s.col);
 }
@@ -127,6 +129,11 @@ void PageSolution(Session& s, bool forward) {
 void FileStartPosition(Program& g) {
   const int32_t kept = g.SolutionCount;
   g.SolutionCount = 0;
+  StoreSolution(g);
+  // Also as solution 1, which the search's first solution overwrites: a
+  // search that finds nothing leaves nothing of an earlier search in the
+  // slot that paging, the slide show and the file read.
+  g.SolutionCount = 1;
   StoreSolution(g);
   g.SolutionCount = kept;
   g.CommandCode = 0;

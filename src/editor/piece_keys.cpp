@@ -55,11 +55,22 @@ std::string AliasKey(const Program& g, const std::string& key) {
   return key;
 }
 
+// Draws the cell that piece p in orientation o at anchor a encloses (the
+// vartel A's), as the board holds it now: a wall while the A lies there,
+// empty once it is lifted.
+void DrawEnclosedCell(Session& s, int p, int o, int a) {
+  const int cell = EnclosedCell(s.g, p, o, a);
+  if (cell >= 0) DrawBoardCell(s.g, cell, s.row, s.col);
+}
+
 // Erases piece p from the screen and takes it off the board.
 void Lift(Session& s, int p) {
   Program& g = s.g;
-  DrawPieceAt(g, p, g.PieceState[p][Orientation], s.row, s.col, g.PieceState[p][Anchor], 0);
+  const int o = g.PieceState[p][Orientation];
+  const int a = g.PieceState[p][Anchor];
+  DrawPieceAt(g, p, o, s.row, s.col, a, 0);
   TakeOff(g, p);
+  DrawEnclosedCell(s, p, o, a);
   --g.NextLevel;
 }
 
@@ -149,12 +160,14 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       RecordPlacement(g, anchor);
       DrawPieceTray(g);
       DrawPieceAt(g, p, o, s.row, s.col, anchor, p);
+      DrawEnclosedCell(s, p, o, anchor);
       PlaceCursorOnCell(g, g.CursorCell, s.row, s.col);
       std::string next;
       if (!WaitForKey(s, next)) return Flow::Return;
       if (next == letter) {  // the same letter again: turn
         TakeOff(g, p);
         DrawPieceAt(g, p, o, s.row, s.col, anchor, 0);
+        DrawEnclosedCell(s, p, o, anchor);
         --g.NextLevel;
         continue;
       }

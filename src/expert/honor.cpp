@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <span>
 #include <string>
 
@@ -39,19 +38,25 @@ std::string BuiltInTable() {
   return text;
 }
 
-// The largest score a nine-character field holds in plain digits. A damaged
-// file can hold a field that reads as far more (exponent notation); such a
-// field holds no score, like one without a number.
-constexpr double LargestScore = 999999999;
-
-float ReadScore(const std::string& scoreText) {
-  const double score = LeadingNumber(scoreText);
-  return std::fabs(score) <= LargestScore ? static_cast<float>(score) : 0.0f;
-}
-
 // A score as written in the table: sign position and digits.
 std::string ScoreText(float score) {
   return NumberText(static_cast<long long>(std::llround(score)));
+}
+
+// The largest score a nine-character field holds in plain digits. A damaged
+// file can hold a field that reads as far more (exponent notation).
+constexpr double LargestScore = 999999999;
+
+// The score of a field. A score whose score text (sign position and
+// digits) would not fit the nine characters holds no score, like a field
+// without a number: a longer line would shift every later record of the
+// stored table. Single precision turns 99999999 into 100000000, so the
+// test is on the text of the score as kept.
+float ReadScore(const std::string& scoreText) {
+  const double number = LeadingNumber(scoreText);
+  if (!(std::fabs(number) <= LargestScore)) return 0.0f;
+  const float score = static_cast<float>(number);
+  return ScoreText(score).size() <= ScoreLength ? score : 0.0f;
 }
 
 // Name, then the score text right-aligned in nine columns.
@@ -67,14 +72,11 @@ std::string Cut(std::string& text, size_t count) {
   return head;
 }
 
+// The stored table, or the built-in one when "thonor" cannot be read. A
+// link named "thonor" is never read through: the file is the game's own.
 std::string LoadTableText() {
-  std::string text = BuiltInTable();
-  if (!FileOpensForReading(HonorFileName)) return text;
-  std::FILE* file = std::fopen(HonorFileName, "rb");
-  if (!file) return text;
-  std::string bytes(MostBytesRead, '\0');
-  bytes.resize(std::fread(bytes.data(), 1, MostBytesRead, file));
-  std::fclose(file);
+  std::string bytes;
+  if (ReadFileHead(HonorFileName, MostBytesRead, bytes, Links::Refuse) != 0) return BuiltInTable();
   return UnscrambleHonor(bytes);
 }
 
@@ -187,8 +189,9 @@ void TableOfHonor(Program& g) {
   std::string table;
   for (int l = 1; l <= 9; ++l) table += g.HonorLines[l];
   // The whole table replaces the file at once: a failed save never leaves
-  // a damaged table behind.
-  if (WriteWholeFile(HonorFileName, ScrambleHonor(g, table)) != 0) {
+  // a damaged table behind. A link named "thonor" is refused, never
+  // written through.
+  if (WriteWholeFile(HonorFileName, ScrambleHonor(g, table), Links::Refuse) != 0) {
     g.TextLines[0] = "Error in saving points, exciting! ";
     PromptDialog(g, 14, 28, 40, 1, 1, 0, 1, 1, 13, 7, 15);
   }

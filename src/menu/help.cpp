@@ -44,17 +44,17 @@ constexpr std::string_view HelpText[] = {
 
 constexpr const char* HelpFileName = "lumhelp.txt";
 
-// Writes the help file when it is missing. A file that exists is left
-// alone, whatever it holds; a folder that cannot be written gets no file and
-// the player no message.
+// Writes the help file when it is missing. Anything of that name is left
+// alone, whatever it holds or is (a link, even one to nothing, a FIFO); a
+// folder that cannot be written gets no file and the player no message.
 void WriteHelpFileIfMissing(int lineCount) {
-  if (FileOpensForReading(HelpFileName)) return;
+  if (NameIsTaken(HelpFileName)) return;
   std::string text;
   for (int i = 0; i < lineCount; ++i) {
     text += HelpText[i];
     text += "\r\n";
   }
-  WriteWholeFile(HelpFileName, text);
+  WriteWholeFile(HelpFileName, text, Links::Refuse);
 }
 
 }  // namespace

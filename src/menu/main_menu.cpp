@@ -39,7 +39,9 @@ void PrintSolutionLabel(Program& g, int32_t shown, int32_t count, std::string_vi
   g.scr.PrintNumber(shown);
   g.scr.Print("/");
   g.scr.PrintNumber(count);
-  g.scr.PrintLine(tail);
+  g.scr.Print(tail);
+  PadSolutionLabel(g);
+  g.scr.PrintLine();
 }
 
 // Shows every solution once, starting after the one shown last.

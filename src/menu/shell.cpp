@@ -1,5 +1,6 @@
 #include "menu/menu.h"
 #include "ui/box.h"
+#include "ui/prompt_dialog.h"
 
 namespace lumora {
 
@@ -9,8 +10,13 @@ void CommandShell(Program& g) {
   g.scr.Clear();
   // The user's own shell in the same terminal; whatever it does to the
   // terminal, the game screen comes back from the saved copy.
-  g.con.RunShell();
+  const std::string failure = g.con.RunShell();
   RestoreScreen(g);
+  if (!failure.empty()) {
+    // No shell could start: say why, over the game screen, until a key.
+    g.TextLines[0] = "Cannot start the shell: " + failure;
+    PromptDialog(g, 14, 4, 72, 1, 1, 0, 1, 1, 13, 7, 15);
+  }
 }
 
 }  // namespace lumora

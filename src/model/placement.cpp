@@ -106,6 +106,14 @@ void PlacePieceAtCursor(Program& g, int p, int o, int a) {
   g.PieceState[p][Anchor] = static_cast<int16_t>(a);
 }
 
+int EnclosedCell(const Program& g, int p, int o, int a) {
+  if (!IsVartelA(g, p) || o < 1) return -1;
+  const auto& steps = StepsOf(g, p, o);
+  int c = a;
+  for (int j = 0; j <= g.ShapeSteps + 1; ++j) c += steps[j];
+  return c;
+}
+
 void RemovePiece(Program& g, int p) { ClearSquares(g, p, false); }
 
 void RemovePieceWithHole(Program& g, int p) { ClearSquares(g, p, IsVartelA(g, p)); }

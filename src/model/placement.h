@@ -15,5 +15,8 @@ void PlacePieceUnchecked(Program& g, int p, int o, int a);
 void PlacePieceAtCursor(Program& g, int p, int o, int a);
 void RemovePiece(Program& g, int p);
 void RemovePieceWithHole(Program& g, int p);
+// The cell that piece p in orientation o at anchor a encloses (the vartel
+// A's wall cell), or -1 for a piece that encloses none.
+int EnclosedCell(const Program& g, int p, int o, int a);
 
 }  // namespace lumora

@@ -1,6 +1,7 @@
 #include "model/render.h"
 
 #include <algorithm>
+#include <string>
 
 namespace lumora {
 
@@ -136,6 +137,18 @@ void DrawPieceAt(Program& g, int p, int o, int row, int col, int a, int x) {
   if (p == 0) return;
   const int w = g.BoardWidth;
   DrawShape(g, g.PieceState[p][ShapeBase] + o, row + a / w, col + 2 * (a % w), x);
+}
+
+void DrawBoardCell(Program& g, int cell, int row, int col) {
+  const int w = g.BoardWidth;
+  if (w <= 0 || cell < 0 || cell >= static_cast<int>(g.BoardGrid.size())) return;
+  PrintCell(g, row + cell / w, col + 2 * (cell % w), g.BoardGrid[cell]);
+}
+
+void PadSolutionLabel(Program& g) {
+  Screen& s = g.scr;
+  const int end = std::min(g.PlayCol + SolutionLabelWidth - 1, Screen::Cols - 1);
+  if (s.CursorCol() <= end) s.Print(std::string(end - s.CursorCol() + 1, ' '));
 }
 
 void PlaceCursorOnCell(Program& g, int a, int row, int col) {

@@ -10,9 +10,18 @@ void DrawBoard(Program& g, int row, int col);
 void DrawShape(Program& g, int k, int row, int col, int x);
 void DrawPieceAt(Program& g, int p, int o, int row, int col, int a, int x);
 void PlaceCursorOnCell(Program& g, int a, int row, int col);
+// Draws one cell of the board as the grid holds it.
+void DrawBoardCell(Program& g, int cell, int row, int col);
 void DrawPieceTray(Program& g);
 
 // The credit line on row 25 of the tray (24 characters).
 inline constexpr const char* CreditLine = "Lumora pentomino puzzles";
+
+// A "Solution" label over the play board clears this many columns from
+// its start, so that it never leaves characters of a longer one behind.
+inline constexpr int SolutionLabelWidth = 30;
+// Pads a label printed from the play board's label position with blanks to
+// the label width.
+void PadSolutionLabel(Program& g);
 
 }  // namespace lumora

@@ -43,6 +43,7 @@ void PrintSolutionLabel(Program& g, const char* trailingSpaces) {
   g.scr.Print("Solution");
   g.scr.PrintNumber(g.SolutionCount);
   g.scr.Print(trailingSpaces);
+  PadSolutionLabel(g);
 }
 
 // Counts the solution on the board and shows it on the play board unless

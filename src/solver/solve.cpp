@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/placement.h"
+#include "model/render.h"
 #include "solver/search.h"
 #include "solver/solution_store.h"
 #include "ui/prompt_dialog.h"
@@ -152,7 +153,9 @@ void ReportOutcome(Program& g) {
     g.scr.Locate(g.PlayRow - g.LabelGap, g.PlayCol);
     g.scr.Print("Solution");
     g.scr.PrintNumber(g.SolutionCount);
-    g.scr.PrintLine("    ");
+    g.scr.Print("    ");
+    PadSolutionLabel(g);
+    g.scr.PrintLine();
   } else {
     g.TextLines[0] = "No solution ";
   }

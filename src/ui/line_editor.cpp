@@ -53,13 +53,16 @@ void LineEditor(Program& g, int row, int col, int width, std::string& text, std:
   TakeCursorFromKey(g, key);
   if (g.EditCursor < 0) g.EditCursor = 0;
 
+  // Keys typed before the editor opened are dropped (in display mode that
+  // stops a held arrow from running past a list entry); keys typed while
+  // it edits are all kept, however fast they come, as when a name is pasted.
+  g.con.FlushKeys();
   for (;;) {
     scr.Color(foreColour, backColour);
     ShowRow(g, row, col, width, text, viewStart);
     const int cursorCol = col + g.EditCursor - viewStart + 1;
     scr.Locate(row, std::max(col, std::min(cursorCol, col + width)));
 
-    g.con.FlushKeys();
     key = g.con.WaitKey();
     if (!editing) return;
 

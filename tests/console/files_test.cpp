@@ -1,6 +1,8 @@
 // Whole-file reading, all-or-nothing writing, the exists test and deleting.
 #include "console/files.h"
 
+#include "support/file_fault_places.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -170,6 +172,88 @@ TEST_F(FilesTest, DeletesByName) {
   EXPECT_FALSE(fs::exists(dir / "gone"));
   EXPECT_EQ(DeleteFileByName(Path("gone")), ENOENT);
   EXPECT_EQ(DeleteFileByName(Path("folder")), EISDIR);
+}
+
+// The program's own files: a link is never read or written through, even
+// one that names nothing; the file it names and the link stay as they were.
+TEST_F(FilesTest, OwnFilesRefuseLinks) {
+  Put("outside", "someone else's");
+  fs::create_symlink(dir / "outside", dir / "thonor");
+  fs::create_symlink(dir / "nowhere", dir / "dangling");
+  std::string bytes = "left over";
+  EXPECT_EQ(ReadFileHead(Path("thonor"), 236, bytes, Links::Refuse), ELOOP);
+  EXPECT_EQ(bytes, "");
+  EXPECT_EQ(ReadWholeFile(Path("thonor"), bytes, 100, Links::Refuse), ELOOP);
+  EXPECT_FALSE(FileOpensForReading(Path("thonor"), Links::Refuse));
+  EXPECT_EQ(WriteWholeFile(Path("thonor"), "table", Links::Refuse), ELOOP);
+  EXPECT_EQ(WriteWholeFile(Path("dangling"), "help", Links::Refuse), ELOOP);
+  EXPECT_EQ(Get("outside"), "someone else's");
+  EXPECT_TRUE(fs::is_symlink(dir / "thonor"));
+  EXPECT_TRUE(fs::is_symlink(dir / "dangling"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"dangling", "outside", "thonor"}));
+  // Through a link the player named, as in any editor.
+  EXPECT_EQ(ReadFileHead(Path("thonor"), 7, bytes), 0);
+  EXPECT_EQ(bytes, "someone");
+}
+
+TEST_F(FilesTest, ReadsTheHeadOfALongerFile) {
+  Put("long", std::string(300, 'x'));
+  std::string bytes;
+  EXPECT_EQ(ReadFileHead(Path("long"), 236, bytes), 0);
+  EXPECT_EQ(bytes, std::string(236, 'x'));
+  Put("short", "abc");
+  EXPECT_EQ(ReadFileHead(Path("short"), 236, bytes), 0);
+  EXPECT_EQ(bytes, "abc");
+}
+
+// A FIFO (or socket) under a file's name is a file that cannot be opened:
+// no call waits for a writer or a reader that never comes.
+TEST_F(FilesTest, AFifoIsAFileThatCannotBeOpened) {
+  ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0644), 0);
+  const std::string pipe = Path("pipe");
+  const std::string answer = testing::AnswerWithin(10000, [&] {
+    std::string bytes;
+    return std::to_string(OpenForReadingError(pipe)) + " " +
+           std::to_string(ReadWholeFile(pipe, bytes)) + " " +
+           std::to_string(ReadFileHead(pipe, 236, bytes, Links::Refuse)) + " " +
+           std::to_string(WriteWholeFile(pipe, "data")) + " " +
+           std::to_string(CheckWritable(pipe));
+  });
+  EXPECT_EQ(answer, "6 6 6 6 6");
+  EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+}
+
+// The open test of a save names the error of a name the folder will not
+// take, without leaving anything behind; devices are still written.
+TEST_F(FilesTest, CheckWritableTestsTheNameItself) {
+  Put("file", "x");
+  fs::create_directory(dir / "folder");
+  EXPECT_EQ(CheckWritable(Path(std::string(300, 'a'))), ENAMETOOLONG);
+  EXPECT_EQ(CheckWritable(Path("missing/x")), ENOENT);
+  EXPECT_EQ(CheckWritable(Path("file/x")), ENOTDIR);
+  EXPECT_EQ(CheckWritable(Path("folder")), EISDIR);
+  EXPECT_EQ(CheckWritable(Path("new.txt")), 0);
+  EXPECT_EQ(CheckWritable(Path("file")), 0);
+  EXPECT_EQ(CheckWritable("/dev/full"), 0);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"file", "folder"}));
+}
+
+// A file its user may not write is never replaced (for root the access
+// check lets everything through, so the check runs as an ordinary user).
+TEST_F(FilesTest, AWriteProtectedFileIsNotReplaced) {
+  Put("kept", "old");
+  ASSERT_EQ(chmod(Path("kept").c_str(), 0444), 0);
+  const std::string kept = Path("kept");
+  const fs::path oldDir = fs::current_path();
+  fs::current_path(dir);
+  const auto outcome = testing::AsAnOrdinaryUser([&] {
+    return std::to_string(WriteWholeFile(kept, "new")) + " " + std::to_string(CheckWritable(kept));
+  });
+  fs::current_path(oldDir);
+  if (!outcome.ran) GTEST_SKIP() << outcome.result;
+  EXPECT_EQ(outcome.result, "13 13");
+  EXPECT_EQ(Get("kept"), "old");
+  EXPECT_EQ(Names(), std::vector<std::string>{"kept"});
 }
 
 }  // namespace

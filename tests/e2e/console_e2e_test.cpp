@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -151,6 +152,25 @@ TEST_F(ConsoleE2eTest, RunsTheShellInTheTerminalAndComesBack) {
   EXPECT_EQ(term.CellAt(2, 5).back, PaletteIndex[4]);
   EXPECT_FALSE(term.ScreenContains("shell-42"));
   EXPECT_TRUE(EchoShows("\x1b[D", "0 75"));
+  Quit();
+}
+
+// A reader that reads without waiting once per pause gets an Esc from the
+// read that finds its byte, not one pause later: the escape delay is waited
+// out then and there.
+TEST_F(ConsoleE2eTest, AnEscIsReadByTheReadThatFindsIt) {
+  term.Send("p");
+  ASSERT_TRUE(term.WaitForText("polling")) << term.ScreenText();
+  term.Send("\x1b");
+  ASSERT_TRUE(term.WaitForText("Esc from read")) << term.ScreenText();
+  const std::string row = term.RowText(7);
+  int waiting = 0;
+  int esc = 0;
+  ASSERT_EQ(std::sscanf(row.c_str(), "bytes waiting at read %d, Esc from read %d.", &waiting, &esc), 2)
+      << row;
+  // A read that found the byte waiting returned the Esc itself (a byte that
+  // came during a read counts as found by none).
+  if (waiting != 0) EXPECT_EQ(esc, waiting) << row;
   Quit();
 }
 

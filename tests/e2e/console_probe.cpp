@@ -1,6 +1,10 @@
 // A small program on the terminal console for the end-to-end tests: it draws
 // every colour and every glyph, echoes the key texts it reads as decimal
-// codes, runs the shell on "!" and ends on "q".
+// codes, runs the shell on "!", polls once per pause on "p" (as the slide
+// show does) until an Esc comes, and ends on "q".
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -32,6 +36,26 @@ int main() {
     if (key == "q") console->EndProgram(0);
     if (key == "!") {
       console->RunShell();
+      continue;
+    }
+    if (key == "p") {
+      // Reads without waiting once per pause; tells which read first found
+      // bytes waiting at the terminal and which read returned the Esc.
+      screen.Locate(7, 1);
+      screen.Print("polling");
+      int firstWaiting = 0;
+      for (int read = 1;; ++read) {
+        int waiting = 0;
+        ioctl(STDIN_FILENO, FIONREAD, &waiting);
+        if (waiting > 0 && firstWaiting == 0) firstWaiting = read;
+        if (console->ReadKey() == "\x1b") {
+          screen.Locate(7, 1);
+          screen.Print("bytes waiting at read " + std::to_string(firstWaiting) +
+                       ", Esc from read " + std::to_string(read) + ".");
+          break;
+        }
+        console->Sleep(100);
+      }
       continue;
     }
     screen.Locate(6, 1);

@@ -64,7 +64,7 @@ class GameSession {
   ::testing::AssertionResult WaitFor(const std::function<bool()>& shown, const std::string& what);
 
   // Types text one character at a time, each after the last one showed
-  // (the name and list entries empty the key buffer before every key).
+  // (the list entries empty the key buffer before every key).
   ::testing::AssertionResult TypeSlowly(std::string_view text);
 
   // Chooses a main menu entry: Enter opens the menu, the entry's first

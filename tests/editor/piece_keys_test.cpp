@@ -287,5 +287,30 @@ TEST(PieceLetters, PointsAddToExpertPoints) {
   EXPECT_EQ(run.g().Points, 115);
 }
 
+// The cells of the board on screen that do not show what the grid holds.
+std::vector<int> CellsShownWrong(EditorRun& run) {
+  const Program& g = run.g();
+  std::vector<int> wrong;
+  for (int i = 0; i < (g.BoardHeight + 2) * g.BoardWidth; ++i) {
+    const Screen::Cell& cell =
+        run.t.screen.At(g.PlayRow + i / g.BoardWidth, g.PlayCol + 2 * (i % g.BoardWidth));
+    if (cell.ch != 219 || cell.fore != g.Palette[g.BoardGrid[i]]) wrong.push_back(i);
+  }
+  return wrong;
+}
+
+// The vartel A's enclosed cell turns into a wall when the A is put and
+// empty again when it is lifted: the screen shows it so at once.
+TEST(PieceLetters, TheVartelAsEnclosedCellIsShownAsTheBoardHoldsIt) {
+  for (const char* keys : {"Up A Enter n", "Up A U Enter n", "Up A A Enter n", "Up A 0 U Enter n",
+                           "Up A 0 A Enter n", "Up A Del Enter n",
+                           "Up A Right Right Right U Left Left Left B Enter n"}) {
+    SCOPED_TRACE(keys);
+    EditorRun run(11);
+    run.Edit(keys);
+    EXPECT_EQ(CellsShownWrong(run), std::vector<int>{});
+  }
+}
+
 }  // namespace
 }  // namespace lumora

@@ -2,6 +2,7 @@
 // full file system, a working folder that has gone, a read-only folder. Each time the player is
 // told, the game goes on, the old table is left as it was and no stray file
 // is left behind.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,6 +19,8 @@ namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AnswerWithin;
+using testing::AsAnOrdinaryUser;
 using testing::InReadOnlyWorkingFolder;
 using testing::OnATinyFileSystem;
 using testing::ReadBytes;
@@ -136,6 +139,102 @@ TEST(HonorFileFaults, AScoreBeyondAnyRealOneCountsAsNone) {
     TableOfHonor(*t.g);
     // Sorted below the eight others, as a score of 0.
     EXPECT_EQ(t.g->HonorLines[9], "Huge.............        0");
+  }
+}
+
+// The best line of the view-only table.
+std::string TopLineOfTheView(TestProgram& t) {
+  t.g->Points = -2;
+  t.con.Script("Enter");
+  TableOfHonor(*t.g);
+  return t.g->HonorLines[1];
+}
+
+constexpr const char* BuiltInTop = "Tuva.............     2196";
+
+// "thonor" as a link to a table elsewhere (another user's file, say): the
+// game reads the built-in table instead, and a save touches neither the
+// file elsewhere nor the link.
+TEST(HonorFileFaults, ALinkNamedThonorIsNeitherReadNorWrittenThrough) {
+  TestProgram t;
+  t.StartAs(2);
+  const std::string old = StoreATable(t);
+  fs::create_directory("elsewhere");
+  fs::rename("thonor", "elsewhere/table");
+  fs::create_symlink(t.dir / "elsewhere/table", "thonor");
+
+  EXPECT_EQ(TopLineOfTheView(t), BuiltInTop);
+  EnterAScore(t);
+  EXPECT_EQ(t.g->TextLines[0], SaveFailed);
+  EXPECT_EQ(t.con.PendingKeys(), 0u);
+  EXPECT_TRUE(fs::is_symlink("thonor"));
+  EXPECT_EQ(ReadBytes("elsewhere/table"), old);
+  EXPECT_EQ(FilesIn("."), 2u);
+}
+
+// A FIFO named "thonor" never holds the game up: the view shows the
+// built-in table and a save says it failed, leaving the FIFO alone.
+TEST(HonorFileFaults, AFifoNamedThonorIsAFileThatCannotBeOpened) {
+  TestProgram t;
+  t.StartAs(2);
+  ASSERT_EQ(mkfifo("thonor", 0644), 0);
+  const std::string answer = AnswerWithin(10000, [&] {
+    const std::string top = TopLineOfTheView(t);
+    EnterAScore(t);
+    return top + "|" + t.g->TextLines[0];
+  });
+  EXPECT_EQ(answer, std::string(BuiltInTop) + "|" + SaveFailed);
+  struct stat info {};
+  ASSERT_EQ(lstat("thonor", &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// An ordinary user's table of mode 0444 stays as it is: the save is
+// refused as its open for writing would be.
+TEST(HonorFileFaults, AWriteProtectedTableIsNotReplaced) {
+  TestProgram t;
+  t.StartAs(2);
+  const std::string old = StoreATable(t);
+  ASSERT_EQ(chmod("thonor", 0444), 0);
+  const auto outcome = AsAnOrdinaryUser([&]() -> std::string {
+    EnterAScore(t);
+    if (t.g->TextLines[0] != SaveFailed) return "message: " + t.g->TextLines[0];
+    if (t.con.PendingKeys() != 0) return "the message did not wait for its key";
+    return "";
+  });
+  if (!outcome.ran) GTEST_SKIP() << outcome.result;
+  EXPECT_EQ(outcome.result, "");
+  EXPECT_EQ(ReadBytes("thonor"), old);
+  struct stat info {};
+  ASSERT_EQ(stat("thonor", &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0444u);
+  EXPECT_EQ(FilesIn("."), 1u);
+}
+
+// A score field that reads as more than nine characters can show (a
+// damaged file; single precision turns 99999999 into 100000000) counts as
+// no score: every line stays 26 characters and the stored table 235 bytes,
+// so the names of the later records stay in place.
+TEST(HonorFileFaults, AScoreTooLongForItsFieldCountsAsNone) {
+  for (const char* score : {"999999999", "100000000", " 99999999", "-99999999"}) {
+    SCOPED_TRACE(score);
+    TestProgram t;
+    t.StartAs(2);
+    std::string text = std::string("Big..............") + score;
+    for (int i = 0; i < 8; ++i) text += "Nobody...........      100";
+    { std::ofstream("thonor", std::ios::binary) << ScrambleHonor(*t.g, text); }
+    TopLineOfTheView(t);
+    for (int line = 1; line <= 9; ++line) EXPECT_EQ(t.g->HonorLines[line].size(), 26u) << line;
+    t.g->Points = 50;
+    t.con.Script("Enter Ann Enter Enter");
+    TableOfHonor(*t.g);
+    const std::string stored = ReadBytes("thonor");
+    EXPECT_EQ(stored.size(), 235u);
+    const std::string plain = UnscrambleHonor(stored);
+    for (size_t at = 0; at + 26 <= plain.size(); at += 26) {
+      const std::string name = plain.substr(at, 6);
+      EXPECT_TRUE(name == "Nobody" || name == "Ann..." || name == "Big...") << plain.substr(at, 26);
+    }
   }
 }
 

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -5,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "menu/menu.h"
+#include "support/file_fault_places.h"
 #include "support/test_program.h"
 
 namespace lumora {
@@ -46,6 +49,29 @@ TEST(HelpViewer, AnExistingHelpFileIsNeitherShownNorOverwritten) {
   HelpViewer(*t.g);
   EXPECT_EQ(ReadBytes("lumhelp.txt"), "my own notes\n");
   EXPECT_EQ(t.g->TextLines[2], "Use arrow keys to move the cursor and press");
+}
+
+// Anything named "lumhelp.txt" is left alone: a link, even one that names
+// nothing, and a FIFO, which never holds the game up.
+TEST(HelpViewer, AnyKindOfHelpFileIsLeftAlone) {
+  namespace fs = std::filesystem;
+  TestProgram t;
+  t.StartAs(2);
+  fs::create_symlink(t.dir / "nowhere", "lumhelp.txt");
+  t.con.Script("Esc");
+  HelpViewer(*t.g);
+  EXPECT_TRUE(fs::is_symlink("lumhelp.txt"));
+  EXPECT_FALSE(fs::exists("nowhere"));
+
+  fs::remove("lumhelp.txt");
+  ASSERT_EQ(mkfifo("lumhelp.txt", 0644), 0);
+  const std::string answer = testing::AnswerWithin(10000, [&] {
+    t.con.Script("Esc");
+    HelpViewer(*t.g);
+    return t.g->TextLines[2];
+  });
+  EXPECT_EQ(answer, "Use arrow keys to move the cursor and press");
+  EXPECT_EQ(fs::status("lumhelp.txt").type(), fs::file_type::fifo);
 }
 
 TEST(HelpViewer, AFolderThatCannotBeWrittenStillShowsTheHelp) {

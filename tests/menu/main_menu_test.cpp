@@ -184,5 +184,42 @@ TEST_F(MenuFlow, TheShellEntryRunsTheShell) {
   EXPECT_EQ(t.con.ShellRuns(), 1);
 }
 
+// A "Solution" label clears what a longer one left on its row: the row is
+// scribbled over first, as a label with longer numbers would leave it.
+TEST_F(MenuFlow, ASolutionLabelClearsWhatALongerOneLeft) {
+  Start(5);
+  const int row = g.PlayRow - g.LabelGap;
+  const auto scribble = [&] {
+    g.scr.Locate(row, g.PlayCol);
+    g.scr.Print(std::string(30, '9'));
+  };
+  const auto label = [](const std::string& text) { return text + std::string(30 - text.size(), ' '); };
+  scribble();
+  ASSERT_TRUE(Pass("Enter Down Enter Wait:100 x x"));
+  EXPECT_EQ(Row(row, g.PlayCol, 30), label("Solution 2"));
+  scribble();
+  EXPECT_FALSE(Pass("PgUp"));
+  EXPECT_EQ(Row(row, g.PlayCol, 30), label("Solution 1 / 2"));
+  scribble();
+  EXPECT_FALSE(Pass("Enter Down Down Down Down Enter"));
+  EXPECT_EQ(Row(row, g.PlayCol, 30), label("Solution 2 / 2"));
+}
+
+// After a search that found nothing, paging and the slide show find the
+// start position of that search, never a solution of an earlier one.
+TEST_F(MenuFlow, ASearchThatFindsNothingLeavesNothingOfAnEarlierOne) {
+  Start(5);
+  ASSERT_TRUE(Pass("Enter Down Enter Wait:100 x x"));
+  ASSERT_EQ(g.SolutionCount, 2);
+  // The X one cell from the left edge cuts off two cells: no solution.
+  ASSERT_TRUE(Pass("Down X Enter Down Enter Wait:100 x x"));
+  ASSERT_EQ(g.TextLines[0], "No solution ");
+  EXPECT_FALSE(Pass("PgUp"));
+  EXPECT_EQ(g.NextLevel, 2) << "the board holds the start position";
+  EXPECT_EQ(Row(g.PlayRow - g.LabelGap, g.PlayCol, 14), "Solution 1 / 1");
+  EXPECT_FALSE(Pass("Enter Down Down Down Down Enter"));
+  EXPECT_EQ(g.NextLevel, 2) << "the slide show shows the start position";
+}
+
 }  // namespace
 }  // namespace lumora

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +11,7 @@
 #include "solver/solutions_file.h"
 #include "solver/solve.h"
 #include "solver/solver_fixture.h"
+#include "support/file_fault_places.h"
 #include "support/test_program.h"
 #include "support/test_paths.h"
 
@@ -170,6 +173,46 @@ TEST_F(Dialog, ANameThatCannotBeWrittenIsReportedWithItsErrorNumber) {
   Answer("folder Enter x");
   EXPECT_EQ(t.g->TextLines[0], "Error,  21. could not open folder");
   EXPECT_TRUE(std::filesystem::is_directory("folder"));
+}
+
+// The open test checks the name itself: a name too long for the folder gets
+// the failed-open text at once, not "was opened" and then a failed save.
+TEST_F(Dialog, ANameTooLongIsRefusedAtTheOpenTest) {
+  StoreAsSolutions(*t.g, testing::kSixByTen, 1);
+  t.g->SolutionCount = 1;
+  const std::string name(300, 'a');
+  Answer(name + " Enter x");
+  EXPECT_EQ(t.g->TextLines[0], "Error,  36. could not open " + name);
+  EXPECT_TRUE(t.g->SaveFileName.empty());
+  EXPECT_EQ(t.con.PendingKeys(), 0u);
+}
+
+// A FIFO under the name never holds the game up: it is a file that cannot
+// be opened.
+TEST_F(Dialog, AFifoIsAFileThatCannotBeOpened) {
+  ASSERT_EQ(mkfifo("pipe", 0644), 0);
+  const std::string answer = testing::AnswerWithin(10000, [&] {
+    Answer("pipe Enter x");
+    return t.g->TextLines[0];
+  });
+  EXPECT_EQ(answer, "Error,  6. could not open pipe");
+  EXPECT_EQ(std::filesystem::status("pipe").type(), std::filesystem::file_type::fifo);
+}
+
+// An ordinary user's file of mode 0444 stays as it was after Y: the save
+// fails as its open for output would.
+TEST_F(Dialog, AWriteProtectedFileIsNotReplaced) {
+  StoreAsSolutions(*t.g, testing::kSixByTen, 1);
+  t.g->SolutionCount = 1;
+  { std::ofstream("old.txt") << "keep me"; }
+  ASSERT_EQ(chmod("old.txt", 0444), 0);
+  const auto outcome = testing::AsAnOrdinaryUser([&] {
+    Answer("old.txt Enter y 1 Enter x");
+    return t.g->TextLines[0];
+  });
+  if (!outcome.ran) GTEST_SKIP() << outcome.result;
+  EXPECT_EQ(outcome.result, "Error  13. Failed to save.");
+  EXPECT_EQ(ReadBytes("old.txt"), "keep me");
 }
 
 TEST_F(Dialog, AFullDiskIsReportedAsAFailedSave) {

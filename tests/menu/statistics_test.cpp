@@ -127,5 +127,25 @@ TEST(CommandShell, RunsTheShellAndBringsTheGameScreenBack) {
   EXPECT_EQ(t.screen.Back(), 0);
 }
 
+// When no shell can start, a box says why over the game screen and waits
+// for a key; then the game screen is back as it was.
+TEST(CommandShell, AShellThatCannotStartSaysWhyAndWaitsForAKey) {
+  TestProgram t;
+  t.StartAs(2);
+  const auto before = t.con.Dump();
+  const std::string why = "/bin/nosh: No such file or directory";
+  t.con.FailShell(why);
+  t.con.Script("x");
+  CommandShell(*t.g);
+  EXPECT_EQ(t.g->TextLines[0], "Cannot start the shell: " + why);
+  EXPECT_EQ(t.con.PendingKeys(), 0u);
+  EXPECT_EQ(t.con.ShellRuns(), 0);
+  EXPECT_EQ(t.con.Dump(), before);
+  // While it waits, the box shows the reason.
+  EXPECT_THROW(CommandShell(*t.g), ScriptEnded);
+  EXPECT_NE(t.con.RowUtf8(15).find("Cannot start the shell: " + why), std::string::npos)
+      << t.con.RowUtf8(15);
+}
+
 }  // namespace
 }  // namespace lumora

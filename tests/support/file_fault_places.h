@@ -4,10 +4,15 @@
 // whatever the permissions say, so for root the folder is bound read-only
 // over itself (or a tiny file system is mounted on it) in a private mount
 // namespace of a child process, which the rest of the system never sees.
-// Where that is not possible the caller is told to skip.
+// Where that is not possible the caller is told to skip. Beside them: a
+// call run with a deadline (for opens that must never wait) and a call run
+// as an ordinary user (for whom a file's mode counts).
 #pragma once
 
+#include <grp.h>
+#include <poll.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -123,6 +128,67 @@ inline PlaceOutcome OnATinyFileSystem(const std::vector<std::pair<std::string, s
         return true;
       },
       body);
+}
+
+// Runs body in a child process and returns its answer, or "hung" when the
+// child has not answered by the deadline (it is then killed): for calls
+// that must never wait, such as an open of a FIFO. The deadline only stops
+// a test that would otherwise hang; a call that works answers at once.
+inline std::string AnswerWithin(int deadlineMs, const std::function<std::string()>& body) {
+  int report[2];
+  if (pipe(report) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child < 0) return "no fork";
+  if (child == 0) {
+    close(report[0]);
+    std::string text;
+    try {
+      text = body();
+    } catch (...) {
+      text = "an exception";
+    }
+    if (write(report[1], text.data(), text.size()) < 0) _exit(1);
+    _exit(0);
+  }
+  close(report[1]);
+  std::string text;
+  bool ended = false;
+  for (;;) {
+    pollfd in{report[0], POLLIN, 0};
+    if (poll(&in, 1, deadlineMs) <= 0) break;
+    char buffer[512];
+    const ssize_t n = read(report[0], buffer, sizeof buffer);
+    if (n <= 0) {
+      ended = true;
+      break;
+    }
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  close(report[0]);
+  if (!ended) kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  return ended ? text : "hung";
+}
+
+// The user and group an ordinary user's checks run as (nobody).
+inline constexpr uid_t OrdinaryUser = 65534;
+
+// Runs body as an ordinary user, for whom a file's mode counts (for root
+// every file is writable). Run as root, body runs in a child process that
+// first gives the working folder to that user and then becomes it; run as
+// anyone else, body runs here.
+inline PlaceOutcome AsAnOrdinaryUser(const std::function<std::string()>& body) {
+  if (geteuid() != 0) return {true, body()};
+  const std::string dir = std::filesystem::current_path().string();
+  const std::string answer = AnswerWithin(60000, [&]() -> std::string {
+    if (chown(dir.c_str(), OrdinaryUser, OrdinaryUser) != 0 || setgroups(0, nullptr) != 0 ||
+        setgid(OrdinaryUser) != 0 || setuid(OrdinaryUser) != 0) {
+      return std::string("S") + "cannot become an ordinary user: " + std::strerror(errno);
+    }
+    return "R" + body();
+  });
+  if (answer.empty() || (answer[0] != 'R' && answer[0] != 'S')) return {true, answer};
+  return {answer[0] == 'R', answer.substr(1)};
 }
 
 }  // namespace lumora::testing

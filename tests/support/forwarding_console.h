@@ -24,7 +24,7 @@ class ForwardingConsole : public Console {
   void Beep() override { Inner().Beep(); }
   double Random() override { return Inner().Random(); }
   void Randomize(double seed) override { Inner().Randomize(seed); }
-  void RunShell() override { Inner().RunShell(); }
+  std::string RunShell() override { return Inner().RunShell(); }
   [[noreturn]] void EndProgram(int code) override { Inner().EndProgram(code); }
 
  protected:

@@ -201,5 +201,27 @@ TEST_F(NameEntry, KeysTypedBeforeTheEditorWaitsAreDropped) {
   EXPECT_EQ(key, "\r");
 }
 
+// A name typed in one burst (or pasted) keeps every character: only the
+// keys typed before the editor opened are dropped.
+TEST_F(NameEntry, AQuicklyTypedNameKeepsEveryCharacter) {
+  t.con.KeepKeysOnFlush(false);
+  text = Name;
+  Edit("Wait:0.1 a b c d Wait:0.1 Enter");
+  EXPECT_EQ(text, "abcd" + Name);
+  EXPECT_EQ(key, "\r");
+  EXPECT_EQ(t.con.PendingKeys(), 0u);
+}
+
+// In display mode (a list's highlighted entry) the keys typed ahead are
+// still dropped before each key, so that an arrow held down stops in time.
+TEST_F(NameEntry, DisplayModeDropsKeysTypedAhead) {
+  t.con.KeepKeysOnFlush(false);
+  text = "Hello";
+  t.con.AddKey("x");
+  t.con.AddKey("y", 1.0);
+  Edit("", 0);
+  EXPECT_EQ(key, "y");
+}
+
 }  // namespace
 }  // namespace lumora

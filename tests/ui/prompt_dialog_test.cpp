@@ -222,5 +222,15 @@ TEST_F(TextEntry, TypedTextIsAppendedAndKeptOnEscAndEnter) {
   }
 }
 
+// A name typed in one burst (or pasted) keeps every character.
+TEST_F(TextEntry, AQuicklyTypedNameKeepsEveryCharacter) {
+  t.con.KeepKeysOnFlush(false);
+  Entry().clear();
+  t.con.Script("Wait:0.1 a b c d Wait:0.1 Enter");
+  Open();
+  EXPECT_EQ(Entry(), "abcd");
+  EXPECT_EQ(t.con.PendingKeys(), 0u);
+}
+
 }  // namespace
 }  // namespace lumora

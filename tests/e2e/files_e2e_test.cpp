@@ -1,0 +1,114 @@
+// The game's own files in a working folder where they are not plain files:
+// links out of the folder and FIFOs. The game reads and writes nothing
+// through a link named "thonor" or "lumhelp.txt", and no FIFO ever holds it
+// up.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game_session.h"
+#include "play_helpers.h"
+
+namespace lumora::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace keys;
+
+// A file of someone else's, outside the game's folder.
+struct OutsideFile {
+  OutsideFile() {
+    std::string pattern = (fs::temp_directory_path() / "lumora-outside-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch folder");
+    dir = pattern;
+    path = dir / "passwd";
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  ~OutsideFile() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  fs::path dir;
+  fs::path path;
+  const std::string bytes = "root:x:0:0:root:/root:/bin/bash\n";
+};
+
+// An Expert game left at once, a name typed and the table stored.
+::testing::AssertionResult StoreAnExpertScore(GameSession& game) {
+  auto chosen = game.ChooseFromMenu("Game select");
+  if (!chosen) return chosen;
+  auto list = game.WaitFor("Choose the game board");
+  if (!list) return list;
+  auto expert = game.TypeUntil("e", [&] { return game.Highlighted() == "Expert game"; },
+                               "Expert game highlighted");
+  if (!expert) return expert;
+  auto playing = game.TypeUntil(Enter, "Time left");
+  if (!playing) return playing;
+  auto asked = game.TypeUntil(Enter, "Exit expert mode? <Yes/No> ?");
+  if (!asked) return asked;
+  auto table = game.TypeUntil("y", "Enter Your name");
+  if (!table) return table;
+  auto entry = game.TypeUntil(Enter, [&] { return game.Term().CursorRow() == 15; }, "the name entry");
+  if (!entry) return entry;
+  auto named = game.TypeSlowly("Ann");
+  if (!named) return named;
+  auto shown = game.TypeUntil(Enter, "Ann..............");
+  if (!shown) return shown;
+  game.Type(Enter);
+  return ::testing::AssertionSuccess();
+}
+
+TEST(FilesE2e, LinksNamedLikeTheGamesFilesAreNeitherReadNorWrittenThrough) {
+  OutsideFile outside;
+  GameSession game;
+  fs::create_symlink(outside.path, game.Dir() / "thonor");
+  fs::create_symlink(game.Dir() / "nowhere", game.Dir() / "lumhelp.txt");
+  ASSERT_TRUE(StartOnTheFirstBoard(game));
+  // The help file, a link to nothing, is left alone.
+  EXPECT_TRUE(fs::is_symlink(game.Dir() / "lumhelp.txt"));
+  EXPECT_FALSE(fs::exists(game.Dir() / "nowhere"));
+  // The table is the built-in one, and storing it is refused.
+  ASSERT_TRUE(game.ChooseFromMenu("Table of Honor"));
+  ASSERT_TRUE(game.WaitFor("Tuva"));
+  ASSERT_TRUE(game.TypeUntil(Enter, [&] { return !game.Term().ScreenContains("Tuva"); },
+                             "the table to close"));
+  ASSERT_TRUE(StoreAnExpertScore(game));
+  ASSERT_TRUE(game.WaitFor("Error in saving points, exciting!"));
+  EXPECT_EQ(ReadFileBytes(outside.path), outside.bytes);
+  EXPECT_TRUE(fs::is_symlink(game.Dir() / "thonor"));
+  game.Type("x");
+  ASSERT_TRUE(game.WaitGone("Error in saving points"));
+  game.Type(CtrlC);
+  EXPECT_TRUE(game.ExitWithYes());
+}
+
+TEST(FilesE2e, FifosNamedLikeTheGamesFilesHoldNothingUp) {
+  GameSession game;
+  ASSERT_EQ(mkfifo((game.Dir() / "lumhelp.txt").c_str(), 0644), 0);
+  ASSERT_EQ(mkfifo((game.Dir() / "thonor").c_str(), 0644), 0);
+  ASSERT_EQ(mkfifo((game.Dir() / "pipe").c_str(), 0644), 0);
+  // Start-up shows its help; the Table of Honor shows the built-in table.
+  ASSERT_TRUE(StartOnTheFirstBoard(game));
+  ASSERT_TRUE(game.ChooseFromMenu("Table of Honor"));
+  ASSERT_TRUE(game.WaitFor("Tuva"));
+  ASSERT_TRUE(game.TypeUntil(Esc, [&] { return !game.Term().ScreenContains("Tuva"); },
+                             "the table to close"));
+  // Saving solutions under the FIFO's name is a failed open.
+  ASSERT_TRUE(game.ChooseFromMenu("Save solutions"));
+  ASSERT_TRUE(game.WaitFor("Save solutions to a file"));
+  game.Type("pipe");
+  ASSERT_TRUE(game.TypeUntil(Enter, "could not open pipe"));
+  game.Type("x");
+  ASSERT_TRUE(game.WaitGone("could not open"));
+  for (const char* name : {"lumhelp.txt", "thonor", "pipe"}) {
+    EXPECT_EQ(fs::status(game.Dir() / name).type(), fs::file_type::fifo) << name;
+  }
+  game.Type(CtrlC);
+  EXPECT_TRUE(game.ExitWithYes());
+}
+
+}  // namespace
+}  // namespace lumora::testing
