@@ -25,8 +25,7 @@ if [ "${SANITIZERS:-1}" != 0 ]; then
   (cd build-asan && ctest --output-on-failure -j "$jobs")
 
   step "The Expert game and its clock under ThreadSanitizer"
-  cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_TSAN=ON >/dev/null
-  cmake --build build-tsan --target expert_tests -j "$jobs"
+  TARGETS=expert_tests BUILD_DIR=build-tsan bash scripts/build.sh -DLUMORA_TSAN=ON
   # ThreadSanitizer wants the address layout it knows: no randomisation,
   # where the system lets us turn it off.
   norandom=()
