@@ -31,6 +31,9 @@ inline const std::string KeyCtrlEnter{"\n"};
 inline const std::string KeyEsc{"\x1b"};
 inline const std::string KeyBackspace{"\b"};
 inline const std::string KeyCtrlC{"\x03"};
+// F1 and F2: scan codes 59 and 60.
+inline const std::string KeyF1{'\0', ';'};
+inline const std::string KeyF2{'\0', '<'};
 
 // Thrown by EndProgram in tests, so that a test can see the exit code
 // without its process ending.

@@ -16,6 +16,7 @@ void WireSeams(Program& g) {
   g.seams.ShowClock = ShowClock;
   g.seams.ExpertEndDialog = ExpertEndDialog;
   g.seams.CheerBox = CheerBox;
+  g.seams.HelpViewer = HelpViewer;
 }
 
 void StartUp(Program& g) {

@@ -23,7 +23,7 @@ class ScriptedConsole final : public Console {
 
   // Appends keys from a script of space-separated tokens. Named keys:
   // Enter Esc Up Down Left Right PgUp PgDn Home End Ins Del Bksp Tab Space
-  // CtrlC CtrlEnter Alt+<letter>; "Wait:<seconds>" makes the next key
+  // CtrlC CtrlEnter F1 F2 Alt+<letter>; "Wait:<seconds>" makes the next key
   // arrive that much virtual time after the previous one was read (or after
   // now). Any other token is typed character by character ("X", "abc").
   void Script(std::string_view script);

@@ -179,6 +179,9 @@ Flow ExtendedKey(Session& s, char scan) {
     case 'S': DeleteKey(s); break;
     case 'G': CursorHome(s); break;
     case 'O': CursorEnd(s); break;
+    case ';':  // F1: the help, as the menu's "Help" shows it
+      if (g.seams.HelpViewer) g.seams.HelpViewer(g);
+      break;
     default: break;
   }
   return Flow::Continue;
