@@ -83,6 +83,9 @@ class Console {
   virtual void Sleep(int ms) = 0;
   virtual void Beep() = 0;
 
+  // Colours the terminal shows: 16 (or more), 8, or 0 for none.
+  virtual int ColourCount() const { return 16; }
+
   // Uniform in [0, 1).
   virtual double Random() = 0;
   virtual void Randomize(double seed) = 0;

@@ -31,6 +31,8 @@ void StartUp(Program& g) {
   g.PieceCount = 12;
   g.ShowLevel = 1;
   g.HandSolved = 0;
+  // Without colours every piece looks the same: letters tell them apart.
+  g.LettersView = g.con.ColourCount() < 8;
   HelpViewer(g);
   g.con.Randomize(g.con.Clock());
   SetupGame(g, 2);

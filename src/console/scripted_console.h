@@ -41,6 +41,7 @@ class ScriptedConsole final : public Console {
   double Clock() override { return now_; }
   void Sleep(int ms) override;
   void Beep() override { beeps_.push_back(now_); }
+  int ColourCount() const override { return colourCount_; }
   double Random() override;
   void Randomize(double seed) override;
   void RunShell() override;
@@ -60,6 +61,8 @@ class ScriptedConsole final : public Console {
   // Makes FlushKeys keep the scripted keys (keys typed ahead in a test are
   // meant to be read even when the program empties the buffer first).
   void KeepKeysOnFlush(bool keep) { keepOnFlush_ = keep; }
+  // The colours the console claims to show (16 unless set).
+  void SetColourCount(int count) { colourCount_ = count; }
   // Fixes the random numbers to a repeating list.
   void SetRandomValues(std::vector<double> values);
 
@@ -94,6 +97,7 @@ class ScriptedConsole final : public Console {
   bool keepOnFlush_ = true;
   std::vector<double> beeps_;
   int shellRuns_ = 0;
+  int colourCount_ = 16;
   int presents_ = 0;
   int refreshes_ = 0;
   uint64_t seed_ = 1;

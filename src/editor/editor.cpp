@@ -182,6 +182,10 @@ Flow ExtendedKey(Session& s, char scan) {
     case ';':  // F1: the help, as the menu's "Help" shows it
       if (g.seams.HelpViewer) g.seams.HelpViewer(g);
       break;
+    case '<':  // F2: the letters view on or off
+      g.LettersView = !g.LettersView;
+      DrawBoard(g, s.row, s.col);
+      break;
     default: break;
   }
   return Flow::Continue;

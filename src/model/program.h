@@ -57,6 +57,9 @@ struct PuzzleModel {
   int16_t CommandCode = 0;
   int16_t HandSolved = 0;
   float Points = 0;
+  // The letters view: every cell of a piece on a board shows the piece's
+  // letter instead of a block (F2 in the editor).
+  bool LettersView = false;
 };
 
 // What DrawBoard last wrote into the screen buffer, so that drawing the same
@@ -65,6 +68,7 @@ struct PuzzleModel {
 struct DrawnBoardCache {
   std::array<int16_t, 192> DrawnCells{};
   std::array<int16_t, 18> DrawnPalette{};
+  std::array<uint8_t, 18> DrawnGlyphs{};
   std::array<uint8_t, 192> DrawnRowOf{};
   std::array<uint8_t, 192> DrawnColOf{};
   uint64_t DrawnCellVersion = 0;

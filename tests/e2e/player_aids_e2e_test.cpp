@@ -15,6 +15,7 @@ namespace {
 using namespace keys;
 
 const std::string F1 = "\x1bOP";
+const std::string F2 = "\x1bOQ";
 
 ::testing::AssertionResult OnTheFirstBoard(GameSession& game) {
   auto started = StartOnTheFirstBoard(game);
@@ -48,6 +49,49 @@ TEST(PlayerAidsE2e, TheBellSoundsForAPieceThatFitsNowhere) {
                              "the X"));
   ASSERT_TRUE(game.TypeUntil(Left, [&] { return game.Term().CursorCol() == 46; }, "the cursor to move"));
   EXPECT_EQ(game.Term().Bells(), 1);
+  game.Type(CtrlC);
+  EXPECT_TRUE(game.ExitWithYes());
+}
+
+// The two columns of a board cell show a piece's letter.
+bool CellShowsLetter(GameSession& game, At at, const std::string& letter) {
+  return game.Glyph(at.row, at.col) == letter && game.Glyph(at.row, at.col + 1) == letter;
+}
+
+// On a terminal without colours every piece would be the same block: the
+// letters view is on from the start.
+TEST(PlayerAidsE2e, LettersViewFromTheStartWithoutColours) {
+  GameSession game({"TERM=vt100"});
+  ASSERT_TRUE(StartOnTheFirstBoard(game));
+  ASSERT_TRUE(game.WaitForScreenText("board_6x10_no_colours"));
+  ASSERT_TRUE(game.TypeUntil(Down + Right + "x", [&] { return CellShowsLetter(game, BoardCell(5, 44, 2, 2), "X"); },
+                             "the X as letters"));
+  ASSERT_TRUE(game.TypeUntil(Down + Down + Right + "l", [&] { return CellShowsLetter(game, BoardCell(5, 44, 4, 3), "L"); },
+                             "the L as letters"));
+  EXPECT_TRUE(game.WaitForScreenText("letters_no_colours"));
+  // F2 turns the letters off: the blocks all look alike.
+  ASSERT_TRUE(game.TypeUntil(F2, [&] { return game.Glyph(7, 48) == "\u2588"; }, "blocks"));
+  EXPECT_FALSE(game.Term().ScreenContains("XX"));
+  game.Type(CtrlC);
+  EXPECT_TRUE(game.ExitWithYes());
+}
+
+// On a colour terminal F2 turns the letters on, on the play board, in the
+// solutions paged through, and off again.
+TEST(PlayerAidsE2e, F2TogglesTheLettersViewOnAColourTerminal) {
+  GameSession game;
+  SolveThreeByTwenty(game);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(game.TypeUntil(PageUp, "Solution 1 / 2       "));
+  EXPECT_TRUE(game.WaitForScreen("solution_1_of_2"));
+  ASSERT_TRUE(game.TypeUntil(F2, [&] { return CellShowsLetter(game, BoardCell(4, 20, 1, 1), "U"); },
+                             "the solution as letters"));
+  EXPECT_TRUE(game.WaitForScreen("solution_1_of_2_letters"));
+  ASSERT_TRUE(game.TypeUntil(PageUp, "Solution 2 / 2       "));
+  EXPECT_TRUE(game.WaitForScreen("solution_2_of_2_letters"));
+  ASSERT_TRUE(game.TypeUntil(F2, [&] { return CellShows(game, BoardCell(4, 20, 1, 1), 9); },
+                             "the solution as blocks"));
+  EXPECT_TRUE(game.WaitForScreen("solution_2_of_2"));
   game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
 }
