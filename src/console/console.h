@@ -81,6 +81,10 @@ class Console {
   virtual double Clock() = 0;
   // Pauses the calling thread; shows the latest frame first.
   virtual void Sleep(int ms) = 0;
+  // Holds a busy program for ms so that a person can follow what it shows
+  // (the paced search): a pause like Sleep, the latest frame shown first,
+  // but no wait for a key.
+  virtual void Hold(int ms) { Sleep(ms); }
   virtual void Beep() = 0;
 
   // Colours the terminal shows: 16 (or more), 8, or 0 for none.

@@ -40,6 +40,8 @@ class ScriptedConsole final : public Console {
   void FlushKeys() override;
   double Clock() override { return now_; }
   void Sleep(int ms) override;
+  // Virtual time passes; a program holding its pace is busy, not idle.
+  void Hold(int ms) override { now_ += ms / 1000.0; }
   void Beep() override { beeps_.push_back(now_); }
   int ColourCount() const override { return colourCount_; }
   double Random() override;

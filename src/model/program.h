@@ -87,6 +87,13 @@ struct SearchCounters {
   std::array<int32_t, 15> PlacementsAtLevel{};
   std::array<int16_t, 3> LeafFlag{};
   int16_t ShowLevel = 0;
+  // The slow mode chosen with "-" keeps a pace that a person can follow;
+  // the slow mode that the main loop sets for some boards runs unpaced.
+  bool WatchedPace = false;
+  // The placements counted when the paced search last showed a step, and
+  // the clock reading from which it may show the next.
+  int64_t PacedPlacements = -1;
+  double PaceDue = 0;
   int16_t SearchStartLevel = 0;
   float SearchStartTime = 0;
   float SearchEndTime = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iostream>
 #include <string>
 
 #include "game_session.h"
@@ -92,6 +93,61 @@ TEST(PlayerAidsE2e, F2TogglesTheLettersViewOnAColourTerminal) {
   ASSERT_TRUE(game.TypeUntil(F2, [&] { return CellShows(game, BoardCell(4, 20, 1, 1), 9); },
                              "the solution as blocks"));
   EXPECT_TRUE(game.WaitForScreen("solution_2_of_2"));
+  game.Type(CtrlC);
+  EXPECT_TRUE(game.ExitWithYes());
+}
+
+// The search board of the 6x10 game as its cells' colours.
+std::string SearchBoardOf(GameSession& game) {
+  std::string cells;
+  for (int row = 5; row <= 12; ++row) {
+    for (int col = 14; col <= 37; col += 2) cells += static_cast<char>('a' + game.Fore(row, col));
+  }
+  return cells;
+}
+
+// "-" slows the search to a pace a person can follow. The boards shown are
+// counted over a few seconds (however long the machine takes for them):
+// the search moves, and it shows no more than about 20 steps a second,
+// where the unpaced slow mode fills every frame the terminal shows (30 a
+// second). A slow machine only shows fewer.
+TEST(PlayerAidsE2e, MinusKeepsAPaceThatCanBeFollowed) {
+  using Clock = std::chrono::steady_clock;
+  GameSession game;
+  ASSERT_TRUE(OnTheFirstBoard(game));
+  ASSERT_TRUE(game.ChooseFromMenu("Solve"));
+  ASSERT_TRUE(game.WaitFor("Searching ..."));
+  game.Type("-");
+  std::string shown = SearchBoardOf(game);
+  ASSERT_TRUE(game.WaitFor([&] { return SearchBoardOf(game) != shown; }, "the search board to change"));
+  // A board counts once it has stood for 10 ms: a frame reaches us in
+  // several writes, and half a frame is no board shown.
+  shown = SearchBoardOf(game);
+  std::string seen = shown;
+  auto seenSince = Clock::now();
+  int boards = 0;
+  const auto start = Clock::now();
+  while (Clock::now() - start < std::chrono::seconds(3)) {
+    game.Term().Pump(std::chrono::milliseconds(2));
+    const std::string now = SearchBoardOf(game);
+    if (now != seen) {
+      seen = now;
+      seenSince = Clock::now();
+    } else if (seen != shown && Clock::now() - seenSince >= std::chrono::milliseconds(10)) {
+      ++boards;
+      shown = seen;
+    }
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  std::cout << "[ pace ] " << boards << " boards in " << seconds << " s\n";
+  EXPECT_GE(boards, 3);
+  EXPECT_LE(boards, 25 * seconds + 3);
+  // "+" and Esc are answered at once, as before.
+  game.Type("+");
+  ASSERT_TRUE(game.WaitFor("Solution"));
+  game.Type(Esc);
+  ASSERT_TRUE(game.WaitFor("Search was interrupted"));
+  game.Type("xx");
   game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
 }
