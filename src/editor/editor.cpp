@@ -204,6 +204,8 @@ Flow DispatchKey(Session& s, const std::string& key) {
     case '0':
       DrawBoard(g, s.row, s.col);
       return Flow::Continue;
+    case '?':
+      return HintKey(s);
     default:
       break;
   }

@@ -80,6 +80,15 @@ struct DrawnBoardCache {
   bool DrawnValid = false;
 };
 
+// What a quiet search (the editor's hint) leaves: its first solution, or
+// the key that stopped it.
+struct QuietSearch {
+  bool solved = false;
+  std::array<int16_t, 192> board{};
+  std::array<std::array<int16_t, 4>, 16> pieces{};
+  std::string key;
+};
+
 // Counters and clock readings of the running or last search.
 struct SearchCounters {
   int32_t SolutionCount = 0;
@@ -119,6 +128,9 @@ struct SearchCounters {
   // controls call this before they draw the search board or act on a key.
   void (*WriteSearchBoard)(void* search) = nullptr;
   void* RunningSearch = nullptr;
+  // While set, the search shows nothing and stores nothing: it ends at its
+  // first solution, which it keeps here, or at the first key.
+  QuietSearch* Quiet = nullptr;
 };
 
 // Every solution of the last search, with its start position as number 0.

@@ -173,6 +173,13 @@ void DrawPieceAt(Program& g, int p, int o, int row, int col, int a, int x) {
   DrawShapeWith(g, g.PieceState[p][ShapeBase] + o, row + a / w, col + 2 * (a % w), x, glyph);
 }
 
+void MarkPieceAt(Program& g, int p, int o, int row, int col, int a) {
+  constexpr uint8_t Shade = 177;
+  if (p <= 0 || p >= WallCell) return;
+  const int w = g.BoardWidth;
+  DrawShapeWith(g, g.PieceState[p][ShapeBase] + o, row + a / w, col + 2 * (a % w), p, Shade);
+}
+
 void PlaceCursorOnCell(Program& g, int a, int row, int col) {
   if (a > 0) g.LastCursorCell = static_cast<int16_t>(a);
   const int w = g.BoardWidth;

@@ -10,6 +10,9 @@ void DrawBoard(Program& g, int row, int col);
 void DrawShape(Program& g, int k, int row, int col, int x);
 void DrawPieceAt(Program& g, int p, int o, int row, int col, int a, int x);
 void PlaceCursorOnCell(Program& g, int a, int row, int col);
+// Marks the cells piece p would cover in orientation o with its anchor at
+// cell a (the editor's hint): shaded, in the piece's colour.
+void MarkPieceAt(Program& g, int p, int o, int row, int col, int a);
 void DrawPieceTray(Program& g);
 
 // The credit line on row 25 of the tray (24 characters).

@@ -108,6 +108,13 @@ void Run(Program& g, int level) {
 namespace engine {
 
 void HandleSolution(Program& g, Variant variant) {
+  if (g.Quiet != nullptr) {
+    g.Quiet->solved = true;
+    g.Quiet->board = g.BoardGrid;
+    g.Quiet->pieces = g.PieceState;
+    g.CommandCode = Interrupted;
+    return;
+  }
   switch (variant) {
     case Variant::Level:
       CountAndShowPaced(g);

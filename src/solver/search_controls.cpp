@@ -177,6 +177,15 @@ float ClockSpan(float from, float to) {
 float ClockNow(Program& g) { return static_cast<float>(g.con.Clock()); }
 
 void SearchControls(Program& g) {
+  if (g.Quiet != nullptr) {
+    // A quiet search only looks for a key, which stops it.
+    std::string key = g.con.ReadKey();
+    if (!key.empty()) {
+      g.Quiet->key = std::move(key);
+      g.CommandCode = Interrupted;
+    }
+    return;
+  }
   if (g.WatchedPace && g.ShowLevel == SlowMode && g.CommandCode != Interrupted) KeepPace(g);
   const float now = ClockNow(g);
   const float sinceRefresh = ClockSpan(g.LastRefreshTime, now);

@@ -97,6 +97,63 @@ TEST(PlayerAidsE2e, F2TogglesTheLettersViewOnAColourTerminal) {
   EXPECT_TRUE(game.ExitWithYes());
 }
 
+// "?" on the empty board: the cells of the piece for the first cell are
+// marked and its letter named above the board; the next key takes them
+// away and does its work.
+TEST(PlayerAidsE2e, AHintOnTheEmptyBoardGoesWithTheNextKey) {
+  GameSession game;
+  ASSERT_TRUE(OnTheFirstBoard(game));
+  ASSERT_TRUE(game.TypeUntil("?", "Hint: the U goes here"));
+  EXPECT_TRUE(game.WaitForScreen("hint_6x10_empty"));
+  EXPECT_EQ(game.Glyph(6, 46), "\u2592");
+  EXPECT_EQ(game.Fore(6, 46), 9);  // the U's light blue
+  ASSERT_TRUE(game.TypeUntil(Right, [&] { return !game.Term().ScreenContains("Hint"); }, "the hint to go"));
+  EXPECT_TRUE(game.WaitForScreen("board_6x10"));
+  EXPECT_EQ(game.Term().CursorCol(), 48);  // the key moved the cursor
+  game.Type(CtrlC);
+  EXPECT_TRUE(game.ExitWithYes());
+}
+
+TEST(PlayerAidsE2e, AHintOnAPositionThatCannotBeCompleted) {
+  GameSession game;
+  ASSERT_TRUE(OnTheFirstBoard(game));
+  // The X with its top square on row 1, column 2 shuts the corner in.
+  ASSERT_TRUE(game.TypeUntil(Right + "x", [&] { return CellShows(game, BoardCell(5, 44, 1, 2), 12); }, "the X"));
+  ASSERT_TRUE(game.TypeUntil("?", "No solution from here"));
+  EXPECT_TRUE(game.WaitForScreen("hint_no_solution"));
+  ASSERT_TRUE(game.TypeUntil(Down, [&] { return !game.Term().ScreenContains("No solution"); }, "the answer to go"));
+  EXPECT_TRUE(CellShows(game, BoardCell(5, 44, 1, 2), 12));
+  game.Type(CtrlC);
+  EXPECT_TRUE(game.ExitWithYes());
+}
+
+// A hint after a search leaves its solutions and its statistics alone.
+TEST(PlayerAidsE2e, AHintLeavesTheStatisticsAndTheSolutionsAsTheyWere) {
+  GameSession game;
+  SolveThreeByTwenty(game);
+  if (HasFatalFailure()) return;
+  // Paged through to record 0, the start position, as the statistics
+  // screen of the search tests shows it.
+  ASSERT_TRUE(game.TypeUntil(PageUp, "Solution 1 / 2       "));
+  ASSERT_TRUE(game.TypeUntil(PageUp, "Solution 2 / 2       "));
+  ASSERT_TRUE(game.TypeUntil(PageDown, "Solution 1 / 2       "));
+  ASSERT_TRUE(game.TypeUntil(PageDown, "Solution 0 / 2       "));
+  ASSERT_TRUE(game.TypeUntil("?", "Hint: the"));
+  EXPECT_TRUE(game.WaitForScreen("hint_3x20_after_search"));
+  ASSERT_TRUE(game.TypeUntil(Left, "Solution 0 / 2       "));
+  ASSERT_TRUE(game.ChooseFromMenu("Show statistics"));
+  ASSERT_TRUE(game.WaitFor("Number of solutions"));
+  EXPECT_TRUE(game.WaitForScreen("statistics_3x20"));
+  ASSERT_TRUE(game.TypeUntil(Enter, [&] { return !game.Term().ScreenContains("Statistics"); },
+                             "the statistics to close"));
+  ASSERT_TRUE(game.TypeUntil(PageUp, "Solution 1 / 2       "));
+  EXPECT_TRUE(game.WaitForScreen("solution_1_of_2"));
+  ASSERT_TRUE(game.TypeUntil(PageUp, "Solution 2 / 2       "));
+  EXPECT_TRUE(game.WaitForScreen("solution_2_of_2"));
+  game.Type(CtrlC);
+  EXPECT_TRUE(game.ExitWithYes());
+}
+
 // The search board of the 6x10 game as its cells' colours.
 std::string SearchBoardOf(GameSession& game) {
   std::string cells;
