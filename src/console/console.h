@@ -31,6 +31,9 @@ inline const std::string KeyCtrlEnter{"\n"};
 inline const std::string KeyEsc{"\x1b"};
 inline const std::string KeyBackspace{"\b"};
 inline const std::string KeyCtrlC{"\x03"};
+// F1 and F2: scan codes 59 and 60.
+inline const std::string KeyF1{'\0', ';'};
+inline const std::string KeyF2{'\0', '<'};
 
 // Thrown by EndProgram in tests, so that a test can see the exit code
 // without its process ending.
@@ -78,7 +81,14 @@ class Console {
   virtual double Clock() = 0;
   // Pauses the calling thread; shows the latest frame first.
   virtual void Sleep(int ms) = 0;
+  // Holds a busy program for ms so that a person can follow what it shows
+  // (the paced search): a pause like Sleep, the latest frame shown first,
+  // but no wait for a key.
+  virtual void Hold(int ms) { Sleep(ms); }
   virtual void Beep() = 0;
+
+  // Colours the terminal shows: 16 (or more), 8, or 0 for none.
+  virtual int ColourCount() const { return 16; }
 
   // Uniform in [0, 1).
   virtual double Random() = 0;

@@ -16,6 +16,7 @@ void WireSeams(Program& g) {
   g.seams.ShowClock = ShowClock;
   g.seams.ExpertEndDialog = ExpertEndDialog;
   g.seams.CheerBox = CheerBox;
+  g.seams.HelpViewer = HelpViewer;
 }
 
 void StartUp(Program& g) {
@@ -30,6 +31,8 @@ void StartUp(Program& g) {
   g.PieceCount = 12;
   g.ShowLevel = 1;
   g.HandSolved = 0;
+  // Without colours every piece looks the same: letters tell them apart.
+  g.LettersView = g.con.ColourCount() < 8;
   HelpViewer(g);
   g.con.Randomize(g.con.Clock());
   SetupGame(g, 2);

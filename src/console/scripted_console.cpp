@@ -36,6 +36,7 @@ void ScriptedConsole::Script(std::string_view script) {
       {"End", KeyEnd},       {"Ins", KeyInsert},      {"Del", KeyDelete},
       {"Bksp", KeyBackspace}, {"Tab", "\t"},          {"Space", " "},
       {"CtrlC", KeyCtrlC},   {"CtrlEnter", KeyCtrlEnter},
+      {"F1", KeyF1},         {"F2", KeyF2},
   };
   double delay = 0;
   size_t i = 0;

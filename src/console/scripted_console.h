@@ -23,7 +23,7 @@ class ScriptedConsole final : public Console {
 
   // Appends keys from a script of space-separated tokens. Named keys:
   // Enter Esc Up Down Left Right PgUp PgDn Home End Ins Del Bksp Tab Space
-  // CtrlC CtrlEnter Alt+<letter>; "Wait:<seconds>" makes the next key
+  // CtrlC CtrlEnter F1 F2 Alt+<letter>; "Wait:<seconds>" makes the next key
   // arrive that much virtual time after the previous one was read (or after
   // now). Any other token is typed character by character ("X", "abc").
   void Script(std::string_view script);
@@ -40,7 +40,10 @@ class ScriptedConsole final : public Console {
   void FlushKeys() override;
   double Clock() override { return now_; }
   void Sleep(int ms) override;
+  // Virtual time passes; a program holding its pace is busy, not idle.
+  void Hold(int ms) override { now_ += ms / 1000.0; }
   void Beep() override { beeps_.push_back(now_); }
+  int ColourCount() const override { return colourCount_; }
   double Random() override;
   void Randomize(double seed) override;
   std::string RunShell() override;
@@ -63,6 +66,8 @@ class ScriptedConsole final : public Console {
   // Makes every later shell fail to start, for the reason given ("" lets
   // it run again).
   void FailShell(std::string reason) { shellFailure_ = std::move(reason); }
+  // The colours the console claims to show (16 unless set).
+  void SetColourCount(int count) { colourCount_ = count; }
   // Fixes the random numbers to a repeating list.
   void SetRandomValues(std::vector<double> values);
 
@@ -98,6 +103,7 @@ class ScriptedConsole final : public Console {
   std::vector<double> beeps_;
   int shellRuns_ = 0;
   std::string shellFailure_;
+  int colourCount_ = 16;
   int presents_ = 0;
   int refreshes_ = 0;
   uint64_t seed_ = 1;

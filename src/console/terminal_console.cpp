@@ -91,6 +91,7 @@ class TerminalConsole final : public Console {
   double Clock() override;
   void Sleep(int ms) override;
   void Beep() override { beep(); }
+  int ColourCount() const override { return colours_; }
   double Random() override {
     return static_cast<double>(random_() >> 11) * (1.0 / 9007199254740992.0);
   }

@@ -186,6 +186,13 @@ Flow ExtendedKey(Session& s, char scan) {
     case 'S': DeleteKey(s); break;
     case 'G': CursorHome(s); break;
     case 'O': CursorEnd(s); break;
+    case ';':  // F1: the help, as the menu's "Help" shows it
+      if (g.seams.HelpViewer) g.seams.HelpViewer(g);
+      break;
+    case '<':  // F2: the letters view on or off
+      g.LettersView = !g.LettersView;
+      DrawBoard(g, s.row, s.col);
+      break;
     default: break;
   }
   return Flow::Continue;
@@ -204,6 +211,8 @@ Flow DispatchKey(Session& s, const std::string& key) {
     case '0':
       DrawBoard(g, s.row, s.col);
       return Flow::Continue;
+    case '?':
+      return HintKey(s);
     default:
       break;
   }

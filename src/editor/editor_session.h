@@ -47,6 +47,9 @@ void CursorRight(Program& g);
 void CursorHome(Session& s);
 void CursorEnd(Session& s);
 
+// "?": the hint (hint_key.cpp).
+Flow HintKey(Session& s);
+
 // Takes piece p off the board, with the vartel A's enclosed cell.
 void TakeOff(Program& g, int p);
 

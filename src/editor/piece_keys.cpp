@@ -183,6 +183,10 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       --anchor;
     }
     if (anchor < g.BoardWidth + 1) {
+      // The piece fits nowhere under the cursor (any more): the bell says
+      // so, since it has left the board. A letter that names no piece and
+      // has none to act on puts nothing, as meant.
+      if (p != 0) g.con.Beep();
       DrawPieceTray(g);
       return Flow::Continue;
     }

@@ -57,6 +57,9 @@ struct PuzzleModel {
   int16_t CommandCode = 0;
   int16_t HandSolved = 0;
   float Points = 0;
+  // The letters view: every cell of a piece on a board shows the piece's
+  // letter instead of a block (F2 in the editor).
+  bool LettersView = false;
 };
 
 // What DrawBoard last wrote into the screen buffer, so that drawing the same
@@ -65,6 +68,7 @@ struct PuzzleModel {
 struct DrawnBoardCache {
   std::array<int16_t, 192> DrawnCells{};
   std::array<int16_t, 18> DrawnPalette{};
+  std::array<uint8_t, 18> DrawnGlyphs{};
   std::array<uint8_t, 192> DrawnRowOf{};
   std::array<uint8_t, 192> DrawnColOf{};
   uint64_t DrawnCellVersion = 0;
@@ -76,6 +80,15 @@ struct DrawnBoardCache {
   bool DrawnValid = false;
 };
 
+// What a quiet search (the editor's hint) leaves: its first solution, or
+// the key that stopped it.
+struct QuietSearch {
+  bool solved = false;
+  std::array<int16_t, 192> board{};
+  std::array<std::array<int16_t, 4>, 16> pieces{};
+  std::string key;
+};
+
 // Counters and clock readings of the running or last search.
 struct SearchCounters {
   int32_t SolutionCount = 0;
@@ -83,6 +96,13 @@ struct SearchCounters {
   std::array<int32_t, 15> PlacementsAtLevel{};
   std::array<int16_t, 3> LeafFlag{};
   int16_t ShowLevel = 0;
+  // The slow mode chosen with "-" keeps a pace that a person can follow;
+  // the slow mode that the main loop sets for some boards runs unpaced.
+  bool WatchedPace = false;
+  // The placements counted when the paced search last showed a step, and
+  // the clock reading from which it may show the next.
+  int64_t PacedPlacements = -1;
+  double PaceDue = 0;
   int16_t SearchStartLevel = 0;
   float SearchStartTime = 0;
   float SearchEndTime = 0;
@@ -108,6 +128,9 @@ struct SearchCounters {
   // controls call this before they draw the search board or act on a key.
   void (*WriteSearchBoard)(void* search) = nullptr;
   void* RunningSearch = nullptr;
+  // While set, the search shows nothing and stores nothing: it ends at its
+  // first solution, which it keeps here, or at the first key.
+  QuietSearch* Quiet = nullptr;
 };
 
 // Every solution of the last search, with its start position as number 0.

@@ -1,25 +1,66 @@
 #include "model/render.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 namespace lumora {
 
 namespace {
 
 constexpr uint8_t FullBlock = 219;
-constexpr char CellText[] = "\xDB\xDB";
 
-// One cell: two full blocks at (row, col) in the palette colour x.
-void PrintCell(Program& g, int row, int col, int x) {
+// The glyph that fills the two columns of a cell, by cell value: a full
+// block, or in the letters view the piece's letter on a piece's cells.
+using CellGlyphs = std::array<uint8_t, std::tuple_size_v<decltype(PuzzleModel::Palette)>>;
+
+CellGlyphs GlyphsOf(const Program& g) {
+  CellGlyphs glyphs;
+  glyphs.fill(FullBlock);
+  if (!g.LettersView) return glyphs;
+  for (int p = 1; p <= g.PieceCount && p < WallCell; ++p) {
+    const std::string& letter = g.PieceLetter[p];
+    if (!letter.empty()) glyphs[p] = static_cast<uint8_t>(letter[0]);
+  }
+  return glyphs;
+}
+
+// Prints the glyph of a cell twice at the cursor.
+void PrintGlyph(Program& g, uint8_t glyph) {
+  const char text[2] = {static_cast<char>(glyph), static_cast<char>(glyph)};
+  g.scr.Print(std::string_view(text, 2));
+}
+
+// One cell: two glyphs at (row, col) in the palette colour x.
+void PrintCell(Program& g, int row, int col, int x, uint8_t glyph) {
   g.scr.Color(g.Palette[x]);
   g.scr.Locate(row, col);
-  g.scr.Print(CellText);
+  PrintGlyph(g, glyph);
+}
+
+// The squares of ShapeTable row k from (row, col), in the palette colour x.
+void DrawShapeWith(Program& g, int k, int row, int col, int x, uint8_t glyph) {
+  if (k == 0) return;
+  const auto& steps = g.ShapeTable[k];
+  PrintCell(g, row, col, x, glyph);
+  for (int j = 1; j <= g.ShapeSteps; ++j) {
+    const int s = steps[j];
+    if (s > 5) {
+      ++row;
+      col += 2 * (s - g.BoardWidth);
+    } else {
+      col += 2 * s;
+    }
+    g.scr.Locate(row, col);
+    PrintGlyph(g, glyph);
+  }
 }
 
 // Writes the cells of the board that differ from the last drawing at the
 // same place (DrawnCells).
-void DrawChangedCells(Program& g, int row, int col, int count) {
+void DrawChangedCells(Program& g, int row, int col, int count, const CellGlyphs& glyphs) {
   Screen& s = g.scr;
   const auto back = static_cast<uint8_t>(s.Back());
   const int16_t* cells = g.BoardGrid.data();
@@ -38,7 +79,7 @@ void DrawChangedCells(Program& g, int row, int col, int count) {
     Screen::Cell* out = rowCells[r] + 2 * g.DrawnColOf[i];
     // Both halves from a local: reading back the first half just written
     // would stall the store.
-    const Screen::Cell cell{FullBlock, static_cast<uint8_t>(g.Palette[value]), back};
+    const Screen::Cell cell{glyphs[value], static_cast<uint8_t>(g.Palette[value]), back};
     out[0] = cell;
     out[1] = cell;
   };
@@ -56,12 +97,16 @@ void DrawBoard(Program& g, int row, int col) {
   const bool onScreen =
       row >= 1 && row + rows - 1 <= Screen::Rows && col >= 1 && col + 2 * w - 1 <= Screen::Cols;
   const int last = rows * w - 1;
+  const CellGlyphs glyphs = GlyphsOf(g);
   if (!onScreen || last >= static_cast<int>(g.BoardGrid.size())) {
     // Off the screen's edge the console's own cursor rules decide where each
     // cell lands; print cell by cell.
     g.DrawnValid = false;
     for (int r = 0; r < rows; ++r) {
-      for (int q = 0; q < w; ++q) PrintCell(g, row + r, col + 2 * q, g.BoardGrid[r * w + q]);
+      for (int q = 0; q < w; ++q) {
+        const int v = g.BoardGrid[r * w + q];
+        PrintCell(g, row + r, col + 2 * q, v, glyphs[v]);
+      }
     }
     return;
   }
@@ -72,11 +117,12 @@ void DrawBoard(Program& g, int row, int col) {
   const int16_t* cells = g.BoardGrid.data();
   const bool sameAsDrawn = g.DrawnValid && g.DrawnRow == row && g.DrawnCol == col &&
                            g.DrawnWidth == w && g.DrawnRows == rows && g.DrawnBack == s.Back() &&
-                           g.DrawnCellVersion == s.CellVersion() && g.Palette == g.DrawnPalette;
+                           g.DrawnCellVersion == s.CellVersion() && g.Palette == g.DrawnPalette &&
+                           glyphs == g.DrawnGlyphs;
   int fore = s.Fore();
   if (sameAsDrawn) {
     // Only the cells that changed since that drawing are written.
-    DrawChangedCells(g, row, col, last + 1);
+    DrawChangedCells(g, row, col, last + 1, glyphs);
     if (last > 0) fore = g.Palette[cells[last - 1]];
   } else {
     const auto back = static_cast<uint8_t>(s.Back());
@@ -85,13 +131,14 @@ void DrawBoard(Program& g, int row, int col) {
       for (int q = 0; q < w && i < last; ++q, ++i) {
         const int x = g.Palette[cells[i]];
         if (x >= 0 && x <= 15) fore = x;
-        const Screen::Cell cell{FullBlock, static_cast<uint8_t>(fore), back};
+        const Screen::Cell cell{glyphs[cells[i]], static_cast<uint8_t>(fore), back};
         out[2 * q] = cell;
         out[2 * q + 1] = cell;
       }
     }
     std::copy(cells, cells + last + 1, g.DrawnCells.begin());
     g.DrawnPalette = g.Palette;
+    g.DrawnGlyphs = glyphs;
     g.DrawnRow = static_cast<int16_t>(row);
     g.DrawnCol = static_cast<int16_t>(col);
     g.DrawnWidth = static_cast<int16_t>(w);
@@ -111,38 +158,33 @@ void DrawBoard(Program& g, int row, int col) {
   // The last cell printed: the colour, the cursor and the change marks end
   // as after printing every cell.
   s.Color(fore);
-  PrintCell(g, row + rows - 1, col + 2 * (w - 1), cells[last]);
+  PrintCell(g, row + rows - 1, col + 2 * (w - 1), cells[last], glyphs[cells[last]]);
   g.DrawnCells[last] = cells[last];
   g.DrawnCellVersion = s.CellVersion();
 }
 
-void DrawShape(Program& g, int k, int row, int col, int x) {
-  if (k == 0) return;
-  const auto& steps = g.ShapeTable[k];
-  PrintCell(g, row, col, x);
-  for (int j = 1; j <= g.ShapeSteps; ++j) {
-    const int s = steps[j];
-    if (s > 5) {
-      ++row;
-      col += 2 * (s - g.BoardWidth);
-    } else {
-      col += 2 * s;
-    }
-    g.scr.Locate(row, col);
-    g.scr.Print(CellText);
-  }
-}
+void DrawShape(Program& g, int k, int row, int col, int x) { DrawShapeWith(g, k, row, col, x, FullBlock); }
 
 void DrawPieceAt(Program& g, int p, int o, int row, int col, int a, int x) {
   if (p == 0) return;
   const int w = g.BoardWidth;
-  DrawShape(g, g.PieceState[p][ShapeBase] + o, row + a / w, col + 2 * (a % w), x);
+  // A piece drawn in its own colour shows its letter in the letters view.
+  const uint8_t glyph = x == p ? GlyphsOf(g)[p & 15] : FullBlock;
+  DrawShapeWith(g, g.PieceState[p][ShapeBase] + o, row + a / w, col + 2 * (a % w), x, glyph);
+}
+
+void MarkPieceAt(Program& g, int p, int o, int row, int col, int a) {
+  constexpr uint8_t Shade = 177;
+  if (p <= 0 || p >= WallCell) return;
+  const int w = g.BoardWidth;
+  DrawShapeWith(g, g.PieceState[p][ShapeBase] + o, row + a / w, col + 2 * (a % w), p, Shade);
 }
 
 void DrawBoardCell(Program& g, int cell, int row, int col) {
   const int w = g.BoardWidth;
   if (w <= 0 || cell < 0 || cell >= static_cast<int>(g.BoardGrid.size())) return;
-  PrintCell(g, row + cell / w, col + 2 * (cell % w), g.BoardGrid[cell]);
+  const int16_t x = g.BoardGrid[cell];
+  PrintCell(g, row + cell / w, col + 2 * (cell % w), x, GlyphsOf(g)[x & 15]);
 }
 
 void PadSolutionLabel(Program& g) {

@@ -12,6 +12,9 @@ void DrawPieceAt(Program& g, int p, int o, int row, int col, int a, int x);
 void PlaceCursorOnCell(Program& g, int a, int row, int col);
 // Draws one cell of the board as the grid holds it.
 void DrawBoardCell(Program& g, int cell, int row, int col);
+// Marks the cells piece p would cover in orientation o with its anchor at
+// cell a (the editor's hint): shaded, in the piece's colour.
+void MarkPieceAt(Program& g, int p, int o, int row, int col, int a);
 void DrawPieceTray(Program& g);
 
 // The credit line on row 25 of the tray (24 characters).

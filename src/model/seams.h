@@ -12,6 +12,8 @@ struct Seams {
   void (*ShowClock)(Program&) = nullptr;
   void (*ExpertEndDialog)(Program&) = nullptr;
   void (*CheerBox)(Program&) = nullptr;
+  // The help viewer, which F1 opens from the editor.
+  void (*HelpViewer)(Program&) = nullptr;
   // How the Expert game plays one board; null means the board editor. Tests
   // put a scripted player here.
   void (*PlayExpertBoard)(Program&, int row, int col) = nullptr;

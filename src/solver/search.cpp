@@ -112,6 +112,13 @@ void RequireSet(const Program& g, int shapeSteps, const char* search) {
 namespace engine {
 
 void HandleSolution(Program& g, Variant variant) {
+  if (g.Quiet != nullptr) {
+    g.Quiet->solved = true;
+    g.Quiet->board = g.BoardGrid;
+    g.Quiet->pieces = g.PieceState;
+    g.CommandCode = Interrupted;
+    return;
+  }
   switch (variant) {
     case Variant::Level:
       CountAndShowPaced(g);

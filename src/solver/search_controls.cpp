@@ -1,3 +1,5 @@
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "model/render.h"
@@ -15,6 +17,11 @@ constexpr float SecondsPerDay = 86400.0f;
 // printed from this long after a redraw on.
 constexpr float RedrawSeconds = 5.0f;
 constexpr float ElapsedShownAfter = 1.0f;
+
+// The paced slow mode shows about 20 steps a second.
+constexpr double StepSeconds = 0.05;
+constexpr int16_t SlowMode = 10;
+constexpr int16_t Interrupted = 100;
 
 // The elapsed-time text: the number as printed by itself (sign position,
 // digits, one space) and two more spaces. Formatted once per second value
@@ -102,6 +109,33 @@ void RefuseFastMode(Program& g) {
   PromptDialog(g, 16, 28, 44, 4, 1, 1, 4, 1, 3, 11, 11);
 }
 
+// In the slow mode chosen with "-", every step of the search (a placement)
+// is shown and stays on the screen for StepSeconds before the search goes
+// on. A call with no placement since the last pause, and the wind-down after
+// Esc, go on at once.
+void KeepPace(Program& g) {
+  int64_t placements = 0;
+  for (const int32_t n : g.PlacementsAtLevel) placements += n;
+  if (placements == g.PacedPlacements) return;
+  g.PacedPlacements = placements;
+  const double now = g.con.Clock();
+  const double wait = g.PaceDue - now;
+  int ms = 0;
+  // (A wait a little above one step comes from a clock that reads a few
+  // milliseconds late.)
+  if (wait > 0 && wait <= 2 * StepSeconds) {
+    ms = static_cast<int>(std::ceil(wait * 1000));
+    g.PaceDue += StepSeconds;
+  } else {
+    // A step that took longer than the pace, or a clock that passed
+    // midnight: the pace starts over from now.
+    g.PaceDue = now + StepSeconds;
+  }
+  // The console shows the latest frame before it holds, so the step is
+  // drawn even when no wait is left.
+  g.con.Hold(ms);
+}
+
 void HandleKey(Program& g, const std::string& key) {
   if (key.size() != 1) return;  // extended keys mean nothing here
   switch (key[0]) {
@@ -115,9 +149,12 @@ void HandleKey(Program& g, const std::string& key) {
       break;
     case '-':
       g.ShowLevel = 10;
+      g.WatchedPace = true;
       break;
     case '+':
       g.ShowLevel = 0;
+      // Refused or not, the player asked for speed: the pace goes.
+      g.WatchedPace = false;
       // The fast vartel search is earned by solving the board by hand or
       // by starting from seven pieces or more.
       if (g.HandSolved < 2 && g.SearchStartLevel < 8 && g.ShapeSteps > 5) {
@@ -140,6 +177,16 @@ float ClockSpan(float from, float to) {
 float ClockNow(Program& g) { return static_cast<float>(g.con.Clock()); }
 
 void SearchControls(Program& g) {
+  if (g.Quiet != nullptr) {
+    // A quiet search only looks for a key, which stops it.
+    std::string key = g.con.ReadKey();
+    if (!key.empty()) {
+      g.Quiet->key = std::move(key);
+      g.CommandCode = Interrupted;
+    }
+    return;
+  }
+  if (g.WatchedPace && g.ShowLevel == SlowMode && g.CommandCode != Interrupted) KeepPace(g);
   const float now = ClockNow(g);
   const float sinceRefresh = ClockSpan(g.LastRefreshTime, now);
   const std::string key = g.con.ReadKey();

@@ -170,7 +170,9 @@ TEST_F(ConsoleE2eTest, AnEscIsReadByTheReadThatFindsIt) {
       << row;
   // A read that found the byte waiting returned the Esc itself (a byte that
   // came during a read counts as found by none).
-  if (waiting != 0) EXPECT_EQ(esc, waiting) << row;
+  if (waiting != 0) {
+    EXPECT_EQ(esc, waiting) << row;
+  }
   Quit();
 }
 

@@ -62,6 +62,10 @@ struct PtyTerminalCallbacks {
     if (prop == VTERM_PROP_CURSORVISIBLE) self->cursorVisible_ = value->boolean != 0;
     return 1;
   }
+  static int Bell(void* user) {
+    ++static_cast<PtyTerminal*>(user)->bells_;
+    return 1;
+  }
   static void Output(const char* bytes, size_t length, void* user) {
     static_cast<PtyTerminal*>(user)->OnOutput(bytes, length);
   }
@@ -83,8 +87,8 @@ PtyTerminal::PtyTerminal(int rows, int cols) : rows_(rows), cols_(cols) {
   vterm_output_set_callback(vt_, &PtyTerminalCallbacks::Output, this);
   screen_ = vterm_obtain_screen(vt_);
   static const VTermScreenCallbacks callbacks = {
-      nullptr, nullptr, nullptr, &PtyTerminalCallbacks::SetTermProp, nullptr, nullptr, nullptr,
-      nullptr};
+      nullptr, nullptr, nullptr, &PtyTerminalCallbacks::SetTermProp, &PtyTerminalCallbacks::Bell,
+      nullptr, nullptr, nullptr};
   vterm_screen_set_callbacks(screen_, &callbacks, this);
   vterm_screen_enable_altscreen(screen_, 1);
   vterm_screen_reset(screen_, 1);

@@ -80,6 +80,8 @@ class PtyTerminal {
   bool CursorVisible() const { return cursorVisible_; }
   int CursorRow() const;
   int CursorCol() const;
+  // Bells (BEL) the program has sounded so far.
+  int Bells() const { return bells_; }
   // The modes of the terminal line, as a program on it would see them.
   termios Modes() const;
 
@@ -98,6 +100,7 @@ class PtyTerminal {
   VTermScreen* screen_ = nullptr;
   bool altScreen_ = false;
   bool cursorVisible_ = true;
+  int bells_ = 0;
 };
 
 // True when the two terminal modes are the same in every field a program

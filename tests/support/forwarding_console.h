@@ -21,6 +21,7 @@ class ForwardingConsole : public Console {
   void FlushKeys() override { Inner().FlushKeys(); }
   double Clock() override { return Inner().Clock(); }
   void Sleep(int ms) override { Inner().Sleep(ms); }
+  void Hold(int ms) override { Inner().Hold(ms); }
   void Beep() override { Inner().Beep(); }
   double Random() override { return Inner().Random(); }
   void Randomize(double seed) override { Inner().Randomize(seed); }

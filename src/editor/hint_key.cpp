@@ -1,0 +1,79 @@
+// "?": the hint. The position on the board is searched quietly for its
+// first solution; the player sees either "No solution from here" or the
+// piece that covers the first empty cell, its cells marked on the board and
+// its letter named above it, until the next key, which is then handled as
+// usual. Nothing is put on the board.
+#include <string>
+#include <vector>
+
+#include "editor/editor_session.h"
+#include "model/render.h"
+#include "solver/hint.h"
+
+namespace lumora::editor {
+
+namespace {
+
+constexpr int HintColour = 14;
+
+// A text on the label line above the board, and the cells it covers, to be
+// put back.
+class LabelText {
+ public:
+  LabelText(Program& g, int row, int col, const std::string& text) : g_(g), row_(row), col_(col) {
+    if (row_ < 1 || row_ > Screen::Rows || col_ < 1) return;
+    for (int c = col_; c < col_ + static_cast<int>(text.size()) && c <= Screen::Cols; ++c) {
+      const Screen& shown = g_.scr;
+      under_.push_back(shown.At(row_, c));
+    }
+    const int fore = g_.scr.Fore();
+    const int back = g_.scr.Back();
+    g_.scr.Color(HintColour);
+    g_.scr.Locate(row_, col_);
+    g_.scr.Print(text.substr(0, under_.size()));
+    g_.scr.Color(fore, back);
+  }
+  void PutBack() {
+    for (size_t i = 0; i < under_.size(); ++i) g_.scr.At(row_, col_ + static_cast<int>(i)) = under_[i];
+    under_.clear();
+  }
+
+ private:
+  Program& g_;
+  int row_;
+  int col_;
+  std::vector<Screen::Cell> under_;
+};
+
+}  // namespace
+
+Flow HintKey(Session& s) {
+  Program& g = s.g;
+  // The Expert game is a race: no hints there.
+  if (g.ExpertState != 0) return Flow::Continue;
+  const Hint hint = FindHint(g);
+  if (hint.outcome == Hint::Outcome::Stopped) {
+    // Esc only stopped the hint; any other key goes on as usual.
+    if (hint.key != KeyEsc) {
+      s.pendingKey = hint.key;
+      s.hasPendingKey = true;
+    }
+    return Flow::Continue;
+  }
+  const bool completes = hint.outcome == Hint::Outcome::Completes;
+  const std::string text =
+      completes ? "Hint: the " + g.PieceLetter[hint.piece] + " goes here" : "No solution from here";
+  LabelText label(g, s.row - g.LabelGap, s.col, text);
+  if (completes) MarkPieceAt(g, hint.piece, hint.orientation, s.row, s.col, hint.anchor);
+  PlaceCursorOnCell(g, g.CursorCell, s.row, s.col);
+  std::string next;
+  const bool keyCame = WaitForKey(s, next);
+  label.PutBack();
+  DrawBoard(g, s.row, s.col);
+  if (!keyCame) return Flow::Return;
+  s.pendingKey = std::move(next);
+  s.hasPendingKey = true;
+  return Flow::Continue;
+}
+
+}  // namespace lumora::editor

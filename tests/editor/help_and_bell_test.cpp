@@ -1,0 +1,71 @@
+// F1 opens the help from the board editor, and the bell sounds when a
+// letter leaves its piece off the board because it fits nowhere under the
+// cursor.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor_fixture.h"
+#include "menu/menu.h"
+
+namespace lumora {
+namespace {
+
+using testing::EditorRun;
+
+TEST(EditorHelpKey, F1ShowsTheHelpAndBringsTheBoardBack) {
+  EditorRun with(2);
+  with.g().seams.HelpViewer = HelpViewer;
+  with.Edit("Down Right X Right F1 Down Esc Enter n");
+  EditorRun without(2);
+  without.Edit("Down Right X Right Enter n");
+
+  EXPECT_EQ(with.g().TextLines[0], "Exit help: Esc,     Scroll help: PgUP, PgDn");
+  EXPECT_EQ(without.g().TextLines[0], "");
+  // The help's keys stayed in the help: the X is confirmed, nothing else
+  // moved, and the screen is the one without the help.
+  EXPECT_EQ(with.PiecesOnBoard(), "X");
+  EXPECT_EQ(with.g().CursorCell, without.g().CursorCell);
+  EXPECT_EQ(with.t.con.Dump(), without.t.con.Dump());
+  EXPECT_EQ(with.t.con.ForeMap(), without.t.con.ForeMap());
+}
+
+TEST(EditorHelpKey, F1WithoutAHelpViewerChangesNothing) {
+  EditorRun run(2);
+  run.Edit("Down Right X Right F1 Enter n");
+  EXPECT_EQ(run.PiecesOnBoard(), "X");
+  EXPECT_EQ(run.g().CursorCell, 27);
+}
+
+struct BellCase {
+  const char* keys;
+  const char* onBoard;
+  size_t bells;
+};
+
+TEST(EditorBell, SoundsWhenALetterCannotPutItsPiece) {
+  const std::vector<BellCase> cases = {
+      {"X", "", 1},                          // the top-left corner: the X fits nowhere
+      {"Down Right X", "X", 0},              // put
+      {"Down Right L L", "L", 0},            // put and turned
+      // Each X moves it one anchor back, until none is left.
+      {"Down Right X X X", "X", 0},
+      {"Down Right X X X X", "", 1},
+      // The I in the corner comes off for the X, which fits nowhere there.
+      {"I X", "", 1},
+      // Delete on an empty cell, then a letter that names no piece: nothing
+      // is put, as meant, and nothing sounds.
+      {"Del S", "", 0},
+  };
+  for (const BellCase& c : cases) {
+    SCOPED_TRACE(c.keys);
+    EditorRun run(2);
+    run.Edit(std::string(c.keys) + " Enter n");
+    EXPECT_EQ(run.PiecesOnBoard(), c.onBoard);
+    EXPECT_EQ(run.t.con.Beeps().size(), c.bells);
+  }
+}
+
+}  // namespace
+}  // namespace lumora

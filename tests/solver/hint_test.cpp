@@ -1,0 +1,129 @@
+// The hint's quiet search: it finds the piece that covers the first empty
+// cell in the first solution, or that there is none, or stops at a key, and
+// leaves the board, the counters, the store and the screen as they were.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/placement.h"
+#include "model/render.h"
+#include "solver/hint.h"
+#include "solver/search.h"
+#include "solver/solution_store.h"
+#include "solver_fixture.h"
+#include "support/test_program.h"
+
+namespace lumora::testing {
+namespace {
+
+// A game with a finished search behind it: counters, clock readings,
+// stored solutions and a screen that a hint must leave alone.
+struct HintTest : ::testing::Test {
+  void StartAs(int game) {
+    t.StartAs(game);
+    t.con.SetClock(36000);
+    Program& p = g();
+    p.SolutionCount = 3;
+    p.AttemptCount = 1234;
+    p.PlacementsAtLevel.fill(77);
+    p.SearchStartTime = 35000;
+    p.SearchEndTime = 35100;
+    p.LastRefreshTime = 35050;
+    p.ShowLevel = 1;
+    p.LevelCell.fill(42);
+    p.NextLevel = 1;
+    for (int32_t n = 0; n <= 3; ++n) {
+      for (int table = 0; table < 6; ++table) WritePairEntry(p, n, table, 100 * n + table);
+    }
+    DrawBoard(p, p.PlayRow, p.PlayCol);
+  }
+  Program& g() { return *t.g; }
+
+  // Everything a hint must leave as it was.
+  struct Kept {
+    std::array<int16_t, 192> board;
+    std::array<std::array<int16_t, 4>, 16> pieces;
+    std::array<int16_t, 16> levels;
+    int32_t solutions, attempts;
+    std::array<int32_t, 15> placements;
+    float start, end, refresh;
+    int16_t showLevel, command, nextLevel;
+    std::array<std::vector<int16_t>, 6> pairs;
+    std::vector<std::string> screen;
+    bool operator==(const Kept&) const = default;
+  };
+  Kept Now() {
+    const Program& p = g();
+    return {p.BoardGrid, p.PieceState, p.LevelCell, p.SolutionCount, p.AttemptCount,
+            p.PlacementsAtLevel, p.SearchStartTime, p.SearchEndTime, p.LastRefreshTime,
+            p.ShowLevel, p.CommandCode, p.NextLevel, p.PairTables, t.con.Dump()};
+  }
+
+  TestProgram t;
+};
+
+TEST_F(HintTest, OnTheEmptyBoardNamesThePieceForTheFirstCell) {
+  StartAs(2);
+  const Kept before = Now();
+  const Hint hint = FindHint(g());
+  EXPECT_TRUE(Now() == before);
+  ASSERT_EQ(hint.outcome, Hint::Outcome::Completes);
+  // The piece covers the first cell, and with it on the board the position
+  // can still be completed.
+  const std::set<int> cells = ShapeCells(g(), hint.piece, hint.orientation, hint.anchor);
+  EXPECT_TRUE(cells.contains(13));
+  PlacePieceUnchecked(g(), hint.piece, hint.orientation, hint.anchor);
+  ASSERT_EQ(g().PieceState[hint.piece][Orientation], hint.orientation);
+  g().NextLevel = 2;
+  EXPECT_EQ(FindHint(g()).outcome, Hint::Outcome::Completes);
+}
+
+struct PositionCase {
+  const char* name;
+  int game;
+  Rows rows;
+  Hint::Outcome outcome;
+  char letter;  // of the piece that covers the first empty cell
+};
+
+class HintPositions : public HintTest, public ::testing::WithParamInterface<PositionCase> {};
+
+TEST_P(HintPositions, NamesThePieceOrSaysThereIsNone) {
+  const PositionCase& c = GetParam();
+  StartAs(c.game);
+  PutPosition(g(), c.rows);
+  g().LevelCell.fill(42);
+  const Kept before = Now();
+  const Hint hint = FindHint(g());
+  EXPECT_TRUE(Now() == before);
+  EXPECT_EQ(hint.outcome, c.outcome);
+  if (c.letter != 0) EXPECT_EQ(g().PieceLetter[hint.piece], std::string(1, c.letter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, HintPositions,
+    ::testing::Values(
+        PositionCase{"SixByTenTwoOff", 2, Without(kSixByTen, "UT"), Hint::Outcome::Completes, 'U'},
+        // The X shuts the top-left cell in.
+        PositionCase{"SixByTenCornerShutIn", 2,
+                     {".X........", "XXX.......", ".X........", "..........", "..........", ".........."},
+                     Hint::Outcome::NoSolution, 0},
+        PositionCase{"ThreeByTwentyFourOff", 5, Without(kThreeByTwenty, "IYZV"), Hint::Outcome::Completes, 'Z'},
+        PositionCase{"VartelThreeOff", 11, Without(kVartel, "RLN"), Hint::Outcome::Completes, 'R'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HintTest, AKeyStopsTheSearchAndIsKept) {
+  StartAs(2);
+  t.con.Script("Right");
+  const Kept before = Now();
+  const Hint hint = FindHint(g());
+  EXPECT_TRUE(Now() == before);
+  EXPECT_EQ(hint.outcome, Hint::Outcome::Stopped);
+  EXPECT_EQ(hint.key, KeyRight);
+  EXPECT_TRUE(t.con.Beeps().empty());
+}
+
+}  // namespace
+}  // namespace lumora::testing

@@ -1,0 +1,176 @@
+// The slow mode chosen with "-" keeps a pace a person can follow: about 20
+// steps a second on the virtual clock, each step drawn on the search board
+// before the pause; "+" and Esc end it at once, and the search finds the
+// same solutions with the same counters as without it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "solver/search.h"
+#include "solver/solve.h"
+#include "support/forwarding_console.h"
+#include "support/test_program.h"
+
+namespace lumora::testing {
+namespace {
+
+// The scripted console, noting the virtual time of every pause and what
+// the search board showed then.
+class PaceWatcher final : public ForwardingConsole {
+ public:
+  explicit PaceWatcher(ScriptedConsole& inner) : ForwardingConsole(inner.screen()), inner_(inner) {}
+
+  struct Pause {
+    double at;
+    std::string board;
+  };
+  std::vector<Pause> pauses;
+  Program* program = nullptr;
+  // The clock's tick in seconds, 0 for none: a coarse clock reads up to
+  // a tick late.
+  double tick = 0;
+
+  double Clock() override {
+    const double now = inner_.Clock();
+    return tick > 0 ? std::floor(now / tick) * tick : now;
+  }
+
+  void Hold(int ms) override {
+    pauses.push_back({inner_.Clock(), SearchBoard()});
+    inner_.Hold(ms);
+  }
+
+ protected:
+  ScriptedConsole& Inner() override { return inner_; }
+
+ private:
+  // The search board's cells as glyphs and colours.
+  std::string SearchBoard() const {
+    std::string cells;
+    const Program& g = *program;
+    for (int r = 0; r < g.BoardHeight + 2; ++r) {
+      for (int q = 0; q < g.BoardWidth; ++q) {
+        const Screen::Cell& cell = screen_.At(g.SearchRow + r, g.SearchCol + 2 * q);
+        cells += static_cast<char>(cell.ch);
+        cells += static_cast<char>('a' + cell.fore);
+      }
+    }
+    return cells;
+  }
+
+  ScriptedConsole& inner_;
+};
+
+// A game searched from its empty board as the main loop does, on a console
+// that watches the pauses.
+struct PacedSearch {
+  explicit PacedSearch(int game) {
+    t.g = std::make_unique<Program>(watcher);
+    watcher.program = t.g.get();
+    t.StartAs(game);
+    t.con.SetClock(36000);
+    g().NextLevel = 1;
+    g().LevelCell[0] = static_cast<int16_t>(g().BoardWidth + 1);
+  }
+  ~PacedSearch() { t.g.reset(); }
+  Program& g() { return *t.g; }
+
+  // The pauses from `from` to `to` seconds after the start.
+  std::vector<PaceWatcher::Pause> PausesBetween(double from, double to) const {
+    std::vector<PaceWatcher::Pause> within;
+    for (const auto& pause : watcher.pauses) {
+      if (pause.at >= 36000 + from && pause.at < 36000 + to) within.push_back(pause);
+    }
+    return within;
+  }
+
+  TestProgram t;
+  PaceWatcher watcher{t.con};
+};
+
+class SearchPaceClock : public ::testing::TestWithParam<double> {};
+
+TEST_P(SearchPaceClock, MinusShowsAboutTwentyStepsASecondEachDrawn) {
+  PacedSearch run(2);
+  run.watcher.tick = GetParam();
+  // "-" at the first call of the controls, Esc three seconds later.
+  run.t.con.Script("- Wait:3 Esc");
+  Solve(run.g());
+  EXPECT_EQ(run.g().CommandCode, 100);
+  for (const double second : {0.5, 1.5}) {
+    const auto pauses = run.PausesBetween(second, second + 1);
+    EXPECT_GE(pauses.size(), 15u) << "in second " << second;
+    EXPECT_LE(pauses.size(), 21u) << "in second " << second;
+  }
+  // Every pause shows the step that came before it: a board unlike the
+  // one shown at the pause before.
+  const auto pauses = run.PausesBetween(0, 3);
+  ASSERT_GE(pauses.size(), 2u);
+  for (size_t i = 1; i < pauses.size(); ++i) EXPECT_NE(pauses[i].board, pauses[i - 1].board) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, SearchPaceClock, ::testing::Values(0.0, 0.004));
+
+struct EndCase {
+  const char* name;
+  const char* script;
+};
+
+// Esc stops the search and "+" makes it fast at once: no pause after the
+// key, and the search wound down or ran on without them.
+TEST(SearchPace, PlusAndEscEndThePaceAtOnce) {
+  for (const EndCase c : {EndCase{"Esc", "- Wait:1 Esc"}, EndCase{"Plus", "- Wait:1 + Wait:0.5 Esc"}}) {
+    SCOPED_TRACE(c.name);
+    PacedSearch run(2);
+    run.t.con.Script(c.script);
+    Solve(run.g());
+    EXPECT_GE(run.PausesBetween(0, 1).size(), 15u);
+    EXPECT_TRUE(run.PausesBetween(1.001, 100).empty());
+    EXPECT_EQ(run.g().CommandCode, 100);
+  }
+}
+
+// The slow mode that the main loop chooses for the empty 3x20 board runs
+// unpaced, as before.
+TEST(SearchPace, TheSlowModeOfTheStartLogicIsNotPaced) {
+  PacedSearch run(5);
+  Solve(run.g());
+  EXPECT_EQ(run.g().ShowLevel, 10);
+  EXPECT_EQ(run.g().SolutionCount, 2);
+  EXPECT_TRUE(run.watcher.pauses.empty());
+}
+
+// The 3x20 board searched whole in the paced slow mode: the same solutions
+// in the same order and the same counters; the search time holds the pace.
+TEST(SearchPace, SameSolutionsAndCountersAsUnpaced) {
+  TestProgram paced;
+  TestProgram plain;
+  for (TestProgram* t : {&paced, &plain}) {
+    t->StartAs(5);
+    t->con.SetClock(36000);
+    t->g->NextLevel = 1;
+    t->g->LevelCell[0] = static_cast<int16_t>(t->g->BoardWidth + 1);
+  }
+  paced.con.Script("-");
+  Solve(*paced.g);
+  Solve(*plain.g);
+  const Program& a = *paced.g;
+  const Program& b = *plain.g;
+  EXPECT_TRUE(a.WatchedPace);
+  EXPECT_EQ(a.SolutionCount, 2);
+  EXPECT_EQ(a.SolutionCount, b.SolutionCount);
+  EXPECT_EQ(a.AttemptCount, b.AttemptCount);
+  EXPECT_EQ(a.PlacementsAtLevel, b.PlacementsAtLevel);
+  EXPECT_EQ(a.PairTables, b.PairTables);
+  // Each of the 55748 placements took at least a twentieth of a second.
+  int64_t placements = 0;
+  for (int32_t n : a.PlacementsAtLevel) placements += n;
+  EXPECT_GE(SearchSeconds(a), 0.049 * static_cast<double>(placements));
+  EXPECT_LT(SearchSeconds(b), 60);
+}
+
+}  // namespace
+}  // namespace lumora::testing
