@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/render.h"
+#include "solver/search_constants.h"
 #include "solver/search_engine.h"
 #include "solver/search_tables.h"
 #include "solver/solution_store.h"
@@ -19,23 +20,16 @@ namespace {
 
 using engine::Variant;
 
-// Found solutions are shown on the play board at most this often.
-constexpr float SolutionShowSeconds = 0.6f;
-// The mirror search calls the controls for a solution that follows the
-// previous one within this time.
-constexpr float MirrorControlSeconds = 2.0f;
-
-// One LeafFlag per variant.
 int LeafOf(Variant variant) {
   switch (variant) {
     case Variant::Level:
-      return 0;
+      return LevelLeaf;
     case Variant::Mirror:
-      return 1;
+      return MirrorLeaf;
     case Variant::Twins:
-      return 2;
+      return TwinsLeaf;
   }
-  return 0;
+  return LevelLeaf;
 }
 
 void PrintSolutionLabel(Program& g, const char* trailingSpaces) {

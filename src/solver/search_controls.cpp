@@ -2,6 +2,7 @@
 
 #include "model/render.h"
 #include "solver/search.h"
+#include "solver/search_constants.h"
 #include "ui/exit_question.h"
 #include "ui/prompt_dialog.h"
 
@@ -10,11 +11,6 @@ namespace lumora {
 namespace {
 
 constexpr float SecondsPerDay = 86400.0f;
-
-// The search board is redrawn at least this often, and the elapsed time is
-// printed from this long after a redraw on.
-constexpr float RedrawSeconds = 5.0f;
-constexpr float ElapsedShownAfter = 1.0f;
 
 // The elapsed-time text: the number as printed by itself (sign position,
 // digits, one space) and two more spaces. Formatted once per second value
@@ -110,18 +106,18 @@ void HandleKey(Program& g, const std::string& key) {
       break;
     case 27:
       g.SearchEndTime = ClockNow(g);
-      g.CommandCode = 100;
+      g.CommandCode = SearchInterrupted;
       g.con.Beep();
       break;
     case '-':
-      g.ShowLevel = 10;
+      g.ShowLevel = ShowSlow;
       break;
     case '+':
-      g.ShowLevel = 0;
+      g.ShowLevel = ShowFast;
       // The fast vartel search is earned by solving the board by hand or
       // by starting from seven pieces or more.
       if (g.HandSolved < 2 && g.SearchStartLevel < 8 && g.ShapeSteps > 5) {
-        g.ShowLevel = 10;
+        g.ShowLevel = ShowSlow;
         RefuseFastMode(g);
       }
       break;

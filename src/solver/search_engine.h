@@ -17,15 +17,10 @@
 #include "model/program.h"
 #include "model/render.h"
 #include "solver/search.h"
+#include "solver/search_constants.h"
 #include "solver/search_tables.h"
 
 namespace lumora::engine {
-
-inline constexpr int16_t Interrupted = 100;
-// SearchControls runs on entry to this level (a fixed number, whatever the
-// piece count), and on entry to every level in the slow mode.
-inline constexpr int ControlLevel = 12;
-inline constexpr int16_t SlowMode = 10;
 
 // What the search does with a complete board; defined with the search.
 void HandleSolution(Program& g, Variant variant);
@@ -191,7 +186,7 @@ class Engine {
   enter:
     // Most levels do nothing on entry but look for their target cell.
     if (busy_[level]) {
-      if (g.CommandCode == Interrupted) {
+      if (g.CommandCode == SearchInterrupted) {
         deeper = false;
         goto leave;
       }
@@ -205,7 +200,7 @@ class Engine {
         deeper = false;
         goto leave;
       }
-      if (g.ShowLevel == SlowMode) {
+      if (g.ShowLevel == ShowSlow) {
         Controls(level - 1);
       } else if ((levelKind_[level] & ControlsLevel) != 0) {
         // (Entered every few placements when there are more pieces than
@@ -376,10 +371,10 @@ class Engine {
   // an interrupted search or the slow mode has something to do on entry to
   // every level, and the look ahead runs only in the fast mode.
   void NoteModes() {
-    const bool modes = g_.CommandCode == Interrupted || g_.ShowLevel == SlowMode;
+    const bool modes = g_.CommandCode == SearchInterrupted || g_.ShowLevel == ShowSlow;
     for (int level = 0; level <= MaxLevel; ++level) {
       busy_[level] = modes || levelKind_[level] != 0;
-      frames_[level].lookAhead = !modes && g_.ShowLevel == 0 && level < MaxLevel && levelKind_[level + 1] == 0;
+      frames_[level].lookAhead = !modes && g_.ShowLevel == ShowFast && level < MaxLevel && levelKind_[level + 1] == 0;
     }
   }
 
