@@ -82,7 +82,9 @@ void CountAndShowMirrored(Program& g) {
 template <int N, Variant V, int Squares>
 LUMORA_ENGINE_CLONES void RunWith(Program& g, int level) {
   engine::Tables<N> tables;
-  if (!engine::BuildTables(g, tables)) return;
+  if (!engine::BuildTables(g, tables)) {
+    throw std::runtime_error("The search cannot run here: the board or its pieces do not fit its tables");
+  }
   engine::Engine<N, V, Squares> search(g, tables);
   // LeafFlag is set by every placement and cleared by the attempt count
   // after it, so a search that placed a piece leaves it clear.
