@@ -1,6 +1,7 @@
 #include <string>
 
 #include "model/render.h"
+#include "solver/running_search.h"
 #include "solver/search.h"
 #include "solver/search_constants.h"
 #include "ui/exit_question.h"
@@ -86,7 +87,7 @@ namespace {
 
 // Brings BoardGrid up to date when a search is running.
 void WriteSearchBoard(Program& g) {
-  if (g.WriteSearchBoard != nullptr) g.WriteSearchBoard(g.RunningSearch);
+  if (g.RunningSearch != nullptr) g.RunningSearch->WriteBoard();
 }
 
 void RefuseFastMode(Program& g) {

@@ -16,6 +16,7 @@
 
 #include "model/program.h"
 #include "model/render.h"
+#include "solver/running_search.h"
 #include "solver/search.h"
 #include "solver/search_constants.h"
 #include "solver/search_tables.h"
@@ -55,7 +56,7 @@ inline int TakeLowest(Mask<N>& m) {
 // N: words of an orientation set; Squares: squares of a piece (ShapeSteps +
 // 1). The pentomino set has the dead-region test, the vartel set has not.
 template <int N, Variant V, int Squares>
-class Engine {
+class Engine final : public SearchBoardWriter {
   static constexpr bool DeadRegion = Squares <= 6;
   static constexpr int MaxLevel = 16;
 
@@ -134,20 +135,26 @@ class Engine {
     // Unhooked however the search ends (the exit question ends the program
     // from inside it).
     struct Hook {
-      explicit Hook(Engine& e) : g(e.g_) {
-        g.WriteSearchBoard = [](void* search) { static_cast<Engine*>(search)->WriteBoard(); };
-        g.RunningSearch = &e;
-      }
+      explicit Hook(Engine& e) : g(e.g_) { g.RunningSearch = &e; }
       ~Hook() {
         // A drawing still owed is done while the search's frames exist.
         g.scr.Settle();
-        g.WriteSearchBoard = nullptr;
         g.RunningSearch = nullptr;
       }
       Program& g;
     } hook(*this);
     return Search(start);
   }
+
+  // The search's position now into BoardGrid and the pieces' Orientation.
+  void WriteBoard() override {
+    // An owed drawing first: it shows the board as it was then.
+    g_.scr.Settle();
+    WriteUpTo(depth_);
+  }
+
+  // The drawing of the search board owed to the screen.
+  void Draw() override { DrawOwedBoard(); }
 
  private:
   // Where the walk of the tree stands: the level, its frame, its target
@@ -530,12 +537,6 @@ class Engine {
   // placements of the levels up to written_, always a consistent board; the
   // levels above it are written when the board is about to be drawn, acted
   // on by a key or stored.
-  void WriteBoard() {
-    // An owed drawing first: it shows the board as it was then.
-    g_.scr.Settle();
-    WriteUpTo(depth_);
-  }
-
   void WriteUpTo(int depth) {
     for (int level = written_ + 1; level <= depth; ++level) Write(ShownAt(level));
     written_ = depth;
@@ -573,7 +574,7 @@ class Engine {
     if (g_.ElapsedOwed == SearchCounters::ElapsedDebt::AfterDrawing) {
       g_.ElapsedOwed = SearchCounters::ElapsedDebt::BeforeDrawing;
     }
-    if (!g_.scr.Owes()) g_.scr.Owe([](void* search) { static_cast<Engine*>(search)->DrawOwedBoard(); }, this);
+    if (!g_.scr.Owes()) g_.scr.Owe(*this);
   }
 
   // Keeps the level's piece as the owed drawing shows it, before the search
