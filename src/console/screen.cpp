@@ -9,13 +9,11 @@ namespace lumora {
 
 Screen::Screen() { Clear(); }
 
-void Screen::DoOwedWork() const {
-  // Cleared first: the work itself uses the screen.
-  const OwedWork work = owed_;
-  void* const context = owedContext_;
+void Screen::DoOwedDrawing() {
+  // Let go of first: the drawing itself uses the screen.
+  OwedDrawing* const drawing = owed_;
   owed_ = nullptr;
-  owedContext_ = nullptr;
-  work(context);
+  drawing->Draw();
 }
 
 void Screen::Locate(int row, int col) {
@@ -118,7 +116,6 @@ void Screen::CopyPage(int from, int to) {
 }
 
 std::string Screen::RowText(int row) const {
-  Settle();
   std::string text(Cols, ' ');
   for (int c = 0; c < Cols; ++c) text[c] = static_cast<char>(pages_[0][row - 1][c].ch);
   return text;

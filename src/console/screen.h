@@ -8,9 +8,26 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace lumora {
 
+// Drawing that a busy caller owes the screen (Screen::Owe), done when the
+// screen is next reached through a non-const Screen.
+class OwedDrawing {
+ public:
+  // Draws what is owed. The screen has let go of it first, so the drawing
+  // may use the screen freely.
+  virtual void Draw() = 0;
+
+ protected:
+  ~OwedDrawing() = default;
+};
+
+// Every reader comes in two forms. Through a non-const Screen it first does
+// any drawing owed to the screen, so that the program and the console
+// backends see the screen as if it had been drawn at once; through a const
+// Screen it changes nothing and shows the screen as drawn so far.
 class Screen {
  public:
   static constexpr int Rows = 25;
@@ -30,35 +47,41 @@ class Screen {
   // Cursor placement, 1-based. A row or column outside the screen keeps the
   // current one.
   void Locate(int row, int col);
-  int CursorRow() const {
+  int CursorRow() const { return row_; }
+  int CursorRow() {
     Settle();
     return row_;
   }
   // The column the next character goes to (1..80).
-  int CursorCol() const {
+  int CursorCol() const { return col_ > Cols ? Cols : col_; }
+  int CursorCol() {
     Settle();
-    return col_ > Cols ? Cols : col_;
+    return std::as_const(*this).CursorCol();
   }
 
   // Cursor shape: 0 hides it, a positive size shows it at that size, -1 shows
   // it at its current size.
   void SetCursor(int size);
-  bool CursorVisible() const {
+  bool CursorVisible() const { return cursorVisible_; }
+  bool CursorVisible() {
     Settle();
     return cursorVisible_;
   }
-  int CursorSize() const {
+  int CursorSize() const { return cursorSize_; }
+  int CursorSize() {
     Settle();
     return cursorSize_;
   }
 
   // Colours 0..15; any other value keeps the current one.
   void Color(int fore, int back = -1);
-  int Fore() const {
+  int Fore() const { return fore_; }
+  int Fore() {
     Settle();
     return fore_;
   }
-  int Back() const {
+  int Back() const { return back_; }
+  int Back() {
     Settle();
     return back_;
   }
@@ -84,27 +107,30 @@ class Screen {
   // Whole-page copies, pages numbered 1..3.
   void CopyPage(int from, int to);
 
-  const Cell& At(int row, int col, int page = 1) const {
-    Settle();
-    return pages_[page - 1][row - 1][col - 1];
-  }
+  const Cell& At(int row, int col, int page = 1) const { return pages_[page - 1][row - 1][col - 1]; }
   // Access for writing: a cell of page 1 reached this way counts as changed.
   Cell& At(int row, int col, int page = 1) {
     Settle();
     if (page == 1) ++cellVersion_;
     return pages_[page - 1][row - 1][col - 1];
   }
-  const Page& Visible() const {
+  const Page& Visible() const { return pages_[0]; }
+  const Page& Visible() {
     Settle();
     return pages_[0];
   }
 
   // Text of a row of page 1 as code page 437 bytes (80 bytes).
   std::string RowText(int row) const;
+  std::string RowText(int row) {
+    Settle();
+    return std::as_const(*this).RowText(row);
+  }
 
   // Raised on every change of page 1 or of the cursor; the terminal backend
   // compares it with what it last presented.
-  uint64_t Generation() const {
+  uint64_t Generation() const { return generation_; }
+  uint64_t Generation() {
     Settle();
     return generation_;
   }
@@ -113,33 +139,30 @@ class Screen {
   // anything else has written to the screen since. Both numbers only tell
   // whether something changed since an earlier reading; how far they move
   // for one change is not fixed.
-  uint64_t CellVersion() const {
+  uint64_t CellVersion() const { return cellVersion_; }
+  uint64_t CellVersion() {
     Settle();
     return cellVersion_;
   }
 
-  // Drawing that is owed to the screen: a busy caller (the search, drawing
-  // its board after every step) can put its drawing off until anything
-  // reads or writes the screen, which then does the work first, so that
-  // every reader sees the screen as if it had been drawn at once. One
-  // piece of owed work at a time; `work` gets `context` and may use the
-  // screen freely.
-  using OwedWork = void (*)(void* context);
-  void Owe(OwedWork work, void* context) {
+  // Drawing owed to the screen: a busy caller (the search, drawing its
+  // board after every step) can put its drawing off until the screen is
+  // next written or read through a non-const Screen, which does it first.
+  // One owed drawing at a time; the drawing must outlive the debt.
+  void Owe(OwedDrawing& drawing) {
     Settle();
-    owed_ = work;
-    owedContext_ = context;
+    owed_ = &drawing;
   }
   bool Owes() const { return owed_ != nullptr; }
-  // Does the owed work now, if any.
-  void Settle() const {
-    if (owed_ != nullptr) DoOwedWork();
+  // Does the owed drawing now, if any.
+  void Settle() {
+    if (owed_ != nullptr) DoOwedDrawing();
   }
 
  private:
   void ScrollUp();
   void Touch() { ++generation_; }
-  void DoOwedWork() const;
+  void DoOwedDrawing();
 
   std::array<Page, PageCount> pages_{};
   int row_ = 1;
@@ -150,10 +173,7 @@ class Screen {
   int cursorSize_ = 20;
   uint64_t generation_ = 1;
   uint64_t cellVersion_ = 1;
-  // Owed work; run through the caller's own access to the screen, which is
-  // never a constant object.
-  mutable OwedWork owed_ = nullptr;
-  mutable void* owedContext_ = nullptr;
+  OwedDrawing* owed_ = nullptr;
 };
 
 // A number in message texts: the sign position and the digits (" 5", "-5").

@@ -19,6 +19,8 @@
 
 namespace lumora {
 
+class SearchBoardWriter;  // solver/running_search.h
+
 // Cell values.
 inline constexpr int16_t EmptyCell = 0;
 inline constexpr int16_t WallCell = 15;
@@ -124,10 +126,10 @@ struct SearchCounters {
   enum class ElapsedDebt : int8_t { None, BeforeDrawing, AfterDrawing };
   ElapsedDebt ElapsedOwed = ElapsedDebt::None;
   int64_t ElapsedOwedSeconds = 0;
-  // A running search keeps BoardGrid up to date only where it must; the
-  // controls call this before they draw the search board or act on a key.
-  void (*WriteSearchBoard)(void* search) = nullptr;
-  void* RunningSearch = nullptr;
+  // The search that is running, if any: it keeps BoardGrid up to date only
+  // where it must, and the controls have it written before they draw the
+  // search board or act on a key.
+  SearchBoardWriter* RunningSearch = nullptr;
   // While set, the search shows nothing and stores nothing: it ends at its
   // first solution, which it keeps here, or at the first key.
   QuietSearch* Quiet = nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/render.h"
+#include "solver/search_constants.h"
 #include "solver/search_engine.h"
 #include "solver/search_tables.h"
 #include "solver/solution_store.h"
@@ -19,23 +20,16 @@ namespace {
 
 using engine::Variant;
 
-// Found solutions are shown on the play board at most this often.
-constexpr float SolutionShowSeconds = 0.6f;
-// The mirror search calls the controls for a solution that follows the
-// previous one within this time.
-constexpr float MirrorControlSeconds = 2.0f;
-
-// One LeafFlag per variant.
 int LeafOf(Variant variant) {
   switch (variant) {
     case Variant::Level:
-      return 0;
+      return LevelLeaf;
     case Variant::Mirror:
-      return 1;
+      return MirrorLeaf;
     case Variant::Twins:
-      return 2;
+      return TwinsLeaf;
   }
-  return 0;
+  return LevelLeaf;
 }
 
 void PrintSolutionLabel(Program& g, const char* trailingSpaces) {
@@ -88,7 +82,9 @@ void CountAndShowMirrored(Program& g) {
 template <int N, Variant V, int Squares>
 LUMORA_ENGINE_CLONES void RunWith(Program& g, int level) {
   engine::Tables<N> tables;
-  if (!engine::BuildTables(g, tables)) return;
+  if (!engine::BuildTables(g, tables)) {
+    throw std::runtime_error("The search cannot run here: the board or its pieces do not fit its tables");
+  }
   engine::Engine<N, V, Squares> search(g, tables);
   // LeafFlag is set by every placement and cleared by the attempt count
   // after it, so a search that placed a piece leaves it clear.
@@ -116,7 +112,7 @@ void HandleSolution(Program& g, Variant variant) {
     g.Quiet->solved = true;
     g.Quiet->board = g.BoardGrid;
     g.Quiet->pieces = g.PieceState;
-    g.CommandCode = Interrupted;
+    g.CommandCode = SearchInterrupted;
     return;
   }
   switch (variant) {

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "model/render.h"
+#include "solver/running_search.h"
 #include "solver/search.h"
+#include "solver/search_constants.h"
 #include "ui/exit_question.h"
 #include "ui/prompt_dialog.h"
 
@@ -13,15 +15,8 @@ namespace {
 
 constexpr float SecondsPerDay = 86400.0f;
 
-// The search board is redrawn at least this often, and the elapsed time is
-// printed from this long after a redraw on.
-constexpr float RedrawSeconds = 5.0f;
-constexpr float ElapsedShownAfter = 1.0f;
-
 // The paced slow mode shows about 20 steps a second.
 constexpr double StepSeconds = 0.05;
-constexpr int16_t SlowMode = 10;
-constexpr int16_t Interrupted = 100;
 
 // The elapsed-time text: the number as printed by itself (sign position,
 // digits, one space) and two more spaces. Formatted once per second value
@@ -97,7 +92,7 @@ namespace {
 
 // Brings BoardGrid up to date when a search is running.
 void WriteSearchBoard(Program& g) {
-  if (g.WriteSearchBoard != nullptr) g.WriteSearchBoard(g.RunningSearch);
+  if (g.RunningSearch != nullptr) g.RunningSearch->WriteBoard();
 }
 
 void RefuseFastMode(Program& g) {
@@ -144,21 +139,21 @@ void HandleKey(Program& g, const std::string& key) {
       break;
     case 27:
       g.SearchEndTime = ClockNow(g);
-      g.CommandCode = 100;
+      g.CommandCode = SearchInterrupted;
       g.con.Beep();
       break;
     case '-':
-      g.ShowLevel = 10;
+      g.ShowLevel = ShowSlow;
       g.WatchedPace = true;
       break;
     case '+':
-      g.ShowLevel = 0;
+      g.ShowLevel = ShowFast;
       // Refused or not, the player asked for speed: the pace goes.
       g.WatchedPace = false;
       // The fast vartel search is earned by solving the board by hand or
       // by starting from seven pieces or more.
       if (g.HandSolved < 2 && g.SearchStartLevel < 8 && g.ShapeSteps > 5) {
-        g.ShowLevel = 10;
+        g.ShowLevel = ShowSlow;
         RefuseFastMode(g);
       }
       break;
@@ -182,11 +177,11 @@ void SearchControls(Program& g) {
     std::string key = g.con.ReadKey();
     if (!key.empty()) {
       g.Quiet->key = std::move(key);
-      g.CommandCode = Interrupted;
+      g.CommandCode = SearchInterrupted;
     }
     return;
   }
-  if (g.WatchedPace && g.ShowLevel == SlowMode && g.CommandCode != Interrupted) KeepPace(g);
+  if (g.WatchedPace && g.ShowLevel == ShowSlow && g.CommandCode != SearchInterrupted) KeepPace(g);
   const float now = ClockNow(g);
   const float sinceRefresh = ClockSpan(g.LastRefreshTime, now);
   const std::string key = g.con.ReadKey();

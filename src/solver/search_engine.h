@@ -16,16 +16,12 @@
 
 #include "model/program.h"
 #include "model/render.h"
+#include "solver/running_search.h"
 #include "solver/search.h"
+#include "solver/search_constants.h"
 #include "solver/search_tables.h"
 
 namespace lumora::engine {
-
-inline constexpr int16_t Interrupted = 100;
-// SearchControls runs on entry to this level (a fixed number, whatever the
-// piece count), and on entry to every level in the slow mode.
-inline constexpr int ControlLevel = 12;
-inline constexpr int16_t SlowMode = 10;
 
 // What the search does with a complete board; defined with the search.
 void HandleSolution(Program& g, Variant variant);
@@ -60,7 +56,7 @@ inline int TakeLowest(Mask<N>& m) {
 // N: words of an orientation set; Squares: squares of a piece (ShapeSteps +
 // 1). The pentomino set has the dead-region test, the vartel set has not.
 template <int N, Variant V, int Squares>
-class Engine {
+class Engine final : public SearchBoardWriter {
   static constexpr bool DeadRegion = Squares <= 6;
   static constexpr int MaxLevel = 16;
 
@@ -132,21 +128,17 @@ class Engine {
     }
   }
 
-  // The search from `level` with the pieces on the board now; true when it
-  // placed a piece at that level. While it runs, SearchControls can have
+  // The search from level `start` with the pieces on the board now; true
+  // when it placed a piece at that level. While it runs, SearchControls can have
   // BoardGrid brought up to date.
   bool Run(int start) {
     // Unhooked however the search ends (the exit question ends the program
     // from inside it).
     struct Hook {
-      explicit Hook(Engine& e) : g(e.g_) {
-        g.WriteSearchBoard = [](void* search) { static_cast<Engine*>(search)->WriteBoard(); };
-        g.RunningSearch = &e;
-      }
+      explicit Hook(Engine& e) : g(e.g_) { g.RunningSearch = &e; }
       ~Hook() {
         // A drawing still owed is done while the search's frames exist.
         g.scr.Settle();
-        g.WriteSearchBoard = nullptr;
         g.RunningSearch = nullptr;
       }
       Program& g;
@@ -154,47 +146,104 @@ class Engine {
     return Search(start);
   }
 
+  // The search's position now into BoardGrid and the pieces' Orientation.
+  void WriteBoard() override {
+    // An owed drawing first: it shows the board as it was then.
+    g_.scr.Settle();
+    WriteUpTo(depth_);
+  }
+
+  // The drawing of the search board owed to the screen.
+  void Draw() override { DrawOwedBoard(); }
+
  private:
+  // Where the walk of the tree stands: the level, its frame, its target
+  // cell, the candidates it has not tried yet and what they read. It holds
+  // the program too, so that the loop keeps it in a register rather than
+  // reading it from the engine (whose address the screen holds) each time.
+  struct Walk {
+    Program& g;
+    int level = 0;
+    Frame* f = nullptr;
+    int row = 0;
+    int col = 0;
+    int target = 0;
+    Mask<N> rest{};
+    Aim aim{};
+  };
+
+  // The tree is walked without recursion. The outer loop enters a level;
+  // the inner one tries the level's candidates in order, pushes a level
+  // where one goes on the board (the fast mode's look ahead enters it at
+  // once) and pops one when a level has tried all its candidates.
   bool Search(int start) {
-    Program& g = g_;
     if (start < 1 || start >= MaxLevel) return false;
-    int level = start;
-    Frame* f = &frames_[level];
-    f->avail = Mask<N>{};
-    f->off = 0;
+    Walk w{g_};
+    w.level = start;
+    w.f = &frames_[start];
+    Frame& first = *w.f;
+    first.avail = Mask<N>{};
+    first.off = 0;
     for (int p = 1; p < 16; ++p) {
-      if (g.PieceState[p][Orientation] != 0) continue;
-      f->off |= 1u << p;
-      if (p <= pieceCount_) f->avail = f->avail | t_.pieceMask[p];
+      if (w.g.PieceState[p][Orientation] != 0) continue;
+      first.off |= 1u << p;
+      if (p <= pieceCount_) first.avail = first.avail | t_.pieceMask[p];
     }
     // The vartel search scans from cell 1 at every level. Every cell before
     // a level's target cell is filled, so above the first level the scan
     // from the level below's target cell finds the same cell.
-    int from = V == Variant::Twins ? 1 : g.LevelCell[level - 1];
+    int from = V == Variant::Twins ? 1 : w.g.LevelCell[start - 1];
     if (from < 0) from = 0;
     // A scan that starts beyond the last target cell finds none.
     if (from > limit_) from = limitRow_ < 0 ? 0 : limitRow_ * width_ + width_ - 1;
-    // The target cell of the current level, kept in its frame while the
-    // levels above run.
-    int row = from / width_;
-    int col = from % width_;
-    int target = 0;
-    depth_ = written_ = level - 1;
-    bool deeper = false;  // what the level just left reports: it placed a piece
-    int b = 0;
-    const Plan* plan = nullptr;
-    Mask<N> rest;  // the candidates of the current level not tried yet
-    Aim aim;  // the target cell's rows and masks (DeadRegion and look ahead)
-
+    w.row = from / width_;
+    w.col = from % width_;
+    depth_ = written_ = start - 1;
     NoteModes();
+    for (;;) {
+      if (!Enter(w)) {
+        if (w.level == start) return false;
+        Pop(w, false);
+      }
+      for (;;) {
+        const int b = TakeLowest(w.rest);
+        if (b < 0) {
+          if constexpr (V == Variant::Mirror) FinishPasses(*w.f, w.level, pieceCount_);
+          const bool placed = w.f->placed;
+          if (w.level == start) return placed;
+          Pop(w, placed);
+          continue;
+        }
+        const Plan& plan = t_.plans[b];
+        if constexpr (DeadRegion) {
+          if (plan.lastSquare > w.f->deadRegionFrom && !DeadRegionPasses(plan, w.aim.rows, w.aim.leftOf)) {
+            // The piece was put and taken off again: its anchor stays.
+            w.g.PieceState[plan.piece][Anchor] = static_cast<int16_t>(w.target);
+            continue;
+          }
+        }
+        if constexpr (V == Variant::Mirror) {
+          if (plan.piece - 1 > w.f->passesDone) FinishPasses(*w.f, w.level, plan.piece - 1);
+        }
+        if constexpr (V != Variant::Twins) {
+          if (w.f->lookAhead && PushAhead(w, plan)) continue;
+        }
+        Push(w, plan);
+        break;
+      }
+    }
+  }
 
-  enter:
+  // Entry to the level just pushed (or the first): the work some levels do
+  // on entry, then the target cell and its candidates. False when the
+  // level places nothing: the search is interrupted, the board is complete,
+  // or no target cell is left.
+  bool Enter(Walk& w) {
+    Program& g = w.g;
+    const int level = w.level;
     // Most levels do nothing on entry but look for their target cell.
     if (busy_[level]) {
-      if (g.CommandCode == Interrupted) {
-        deeper = false;
-        goto leave;
-      }
+      if (g.CommandCode == SearchInterrupted) return false;
       if ((levelKind_[level] & (SolutionLevel | BeyondLevels)) != 0) {
         if ((levelKind_[level] & SolutionLevel) != 0) {
           depth_ = level - 1;
@@ -202,155 +251,138 @@ class Engine {
           HandleSolution(g, V);
           NoteModes();
         }
-        deeper = false;
-        goto leave;
+        return false;
       }
-      if (g.ShowLevel == SlowMode) {
+      if (g.ShowLevel == ShowSlow) {
         Controls(level - 1);
       } else if ((levelKind_[level] & ControlsLevel) != 0) {
-        // (Entered every few placements when there are more pieces than
-        // levels below it.)
         PacedControls(level - 1);
       }
     }
-    if constexpr (V == Variant::Mirror) f->passesDone = 0;
-    if (!FindTarget(row, col)) {
-      if constexpr (V == Variant::Mirror) FinishPasses(*f, level, pieceCount_);
-      deeper = false;
-      goto leave;
+    if constexpr (V == Variant::Mirror) w.f->passesDone = 0;
+    if (!FindTarget(w.row, w.col)) {
+      if constexpr (V == Variant::Mirror) FinishPasses(*w.f, level, pieceCount_);
+      return false;
     }
-    target = row * width_ + col;
-    g.LevelCell[level] = static_cast<int16_t>(target);
-    rest = Fitting(f->avail, f->off, row, col);
-    goto entered;  // (where the fast mode's look ahead comes in as well)
+    w.target = w.row * width_ + w.col;
+    g.LevelCell[level] = static_cast<int16_t>(w.target);
+    w.rest = Fitting(w.f->avail, w.f->off, w.row, w.col);
+    Begin(w);
+    return true;
+  }
 
-  entered:
-    // The target cell is found and its candidates are in rest.
-    Preserve(level, *f);
-    f->row = row;
-    f->col = col;
-    f->target = target;
-    if constexpr (DeadRegion) f->deadRegionFrom = bottomRowCell_ - target;
-    f->placed = false;
-    if constexpr (DeadRegion || V != Variant::Twins) aim = AimAt(row, col);
+  // The level's target cell is found and its candidates are in w.rest.
+  void Begin(Walk& w) {
+    Frame& f = *w.f;
+    Preserve(w.level, f);
+    f.row = w.row;
+    f.col = w.col;
+    f.target = w.target;
+    if constexpr (DeadRegion) f.deadRegionFrom = bottomRowCell_ - w.target;
+    f.placed = false;
+    if constexpr (DeadRegion || V != Variant::Twins) w.aim = AimAt(w.row, w.col);
+  }
 
-  next:
-    b = TakeLowest(rest);
-    if (b < 0) {
-      if constexpr (V == Variant::Mirror) FinishPasses(*f, level, pieceCount_);
-      deeper = f->placed;
-      goto leave;
-    }
-    plan = &t_.plans[b];
-    if constexpr (DeadRegion) {
-      if (plan->lastSquare > f->deadRegionFrom && !DeadRegionPasses(*plan, aim.rows, aim.leftOf)) {
-        // The piece was put and taken off again: its anchor stays.
-        g.PieceState[plan->piece][Anchor] = static_cast<int16_t>(target);
-        goto next;
-      }
-    }
-    if constexpr (V == Variant::Mirror) {
-      if (plan->piece - 1 > f->passesDone) FinishPasses(*f, level, plan->piece - 1);
-    }
-    if constexpr (V != Variant::Twins) {
-      if (f->lookAhead) {
-        // In the fast mode nothing looks at the board until the level above
-        // has found its target cell and the pieces that fit there, and most
-        // often none does: the piece goes onto copies of the rows it covers
-        // first, and onto the board only when the search goes up.
-        const uint64_t rows01 = LoadPair(aim.rows) | plan->rowPairs[0] << col;
-        const uint64_t rows23 = LoadPair(aim.rows + 2) | plan->rowPairs[1] << col;
-        const uint64_t rows45 = LoadPair(aim.rows + 4) | plan->rowPairs[2] << col;
-        const uint64_t empty = ~rows01 & aim.fromTarget;
-        if (empty != 0) {
-          g.PieceState[plan->piece][Anchor] = static_cast<int16_t>(target);
-          ++*f->placements;
-          f->placed = true;
-          const int at = std::countr_zero(empty);
-          const int upTarget = target - col + cellOfBit_[at];
-          if (upTarget > limit_) {
-            // The level above finds no target cell.
-            ++g.AttemptCount;
-            goto next;
-          }
-          *f->upCell = static_cast<int16_t>(upTarget);
-          // The five rows from the level above's target row, each shifted
-          // so that its window lies in the lowest eight bits: every pair
-          // of rows from this level's target row, shifted by the window's
-          // offset in the pair (below 64; the window then lies in the
-          // second row of the pair when the target row is full).
-          const int shift = at - RowPad;
-          const uint64_t rows12 = rows01 >> 32 | rows23 << 32;
-          const uint64_t rows34 = rows23 >> 32 | rows45 << 32;
-          const std::array<uint64_t, WindowRows> window{rows01 >> shift, rows12 >> shift, rows23 >> shift,
-                                                        rows34 >> shift, rows45 >> shift};
-          Mask<N> upRest = f->avail & ~t_.pieceMask[plan->piece];
-#pragma GCC unroll 8
-          for (int i = 0; i < WindowRows; ++i) upRest = upRest & t_.fit[i][window[i] & 0xFF];
-          if constexpr (V == Variant::Mirror) upRest = upRest & t_.mirrorTried;
-          if (upRest.None()) {
-            // Nothing fits there: the level above places nothing.
-            ++g.AttemptCount;
-            goto next;
-          }
-          Put(level, *plan, *f, row, col, target);
-          f->rest = rest;
-          Frame* up = f + 1;
-          up->avail = f->avail & ~t_.pieceMask[plan->piece];
-          up->off = f->off & ~(1u << plan->piece);
-          if constexpr (V == Variant::Mirror) up->passesDone = 0;
-          f = up;
-          ++level;
-          MoveToBit(at, row, col);
-          target = upTarget;
-          rest = upRest;
-          goto entered;
-        }
-      }
-    }
-    Put(level, *plan, *f, row, col, target);
-    ++g.PlacementsAtLevel[level];
-    f->placed = true;
+  // Puts the piece on the board at the level's target cell, counts it, and
+  // goes up to the next level.
+  void Push(Walk& w, const Plan& plan) {
+    Put(w.level, plan, *w.f, w.row, w.col, w.target);
+    ++w.g.PlacementsAtLevel[w.level];
+    w.f->placed = true;
     if constexpr (V == Variant::Level) {
-      if (g.ShowLevel > 0) {
-        OweSearchBoard(level);
-        PacedControls(level);
+      if (w.g.ShowLevel > 0) {
+        OweSearchBoard(w.level);
+        PacedControls(w.level);
       }
     }
-    {
-      f->rest = rest;
-      Frame* up = f + 1;
-      up->avail = f->avail & ~t_.pieceMask[plan->piece];
-      up->off = f->off & ~(1u << plan->piece);
-      f = up;
-      ++level;
-    }
-    goto enter;
+    Climb(w, plan);
+  }
 
-  resume:
-    row = f->row;
-    col = f->col;
-    target = f->target;
-    rest = f->rest;
-    plan = f->plan;
-    if constexpr (DeadRegion || V != Variant::Twins) aim = AimAt(row, col);
+  // Goes up one level, the piece of this one on the board.
+  void Climb(Walk& w, const Plan& plan) {
+    Frame& f = *w.f;
+    f.rest = w.rest;
+    Frame& up = *(w.f + 1);
+    up.avail = f.avail & ~t_.pieceMask[plan.piece];
+    up.off = f.off & ~(1u << plan.piece);
+    w.f = &up;
+    ++w.level;
+  }
+
+  // The fast mode's look ahead: nothing looks at the board until the level
+  // above has found its target cell and the pieces that fit there, and most
+  // often none does. The piece goes onto copies of the rows it covers
+  // first, and onto the board only when the search goes up. False when the
+  // piece fills the target row and the one below from the target cell on:
+  // the caller pushes it the plain way.
+  bool PushAhead(Walk& w, const Plan& plan) {
+    Frame& f = *w.f;
+    const Aim& aim = w.aim;
+    const uint64_t rows01 = LoadPair(aim.rows) | plan.rowPairs[0] << w.col;
+    const uint64_t rows23 = LoadPair(aim.rows + 2) | plan.rowPairs[1] << w.col;
+    const uint64_t rows45 = LoadPair(aim.rows + 4) | plan.rowPairs[2] << w.col;
+    const uint64_t empty = ~rows01 & aim.fromTarget;
+    if (empty == 0) return false;
+    w.g.PieceState[plan.piece][Anchor] = static_cast<int16_t>(w.target);
+    ++*f.placements;
+    f.placed = true;
+    const int at = std::countr_zero(empty);
+    const int upTarget = w.target - w.col + cellOfBit_[at];
+    if (upTarget > limit_) {
+      // The level above finds no target cell.
+      ++w.g.AttemptCount;
+      return true;
+    }
+    *f.upCell = static_cast<int16_t>(upTarget);
+    // The five rows from the level above's target row, each shifted so that
+    // its window lies in the lowest eight bits: every pair of rows from this
+    // level's target row, shifted by the window's offset in the pair (below
+    // 64; the window then lies in the second row of the pair when the
+    // target row is full).
+    const int shift = at - RowPad;
+    const uint64_t rows12 = rows01 >> 32 | rows23 << 32;
+    const uint64_t rows34 = rows23 >> 32 | rows45 << 32;
+    const std::array<uint64_t, WindowRows> window{rows01 >> shift, rows12 >> shift, rows23 >> shift,
+                                                  rows34 >> shift, rows45 >> shift};
+    Mask<N> upRest = f.avail & ~t_.pieceMask[plan.piece];
+#pragma GCC unroll 8
+    for (int i = 0; i < WindowRows; ++i) upRest = upRest & t_.fit[i][window[i] & 0xFF];
+    if constexpr (V == Variant::Mirror) upRest = upRest & t_.mirrorTried;
+    if (upRest.None()) {
+      // Nothing fits there: the level above places nothing.
+      ++w.g.AttemptCount;
+      return true;
+    }
+    Put(w.level, plan, f, w.row, w.col, w.target);
+    Climb(w, plan);
+    if constexpr (V == Variant::Mirror) w.f->passesDone = 0;
+    MoveToBit(at, w.row, w.col);
+    w.target = upTarget;
+    w.rest = upRest;
+    Begin(w);
+    return true;
+  }
+
+  // Goes back down to the level below, which takes its piece off again and
+  // counts an attempt when the level left placed nothing (`deeper` false):
+  // a dead end or a completed board.
+  void Pop(Walk& w, bool deeper) {
+    --w.level;
+    --w.f;
+    const Frame& f = *w.f;
+    w.row = f.row;
+    w.col = f.col;
+    w.target = f.target;
+    w.rest = f.rest;
+    if constexpr (DeadRegion || V != Variant::Twins) w.aim = AimAt(w.row, w.col);
     if constexpr (V == Variant::Twins) {
-      if (g.ShowLevel > 0) {
-        OweSearchBoard(level);
-        PacedControls(level);
+      if (w.g.ShowLevel > 0) {
+        OweSearchBoard(w.level);
+        PacedControls(w.level);
       }
     }
-    Lift(level, *plan, row, col, target);
-    // A placement after which nothing more could be placed: a dead end or
-    // a completed board.
-    g.AttemptCount += deeper ? 0 : 1;
-    goto next;
-
-  leave:
-    if (level == start) return deeper;
-    --level;
-    --f;
-    goto resume;
+    Lift(w.level, *f.plan, w.row, w.col, w.target);
+    w.g.AttemptCount += deeper ? 0 : 1;
   }
 
   // The controls, which can change the modes.
@@ -376,10 +408,10 @@ class Engine {
   // an interrupted search or the slow mode has something to do on entry to
   // every level, and the look ahead runs only in the fast mode.
   void NoteModes() {
-    const bool modes = g_.CommandCode == Interrupted || g_.ShowLevel == SlowMode;
+    const bool modes = g_.CommandCode == SearchInterrupted || g_.ShowLevel == ShowSlow;
     for (int level = 0; level <= MaxLevel; ++level) {
       busy_[level] = modes || levelKind_[level] != 0;
-      frames_[level].lookAhead = !modes && g_.ShowLevel == 0 && level < MaxLevel && levelKind_[level + 1] == 0;
+      frames_[level].lookAhead = !modes && g_.ShowLevel == ShowFast && level < MaxLevel && levelKind_[level + 1] == 0;
     }
   }
 
@@ -505,12 +537,6 @@ class Engine {
   // placements of the levels up to written_, always a consistent board; the
   // levels above it are written when the board is about to be drawn, acted
   // on by a key or stored.
-  void WriteBoard() {
-    // An owed drawing first: it shows the board as it was then.
-    g_.scr.Settle();
-    WriteUpTo(depth_);
-  }
-
   void WriteUpTo(int depth) {
     for (int level = written_ + 1; level <= depth; ++level) Write(ShownAt(level));
     written_ = depth;
@@ -548,7 +574,7 @@ class Engine {
     if (g_.ElapsedOwed == SearchCounters::ElapsedDebt::AfterDrawing) {
       g_.ElapsedOwed = SearchCounters::ElapsedDebt::BeforeDrawing;
     }
-    if (!g_.scr.Owes()) g_.scr.Owe([](void* search) { static_cast<Engine*>(search)->DrawOwedBoard(); }, this);
+    if (!g_.scr.Owes()) g_.scr.Owe(*this);
   }
 
   // Keeps the level's piece as the owed drawing shows it, before the search

@@ -1,11 +1,10 @@
 #include "solver/search_tables.h"
 
+#include "solver/search_constants.h"
 
 namespace lumora::engine {
 
 namespace {
-
-constexpr int MirrorPiece = 8;
 
 // The cells of one orientation as offsets from its anchor, in step order:
 // entry j is the sum of steps 0..j (a step of 0 repeats a square).
@@ -150,8 +149,7 @@ bool BuildTables(const Program& g, Tables<N>& t) {
     int b = 0;
     for (int p = 1; p < MirrorPiece; ++p) b += g.PieceState[p][OrientationCount];
     for (int o = 1; o <= g.PieceState[MirrorPiece][OrientationCount]; ++o, ++b) {
-      const bool tried = o == 2 || o == 3 || o == 6 || o == 7;
-      if (!tried) t.mirrorTried.w[b >> 6] &= ~(uint64_t{1} << (b & 63));
+      if (!MirrorOrientationTried(o)) t.mirrorTried.w[b >> 6] &= ~(uint64_t{1} << (b & 63));
     }
   }
 

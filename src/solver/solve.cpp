@@ -5,6 +5,7 @@
 #include "model/placement.h"
 #include "model/render.h"
 #include "solver/search.h"
+#include "solver/search_constants.h"
 #include "solver/solution_store.h"
 #include "ui/prompt_dialog.h"
 
@@ -12,7 +13,6 @@ namespace lumora {
 
 namespace {
 
-constexpr int16_t SlowMode = 10;
 constexpr int VartelGame = 11;
 
 // Symmetry-breaking placements for a search from an empty board: one piece
@@ -42,7 +42,7 @@ constexpr std::array<SymmetricStart, 6> SymmetricStarts = {{
 constexpr const char* SearchingText = "Searching ...     ";
 constexpr const char* SearchingBlank = "                ";
 
-int16_t StartShowLevel(SearchPace pace) { return pace == SearchPace::Fast ? 0 : SlowMode; }
+int16_t StartShowLevel(SearchPace pace) { return pace == SearchPace::Fast ? ShowFast : ShowSlow; }
 
 // On the 4x15 board the X on the middle column is searched with the I
 // lying flat in four places, the last of which the dead-region test would

@@ -160,20 +160,22 @@ TEST(LeadingNumberTest, ReadsTheNumberAtTheStart) {
 namespace lumora {
 namespace {
 
+// Drawing owed to the screen, counting how often it is done.
+struct CountedDrawing final : OwedDrawing {
+  explicit CountedDrawing(Screen& s) : screen(s) {}
+  void Draw() override {
+    ++done;
+    screen.Locate(3, 4);
+    screen.Print("ab");
+  }
+  Screen& screen;
+  int done = 0;
+};
+
 // Owed drawing is done before anything reads or writes the screen, once.
 TEST(ScreenOwedWork, DoneBeforeTheScreenIsReadOrWrittenAndOnlyOnce) {
-  struct Owed {
-    Screen* screen;
-    int done = 0;
-  };
-  const auto draw = [](void* context) {
-    auto& owed = *static_cast<Owed*>(context);
-    ++owed.done;
-    owed.screen->Locate(3, 4);
-    owed.screen->Print("ab");
-  };
   const std::vector<std::pair<std::string, std::function<void(Screen&)>>> lookers = {
-      {"cell read", [](Screen& s) { EXPECT_EQ(std::as_const(s).At(3, 4).ch, 'a'); }},
+      {"cell read", [](Screen& s) { EXPECT_EQ(s.At(3, 4).ch, 'a'); }},
       {"row text", [](Screen& s) { EXPECT_EQ(s.RowText(3).substr(3, 2), "ab"); }},
       {"cursor", [](Screen& s) { EXPECT_EQ(s.CursorCol(), 6); }},
       {"change mark", [](Screen& s) { (void)s.Generation(); }},
@@ -192,8 +194,8 @@ TEST(ScreenOwedWork, DoneBeforeTheScreenIsReadOrWrittenAndOnlyOnce) {
   };
   for (const auto& [name, look] : lookers) {
     Screen screen;
-    Owed owed{&screen};
-    screen.Owe(draw, &owed);
+    CountedDrawing owed(screen);
+    screen.Owe(owed);
     EXPECT_TRUE(screen.Owes()) << name;
     EXPECT_EQ(owed.done, 0) << name;
     look(screen);
@@ -202,6 +204,27 @@ TEST(ScreenOwedWork, DoneBeforeTheScreenIsReadOrWrittenAndOnlyOnce) {
     (void)screen.RowText(3);
     EXPECT_EQ(owed.done, 1) << name;
   }
+}
+
+// Reading a const screen changes nothing: the debt stays, and the screen
+// reads as drawn so far.
+TEST(ScreenOwedWork, ConstReadersLeaveItOwed) {
+  Screen screen;
+  CountedDrawing owed(screen);
+  screen.Owe(owed);
+  const Screen& shown = screen;
+  const uint64_t generation = shown.Generation();
+  EXPECT_EQ(shown.At(3, 4).ch, ' ');
+  EXPECT_EQ(shown.RowText(3).substr(3, 2), "  ");
+  EXPECT_EQ(shown.CursorCol(), 1);
+  EXPECT_EQ(shown.Visible()[2][3].ch, ' ');
+  EXPECT_EQ(shown.Generation(), generation);
+  EXPECT_EQ(owed.done, 0);
+  EXPECT_TRUE(screen.Owes());
+  screen.Settle();
+  EXPECT_EQ(owed.done, 1);
+  EXPECT_EQ(shown.RowText(3).substr(3, 2), "ab");
+  EXPECT_NE(shown.Generation(), generation);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "console/scripted_console.h"
 #include "model/program.h"
+#include "solver/running_search.h"
 #include "support/forwarding_console.h"
 #include "support/test_program.h"
 
@@ -70,6 +71,7 @@ class TracingConsole final : public ForwardingConsole {
  private:
   void Note() {
     Digest d;
+    screen_.Settle();
     const Screen& s = screen_;
     d.Add(s.Visible());
     d.Add(s.CursorRow());
@@ -83,7 +85,7 @@ class TracingConsole final : public ForwardingConsole {
     if (program != nullptr) {
       Program& g = *program;
       if (trace.size() % 2 == 1) {
-        if (g.WriteSearchBoard != nullptr) g.WriteSearchBoard(g.RunningSearch);
+        if (g.RunningSearch != nullptr) g.RunningSearch->WriteBoard();
         d.Add(g.BoardGrid);
         for (const auto& piece : g.PieceState) d.Add(piece[Orientation]);
       }

@@ -99,7 +99,9 @@ TEST_P(HintPositions, NamesThePieceOrSaysThereIsNone) {
   const Hint hint = FindHint(g());
   EXPECT_TRUE(Now() == before);
   EXPECT_EQ(hint.outcome, c.outcome);
-  if (c.letter != 0) EXPECT_EQ(g().PieceLetter[hint.piece], std::string(1, c.letter));
+  if (c.letter != 0) {
+    EXPECT_EQ(g().PieceLetter[hint.piece], std::string(1, c.letter));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,28 +10,12 @@
 #include "model/placement.h"
 #include "model/render.h"
 #include "solver/search.h"
+#include "solver/search_constants.h"
 #include "solver/search_engine.h"
 
 namespace lumora::testing {
 
 namespace {
-
-constexpr int16_t Interrupted = 100;
-// SearchControls runs on entry to this level (a fixed number, whatever the
-// piece count), and on entry to every level in the slow mode.
-constexpr int ControlLevel = 12;
-constexpr int16_t SlowMode = 10;
-// One LeafFlag per variant.
-constexpr int LevelLeaf = 0;
-constexpr int MirrorLeaf = 1;
-constexpr int TwinsLeaf = 2;
-
-// The P pentomino: on the mirror axis of the board only the four
-// orientations that are not the mirror images of the other four are tried,
-// so every position and its mirror image are searched once.
-constexpr int MirrorPiece = 8;
-constexpr bool MirrorOrientationTried[9] = {false, false, true, true, false,
-                                            false, true, true, false};
 
 // The first empty cell from `from` up to `last` inclusive, or 0 when there
 // is none (cell 0 is always a wall).
@@ -90,12 +74,12 @@ inline int TwinToTry(const Program& g, int p) {
 }  // namespace
 
 void ReferenceSearchLevel(Program& g, int level) {
-  if (g.CommandCode == Interrupted) return;
+  if (g.CommandCode == SearchInterrupted) return;
   if (level == g.PieceCount + 1) {
     engine::HandleSolution(g, engine::Variant::Level);
     return;
   }
-  if (level == ControlLevel || g.ShowLevel == SlowMode) SearchControls(g);
+  if (level == ControlLevel || g.ShowLevel == ShowSlow) SearchControls(g);
   const int target = FirstEmptyCell(g, g.LevelCell[level - 1], g.LastCell - g.BoardWidth - 5);
   if (target == 0) return;
   g.LevelCell[level] = static_cast<int16_t>(target);
@@ -120,12 +104,12 @@ void ReferenceSearchLevel(Program& g, int level) {
 }
 
 void ReferenceSearchLevelMirror(Program& g, int level) {
-  if (g.CommandCode == Interrupted) return;
+  if (g.CommandCode == SearchInterrupted) return;
   if (level == g.PieceCount + 1) {
     engine::HandleSolution(g, engine::Variant::Mirror);
     return;
   }
-  if (level == ControlLevel || g.ShowLevel == SlowMode) SearchControls(g);
+  if (level == ControlLevel || g.ShowLevel == ShowSlow) SearchControls(g);
   const int target = FirstEmptyCell(g, g.LevelCell[level - 1], g.LastCell - g.BoardWidth - 5);
   if (target != 0) g.LevelCell[level] = static_cast<int16_t>(target);
   for (int p = 1; p <= g.PieceCount; ++p) {
@@ -133,7 +117,7 @@ void ReferenceSearchLevelMirror(Program& g, int level) {
     if (piece[Orientation] == 0 && target != 0) {
       const int orientations = piece[OrientationCount];
       for (int o = 1; o <= orientations; ++o) {
-        if (p == MirrorPiece && (o > 8 || !MirrorOrientationTried[o])) continue;
+        if (p == MirrorPiece && !MirrorOrientationTried(o)) continue;
         PlacePiece(g, p, o, target);
         if (piece[Orientation] <= 0) continue;
         ++g.PlacementsAtLevel[level];
@@ -148,12 +132,12 @@ void ReferenceSearchLevelMirror(Program& g, int level) {
 }
 
 void ReferenceSearchLevelTwins(Program& g, int level) {
-  if (g.CommandCode == Interrupted) return;
+  if (g.CommandCode == SearchInterrupted) return;
   if (level == g.PieceCount + 1) {
     engine::HandleSolution(g, engine::Variant::Twins);
     return;
   }
-  if (level == ControlLevel || g.ShowLevel == SlowMode) SearchControls(g);
+  if (level == ControlLevel || g.ShowLevel == ShowSlow) SearchControls(g);
   const int target = FirstEmptyCell(g, 1, g.LastCell - g.BoardWidth);
   if (target == 0) return;
   g.LevelCell[level] = static_cast<int16_t>(target);

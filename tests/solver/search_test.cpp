@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../bench/canonical.h"
@@ -187,6 +189,32 @@ TEST(Search, VartelSearchThatPlacesTheAWallsInItsEnclosedCell) {
   EXPECT_EQ(BoardRows(g), rows);  // the enclosed cell is empty again
   LoadSolution(g, 1);
   EXPECT_EQ(BoardRows(g), kVartel);
+}
+
+// A board or piece set beyond what the search's tables hold is reported,
+// not searched as if it had no solution.
+TEST(Search, BoardTheTablesCannotHoldIsReported) {
+  const std::vector<std::pair<std::string, void (*)(Program&)>> faults = {
+      {"TooWide", [](Program& g) { g.BoardWidth = 30; }},
+      {"ShapeBeyondTheTable", [](Program& g) { g.PieceState[12][ShapeBase] = 270; }},
+  };
+  for (const auto& [name, spoil] : faults) {
+    TestProgram t;
+    t.StartAs(2);
+    Program& g = *t.g;
+    spoil(g);
+    g.SolutionCount = 0;
+    g.AttemptCount = 0;
+    g.NextLevel = 1;
+    try {
+      SearchLevel(g, g.NextLevel);
+      ADD_FAILURE() << name << ": no error";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("cannot run"), std::string::npos) << name;
+    }
+    EXPECT_EQ(g.SolutionCount, 0) << name;
+    EXPECT_EQ(g.AttemptCount, 0) << name;
+  }
 }
 
 TEST(Search, EscapeStopsTheSearchOnTheStartPosition) {
