@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/main_loop.h"
+#include "app/main_loop.h"
 #include "menu/menu.h"
 #include "model/games.h"
 #include "solver/solver_fixture.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "console/main_loop.h"
+#include "app/main_loop.h"
 #include "console/screen.h"
 #include "editor/editor.h"
 #include "model/games.h"

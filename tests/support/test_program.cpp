@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "console/cp437.h"
-#include "console/main_loop.h"
+#include "app/main_loop.h"
 #include "model/games.h"
 
 namespace lumora::testing {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/command_line.h"
-#include "console/main_loop.h"
+#include "app/command_line.h"
+#include "app/main_loop.h"
 #include "console/terminal_console.h"
 #include "model/program.h"
 

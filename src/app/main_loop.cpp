@@ -1,4 +1,4 @@
-#include "console/main_loop.h"
+#include "app/main_loop.h"
 
 #include <exception>
 
