@@ -7,8 +7,8 @@
 
 #include "app/command_line.h"
 #include "app/main_loop.h"
-#include "console/terminal_console.h"
 #include "model/program.h"
+#include "terminal/terminal_console.h"
 
 int main(int argc, char** argv) {
   // The command line is read before anything sets the locale or the

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "console/terminal_console.h"
+#include "terminal/terminal_console.h"
 
 int main() {
   lumora::Screen screen;
