@@ -14,11 +14,11 @@
 #include <memory>
 #include <string>
 
-#include "console/scripted_console.h"
 #include "console/screen.h"
 #include "expert/honor.h"
 #include "model/games.h"
 #include "model/program.h"
+#include "support/scripted_console.h"
 
 namespace {
 

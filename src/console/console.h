@@ -32,12 +32,6 @@ inline const std::string KeyEsc{"\x1b"};
 inline const std::string KeyBackspace{"\b"};
 inline const std::string KeyCtrlC{"\x03"};
 
-// Thrown by EndProgram in tests, so that a test can see the exit code
-// without its process ending.
-struct ProgramExit {
-  int code;
-};
-
 // The controls stride of a real terminal (Console::ControlsStride).
 inline constexpr int TerminalControlsStride = 32;
 
@@ -89,7 +83,7 @@ class Console {
   // ran, else why none could start.
   virtual std::string RunShell() = 0;
 
-  // Ends the program with the terminal restored (tests: throws ProgramExit).
+  // Ends the program with the terminal restored.
   [[noreturn]] virtual void EndProgram(int code) = 0;
 
  protected:

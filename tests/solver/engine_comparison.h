@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted_console.h"
 #include "model/program.h"
 #include "support/forwarding_console.h"
+#include "support/scripted_console.h"
 #include "support/test_program.h"
 
 namespace lumora::testing {

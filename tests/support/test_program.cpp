@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include "console/cp437.h"
-#include "app/main_loop.h"
 #include "model/games.h"
 
 namespace lumora::testing {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted_console.h"
 #include "console/screen.h"
 #include "model/program.h"
+#include "support/scripted_console.h"
 
 namespace lumora::testing {
 
