@@ -50,7 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fwrite(file.data(), 1, file.size(), out);
     std::fclose(out);
   }
-  g->ClockThreadEnabled = false;
   g->ListItemColour = 6;
   g->ListTitleColour = 14;
   g->ListFrameColour = 3;

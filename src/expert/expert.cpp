@@ -21,13 +21,8 @@ constexpr int16_t GameTime = 2000;
 
 int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-void PlayBoard(Program& g) {
-  const int col = RoundHalfEven(40 - g.BoardWidth / 2.0);
-  if (g.seams.PlayExpertBoard) {
-    g.seams.PlayExpertBoard(g, g.PlayRow, col);
-  } else {
-    EditBoard(g, g.PlayRow, col);
-  }
+void PlayBoard(Program& g, ExpertDriver& driver) {
+  driver.PlayBoard(g, g.PlayRow, RoundHalfEven(40 - g.BoardWidth / 2.0));
 }
 
 void StartBoard(Program& g, int game, bool clearFirst) {
@@ -63,6 +58,10 @@ int DrawNextBoard(Program& g) {
 
 }  // namespace
 
+void ExpertDriver::StartClock(Program& g) { g.ClockThread = std::thread(ExpertClock, std::ref(g)); }
+
+void ExpertDriver::PlayBoard(Program& g, int row, int col) { EditBoard(g, row, col); }
+
 void ExpertClock(Program& g) {
   std::unique_lock<std::mutex> lock(g.ClockMutex);
   while (g.TimeLeft.load() >= 0) {
@@ -76,10 +75,12 @@ void PlayExpertGame(Program& g) {
   g.StopClock();
   g.ExpertState = 10;
   g.TimeLeft.store(GameTime);
-  if (g.ClockThreadEnabled) g.ClockThread = std::thread(ExpertClock, std::ref(g));
+  ExpertDriver ownDriver;
+  ExpertDriver& driver = g.expertDriver != nullptr ? *g.expertDriver : ownDriver;
+  driver.StartClock(g);
 
   StartBoard(g, 1, false);
-  PlayBoard(g);
+  PlayBoard(g, driver);
   if (!GameGoesOn(g)) return;
 
   g.Points += g.TimeLeft.load();
@@ -90,7 +91,7 @@ void PlayExpertGame(Program& g) {
 
   for (;;) {
     StartBoard(g, next, true);
-    PlayBoard(g);
+    PlayBoard(g, driver);
     if (!GameGoesOn(g)) return;
     g.con.Beep();
     g.Points += g.TimeLeft.load() * 10.0f;

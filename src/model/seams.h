@@ -12,9 +12,6 @@ struct Seams {
   void (*ShowClock)(Program&) = nullptr;
   void (*ExpertEndDialog)(Program&) = nullptr;
   void (*CheerBox)(Program&) = nullptr;
-  // How the Expert game plays one board; null means the board editor. Tests
-  // put a scripted player here.
-  void (*PlayExpertBoard)(Program&, int row, int col) = nullptr;
 };
 
 }  // namespace lumora

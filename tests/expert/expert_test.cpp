@@ -6,6 +6,7 @@
 #include "expert/expert.h"
 #include "expert/honor.h"
 #include "model/games.h"
+#include "support/expert_without_clock.h"
 #include "support/test_program.h"
 
 namespace lumora {
@@ -15,45 +16,43 @@ using testing::TestProgram;
 
 // A scripted player for the Expert game: each board is "completed" with the
 // given seconds left (or left through the exit question with -1, or run out
-// of time with 0), and the boards it was given are noted.
-struct ScriptedPlayer {
+// of time with 0), and the boards it was given are noted. With finishLate
+// every board is completed with no time left before the panel noticed.
+struct ScriptedPlayer final : testing::ExpertWithoutClock {
   std::vector<int> secondsLeft;  // per board
   std::vector<int> boards;
   std::vector<int> timeAtStart;
   size_t next = 0;
+  bool finishLate = false;
+
+  void PlayBoard(Program& g, int, int) override {
+    boards.push_back(g.GameId);
+    timeAtStart.push_back(g.TimeLeft.load());
+    if (finishLate) {
+      g.TimeLeft.store(0);
+      g.NextLevel = static_cast<int16_t>(g.PieceCount + 1);
+      return;
+    }
+    const int seconds = next < secondsLeft.size() ? secondsLeft[next++] : -1;
+    if (seconds < 0) {
+      // The player leaves: Enter, and "y" to the question.
+      g.ExpertState = 0;
+      g.TimeLeft.store(0);
+      return;
+    }
+    g.TimeLeft.store(static_cast<int16_t>(seconds));
+    if (seconds == 0) {
+      g.ExpertState = 100;  // the panel saw the time run out
+      return;
+    }
+    g.NextLevel = static_cast<int16_t>(g.PieceCount + 1);
+  }
 };
 
-ScriptedPlayer* player = nullptr;
-
-void PlayScriptedBoard(Program& g, int, int) {
-  ScriptedPlayer& p = *player;
-  p.boards.push_back(g.GameId);
-  p.timeAtStart.push_back(g.TimeLeft.load());
-  const int seconds = p.next < p.secondsLeft.size() ? p.secondsLeft[p.next++] : -1;
-  if (seconds < 0) {
-    // The player leaves: Enter, and "y" to the question.
-    g.ExpertState = 0;
-    g.TimeLeft.store(0);
-    return;
-  }
-  g.TimeLeft.store(static_cast<int16_t>(seconds));
-  if (seconds == 0) {
-    g.ExpertState = 100;  // the panel saw the time run out
-    return;
-  }
-  g.NextLevel = static_cast<int16_t>(g.PieceCount + 1);
-}
-
 struct ExpertGame : ::testing::Test {
-  TestProgram t;
   ScriptedPlayer p;
-  ExpertGame() {
-    t.StartAs(2);
-    t.g->ClockThreadEnabled = false;
-    t.g->seams.PlayExpertBoard = PlayScriptedBoard;
-    player = &p;
-  }
-  ~ExpertGame() override { player = nullptr; }
+  TestProgram t{&p};
+  ExpertGame() { t.StartAs(2); }
 };
 
 // Random numbers that make the boards go 1, 7, 8, 7, 8, ...: no cross-board
@@ -116,11 +115,7 @@ TEST_F(ExpertGame, ASliceOfOneSecondComesBackWithoutTheCheerBox) {
 TEST_F(ExpertGame, ABoardFinishedAfterTheTimeRanOutIsNotPaid) {
   // Completed with 0 seconds on the clock before the panel noticed: the
   // time-up path, "Game ower", the table; nothing paid.
-  p.secondsLeft = {};
-  t.g->seams.PlayExpertBoard = [](Program& g, int, int) {
-    g.TimeLeft.store(0);
-    g.NextLevel = static_cast<int16_t>(g.PieceCount + 1);
-  };
+  p.finishLate = true;
   t.con.Script("x Space Esc Esc");
   PlayExpertGame(*t.g);
   EXPECT_FLOAT_EQ(t.g->Points, 0);

@@ -10,7 +10,7 @@
 
 namespace lumora::testing {
 
-TestProgram::TestProgram() {
+TestProgram::TestProgram(ExpertDriver* expert) : g(std::make_unique<Program>(con, expert)) {
   oldDir = std::filesystem::current_path();
   std::string pattern =
       (std::filesystem::temp_directory_path() / "lumora-test-XXXXXX").string();
