@@ -83,11 +83,15 @@ void PlayExpertGame(Program& g) {
   PlayBoard(g, driver);
   if (!GameGoesOn(g)) return;
 
-  g.Points += g.TimeLeft.load();
-  int timeBank = GameTime - g.TimeLeft.load();
+  // The seconds left on the first board are its points; the seconds it used
+  // go to the bank, and the bonus mark starts there. The clock may tick in
+  // between, so they are read once.
+  const int firstLeft = g.TimeLeft.load();
+  g.Points += firstLeft;
+  int timeBank = GameTime - firstLeft;
   g.con.Beep();
   int next = RoundHalfEven(g.con.Random() * 9) <= 4 ? 7 : 10;
-  int bonusMark = g.TimeLeft.load();
+  int bonusMark = firstLeft;
 
   for (;;) {
     StartBoard(g, next, true);
@@ -107,8 +111,9 @@ void PlayExpertGame(Program& g) {
       if (std::fmod(static_cast<double>(i), slice / 8.0) == 0) g.con.Sleep(60);
     }
 
-    if (g.GameId >= 9 && g.TimeLeft.load() < bonusMark - 50) {
-      bonusMark = g.TimeLeft.load() + 150;
+    const int left = g.TimeLeft.load();
+    if (g.GameId >= 9 && left < bonusMark - 50) {
+      bonusMark = left + 150;
       g.TimeLeft.fetch_add(500);
       CheerBox(g);
     }
@@ -135,16 +140,18 @@ void ShowClock(Program& g) {
   g.LastClockTime = now;
   const int col = g.scr.CursorCol();
   const int row = g.scr.CursorRow();
+  // The time shown is the time that decides whether it is up.
+  const int left = g.TimeLeft.load();
   g.scr.SetCursor(0);
   g.scr.Color(11);
   g.scr.Locate(g.ClockRow + 1, g.ClockCol + 3);
-  g.scr.Print(FormatMask(g.TimeLeft.load(), "######"));
+  g.scr.Print(FormatMask(left, "######"));
   g.scr.Color(15);
   g.scr.Locate(g.ClockRow + 4, g.ClockCol - 1);
   g.scr.Print(FormatMask(g.Points, "##########"));
   g.scr.SetCursor(-1);
   g.scr.Locate(row, col);
-  if (g.TimeLeft.load() < 1) {
+  if (left < 1) {
     g.ExpertState = 100;
     ExpertEndDialog(g);
   }

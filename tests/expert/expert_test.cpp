@@ -7,6 +7,7 @@
 #include "expert/honor.h"
 #include "model/games.h"
 #include "support/expert_without_clock.h"
+#include "support/forwarding_console.h"
 #include "support/test_program.h"
 
 namespace lumora {
@@ -121,6 +122,50 @@ TEST_F(ExpertGame, ABoardFinishedAfterTheTimeRanOutIsNotPaid) {
   EXPECT_FLOAT_EQ(t.g->Points, 0);
   EXPECT_EQ(t.g->ExpertState, 0);
   EXPECT_EQ(t.g->TextLines[0].substr(0, 9), "Game ower");
+}
+
+// The scripted console with the Expert clock ticking once, at the first
+// beep: after the first board is done, between the points it pays and the
+// bonus mark it sets.
+class TickAtFirstBeep final : public testing::ForwardingConsole {
+ public:
+  explicit TickAtFirstBeep(ScriptedConsole& inner) : ForwardingConsole(inner.screen()), inner_(inner) {}
+  Program* program = nullptr;
+  void Beep() override {
+    if (!ticked_ && program != nullptr) {
+      program->TimeLeft.fetch_sub(1);
+      ticked_ = true;
+    }
+    inner_.Beep();
+  }
+
+ protected:
+  ScriptedConsole& Inner() override { return inner_; }
+
+ private:
+  ScriptedConsole& inner_;
+  bool ticked_ = false;
+};
+
+TEST_F(ExpertGame, TheFirstBoardsTimeIsOneReadingThoughTheClockTicks) {
+  TickAtFirstBeep ticking(t.con);
+  t.g = std::make_unique<Program>(ticking, &p);
+  ticking.program = t.g.get();
+  t.StartAs(2);
+  // Boards 1, 10, 8. The first board leaves 1700 seconds: 1700 points, 300
+  // banked, and the bonus mark at 1700 (not 1699 after the tick). The 10
+  // ends at 1049 and gets 600 back: 1649 is more than 50 under the mark,
+  // which pays the cross-board bonus of 500.
+  t.con.SetRandomValues({0.78, 0.1});
+  p.secondsLeft = {1700, 1049, -1};
+  t.con.Script("Space Space");  // the cheer boxes of the refund and the bonus
+  PlayExpertGame(*t.g);
+  EXPECT_EQ(p.boards, (std::vector<int>{1, 10, 8}));
+  EXPECT_FLOAT_EQ(t.g->Points, 1700 + 10490);
+  ASSERT_EQ(p.timeAtStart.size(), 3u);
+  EXPECT_EQ(p.timeAtStart[2], 1649 + 500);
+  EXPECT_EQ(t.con.PendingKeys(), 0u);
+  t.g.reset();
 }
 
 TEST(ExpertEnd, EnterAndAnyAnswerButYesGoesOn) {
