@@ -276,19 +276,27 @@ TEST(CheerBoxTest, ShowsTheCheerThenTheScreenAsItWas) {
   EXPECT_EQ(u.con.Beeps().size(), 1u);
 }
 
-TEST(ExpertClockThread, CountsDownOnItsOwnAndStopsAtOnce) {
+TEST(ExpertClockThread, CountsDownOnItsOwnStopsWhenToldAndStartsAgain) {
   TestProgram t;
   Program& g = *t.g;
-  g.TimeLeft.store(3);
-  g.ClockThread = std::thread(ExpertClock, std::ref(g));
-  // The clock counts in real seconds; wait for one tick at most a few
-  // seconds, then stop it.
-  for (int i = 0; i < 400 && g.TimeLeft.load() == 3; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // A clock that missed its stop would run on to -1 before StopClock's
+  // wait for it ended, half a minute later.
+  g.TimeLeft.store(30);
+  // The second round shows that a stopped clock can run again, as the next
+  // Expert game starts it.
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    const int16_t start = g.TimeLeft.load();
+    g.ClockThread = std::thread(ExpertClock, std::ref(g));
+    // The clock counts in real seconds: wait for one tick, with a deadline.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (g.TimeLeft.load() == start && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_LT(g.TimeLeft.load(), start);
+    g.StopClock();
+    EXPECT_GT(g.TimeLeft.load(), 0);
   }
-  EXPECT_LT(g.TimeLeft.load(), 3);
-  g.StopClock();
-  EXPECT_FALSE(g.ClockThread.joinable());
 }
 
 }  // namespace
