@@ -13,13 +13,13 @@
 #include <tuple>
 #include <vector>
 
-#include "engine_comparison.h"
 #include "model/games.h"
 #include "model/placement.h"
-#include "reference_search.h"
-#include "solved_boards.h"
+#include "solver/engine_comparison.h"
+#include "solver/reference_search.h"
 #include "solver/search.h"
-#include "solver_fixture.h"
+#include "solver/solved_boards.h"
+#include "solver/solver_fixture.h"
 #include "support/scripted_console.h"
 #include "support/test_program.h"
 
