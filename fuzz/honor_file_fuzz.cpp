@@ -14,11 +14,11 @@
 #include <memory>
 #include <string>
 
-#include "console/scripted_console.h"
 #include "console/screen.h"
 #include "expert/honor.h"
 #include "model/games.h"
 #include "model/program.h"
+#include "support/scripted_console.h"
 
 namespace {
 
@@ -50,7 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fwrite(file.data(), 1, file.size(), out);
     std::fclose(out);
   }
-  g->ClockThreadEnabled = false;
   g->ListItemColour = 6;
   g->ListTitleColour = 14;
   g->ListFrameColour = 3;

@@ -35,12 +35,6 @@ inline const std::string KeyCtrlC{"\x03"};
 inline const std::string KeyF1{'\0', ';'};
 inline const std::string KeyF2{'\0', '<'};
 
-// Thrown by EndProgram in tests, so that a test can see the exit code
-// without its process ending.
-struct ProgramExit {
-  int code;
-};
-
 // The controls stride of a real terminal (Console::ControlsStride).
 inline constexpr int TerminalControlsStride = 32;
 
@@ -99,7 +93,7 @@ class Console {
   // ran, else why none could start.
   virtual std::string RunShell() = 0;
 
-  // Ends the program with the terminal restored (tests: throws ProgramExit).
+  // Ends the program with the terminal restored.
   [[noreturn]] virtual void EndProgram(int code) = 0;
 
  protected:

@@ -21,13 +21,8 @@ constexpr int16_t GameTime = 2000;
 
 int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-void PlayBoard(Program& g) {
-  const int col = RoundHalfEven(40 - g.BoardWidth / 2.0);
-  if (g.seams.PlayExpertBoard) {
-    g.seams.PlayExpertBoard(g, g.PlayRow, col);
-  } else {
-    EditBoard(g, g.PlayRow, col);
-  }
+void PlayBoard(Program& g, ExpertDriver& driver) {
+  driver.PlayBoard(g, g.PlayRow, RoundHalfEven(40 - g.BoardWidth / 2.0));
 }
 
 void StartBoard(Program& g, int game, bool clearFirst) {
@@ -63,6 +58,10 @@ int DrawNextBoard(Program& g) {
 
 }  // namespace
 
+void ExpertDriver::StartClock(Program& g) { g.ClockThread = std::thread(ExpertClock, std::ref(g)); }
+
+void ExpertDriver::PlayBoard(Program& g, int row, int col) { EditBoard(g, row, col); }
+
 void ExpertClock(Program& g) {
   std::unique_lock<std::mutex> lock(g.ClockMutex);
   while (g.TimeLeft.load() >= 0) {
@@ -76,21 +75,27 @@ void PlayExpertGame(Program& g) {
   g.StopClock();
   g.ExpertState = 10;
   g.TimeLeft.store(GameTime);
-  if (g.ClockThreadEnabled) g.ClockThread = std::thread(ExpertClock, std::ref(g));
+  ExpertDriver ownDriver;
+  ExpertDriver& driver = g.expertDriver != nullptr ? *g.expertDriver : ownDriver;
+  driver.StartClock(g);
 
   StartBoard(g, 1, false);
-  PlayBoard(g);
+  PlayBoard(g, driver);
   if (!GameGoesOn(g)) return;
 
-  g.Points += g.TimeLeft.load();
-  int timeBank = GameTime - g.TimeLeft.load();
+  // The seconds left on the first board are its points; the seconds it used
+  // go to the bank, and the bonus mark starts there. The clock may tick in
+  // between, so they are read once.
+  const int firstLeft = g.TimeLeft.load();
+  g.Points += firstLeft;
+  int timeBank = GameTime - firstLeft;
   g.con.Beep();
   int next = RoundHalfEven(g.con.Random() * 9) <= 4 ? 7 : 10;
-  int bonusMark = g.TimeLeft.load();
+  int bonusMark = firstLeft;
 
   for (;;) {
     StartBoard(g, next, true);
-    PlayBoard(g);
+    PlayBoard(g, driver);
     if (!GameGoesOn(g)) return;
     g.con.Beep();
     g.Points += g.TimeLeft.load() * 10.0f;
@@ -106,8 +111,9 @@ void PlayExpertGame(Program& g) {
       if (std::fmod(static_cast<double>(i), slice / 8.0) == 0) g.con.Sleep(60);
     }
 
-    if (g.GameId >= 9 && g.TimeLeft.load() < bonusMark - 50) {
-      bonusMark = g.TimeLeft.load() + 150;
+    const int left = g.TimeLeft.load();
+    if (g.GameId >= 9 && left < bonusMark - 50) {
+      bonusMark = left + 150;
       g.TimeLeft.fetch_add(500);
       CheerBox(g);
     }
@@ -134,16 +140,18 @@ void ShowClock(Program& g) {
   g.LastClockTime = now;
   const int col = g.scr.CursorCol();
   const int row = g.scr.CursorRow();
+  // The time shown is the time that decides whether it is up.
+  const int left = g.TimeLeft.load();
   g.scr.SetCursor(0);
   g.scr.Color(11);
   g.scr.Locate(g.ClockRow + 1, g.ClockCol + 3);
-  g.scr.Print(FormatMask(g.TimeLeft.load(), "######"));
+  g.scr.Print(FormatMask(left, "######"));
   g.scr.Color(15);
   g.scr.Locate(g.ClockRow + 4, g.ClockCol - 1);
   g.scr.Print(FormatMask(g.Points, "##########"));
   g.scr.SetCursor(-1);
   g.scr.Locate(row, col);
-  if (g.TimeLeft.load() < 1) {
+  if (left < 1) {
     g.ExpertState = 100;
     ExpertEndDialog(g);
   }

@@ -5,6 +5,19 @@
 
 namespace lumora {
 
+// How the Expert game keeps its time and gets its boards played: by default
+// the clock thread counts TimeLeft down and the player plays each board in
+// the board editor. A Program given another driver uses that one instead.
+class ExpertDriver {
+ public:
+  virtual ~ExpertDriver() = default;
+  // Starts counting TimeLeft down; Program::StopClock stops it.
+  virtual void StartClock(Program& g);
+  // Plays the board that is set up, drawn from row, col, until it is
+  // complete or the game is left.
+  virtual void PlayBoard(Program& g, int row, int col);
+};
+
 void PlayExpertGame(Program& g);
 void ExpertClock(Program& g);
 void DrawClockPanel(Program& g);

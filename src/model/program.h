@@ -173,8 +173,6 @@ struct ExpertData {
   double LastClockTime = 0;
   std::array<std::string, 21> HonorLines{};
   std::string DroppedEntry;
-  // Off in tests that drive TimeLeft themselves.
-  bool ClockThreadEnabled = true;
   std::thread ClockThread;
   std::mutex ClockMutex;
   std::condition_variable ClockWake;
@@ -198,14 +196,20 @@ struct ExpertData {
   }
 };
 
+// The Expert game's clock and board player (expert/expert.h).
+class ExpertDriver;
+
 struct Program : PuzzleModel, DrawnBoardCache, SearchCounters, SolutionStoreData, DialogData, ExpertData {
-  explicit Program(Console& console) : con(console), scr(console.screen()) {}
+  // expertDriver: null for the game's own clock thread and board editor.
+  explicit Program(Console& console, ExpertDriver* expertDriver = nullptr)
+      : con(console), scr(console.screen()), expertDriver(expertDriver) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
   Console& con;
   Screen& scr;
   Seams seams;
+  ExpertDriver* const expertDriver;
 };
 
 }  // namespace lumora

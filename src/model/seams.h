@@ -14,9 +14,6 @@ struct Seams {
   void (*CheerBox)(Program&) = nullptr;
   // The help viewer, which F1 opens from the editor.
   void (*HelpViewer)(Program&) = nullptr;
-  // How the Expert game plays one board; null means the board editor. Tests
-  // put a scripted player here.
-  void (*PlayExpertBoard)(Program&, int row, int col) = nullptr;
 };
 
 }  // namespace lumora

@@ -47,7 +47,7 @@ int16_t StartShowLevel(SearchPace pace) { return pace == SearchPace::Fast ? Show
 // On the 4x15 board the X on the middle column is searched with the I
 // lying flat in four places, the last of which the dead-region test would
 // refuse.
-void SearchMiddleColumnX(Program& g) {
+void SearchMiddleColumnX(Program& g, const LevelSearches& searches) {
   constexpr int X = 2;
   constexpr int I = 4;
   PlacePiece(g, X, 1, 25);
@@ -55,19 +55,19 @@ void SearchMiddleColumnX(Program& g) {
   g.NextLevel = 3;
   g.LevelCell[1] = 18;
   g.LevelCell[2] = 18;
-  SearchLevel(g, 3);
+  searches.level(g, 3);
   RemovePiece(g, I);
   PlacePiece(g, I, 1, 20);
-  SearchLevel(g, 3);
+  searches.level(g, 3);
   RemovePiece(g, I);
   PlacePiece(g, I, 1, 69);
-  SearchLevel(g, 3);
+  searches.level(g, 3);
   RemovePiece(g, I);
   PlacePieceUnchecked(g, I, 1, 70);
-  SearchLevel(g, 3);
+  searches.level(g, 3);
 }
 
-void SearchSymmetricStarts(Program& g, SearchPace pace) {
+void SearchSymmetricStarts(Program& g, SearchPace pace, const LevelSearches& searches) {
   const SymmetricStart* start = nullptr;
   for (const SymmetricStart& s : SymmetricStarts) {
     if (s.game == g.GameId) start = &s;
@@ -80,16 +80,16 @@ void SearchSymmetricStarts(Program& g, SearchPace pace) {
     g.NextLevel = 2;
     g.LevelCell[1] = static_cast<int16_t>(g.BoardWidth + 1);
     if (start->mirrorFrom >= 0 && static_cast<int>(i) >= start->mirrorFrom) {
-      SearchLevelMirror(g, g.NextLevel);
+      searches.mirror(g, g.NextLevel);
     } else {
-      SearchLevel(g, g.NextLevel);
+      searches.level(g, g.NextLevel);
     }
     RemovePiece(g, start->piece);
   }
-  if (g.GameId == 4) SearchMiddleColumnX(g);
+  if (g.GameId == 4) SearchMiddleColumnX(g, searches);
 }
 
-void SearchVartelStart(Program& g, SearchPace pace) {
+void SearchVartelStart(Program& g, SearchPace pace, const LevelSearches& searches) {
   g.SolutionCount = 0;
   SnapshotSolution(g);
   g.SolutionCount = 1;
@@ -113,7 +113,7 @@ void SearchVartelStart(Program& g, SearchPace pace) {
   g.SolutionCount = 0;
   g.AttemptCount = 0;
   g.SearchStartLevel = g.NextLevel;
-  SearchLevelTwins(g, g.NextLevel);
+  searches.twins(g, g.NextLevel);
 }
 
 void PrintSearchingLine(Program& g, const char* text) {
@@ -123,13 +123,13 @@ void PrintSearchingLine(Program& g, const char* text) {
 
 }  // namespace
 
-void RunChosenSearch(Program& g, SearchPace pace) {
+void RunChosenSearch(Program& g, SearchPace pace, const LevelSearches& searches) {
   if (g.NextLevel == 1 && g.GameId < 7) {
-    SearchSymmetricStarts(g, pace);
+    SearchSymmetricStarts(g, pace, searches);
   } else if (g.GameId == VartelGame) {
-    SearchVartelStart(g, pace);
+    SearchVartelStart(g, pace, searches);
   } else {
-    SearchLevel(g, g.NextLevel);
+    searches.level(g, g.NextLevel);
   }
 }
 

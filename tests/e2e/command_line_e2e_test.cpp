@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "pty_terminal.h"
+#include "e2e/pty_terminal.h"
 #include "support/test_paths.h"
 
 namespace lumora::testing {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "pty_terminal.h"
+#include "e2e/pty_terminal.h"
 #include "support/test_paths.h"
 
 namespace lumora::testing {

@@ -1,19 +1,23 @@
 // A small program on the terminal console for the end-to-end tests: it draws
 // every colour and every glyph, echoes the key texts it reads as decimal
 // codes, runs the shell on "!", polls once per pause on "p" (as the slide
-// show does) until an Esc comes, and ends on "q".
+// show does) until an Esc comes, and ends on "q". Started with the argument
+// "crash" it crashes right after taking the terminal over, to show that
+// the terminal is left as it was found.
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 
-#include "console/terminal_console.h"
+#include "terminal/terminal_console.h"
 
-int main() {
+int main(int argc, char** argv) {
   lumora::Screen screen;
   auto console = lumora::OpenTerminalConsole(screen);
   if (!console) return 1;
+  if (argc > 1 && std::string(argv[1]) == "crash") std::raise(SIGSEGV);
   for (int c = 0; c < 16; ++c) {
     screen.Locate(1, c + 1);
     screen.Color(c, 0);

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "game_session.h"
-#include "play_helpers.h"
+#include "e2e/game_session.h"
+#include "e2e/play_helpers.h"
 #include "support/test_paths.h"
 
 namespace lumora::testing {

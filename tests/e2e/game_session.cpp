@@ -1,4 +1,4 @@
-#include "game_session.h"
+#include "e2e/game_session.h"
 
 #include <stdlib.h>
 #include <sys/wait.h>

@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pty_terminal.h"
+#include "e2e/pty_terminal.h"
 
 namespace lumora::testing {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "console/cp437.h"
-#include "game_session.h"
+#include "e2e/game_session.h"
 
 namespace lumora::testing::keys {
 

@@ -1,4 +1,4 @@
-#include "pty_terminal.h"
+#include "e2e/pty_terminal.h"
 
 #include "console/cp437.h"
 

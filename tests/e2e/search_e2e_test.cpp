@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "play_helpers.h"
-#include "game_session.h"
+#include "e2e/game_session.h"
+#include "e2e/play_helpers.h"
 
 namespace lumora::testing {
 namespace {

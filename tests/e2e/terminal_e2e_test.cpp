@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "pty_terminal.h"
+#include "e2e/pty_terminal.h"
 #include "support/test_paths.h"
 
 namespace lumora::testing {
@@ -113,7 +113,7 @@ TEST_F(TerminalE2eTest, CtrlZAndCtrlBackslashAreKeysNotSignals) {
 struct EndingCase {
   const char* name;
   int signal;      // sent from outside, or 0
-  bool crashHook;  // the program crashes by itself right after start-up
+  bool crash;      // the console probe crashes by itself after taking the terminal over
   int expected;    // the signal its exit status shows
 };
 
@@ -125,18 +125,17 @@ TEST_F(TerminalE2eTest, EverySignalOrCrashLeavesTheTerminalAsFound) {
       {"SIGQUIT", SIGQUIT, false, SIGQUIT},
       {"SIGSEGV", SIGSEGV, false, SIGSEGV},
       {"SIGABRT", SIGABRT, false, SIGABRT},
-      {"crash after start-up", 0, true, SIGSEGV},
+      {"a crash after taking the terminal over", 0, true, SIGSEGV},
   };
   for (const EndingCase& c : cases) {
     SCOPED_TRACE(c.name);
     PtyTerminal term;
     const termios before = term.Modes();
-    std::vector<std::string> env;
-    if (c.crashHook) env.push_back("LUMORA_TEST_CRASH=1");
-    Start(term, env);
-    if (c.crashHook) {
+    if (c.crash) {
+      term.Start(ProbeBinary, dir.string(), {}, {"crash"});
       ASSERT_TRUE(term.WaitExit());
     } else {
+      Start(term);
       ASSERT_TRUE(term.WaitFor([&] { return ScreenTakenOver(term); }));
       term.Signal(c.signal);
       ASSERT_TRUE(term.WaitExit());

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "game_session.h"
-#include "play_helpers.h"
+#include "e2e/game_session.h"
+#include "e2e/play_helpers.h"
 
 namespace lumora::testing {
 namespace {

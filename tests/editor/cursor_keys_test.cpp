@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor_fixture.h"
+#include "editor/editor_fixture.h"
 #include "solver/solution_store.h"
 
 namespace lumora {

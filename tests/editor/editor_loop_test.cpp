@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "editor_fixture.h"
+#include "editor/editor_fixture.h"
 #include "solver/solution_store.h"
 
 namespace lumora {

@@ -1,4 +1,4 @@
-// F1 opens the help from the board editor, and the bell sounds when a
+// F1 does nothing without a help viewer wired, and the bell sounds when a
 // letter leaves its piece off the board because it fits nowhere under the
 // cursor.
 #include <gtest/gtest.h>
@@ -6,30 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "editor_fixture.h"
-#include "menu/menu.h"
+#include "editor/editor_fixture.h"
 
 namespace lumora {
 namespace {
 
 using testing::EditorRun;
-
-TEST(EditorHelpKey, F1ShowsTheHelpAndBringsTheBoardBack) {
-  EditorRun with(2);
-  with.g().seams.HelpViewer = HelpViewer;
-  with.Edit("Down Right X Right F1 Down Esc Enter n");
-  EditorRun without(2);
-  without.Edit("Down Right X Right Enter n");
-
-  EXPECT_EQ(with.g().TextLines[0], "Exit help: Esc,     Scroll help: PgUP, PgDn");
-  EXPECT_EQ(without.g().TextLines[0], "");
-  // The help's keys stayed in the help: the X is confirmed, nothing else
-  // moved, and the screen is the one without the help.
-  EXPECT_EQ(with.PiecesOnBoard(), "X");
-  EXPECT_EQ(with.g().CursorCell, without.g().CursorCell);
-  EXPECT_EQ(with.t.con.Dump(), without.t.con.Dump());
-  EXPECT_EQ(with.t.con.ForeMap(), without.t.con.ForeMap());
-}
 
 TEST(EditorHelpKey, F1WithoutAHelpViewerChangesNothing) {
   EditorRun run(2);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted_console.h"
-#include "editor_fixture.h"
+#include "support/scripted_console.h"
+#include "editor/editor_fixture.h"
 
 namespace lumora {
 namespace {

@@ -1,34 +1,17 @@
-// The letters view from the player's side: on from the start on a terminal
-// with fewer than 8 colours, and F2 in the editor turns it on and off.
+// The letters view from the player's side: F2 in the editor turns it on
+// and off.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "console/main_loop.h"
-#include "editor_fixture.h"
+#include "editor/editor_fixture.h"
 
 namespace lumora {
 namespace {
 
 using testing::EditorRun;
 using testing::TestProgram;
-
-struct ColoursCase {
-  int colours;
-  bool lettersView;
-};
-
-TEST(LettersViewAtStart, OnWithFewerThanEightColours) {
-  for (const ColoursCase c : {ColoursCase{0, true}, ColoursCase{8, false}, ColoursCase{16, false}}) {
-    SCOPED_TRACE(c.colours);
-    TestProgram t;
-    t.con.SetColourCount(c.colours);
-    t.con.Script("Esc");  // closes the help of start-up
-    StartUp(*t.g);
-    EXPECT_EQ(t.g->LettersView, c.lettersView);
-  }
-}
 
 const std::string B = "\u2588\u2588";
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor_fixture.h"
+#include "editor/editor_fixture.h"
 
 namespace lumora {
 namespace {

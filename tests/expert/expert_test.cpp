@@ -6,6 +6,8 @@
 #include "expert/expert.h"
 #include "expert/honor.h"
 #include "model/games.h"
+#include "support/expert_without_clock.h"
+#include "support/forwarding_console.h"
 #include "support/test_program.h"
 
 namespace lumora {
@@ -15,45 +17,43 @@ using testing::TestProgram;
 
 // A scripted player for the Expert game: each board is "completed" with the
 // given seconds left (or left through the exit question with -1, or run out
-// of time with 0), and the boards it was given are noted.
-struct ScriptedPlayer {
+// of time with 0), and the boards it was given are noted. With finishLate
+// every board is completed with no time left before the panel noticed.
+struct ScriptedPlayer final : testing::ExpertWithoutClock {
   std::vector<int> secondsLeft;  // per board
   std::vector<int> boards;
   std::vector<int> timeAtStart;
   size_t next = 0;
+  bool finishLate = false;
+
+  void PlayBoard(Program& g, int, int) override {
+    boards.push_back(g.GameId);
+    timeAtStart.push_back(g.TimeLeft.load());
+    if (finishLate) {
+      g.TimeLeft.store(0);
+      g.NextLevel = static_cast<int16_t>(g.PieceCount + 1);
+      return;
+    }
+    const int seconds = next < secondsLeft.size() ? secondsLeft[next++] : -1;
+    if (seconds < 0) {
+      // The player leaves: Enter, and "y" to the question.
+      g.ExpertState = 0;
+      g.TimeLeft.store(0);
+      return;
+    }
+    g.TimeLeft.store(static_cast<int16_t>(seconds));
+    if (seconds == 0) {
+      g.ExpertState = 100;  // the panel saw the time run out
+      return;
+    }
+    g.NextLevel = static_cast<int16_t>(g.PieceCount + 1);
+  }
 };
 
-ScriptedPlayer* player = nullptr;
-
-void PlayScriptedBoard(Program& g, int, int) {
-  ScriptedPlayer& p = *player;
-  p.boards.push_back(g.GameId);
-  p.timeAtStart.push_back(g.TimeLeft.load());
-  const int seconds = p.next < p.secondsLeft.size() ? p.secondsLeft[p.next++] : -1;
-  if (seconds < 0) {
-    // The player leaves: Enter, and "y" to the question.
-    g.ExpertState = 0;
-    g.TimeLeft.store(0);
-    return;
-  }
-  g.TimeLeft.store(static_cast<int16_t>(seconds));
-  if (seconds == 0) {
-    g.ExpertState = 100;  // the panel saw the time run out
-    return;
-  }
-  g.NextLevel = static_cast<int16_t>(g.PieceCount + 1);
-}
-
 struct ExpertGame : ::testing::Test {
-  TestProgram t;
   ScriptedPlayer p;
-  ExpertGame() {
-    t.StartAs(2);
-    t.g->ClockThreadEnabled = false;
-    t.g->seams.PlayExpertBoard = PlayScriptedBoard;
-    player = &p;
-  }
-  ~ExpertGame() override { player = nullptr; }
+  TestProgram t{&p};
+  ExpertGame() { t.StartAs(2); }
 };
 
 // Random numbers that make the boards go 1, 7, 8, 7, 8, ...: no cross-board
@@ -116,16 +116,56 @@ TEST_F(ExpertGame, ASliceOfOneSecondComesBackWithoutTheCheerBox) {
 TEST_F(ExpertGame, ABoardFinishedAfterTheTimeRanOutIsNotPaid) {
   // Completed with 0 seconds on the clock before the panel noticed: the
   // time-up path, "Game ower", the table; nothing paid.
-  p.secondsLeft = {};
-  t.g->seams.PlayExpertBoard = [](Program& g, int, int) {
-    g.TimeLeft.store(0);
-    g.NextLevel = static_cast<int16_t>(g.PieceCount + 1);
-  };
+  p.finishLate = true;
   t.con.Script("x Space Esc Esc");
   PlayExpertGame(*t.g);
   EXPECT_FLOAT_EQ(t.g->Points, 0);
   EXPECT_EQ(t.g->ExpertState, 0);
   EXPECT_EQ(t.g->TextLines[0].substr(0, 9), "Game ower");
+}
+
+// The scripted console with the Expert clock ticking once, at the first
+// beep: after the first board is done, between the points it pays and the
+// bonus mark it sets.
+class TickAtFirstBeep final : public testing::ForwardingConsole {
+ public:
+  explicit TickAtFirstBeep(ScriptedConsole& inner) : ForwardingConsole(inner.screen()), inner_(inner) {}
+  Program* program = nullptr;
+  void Beep() override {
+    if (!ticked_ && program != nullptr) {
+      program->TimeLeft.fetch_sub(1);
+      ticked_ = true;
+    }
+    inner_.Beep();
+  }
+
+ protected:
+  ScriptedConsole& Inner() override { return inner_; }
+
+ private:
+  ScriptedConsole& inner_;
+  bool ticked_ = false;
+};
+
+TEST_F(ExpertGame, TheFirstBoardsTimeIsOneReadingThoughTheClockTicks) {
+  TickAtFirstBeep ticking(t.con);
+  t.g = std::make_unique<Program>(ticking, &p);
+  ticking.program = t.g.get();
+  t.StartAs(2);
+  // Boards 1, 10, 8. The first board leaves 1700 seconds: 1700 points, 300
+  // banked, and the bonus mark at 1700 (not 1699 after the tick). The 10
+  // ends at 1049 and gets 600 back: 1649 is more than 50 under the mark,
+  // which pays the cross-board bonus of 500.
+  t.con.SetRandomValues({0.78, 0.1});
+  p.secondsLeft = {1700, 1049, -1};
+  t.con.Script("Space Space");  // the cheer boxes of the refund and the bonus
+  PlayExpertGame(*t.g);
+  EXPECT_EQ(p.boards, (std::vector<int>{1, 10, 8}));
+  EXPECT_FLOAT_EQ(t.g->Points, 1700 + 10490);
+  ASSERT_EQ(p.timeAtStart.size(), 3u);
+  EXPECT_EQ(p.timeAtStart[2], 1649 + 500);
+  EXPECT_EQ(t.con.PendingKeys(), 0u);
+  t.g.reset();
 }
 
 TEST(ExpertEnd, EnterAndAnyAnswerButYesGoesOn) {
@@ -236,19 +276,27 @@ TEST(CheerBoxTest, ShowsTheCheerThenTheScreenAsItWas) {
   EXPECT_EQ(u.con.Beeps().size(), 1u);
 }
 
-TEST(ExpertClockThread, CountsDownOnItsOwnAndStopsAtOnce) {
+TEST(ExpertClockThread, CountsDownOnItsOwnStopsWhenToldAndStartsAgain) {
   TestProgram t;
   Program& g = *t.g;
-  g.TimeLeft.store(3);
-  g.ClockThread = std::thread(ExpertClock, std::ref(g));
-  // The clock counts in real seconds; wait for one tick at most a few
-  // seconds, then stop it.
-  for (int i = 0; i < 400 && g.TimeLeft.load() == 3; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // A clock that missed its stop would run on to -1 before StopClock's
+  // wait for it ended, half a minute later.
+  g.TimeLeft.store(30);
+  // The second round shows that a stopped clock can run again, as the next
+  // Expert game starts it.
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    const int16_t start = g.TimeLeft.load();
+    g.ClockThread = std::thread(ExpertClock, std::ref(g));
+    // The clock counts in real seconds: wait for one tick, with a deadline.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (g.TimeLeft.load() == start && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_LT(g.TimeLeft.load(), start);
+    g.StopClock();
+    EXPECT_GT(g.TimeLeft.load(), 0);
   }
-  EXPECT_LT(g.TimeLeft.load(), 3);
-  g.StopClock();
-  EXPECT_FALSE(g.ClockThread.joinable());
 }
 
 }  // namespace

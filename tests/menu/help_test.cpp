@@ -77,11 +77,15 @@ TEST(HelpViewer, AnyKindOfHelpFileIsLeftAlone) {
 TEST(HelpViewer, AFolderThatCannotBeWrittenStillShowsTheHelp) {
   TestProgram t;
   t.StartAs(2);
-  std::filesystem::current_path("/proc");
-  t.con.Script("Esc");
-  EXPECT_NO_THROW(HelpViewer(*t.g));
-  EXPECT_FALSE(std::filesystem::exists("/proc/lumhelp.txt"));
-  EXPECT_EQ(t.g->TextLines[27], "loppu");
+  const auto outcome = testing::InReadOnlyWorkingFolder([&]() -> std::string {
+    t.con.Script("Esc");
+    HelpViewer(*t.g);  // an exception comes back as the outcome
+    if (t.g->TextLines[27] != "loppu") return "the help ends at: " + t.g->TextLines[27];
+    if (t.con.PendingKeys() != 0) return "the help did not wait for its Esc";
+    return "";
+  });
+  if (!outcome.ran) GTEST_SKIP() << outcome.result;
+  EXPECT_EQ(outcome.result, "");
 }
 
 TEST(HelpViewer, ShowsTheHeadingAndElevenBodyRowsInItsFrame) {

@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "console/main_loop.h"
+#include "app/main_loop.h"
 #include "menu/menu.h"
 #include "model/games.h"
 #include "solver/solver_fixture.h"
+#include "support/expert_without_clock.h"
 #include "support/test_program.h"
 
 namespace lumora {
@@ -17,12 +18,12 @@ using testing::TestProgram;
 // A program as start-up leaves it (without the help), on the given game,
 // with the real menu behind the editor.
 struct MenuFlow : ::testing::Test {
-  TestProgram t;
+  testing::ExpertWithoutClock expert;
+  TestProgram t{&expert};
   Program& g = *t.g;
   void Start(int game) {
     WireSeams(g);
     t.StartAs(game);
-    g.ClockThreadEnabled = false;
   }
   // Runs one pass of the main loop on the keys; true when it ended, false
   // when it still waited for a key when the keys ran out.

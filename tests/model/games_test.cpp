@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board_map.h"
+#include "model/board_map.h"
 #include "model/placement.h"
 #include "support/test_program.h"
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted_console.h"
 #include "model/program.h"
 #include "solver/running_search.h"
 #include "support/forwarding_console.h"
+#include "support/scripted_console.h"
 #include "support/test_program.h"
 
 namespace lumora::testing {

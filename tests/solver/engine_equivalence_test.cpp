@@ -13,14 +13,14 @@
 #include <tuple>
 #include <vector>
 
-#include "console/scripted_console.h"
 #include "model/games.h"
 #include "model/placement.h"
-#include "engine_comparison.h"
-#include "reference_search.h"
-#include "solved_boards.h"
+#include "solver/engine_comparison.h"
+#include "solver/reference_search.h"
 #include "solver/search.h"
-#include "solver_fixture.h"
+#include "solver/solved_boards.h"
+#include "solver/solver_fixture.h"
+#include "support/scripted_console.h"
 #include "support/test_program.h"
 
 namespace lumora::testing {

@@ -12,7 +12,7 @@
 #include "solver/hint.h"
 #include "solver/search.h"
 #include "solver/solution_store.h"
-#include "solver_fixture.h"
+#include "solver/solver_fixture.h"
 #include "support/test_program.h"
 
 namespace lumora::testing {

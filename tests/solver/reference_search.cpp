@@ -5,7 +5,7 @@
 // piece that fits. The three variants share this skeleton and differ only
 // where noted. A complete board is handled as by the program's own search
 // (engine::HandleSolution): only the walk is compared.
-#include "reference_search.h"
+#include "solver/reference_search.h"
 
 #include "model/placement.h"
 #include "model/render.h"

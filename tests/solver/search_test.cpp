@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "../../bench/canonical.h"
+#include "bench/canonical.h"
 #include "model/games.h"
 #include "solver/search.h"
 #include "solver/solution_store.h"
 #include "solver/solve.h"
-#include "solver_fixture.h"
+#include "solver/solver_fixture.h"
 #include "support/test_program.h"
 
 namespace lumora::testing {

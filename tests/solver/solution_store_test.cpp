@@ -3,7 +3,7 @@
 #include "model/games.h"
 #include "model/placement.h"
 #include "solver/solution_store.h"
-#include "solver_fixture.h"
+#include "solver/solver_fixture.h"
 #include "support/test_program.h"
 
 namespace lumora::testing {

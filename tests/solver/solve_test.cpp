@@ -3,12 +3,12 @@
 #include <set>
 #include <string>
 
-#include "../../bench/canonical.h"
+#include "bench/canonical.h"
 #include "model/games.h"
 #include "solver/search.h"
 #include "solver/solution_store.h"
 #include "solver/solve.h"
-#include "solver_fixture.h"
+#include "solver/solver_fixture.h"
 #include "support/test_program.h"
 
 namespace lumora::testing {

@@ -8,13 +8,13 @@
 #include <memory>
 #include <stdexcept>
 
-#include "console/main_loop.h"
+#include "app/main_loop.h"
 #include "console/screen.h"
-#include "editor/editor.h"
 #include "model/games.h"
 #include "solver/search.h"
 #include "solver/solution_store.h"
 #include "storm/storm_console.h"
+#include "support/expert_without_clock.h"
 
 namespace lumora::testing {
 
@@ -77,11 +77,16 @@ void FillBoardBySearch(Program& g) {
   }
 }
 
-void StormExpertBoard(Program& g, int row, int col) {
-  auto& con = static_cast<StormConsole&>(g.con);
-  if (g.NextLevel == 1 && con.Chance(0.5)) FillBoardBySearch(g);
-  EditBoard(g, row, col);
-}
+// The Expert game on the storm's clock: half of the boards are filled by a
+// search before the keys play them in the board editor.
+class StormExpert final : public ExpertWithoutClock {
+ public:
+  void PlayBoard(Program& g, int row, int col) override {
+    auto& con = static_cast<StormConsole&>(g.con);
+    if (g.NextLevel == 1 && con.Chance(0.5)) FillBoardBySearch(g);
+    ExpertWithoutClock::PlayBoard(g, row, col);
+  }
+};
 
 // Keys that bring the program from start-up to the storm's starting point.
 // Keys typed ahead are kept by the scripted console, and the long waits let
@@ -194,11 +199,10 @@ StormReport RunKeyStorm(uint64_t seed, StormStart start, int keyCount) {
     }
   }
 
+  StormExpert expert;
   while (script.PendingKeys() > 0) {
-    auto g = std::make_unique<Program>(con);
+    auto g = std::make_unique<Program>(con, &expert);
     WireSeams(*g);
-    g->ClockThreadEnabled = false;
-    g->seams.PlayExpertBoard = StormExpertBoard;
     if (start == StormStart::CrossBoards || start == StormStart::ExpertGame) g->Points = 25000;
     ++report.runs;
     try {

@@ -12,9 +12,9 @@
 #include <set>
 #include <string>
 
-#include "console/scripted_console.h"
-#include "support/forwarding_console.h"
 #include "model/program.h"
+#include "support/forwarding_console.h"
+#include "support/scripted_console.h"
 
 namespace lumora::testing {
 

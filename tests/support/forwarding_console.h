@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/scripted_console.h"
+#include "support/scripted_console.h"
 
 namespace lumora::testing {
 

@@ -6,12 +6,11 @@
 #include <unistd.h>
 
 #include "console/cp437.h"
-#include "console/main_loop.h"
 #include "model/games.h"
 
 namespace lumora::testing {
 
-TestProgram::TestProgram() {
+TestProgram::TestProgram(ExpertDriver* expert) : g(std::make_unique<Program>(con, expert)) {
   oldDir = std::filesystem::current_path();
   std::string pattern =
       (std::filesystem::temp_directory_path() / "lumora-test-XXXXXX").string();

@@ -8,19 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted_console.h"
 #include "console/screen.h"
 #include "model/program.h"
+#include "support/scripted_console.h"
 
 namespace lumora::testing {
 
 struct TestProgram {
-  TestProgram();
+  // expert: how the Expert game keeps its time and plays its boards (null
+  // for the game's own clock thread and board editor).
+  explicit TestProgram(ExpertDriver* expert = nullptr);
   ~TestProgram();
 
   Screen screen;
   ScriptedConsole con{screen};
-  std::unique_ptr<Program> g = std::make_unique<Program>(con);
+  std::unique_ptr<Program> g;
 
   // The state as start-up leaves it before the help: list colours, piece
   // set sizes, ShowLevel 1, palette, and the given game set up.

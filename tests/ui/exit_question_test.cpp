@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui_screens.h"
+#include "ui/ui_screens.h"
 
 namespace lumora {
 namespace {

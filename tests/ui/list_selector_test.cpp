@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/box.h"
-#include "ui_screens.h"
+#include "ui/ui_screens.h"
 
 namespace lumora {
 namespace {

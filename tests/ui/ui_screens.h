@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted_console.h"
 #include "console/screen.h"
-#include "support/test_program.h"
+#include "support/scripted_console.h"
 #include "support/test_paths.h"
+#include "support/test_program.h"
 
 namespace lumora::testing {
 

@@ -17,6 +17,12 @@ namespace lumora {
 // that a flow test ends instead of hanging.
 struct ScriptEnded {};
 
+// Thrown by EndProgram, so that a test can see the exit code without its
+// process ending.
+struct ProgramExit {
+  int code;
+};
+
 class ScriptedConsole final : public Console {
  public:
   explicit ScriptedConsole(Screen& screen);

@@ -1,4 +1,4 @@
-#include "console/main_loop.h"
+#include "app/main_loop.h"
 
 #include <exception>
 
@@ -8,6 +8,7 @@
 #include "model/games.h"
 #include "model/render.h"
 #include "solver/solve.h"
+#include "ui/prompt_dialog.h"
 
 namespace lumora {
 
@@ -53,13 +54,19 @@ void MainLoopPass(Program& g) {
   ReportOutcome(g);
 }
 
+void ShowFault(Program& g, const std::string& what) {
+  g.TextLines[0] = "Error: " + what;
+  PromptDialog(g, 14, 4, 72, 1, 1, 0, 1, 1, 13, 7, 15);
+}
+
 void MainLoop(Program& g) {
   for (;;) {
-    // A fault inside one pass must not end the game: the next pass starts
-    // over on an empty board.
+    // A fault inside one pass must not end the game: the player is told
+    // what went wrong, and the next pass starts over on an empty board.
     try {
       MainLoopPass(g);
-    } catch (const std::exception&) {
+    } catch (const std::exception& fault) {
+      ShowFault(g, fault.what());
     }
   }
 }

@@ -1,4 +1,4 @@
-#include "console/terminal_rescue.h"
+#include "terminal/terminal_rescue.h"
 
 #include <signal.h>
 #include <termios.h>

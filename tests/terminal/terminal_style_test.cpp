@@ -1,5 +1,5 @@
 // How the console colours show on terminals with 16, 8 and no colours.
-#include "console/terminal_style.h"
+#include "terminal/terminal_style.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,11 @@
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include "console/command_line.h"
-#include "console/main_loop.h"
-#include "console/terminal_console.h"
+#include "app/command_line.h"
+#include "app/main_loop.h"
 #include "model/program.h"
+#include "terminal/terminal_console.h"
 
 int main(int argc, char** argv) {
   // The command line is read before anything sets the locale or the
@@ -20,11 +17,6 @@ int main(int argc, char** argv) {
   lumora::Screen screen;
   std::unique_ptr<lumora::Console> console = lumora::OpenTerminalConsole(screen);
   if (!console) return 1;
-  // For the end-to-end tests: crash right after start-up, to show that the
-  // terminal is left as it was found.
-  if (const char* crash = std::getenv("LUMORA_TEST_CRASH"); crash && std::strcmp(crash, "1") == 0) {
-    std::raise(SIGSEGV);
-  }
   auto program = std::make_unique<lumora::Program>(*console);
   lumora::WireSeams(*program);
   lumora::StartUp(*program);

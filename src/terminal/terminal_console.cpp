@@ -2,7 +2,7 @@
 // bytes and decoded by DecodeKey, so that every escape sequence is handled
 // the same way on every terminal.
 #define NCURSES_WIDECHAR 1
-#include "console/terminal_console.h"
+#include "terminal/terminal_console.h"
 
 #include <curses.h>
 #include <langinfo.h>
@@ -31,8 +31,8 @@
 #include "console/key_decoder.h"
 #include "console/local_clock.h"
 #include "console/shell_process.h"
-#include "console/terminal_rescue.h"
-#include "console/terminal_style.h"
+#include "terminal/terminal_rescue.h"
+#include "terminal/terminal_style.h"
 
 namespace lumora {
 

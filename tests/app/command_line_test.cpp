@@ -1,6 +1,6 @@
 // The command line: the game starts only without arguments; --help and
 // --version answer and end; anything else is refused with the usage.
-#include "console/command_line.h"
+#include "app/command_line.h"
 
 #include <gtest/gtest.h>
 
