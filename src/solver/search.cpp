@@ -72,8 +72,9 @@ void CountAndShowMirrored(Program& g) {
 // The engine is built twice, for the x86-64 baseline and for processors
 // with BMI2 and AVX2 (x86-64-v3: shifts by any register, a population
 // count instruction); the loader picks one when the program starts. Every
-// call inside is inlined into both.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// call inside is inlined into both. Not under ThreadSanitizer, whose
+// instrumented resolver would run before its runtime has started.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define LUMORA_ENGINE_CLONES __attribute__((target_clones("arch=x86-64-v3", "default"), flatten))
 #else
 #define LUMORA_ENGINE_CLONES
