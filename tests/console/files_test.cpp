@@ -2,6 +2,7 @@
 #include "console/files.h"
 
 #include "support/file_fault_places.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -20,15 +21,10 @@ namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ScratchFolder;
 
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lumora-files-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
 
   std::string Path(const std::string& name) const { return (dir / name).string(); }
   void Put(const std::string& name, const std::string& bytes) const {
@@ -47,7 +43,8 @@ class FilesTest : public ::testing::Test {
     return names;
   }
 
-  fs::path dir;
+  ScratchFolder scratch{"lumora-files"};
+  const fs::path dir = scratch.path();
 };
 
 TEST_F(FilesTest, WritesAndReadsBackEveryByte) {

@@ -12,19 +12,15 @@
 #include <string>
 
 #include "support/file_fault_places.h"
+#include "support/scratch_folder.h"
 
 namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ScratchFolder;
 
 struct ShellProcess : ::testing::Test {
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lumora-shell-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
   // A script that runs the given shell commands.
   std::string Script(const std::string& name, const std::string& commands) {
     const fs::path path = dir / name;
@@ -32,7 +28,8 @@ struct ShellProcess : ::testing::Test {
     fs::permissions(path, fs::perms::owner_all);
     return path.string();
   }
-  fs::path dir;
+  ScratchFolder scratch{"lumora-shell"};
+  const fs::path dir = scratch.path();
 };
 
 TEST_F(ShellProcess, NoneOfTheProgramsRunsAndTheFirstOnesReasonIsGiven) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "e2e/pty_terminal.h"
+#include "support/scratch_folder.h"
 #include "support/test_paths.h"
 
 namespace lumora::testing {
@@ -128,13 +129,8 @@ TEST(CommandLineE2eTest, AFailedWriteIsReportedAndFails) {
 
 class CommandLineOnATerminalTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lumora-e2e-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
+  ScratchFolder scratch{"lumora-e2e"};
+  const fs::path dir = scratch.path();
 };
 
 // On a terminal the options print plain lines where the shell's output

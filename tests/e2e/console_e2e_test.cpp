@@ -11,6 +11,7 @@
 
 #include "console/cp437.h"
 #include "e2e/pty_terminal.h"
+#include "support/scratch_folder.h"
 #include "support/test_paths.h"
 
 namespace lumora::testing {
@@ -25,15 +26,11 @@ constexpr int PaletteIndex[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 
 class ConsoleE2eTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lumora-probe-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
     before = term.Modes();
     term.Start(ProbeBinary, dir.string(), {"SHELL=/bin/sh"});
     ASSERT_TRUE(term.WaitFor([&] { return term.AltScreen() && term.ScreenContains("keys:"); }))
         << term.ScreenText();
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   std::string KeyRow() const { return term.RowText(6).substr(0, 40); }
 
@@ -53,7 +50,8 @@ class ConsoleE2eTest : public ::testing::Test {
     EXPECT_TRUE(term.CursorVisible());
   }
 
-  fs::path dir;
+  ScratchFolder scratch{"lumora-probe"};
+  const fs::path dir = scratch.path();
   PtyTerminal term;
   termios before{};
 };

@@ -11,6 +11,7 @@
 
 #include "e2e/game_session.h"
 #include "e2e/play_helpers.h"
+#include "support/scratch_folder.h"
 
 namespace lumora::testing {
 namespace {
@@ -20,19 +21,10 @@ using namespace keys;
 
 // A file of someone else's, outside the game's folder.
 struct OutsideFile {
-  OutsideFile() {
-    std::string pattern = (fs::temp_directory_path() / "lumora-outside-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch folder");
-    dir = pattern;
-    path = dir / "passwd";
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  ~OutsideFile() {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  fs::path dir;
-  fs::path path;
+  OutsideFile() { std::ofstream(path, std::ios::binary) << bytes; }
+  ScratchFolder scratch{"lumora-outside"};
+  const fs::path dir = scratch.path();
+  const fs::path path = dir / "passwd";
   const std::string bytes = "root:x:0:0:root:/root:/bin/bash\n";
 };
 

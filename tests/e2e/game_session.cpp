@@ -75,15 +75,7 @@ int ConsoleColour(int paletteIndex) {
 
 GameSession::GameSession(const std::vector<std::string>& env, int rows, int cols)
     : env_(env), term_(rows, cols) {
-  std::string pattern = (fs::temp_directory_path() / "lumora-game-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch folder");
-  dir_ = pattern;
   before_ = term_.Modes();
-}
-
-GameSession::~GameSession() {
-  std::error_code ec;
-  fs::remove_all(dir_, ec);
 }
 
 void GameSession::Start() {

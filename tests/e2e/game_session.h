@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/pty_terminal.h"
+#include "support/scratch_folder.h"
 
 namespace lumora::testing {
 
@@ -35,7 +36,6 @@ int ConsoleColour(int paletteIndex);
 class GameSession {
  public:
   explicit GameSession(const std::vector<std::string>& env = {}, int rows = 25, int cols = 80);
-  ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
@@ -98,10 +98,12 @@ class GameSession {
   ::testing::AssertionResult WaitForMatch(const std::string& name, bool colours);
   bool Settled(const std::function<bool()>& shown);
 
-  std::filesystem::path dir_;
   std::vector<std::string> env_;
   PtyTerminal term_;
   termios before_{};
+  // Declared after the terminal: removed before the terminal ends the game.
+  ScratchFolder scratch_{"lumora-game"};
+  std::filesystem::path dir_ = scratch_.path();
 };
 
 }  // namespace lumora::testing

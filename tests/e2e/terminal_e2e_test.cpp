@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "e2e/pty_terminal.h"
+#include "support/scratch_folder.h"
 #include "support/test_paths.h"
 
 namespace lumora::testing {
@@ -22,12 +23,6 @@ using std::chrono::milliseconds;
 
 class TerminalE2eTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lumora-e2e-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
 
   void Start(PtyTerminal& term, const std::vector<std::string>& env = {}) {
     term.Start(LumoraBinary, dir.string(), env);
@@ -64,7 +59,8 @@ class TerminalE2eTest : public ::testing::Test {
     EXPECT_TRUE(term.CursorVisible()) << "cursor left hidden";
   }
 
-  fs::path dir;
+  ScratchFolder scratch{"lumora-e2e"};
+  const fs::path dir = scratch.path();
 };
 
 TEST_F(TerminalE2eTest, TakesTheScreenOverAndLeavesItAsFound) {
