@@ -18,6 +18,8 @@ constexpr std::string_view UsageText =
     "  a piece's letter    put that piece under the cursor; again to turn it\n"
     "  Delete              take the piece under the cursor off\n"
     "  Page Up, Page Down  page through the solutions of the last search\n"
+    "  ?                   a hint: can the position be completed, what goes next\n"
+    "  F1, F2              the help; letters in the pieces' cells (on and off)\n"
     "  Enter               the main menu: Solve, Game select, Help, Exit, ...\n"
     "  Ctrl+C              the exit question\n"
     "While a search runs: - slows it down, + runs it at full speed, Esc stops it.\n"
