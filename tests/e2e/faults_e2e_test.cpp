@@ -65,14 +65,7 @@ struct Moment {
 ::testing::AssertionResult InAnExpertGame(GameSession& game) {
   auto board = OnTheBoard(game);
   if (!board) return board;
-  auto chosen = game.ChooseFromMenu("Game select");
-  if (!chosen) return chosen;
-  auto list = game.WaitFor("Choose the game board");
-  if (!list) return list;
-  auto expert = game.TypeUntil("e", [&] { return game.Highlighted() == "Expert game"; },
-                               "Expert game highlighted");
-  if (!expert) return expert;
-  return game.TypeUntil(Enter, "Time left");
+  return StartAnExpertGame(game);
 }
 
 const Moment Moments[] = {

@@ -30,14 +30,7 @@ struct OutsideFile {
 
 // An Expert game left at once, a name typed and the table stored.
 ::testing::AssertionResult StoreAnExpertScore(GameSession& game) {
-  auto chosen = game.ChooseFromMenu("Game select");
-  if (!chosen) return chosen;
-  auto list = game.WaitFor("Choose the game board");
-  if (!list) return list;
-  auto expert = game.TypeUntil("e", [&] { return game.Highlighted() == "Expert game"; },
-                               "Expert game highlighted");
-  if (!expert) return expert;
-  auto playing = game.TypeUntil(Enter, "Time left");
+  auto playing = StartAnExpertGame(game);
   if (!playing) return playing;
   auto asked = game.TypeUntil(Enter, "Exit expert mode? <Yes/No> ?");
   if (!asked) return asked;

@@ -87,6 +87,28 @@ inline ::testing::AssertionResult StartOnTheFirstBoard(GameSession& game) {
   return game.TypeUntil(keys::Esc, "Lumora pentomino puzzles");
 }
 
+// From the board to a running Expert game through the game list.
+inline ::testing::AssertionResult StartAnExpertGame(GameSession& game) {
+  auto chosen = game.ChooseFromMenu("Game select");
+  if (!chosen) return chosen;
+  auto list = game.WaitFor("Choose the game board");
+  if (!list) return list;
+  auto expert = game.TypeUntil("e", [&] { return game.Highlighted() == "Expert game"; },
+                               "Expert game highlighted");
+  if (!expert) return expert;
+  return game.TypeUntil(keys::Enter, "Time left");
+}
+
+// The search board of the 6x10 game as its cells' colours, to see it
+// change.
+inline std::string SearchBoardOf(GameSession& game) {
+  std::string cells;
+  for (int row = 5; row <= 12; ++row) {
+    for (int col = 14; col <= 37; col += 2) cells += static_cast<char>('a' + game.Fore(row, col));
+  }
+  return cells;
+}
+
 // From start-up to the empty 3x20 board through the game list.
 inline void ChooseThreeByTwenty(GameSession& game) {
   ASSERT_TRUE(StartOnTheFirstBoard(game));

@@ -154,15 +154,6 @@ TEST(PlayerAidsE2e, AHintLeavesTheStatisticsAndTheSolutionsAsTheyWere) {
   EXPECT_TRUE(game.ExitWithYes());
 }
 
-// The search board of the 6x10 game as its cells' colours.
-std::string SearchBoardOf(GameSession& game) {
-  std::string cells;
-  for (int row = 5; row <= 12; ++row) {
-    for (int col = 14; col <= 37; col += 2) cells += static_cast<char>('a' + game.Fore(row, col));
-  }
-  return cells;
-}
-
 // "-" slows the search to a pace a person can follow. The boards shown are
 // counted over a few seconds (however long the machine takes for them):
 // the search moves, and it shows no more than about 20 steps a second,

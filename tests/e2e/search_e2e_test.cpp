@@ -94,16 +94,6 @@ TEST(SearchE2e, SolvesTheThreeByTwentyBoardAndPagesThroughItsTwoSolutions) {
   EXPECT_TRUE(game.ExitWithYes());
 }
 
-// The search board of the 6x10 game as text with its colours, to see it
-// change.
-std::string SearchBoardOf(GameSession& game) {
-  std::string cells;
-  for (int row = 5; row <= 12; ++row) {
-    for (int col = 14; col <= 37; col += 2) cells += static_cast<char>('a' + game.Fore(row, col));
-  }
-  return cells;
-}
-
 TEST(SearchE2e, PlusMinusAndEscDuringASixByTenSearch) {
   GameSession game;
   ASSERT_TRUE(StartOnTheFirstBoard(game));
