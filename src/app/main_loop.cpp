@@ -7,6 +7,7 @@
 #include "menu/menu.h"
 #include "model/games.h"
 #include "model/render.h"
+#include "solver/search_constants.h"
 #include "solver/solve.h"
 #include "ui/prompt_dialog.h"
 
@@ -30,7 +31,7 @@ void StartUp(Program& g) {
   g.scr.Clear();
   g.ShapeSteps = 4;
   g.PieceCount = 12;
-  g.ShowLevel = 1;
+  g.ShowLevel = ShowEveryStep;
   g.HandSolved = 0;
   // Without colours every piece looks the same: letters tell them apart.
   g.LettersView = g.con.ColourCount() < 8;

@@ -1,6 +1,7 @@
 #include "solver/hint.h"
 
 #include "solver/search.h"
+#include "solver/search_constants.h"
 
 namespace lumora {
 
@@ -53,7 +54,7 @@ Hint FindHint(Program& g) {
     // As the editor leaves it for "Solve": the counters afresh and the
     // scan starting at the first playable cell.
     g.Quiet = &quiet;
-    g.ShowLevel = 0;
+    g.ShowLevel = ShowFast;
     g.WatchedPace = false;
     g.CommandCode = 0;
     g.SolutionCount = 0;
