@@ -37,8 +37,6 @@ constexpr GameLayout GameLayouts[] = {
     {9, 11, 4, 44, 4, 0, 1},  // 11: vartel
 };
 
-constexpr int VartelGame = 11;
-
 // First row or column of a bar: 1 + floor(scale * r).
 int16_t BarStart(double scale, double r) { return static_cast<int16_t>(1 + std::floor(scale * r)); }
 

@@ -5,6 +5,9 @@
 
 namespace lumora {
 
+// The 9x9 board of the fourteen letter pieces, the last game of the list.
+inline constexpr int VartelGame = 11;
+
 void InitPalette(Program& g);
 void SetupGame(Program& g, int game);
 void ResetBoard(Program& g);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/games.h"
 #include "model/placement.h"
 #include "model/render.h"
 #include "solver/search.h"
@@ -12,8 +13,6 @@
 namespace lumora {
 
 namespace {
-
-constexpr int VartelGame = 11;
 
 // Symmetry-breaking placements for a search from an empty board: one piece
 // in each of a short list of positions that together stand for every
