@@ -204,16 +204,16 @@ void SetCross(Program& g, const Options& options) {
     int defaultRow, defaultCol, lastRow, lastCol;
   };
   static constexpr Range ranges[3] = {{3, 4, 6, 7}, {5, 5, 9, 10}, {3, 2, 5, 4}};
-  const Range& range = ranges[g.GameId - 8];
+  const Range& range = ranges[g.model.GameId - 8];
   const int row = options.crossGiven ? options.crossRow : range.defaultRow;
   const int col = options.crossGiven ? options.crossCol : range.defaultCol;
   if (row < 1 || row > range.lastRow || col < 1 || col > range.lastCol) {
     std::fprintf(stderr, "lumora-bench: game %d takes a cross row 1..%d and column 1..%d\n",
-                 g.GameId, range.lastRow, range.lastCol);
+                 g.model.GameId, range.lastRow, range.lastCol);
     std::exit(2);
   }
-  g.CrossRow = static_cast<int16_t>(row);
-  g.CrossCol = static_cast<int16_t>(col);
+  g.model.CrossRow = static_cast<int16_t>(row);
+  g.model.CrossCol = static_cast<int16_t>(col);
 }
 
 // Solutions that differ up to the symmetries of the empty board.
@@ -221,7 +221,7 @@ long long DistinctSolutions(Program& g) {
   lumora::ResetBoard(g);
   const std::vector<int> symmetries = lumora::canonical::BoardSymmetries(g);
   std::set<std::string> seen;
-  for (int32_t n = 1; n <= g.SolutionCount; ++n) {
+  for (int32_t n = 1; n <= g.search.SolutionCount; ++n) {
     lumora::LoadSolution(g, n);
     seen.insert(lumora::canonical::CanonicalBoard(g, symmetries));
   }
@@ -231,23 +231,23 @@ long long DistinctSolutions(Program& g) {
 // The starts of the 3x20 board and of vartel without their own ShowLevel:
 // the P at cell 26, and the A at cell 12 with its enclosed cell walled.
 void SearchAtShowLevel(Program& g) {
-  if (g.GameId == 5) {
+  if (g.model.GameId == 5) {
     lumora::SearchControls(g);
     lumora::PlacePiece(g, 8, 5, 26);
-    g.NextLevel = 2;
-    g.LevelCell[1] = static_cast<int16_t>(g.BoardWidth + 1);
-    lumora::SearchLevel(g, g.NextLevel);
+    g.model.NextLevel = 2;
+    g.model.LevelCell[1] = static_cast<int16_t>(g.model.BoardWidth + 1);
+    lumora::SearchLevel(g, g.model.NextLevel);
     lumora::RemovePiece(g, 8);
-  } else if (g.GameId == 11) {
+  } else if (g.model.GameId == 11) {
     lumora::SnapshotSolution(g);
-    g.SolutionCount = 1;
+    g.search.SolutionCount = 1;
     lumora::SnapshotSolution(g);
-    g.SolutionCount = 0;
-    g.NextLevel = 2;
+    g.search.SolutionCount = 0;
+    g.model.NextLevel = 2;
     lumora::PlacePiece(g, 1, 4, 12);
-    g.BoardGrid[24] = lumora::WallCell;
-    g.SearchStartLevel = g.NextLevel;
-    lumora::SearchLevelTwins(g, g.NextLevel);
+    g.model.BoardGrid[24] = lumora::WallCell;
+    g.search.SearchStartLevel = g.model.NextLevel;
+    lumora::SearchLevelTwins(g, g.model.NextLevel);
   } else {
     lumora::RunChosenSearch(g, lumora::SearchPace::Fast);
   }
@@ -262,44 +262,44 @@ void RunGame(int game, const Options& options) {
     console = std::make_unique<NullConsole>(screen);
   }
   Program g(*console);
-  g.ShapeSteps = 4;
-  g.PieceCount = 12;
-  g.HandSolved = 0;
+  g.model.ShapeSteps = 4;
+  g.model.PieceCount = 12;
+  g.model.HandSolved = 0;
   lumora::InitPalette(g);
   lumora::SetupGame(g, game);
-  if (game == 7) g.HoleCell = static_cast<int16_t>(options.hole);
+  if (game == 7) g.model.HoleCell = static_cast<int16_t>(options.hole);
   if (game >= 8 && game <= 10) SetCross(g, options);
   lumora::ResetBoard(g);
 
   // What the main loop and the editor leave before a search of the empty
   // board.
-  g.NextLevel = 1;
-  g.CommandCode = 0;
-  g.LevelCell[0] = static_cast<int16_t>(g.BoardWidth + 1);
-  g.LevelCell[1] = static_cast<int16_t>(g.BoardWidth + 1);
-  g.PlacementsAtLevel.fill(0);
-  g.SolutionCount = 0;
+  g.model.NextLevel = 1;
+  g.model.CommandCode = 0;
+  g.model.LevelCell[0] = static_cast<int16_t>(g.model.BoardWidth + 1);
+  g.model.LevelCell[1] = static_cast<int16_t>(g.model.BoardWidth + 1);
+  g.search.PlacementsAtLevel.fill(0);
+  g.search.SolutionCount = 0;
   lumora::StoreSolution(g);
-  g.ShowLevel = static_cast<int16_t>(options.show > 0 ? options.show : 0);
-  g.SearchStartTime = static_cast<float>(console->Clock());
-  g.AttemptCount = 0;
+  g.search.ShowLevel = static_cast<int16_t>(options.show > 0 ? options.show : 0);
+  g.search.SearchStartTime = static_cast<float>(console->Clock());
+  g.search.AttemptCount = 0;
 
   const auto start = std::chrono::steady_clock::now();
   if (options.plain && game <= 6) {
-    lumora::SearchLevel(g, g.NextLevel);
+    lumora::SearchLevel(g, g.model.NextLevel);
   } else if (options.show >= 0) {
     SearchAtShowLevel(g);
   } else {
     lumora::RunChosenSearch(g, lumora::SearchPace::Fast);
   }
   const auto end = std::chrono::steady_clock::now();
-  g.SearchEndTime = static_cast<float>(console->Clock());
+  g.search.SearchEndTime = static_cast<float>(console->Clock());
 
   long long pieces = 0;
-  for (int level = 1; level <= g.PieceCount; ++level) pieces += g.PlacementsAtLevel[level];
+  for (int level = 1; level <= g.model.PieceCount; ++level) pieces += g.search.PlacementsAtLevel[level];
   const double seconds = std::chrono::duration<double>(end - start).count();
   std::printf("game=%d solutions=%d attempts=%d pieces=%lld seconds=%.3f", game,
-              static_cast<int>(g.SolutionCount), static_cast<int>(g.AttemptCount), pieces,
+              static_cast<int>(g.search.SolutionCount), static_cast<int>(g.search.AttemptCount), pieces,
               seconds);
   if (options.distinct) std::printf(" distinct=%lld", DistinctSolutions(g));
   std::printf("\n");

@@ -22,19 +22,19 @@ void WireSeams(Program& g) {
 }
 
 void StartUp(Program& g) {
-  g.ListItemColour = 6;
-  g.ListBackColour = 0;
-  g.ListFrameColour = 3;
-  g.ListTitleColour = 14;
-  g.ListHighlightBack = 9;
+  g.dialog.ListItemColour = 6;
+  g.dialog.ListBackColour = 0;
+  g.dialog.ListFrameColour = 3;
+  g.dialog.ListTitleColour = 14;
+  g.dialog.ListHighlightBack = 9;
   g.scr.Color(0);
   g.scr.Clear();
-  g.ShapeSteps = 4;
-  g.PieceCount = 12;
-  g.ShowLevel = ShowEveryStep;
-  g.HandSolved = 0;
+  g.model.ShapeSteps = 4;
+  g.model.PieceCount = 12;
+  g.search.ShowLevel = ShowEveryStep;
+  g.model.HandSolved = 0;
   // Without colours every piece looks the same: letters tell them apart.
-  g.LettersView = g.con.ColourCount() < 8;
+  g.model.LettersView = g.con.ColourCount() < 8;
   HelpViewer(g);
   g.con.Randomize(g.con.Clock());
   SetupGame(g, 2);
@@ -44,10 +44,10 @@ void StartUp(Program& g) {
 void MainLoopPass(Program& g) {
   ResetBoard(g);
   DrawPieceTray(g);
-  g.NextLevel = 1;
-  EditBoard(g, g.PlayRow, g.PlayCol);
-  if (g.CommandCode == 200) {
-    g.CommandCode = 0;
+  g.model.NextLevel = 1;
+  EditBoard(g, g.model.PlayRow, g.model.PlayCol);
+  if (g.model.CommandCode == 200) {
+    g.model.CommandCode = 0;
     g.scr.Clear();
     return;
   }
@@ -56,7 +56,7 @@ void MainLoopPass(Program& g) {
 }
 
 void ShowFault(Program& g, const std::string& what) {
-  g.TextLines[0] = "Error: " + what;
+  g.dialog.TextLines[0] = "Error: " + what;
   PromptDialog(g, 14, 4, 72, 1, 1, 0, 1, 1, 13, 7, 15);
 }
 

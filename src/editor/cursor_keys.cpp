@@ -14,13 +14,13 @@ constexpr int HistorySlots = static_cast<int>(std::tuple_size_v<decltype(PuzzleM
 
 // Cells outside the grid's storage count as walls.
 bool IsWall(const Program& g, int c) {
-  return c < 0 || c >= GridCells || g.BoardGrid[c] == WallCell;
+  return c < 0 || c >= GridCells || g.model.BoardGrid[c] == WallCell;
 }
 
 // A cell of the board's playable rows and columns that is not a wall.
 bool IsPlayableCell(const Program& g, int c) {
-  const int w = g.BoardWidth;
-  if (w <= 0 || c < w + 1 || c > w * (g.BoardHeight + 1) - 2) return false;
+  const int w = g.model.BoardWidth;
+  if (w <= 0 || c < w + 1 || c > w * (g.model.BoardHeight + 1) - 2) return false;
   const int column = c % w;
   return column >= 1 && column <= w - 2 && !IsWall(g, c);
 }
@@ -34,7 +34,7 @@ void SlideTo(Program& g, int c, int slide, Wrap wrap) {
   for (int steps = 0; steps <= 2 * GridCells; ++steps) {
     c = wrap(c);
     if (!IsWall(g, c)) {
-      g.CursorCell = static_cast<int16_t>(c);
+      g.model.CursorCell = static_cast<int16_t>(c);
       return;
     }
     c += slide;
@@ -44,23 +44,23 @@ void SlideTo(Program& g, int c, int slide, Wrap wrap) {
 }  // namespace
 
 void CursorUp(Program& g) {
-  const int w = g.BoardWidth, h = g.BoardHeight;
-  SlideTo(g, g.CursorCell - w, -1, [w, h](int c) { return c < w ? c + w * h : c; });
+  const int w = g.model.BoardWidth, h = g.model.BoardHeight;
+  SlideTo(g, g.model.CursorCell - w, -1, [w, h](int c) { return c < w ? c + w * h : c; });
 }
 
 void CursorDown(Program& g) {
-  const int w = g.BoardWidth, h = g.BoardHeight;
-  SlideTo(g, g.CursorCell + w, +1, [w, h](int c) { return c > w * h + w - 1 ? c - w * h : c; });
+  const int w = g.model.BoardWidth, h = g.model.BoardHeight;
+  SlideTo(g, g.model.CursorCell + w, +1, [w, h](int c) { return c > w * h + w - 1 ? c - w * h : c; });
 }
 
 void CursorLeft(Program& g) {
-  const int w = g.BoardWidth;
-  SlideTo(g, g.CursorCell - 1, -1, [w](int c) { return c % w == 0 ? c + w - 2 : c; });
+  const int w = g.model.BoardWidth;
+  SlideTo(g, g.model.CursorCell - 1, -1, [w](int c) { return c % w == 0 ? c + w - 2 : c; });
 }
 
 void CursorRight(Program& g) {
-  const int w = g.BoardWidth;
-  SlideTo(g, g.CursorCell + 1, +1, [w](int c) { return c % w == w - 1 ? c - w + 2 : c; });
+  const int w = g.model.BoardWidth;
+  SlideTo(g, g.model.CursorCell + 1, +1, [w](int c) { return c % w == w - 1 ? c - w + 2 : c; });
 }
 
 // Home walks back through the anchors of the placements (LevelCell): the
@@ -73,21 +73,21 @@ void CursorRight(Program& g) {
 // written, or left over from another game) leaves the cursor where it is.
 void CursorHome(Session& s) {
   Program& g = s.g;
-  int i = g.NextLevel - s.HistoryStep;
+  int i = g.model.NextLevel - s.HistoryStep;
   if (i < 0 || i >= HistorySlots) {
-    i = std::clamp(g.NextLevel - 1, 0, HistorySlots - 1);
-    s.HistoryStep = g.NextLevel - i;
+    i = std::clamp(g.model.NextLevel - 1, 0, HistorySlots - 1);
+    s.HistoryStep = g.model.NextLevel - i;
   }
-  if (g.CursorCell == g.LevelCell[i]) {
+  if (g.model.CursorCell == g.model.LevelCell[i]) {
     if (i > 1) {
       ++s.HistoryStep;
     } else {
       --s.HistoryStep;
     }
   }
-  i = std::clamp(g.NextLevel - s.HistoryStep, 0, HistorySlots - 1);
-  const int target = g.LevelCell[i > 0 ? i : 1];
-  if (IsPlayableCell(g, target)) g.CursorCell = static_cast<int16_t>(target);
+  i = std::clamp(g.model.NextLevel - s.HistoryStep, 0, HistorySlots - 1);
+  const int target = g.model.LevelCell[i > 0 ? i : 1];
+  if (IsPlayableCell(g, target)) g.model.CursorCell = static_cast<int16_t>(target);
 }
 
 // End: the first empty cell in reading order, or the last playable cell of
@@ -95,10 +95,10 @@ void CursorHome(Session& s) {
 void CursorEnd(Session& s) {
   Program& g = s.g;
   s.HistoryStep = 1;
-  const int w = g.BoardWidth, h = g.BoardHeight;
+  const int w = g.model.BoardWidth, h = g.model.BoardHeight;
   int c = w;
-  while (c <= (h + 1) * w - 3 && g.BoardGrid[c] != EmptyCell) ++c;
-  g.CursorCell = static_cast<int16_t>(c);
+  while (c <= (h + 1) * w - 3 && g.model.BoardGrid[c] != EmptyCell) ++c;
+  g.model.CursorCell = static_cast<int16_t>(c);
 }
 
 }  // namespace lumora::editor

@@ -27,7 +27,7 @@ namespace {
 // In an Expert game the editor ends by itself when time is up or the board
 // is full.
 bool ExpertReturnDue(const Program& g) {
-  return g.ExpertState == 100 || (g.ExpertState > 0 && g.NextLevel == g.PieceCount + 1);
+  return g.expert.ExpertState == 100 || (g.expert.ExpertState > 0 && g.model.NextLevel == g.model.PieceCount + 1);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ bool WaitForKey(Session& s, std::string& key) {
   Program& g = s.g;
   for (;;) {
     if (ExpertReturnDue(g)) return false;
-    if (g.ExpertState > 0 && g.seams.ShowClock) {
+    if (g.expert.ExpertState > 0 && g.seams.ShowClock) {
       g.seams.ShowClock(g);
       if (ExpertReturnDue(g)) return false;
     }
@@ -51,7 +51,7 @@ bool WaitForKey(Session& s, std::string& key) {
 }
 
 void TakeOff(Program& g, int p) {
-  if (g.ShapeSteps < 5) {
+  if (g.model.ShapeSteps < 5) {
     RemovePiece(g, p);
   } else {
     RemovePieceWithHole(g, p);
@@ -65,12 +65,12 @@ int RoundHalfEven(double x) { return static_cast<int>(std::nearbyint(x)); }
 // The first free cell from the top left; on a board without one, the cell
 // in the middle of the grid.
 void PlaceStartingCursor(Program& g) {
-  const int last = g.BoardHeight * g.BoardWidth;
-  g.CursorCell = static_cast<int16_t>(g.BoardWidth + 1);
-  while (g.BoardGrid[g.CursorCell] != EmptyCell) {
-    ++g.CursorCell;
-    if (g.CursorCell > last) {
-      g.CursorCell = static_cast<int16_t>(RoundHalfEven(last / 2.0));
+  const int last = g.model.BoardHeight * g.model.BoardWidth;
+  g.model.CursorCell = static_cast<int16_t>(g.model.BoardWidth + 1);
+  while (g.model.BoardGrid[g.model.CursorCell] != EmptyCell) {
+    ++g.model.CursorCell;
+    if (g.model.CursorCell > last) {
+      g.model.CursorCell = static_cast<int16_t>(RoundHalfEven(last / 2.0));
       break;
     }
   }
@@ -79,24 +79,24 @@ void PlaceStartingCursor(Program& g) {
 // Solving the fourteen-piece board by hand: 1 with thirteen pieces on it,
 // then 2 (for good) when the next key finds all fourteen.
 void WatchHandSolved(Program& g) {
-  if (g.NextLevel < 14 && g.HandSolved < 2) g.HandSolved = 0;
-  if (g.NextLevel == 14 && g.HandSolved < 2) g.HandSolved = 1;
-  if (g.NextLevel == 15 && g.HandSolved == 1) {
-    g.HandSolved = 2;
+  if (g.model.NextLevel < 14 && g.model.HandSolved < 2) g.model.HandSolved = 0;
+  if (g.model.NextLevel == 14 && g.model.HandSolved < 2) g.model.HandSolved = 1;
+  if (g.model.NextLevel == 15 && g.model.HandSolved == 1) {
+    g.model.HandSolved = 2;
     if (g.seams.CheerBox) g.seams.CheerBox(g);
   }
 }
 
 void DeleteKey(Session& s) {
   Program& g = s.g;
-  const int v = g.BoardGrid[g.CursorCell];
-  const bool isPiece = v >= 1 && v <= g.PieceCount;
+  const int v = g.model.BoardGrid[g.model.CursorCell];
+  const bool isPiece = v >= 1 && v <= g.model.PieceCount;
   // A wall under the cursor counts as an empty cell.
   s.CurrentPiece = isPiece ? v : 0;
   if (!isPiece) return;
-  DrawPieceAt(g, v, g.PieceState[v][Orientation], s.row, s.col, g.PieceState[v][Anchor], 0);
+  DrawPieceAt(g, v, g.model.PieceState[v][Orientation], s.row, s.col, g.model.PieceState[v][Anchor], 0);
   TakeOff(g, v);
-  --g.NextLevel;
+  --g.model.NextLevel;
   DrawPieceTray(g);
   DrawBoard(g, s.row, s.col);
 }
@@ -106,42 +106,42 @@ void DeleteKey(Session& s) {
 void PageSolution(Session& s, bool forward) {
   Program& g = s.g;
   if (forward) {
-    if (g.SolutionCount > 0) g.SolutionIndex = (g.SolutionIndex + 1) % g.SolutionCount;
+    if (g.search.SolutionCount > 0) g.search.SolutionIndex = (g.search.SolutionIndex + 1) % g.search.SolutionCount;
   } else {
-    --g.SolutionIndex;
-    if (g.SolutionCount > 0 && g.SolutionIndex < -1) g.SolutionIndex += g.SolutionCount + 1;
+    --g.search.SolutionIndex;
+    if (g.search.SolutionCount > 0 && g.search.SolutionIndex < -1) g.search.SolutionIndex += g.search.SolutionCount + 1;
   }
-  g.scr.Locate(s.row - g.LabelGap, s.col);
+  g.scr.Locate(s.row - g.model.LabelGap, s.col);
   g.scr.Color(6);
   g.scr.Print("Solution");
-  g.scr.PrintNumber(g.SolutionIndex + 1);
+  g.scr.PrintNumber(g.search.SolutionIndex + 1);
   g.scr.Print("/");
-  g.scr.PrintNumber(g.SolutionCount);
+  g.scr.PrintNumber(g.search.SolutionCount);
   g.scr.Print("      ");
   PadSolutionLabel(g);
   g.scr.PrintLine();
-  LoadSolution(g, g.SolutionIndex + 1);
+  LoadSolution(g, g.search.SolutionIndex + 1);
   DrawBoard(g, s.row, s.col);
 }
 
 // "Solve": the position on the board becomes record 0 and the counters of
 // the coming search start afresh.
 void FileStartPosition(Program& g) {
-  const int32_t kept = g.SolutionCount;
-  g.SolutionCount = 0;
+  const int32_t kept = g.search.SolutionCount;
+  g.search.SolutionCount = 0;
   StoreSolution(g);
   // Also as solution 1, which the search's first solution overwrites: a
   // search that finds nothing leaves nothing of an earlier search in the
   // slot that paging, the slide show and the file read.
-  g.SolutionCount = 1;
+  g.search.SolutionCount = 1;
   StoreSolution(g);
-  g.SolutionCount = kept;
-  g.CommandCode = 0;
-  for (int i = 1; i <= g.NextLevel && i < static_cast<int>(g.LevelCell.size()); ++i) {
-    g.LevelCell[i] = static_cast<int16_t>(g.BoardWidth + 1);
+  g.search.SolutionCount = kept;
+  g.model.CommandCode = 0;
+  for (int i = 1; i <= g.model.NextLevel && i < static_cast<int>(g.model.LevelCell.size()); ++i) {
+    g.model.LevelCell[i] = static_cast<int16_t>(g.model.BoardWidth + 1);
   }
-  for (int i = 0; i <= g.PieceCount && i < static_cast<int>(g.PlacementsAtLevel.size()); ++i) {
-    g.PlacementsAtLevel[i] = 0;
+  for (int i = 0; i <= g.model.PieceCount && i < static_cast<int>(g.search.PlacementsAtLevel.size()); ++i) {
+    g.search.PlacementsAtLevel[i] = 0;
   }
 }
 
@@ -149,23 +149,23 @@ void FileStartPosition(Program& g) {
 // it; then what the menu asked for.
 Flow EnterKey(Session& s) {
   Program& g = s.g;
-  if (g.ExpertState == 0) {
+  if (g.expert.ExpertState == 0) {
     if (g.seams.MainMenu) g.seams.MainMenu(g);
   } else {
     if (g.seams.ExpertEndDialog) g.seams.ExpertEndDialog(g);
-    if (g.TextLines[1] != "No") return Flow::Return;
+    if (g.dialog.TextLines[1] != "No") return Flow::Return;
   }
-  switch (g.CommandCode) {
+  switch (g.model.CommandCode) {
     case 200:
       return Flow::Return;
     case 100:
-      g.CommandCode = 0;
+      g.model.CommandCode = 0;
       break;
     case 50:
       FileStartPosition(g);
       return Flow::Return;
     case 10:
-      g.NextLevel = 1;
+      g.model.NextLevel = 1;
       break;
     default:
       break;
@@ -190,7 +190,7 @@ Flow ExtendedKey(Session& s, char scan) {
       if (g.seams.HelpViewer) g.seams.HelpViewer(g);
       break;
     case '<':  // F2: the letters view on or off
-      g.LettersView = !g.LettersView;
+      g.model.LettersView = !g.model.LettersView;
       DrawBoard(g, s.row, s.col);
       break;
     default: break;
@@ -227,26 +227,26 @@ Flow DispatchKey(Session& s, const std::string& key) {
 void EditBoard(Program& g, int row, int col) {
   editor::Session s{g, row, col};
 
-  g.LevelCell[0] = static_cast<int16_t>(g.BoardWidth + 1);
-  g.CommandCode = 0;
+  g.model.LevelCell[0] = static_cast<int16_t>(g.model.BoardWidth + 1);
+  g.model.CommandCode = 0;
   editor::PlaceStartingCursor(g);
-  if (g.SolutionCount < 1) g.SolutionCount = 1;
-  g.SolutionIndex = -1;
+  if (g.search.SolutionCount < 1) g.search.SolutionCount = 1;
+  g.search.SolutionIndex = -1;
   g.scr.SetCursor(0);
   DrawBoard(g, row, col);
 
   for (;;) {
-    g.CommandCode = 0;
+    g.model.CommandCode = 0;
     std::string key;
     if (s.hasPendingKey) {
       key = std::move(s.pendingKey);
       s.hasPendingKey = false;
     } else {
-      PlaceCursorOnCell(g, g.CursorCell, row, col);
+      PlaceCursorOnCell(g, g.model.CursorCell, row, col);
       if (!editor::WaitForKey(s, key)) return;
     }
     PlaceCursorOnCell(g, 0, row, col);
-    if (g.ExpertState > 0 && g.NextLevel == g.PieceCount + 1) return;
+    if (g.expert.ExpertState > 0 && g.model.NextLevel == g.model.PieceCount + 1) return;
     editor::WatchHandSolved(g);
     if (editor::DispatchKey(s, key) == editor::Flow::Return) return;
   }

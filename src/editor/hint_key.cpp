@@ -50,7 +50,7 @@ class LabelText {
 Flow HintKey(Session& s) {
   Program& g = s.g;
   // The Expert game is a race: no hints there.
-  if (g.ExpertState != 0) return Flow::Continue;
+  if (g.expert.ExpertState != 0) return Flow::Continue;
   const Hint hint = FindHint(g);
   if (hint.outcome == Hint::Outcome::Stopped) {
     // Esc only stopped the hint; any other key goes on as usual.
@@ -62,10 +62,10 @@ Flow HintKey(Session& s) {
   }
   const bool completes = hint.outcome == Hint::Outcome::Completes;
   const std::string text =
-      completes ? "Hint: the " + g.PieceLetter[hint.piece] + " goes here" : "No solution from here";
-  LabelText label(g, s.row - g.LabelGap, s.col, text);
+      completes ? "Hint: the " + g.model.PieceLetter[hint.piece] + " goes here" : "No solution from here";
+  LabelText label(g, s.row - g.model.LabelGap, s.col, text);
   if (completes) MarkPieceAt(g, hint.piece, hint.orientation, s.row, s.col, hint.anchor);
-  PlaceCursorOnCell(g, g.CursorCell, s.row, s.col);
+  PlaceCursorOnCell(g, g.model.CursorCell, s.row, s.col);
   std::string next;
   const bool keyCame = WaitForKey(s, next);
   label.PutBack();

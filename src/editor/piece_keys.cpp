@@ -17,11 +17,11 @@ namespace {
 
 constexpr std::string_view PieceLetters = "EFILNPTVWXYZUSRBMA";
 
-bool OnBoard(const Program& g, int p) { return g.PieceState[p][Orientation] != 0; }
+bool OnBoard(const Program& g, int p) { return g.model.PieceState[p][Orientation] != 0; }
 
-int UnderCursor(const Program& g) { return g.BoardGrid[g.CursorCell]; }
+int UnderCursor(const Program& g) { return g.model.BoardGrid[g.model.CursorCell]; }
 
-bool IsPiece(const Program& g, int v) { return v >= 1 && v <= g.PieceCount; }
+bool IsPiece(const Program& g, int v) { return v >= 1 && v <= g.model.PieceCount; }
 
 bool OffBoardOrUnderCursor(const Program& g, int p) {
   return !OnBoard(g, p) || UnderCursor(g) == p;
@@ -40,7 +40,7 @@ std::string Twin(const Program& g, const std::string& key, int first, int twin,
 // Letters that stand for another piece. The fourteen-piece set numbers its
 // pieces 5 T, 6 F, 7 N, 8 U, 10 E, 11 M, 12 W, 13 Y, 14 I.
 std::string AliasKey(const Program& g, const std::string& key) {
-  if (g.PieceCount != 14) return key == "E" ? "U" : key;
+  if (g.model.PieceCount != 14) return key == "E" ? "U" : key;
   if (key == "P") return "B";
   if (key == "V") return "R";
   if (key == "W") {
@@ -66,19 +66,19 @@ void DrawEnclosedCell(Session& s, int p, int o, int a) {
 // Erases piece p from the screen and takes it off the board.
 void Lift(Session& s, int p) {
   Program& g = s.g;
-  const int o = g.PieceState[p][Orientation];
-  const int a = g.PieceState[p][Anchor];
+  const int o = g.model.PieceState[p][Orientation];
+  const int a = g.model.PieceState[p][Anchor];
   DrawPieceAt(g, p, o, s.row, s.col, a, 0);
   TakeOff(g, p);
   DrawEnclosedCell(s, p, o, a);
-  --g.NextLevel;
+  --g.model.NextLevel;
 }
 
 void RecordPlacement(Program& g, int anchor) {
-  if (g.NextLevel >= 0 && g.NextLevel < static_cast<int>(g.LevelCell.size())) {
-    g.LevelCell[g.NextLevel] = static_cast<int16_t>(anchor);
+  if (g.model.NextLevel >= 0 && g.model.NextLevel < static_cast<int>(g.model.LevelCell.size())) {
+    g.model.LevelCell[g.model.NextLevel] = static_cast<int16_t>(anchor);
   }
-  ++g.NextLevel;
+  ++g.model.NextLevel;
 }
 
 // Points for a placement that stands, by the number of pieces now on the
@@ -86,26 +86,26 @@ void RecordPlacement(Program& g, int anchor) {
 // ninth, tenth and eleventh, each once until the eighth comes again.
 void PayPlacementPoints(Session& s) {
   Program& g = s.g;
-  switch (g.NextLevel) {
+  switch (g.model.NextLevel) {
     case 9:
       s.BonusStage = 0;
-      if (g.Points == 0) g.Points = 3;
+      if (g.model.Points == 0) g.model.Points = 3;
       break;
     case 10:
       if (s.BonusStage == 0) {
-        g.Points += 1;
+        g.model.Points += 1;
         s.BonusStage = 1;
       }
       break;
     case 11:
       if (s.BonusStage == 1) {
-        g.Points += 5;
+        g.model.Points += 5;
         s.BonusStage = 2;
       }
       break;
     case 12:
       if (s.BonusStage == 2) {
-        g.Points += 9;
+        g.model.Points += 9;
         s.BonusStage = 3;
       }
       break;
@@ -118,8 +118,8 @@ void PayPlacementPoints(Session& s) {
 // the cells around the bottom right it jumps to cell 73.
 void MoveCursorForA(Program& g) {
   static constexpr std::array<int, 11> JumpCells = {74, 75, 84, 85, 86, 95, 96, 97, 106, 107, 108};
-  const bool jump = std::find(JumpCells.begin(), JumpCells.end(), g.CursorCell) != JumpCells.end();
-  g.CursorCell = static_cast<int16_t>(jump ? 73 : g.CursorCell - 11);
+  const bool jump = std::find(JumpCells.begin(), JumpCells.end(), g.model.CursorCell) != JumpCells.end();
+  g.model.CursorCell = static_cast<int16_t>(jump ? 73 : g.model.CursorCell - 11);
 }
 
 }  // namespace
@@ -131,8 +131,8 @@ bool IsPieceLetter(const std::string& key) {
 Flow PieceKey(Session& s, const std::string& pressed) {
   Program& g = s.g;
   const std::string letter = AliasKey(g, pressed);
-  for (int i = 1; i <= g.PieceCount; ++i) {
-    if (g.PieceLetter[i] == letter) {
+  for (int i = 1; i <= g.model.PieceCount; ++i) {
+    if (g.model.PieceLetter[i] == letter) {
       s.CurrentPiece = i;
       break;
     }
@@ -144,13 +144,13 @@ Flow PieceKey(Session& s, const std::string& pressed) {
   int start = 1;
   const int v = UnderCursor(g);
   if (IsPiece(g, v)) {
-    start = v == p ? g.PieceState[p][Orientation] : 1;
+    start = v == p ? g.model.PieceState[p][Orientation] : 1;
     Lift(s, v);
   }
   if (OnBoard(g, p)) Lift(s, p);
 
-  int anchor = g.CursorCell;
-  const int n = g.PieceState[p][OrientationCount];
+  int anchor = g.model.CursorCell;
+  const int n = g.model.PieceState[p][OrientationCount];
   for (;;) {
     // The orientations after `start` in cyclic order, `start` itself last.
     for (int k = start; k <= start + n - 1; ++k) {
@@ -161,14 +161,14 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       DrawPieceTray(g);
       DrawPieceAt(g, p, o, s.row, s.col, anchor, p);
       DrawEnclosedCell(s, p, o, anchor);
-      PlaceCursorOnCell(g, g.CursorCell, s.row, s.col);
+      PlaceCursorOnCell(g, g.model.CursorCell, s.row, s.col);
       std::string next;
       if (!WaitForKey(s, next)) return Flow::Return;
       if (next == letter) {  // the same letter again: turn
         TakeOff(g, p);
         DrawPieceAt(g, p, o, s.row, s.col, anchor, 0);
         DrawEnclosedCell(s, p, o, anchor);
-        --g.NextLevel;
+        --g.model.NextLevel;
         continue;
       }
       PayPlacementPoints(s);
@@ -176,13 +176,13 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       s.hasPendingKey = true;
       return Flow::Continue;
     }
-    if (g.PieceLetter[p] == "A" && g.CursorCell > 22) {
+    if (g.model.PieceLetter[p] == "A" && g.model.CursorCell > 22) {
       MoveCursorForA(g);
-      anchor = g.CursorCell;
+      anchor = g.model.CursorCell;
     } else {
       --anchor;
     }
-    if (anchor < g.BoardWidth + 1) {
+    if (anchor < g.model.BoardWidth + 1) {
       // The piece fits nowhere under the cursor (any more): the bell says
       // so, since it has left the board. A letter that names no piece and
       // has none to act on puts nothing, as meant.

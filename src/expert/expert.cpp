@@ -22,7 +22,7 @@ constexpr int16_t GameTime = 2000;
 int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 void PlayBoard(Program& g, ExpertDriver& driver) {
-  driver.PlayBoard(g, g.PlayRow, RoundHalfEven(40 - g.BoardWidth / 2.0));
+  driver.PlayBoard(g, g.model.PlayRow, RoundHalfEven(40 - g.model.BoardWidth / 2.0));
 }
 
 void StartBoard(Program& g, int game, bool clearFirst) {
@@ -31,20 +31,20 @@ void StartBoard(Program& g, int game, bool clearFirst) {
   if (!clearFirst) g.scr.Clear();
   DrawPieceTray(g);
   DrawClockPanel(g);
-  g.NextLevel = 1;
+  g.model.NextLevel = 1;
 }
 
 // After a board: false when the game is over. A board completed after the
 // time ran out, before the clock panel noticed, counts as time up: it is not
 // paid and the game ends there.
 bool GameGoesOn(Program& g) {
-  if (g.ExpertState == 10 && g.TimeLeft.load() < 1) {
-    g.ExpertState = 100;
+  if (g.expert.ExpertState == 10 && g.expert.TimeLeft.load() < 1) {
+    g.expert.ExpertState = 100;
     ExpertEndDialog(g);
   }
-  if (g.ExpertState == 0) return false;
-  if (g.ExpertState == 100) {
-    g.ExpertState = 0;
+  if (g.expert.ExpertState == 0) return false;
+  if (g.expert.ExpertState == 100) {
+    g.expert.ExpertState = 0;
     return false;
   }
   return true;
@@ -58,23 +58,23 @@ int DrawNextBoard(Program& g) {
 
 }  // namespace
 
-void ExpertDriver::StartClock(Program& g) { g.ClockThread = std::thread(ExpertClock, std::ref(g)); }
+void ExpertDriver::StartClock(Program& g) { g.expert.ClockThread = std::thread(ExpertClock, std::ref(g)); }
 
 void ExpertDriver::PlayBoard(Program& g, int row, int col) { EditBoard(g, row, col); }
 
 void ExpertClock(Program& g) {
-  std::unique_lock<std::mutex> lock(g.ClockMutex);
-  while (g.TimeLeft.load() >= 0) {
-    if (g.ClockWake.wait_for(lock, std::chrono::seconds(1), [&] { return g.ClockStop; })) return;
-    g.TimeLeft.fetch_sub(1);
+  std::unique_lock<std::mutex> lock(g.expert.ClockMutex);
+  while (g.expert.TimeLeft.load() >= 0) {
+    if (g.expert.ClockWake.wait_for(lock, std::chrono::seconds(1), [&] { return g.expert.ClockStop; })) return;
+    g.expert.TimeLeft.fetch_sub(1);
   }
 }
 
 void PlayExpertGame(Program& g) {
   // Never two clocks: an earlier game's clock may still be winding down.
-  g.StopClock();
-  g.ExpertState = 10;
-  g.TimeLeft.store(GameTime);
+  g.expert.StopClock();
+  g.expert.ExpertState = 10;
+  g.expert.TimeLeft.store(GameTime);
   ExpertDriver ownDriver;
   ExpertDriver& driver = g.expertDriver != nullptr ? *g.expertDriver : ownDriver;
   driver.StartClock(g);
@@ -86,8 +86,8 @@ void PlayExpertGame(Program& g) {
   // The seconds left on the first board are its points; the seconds it used
   // go to the bank, and the bonus mark starts there. The clock may tick in
   // between, so they are read once.
-  const int firstLeft = g.TimeLeft.load();
-  g.Points += firstLeft;
+  const int firstLeft = g.expert.TimeLeft.load();
+  g.model.Points += firstLeft;
   int timeBank = GameTime - firstLeft;
   g.con.Beep();
   int next = RoundHalfEven(g.con.Random() * 9) <= 4 ? 7 : 10;
@@ -98,7 +98,7 @@ void PlayExpertGame(Program& g) {
     PlayBoard(g, driver);
     if (!GameGoesOn(g)) return;
     g.con.Beep();
-    g.Points += g.TimeLeft.load() * 10.0f;
+    g.model.Points += g.expert.TimeLeft.load() * 10.0f;
 
     // Part of the first board's time comes back, at most 400 seconds a
     // board, paid twice over in steps of 2.
@@ -106,74 +106,74 @@ void PlayExpertGame(Program& g) {
     timeBank -= slice;
     if (slice > 1) CheerBox(g);
     for (int i = 1; i <= slice; ++i) {
-      g.TimeLeft.fetch_add(2);
+      g.expert.TimeLeft.fetch_add(2);
       ShowClock(g);
       if (std::fmod(static_cast<double>(i), slice / 8.0) == 0) g.con.Sleep(60);
     }
 
-    const int left = g.TimeLeft.load();
-    if (g.GameId >= 9 && left < bonusMark - 50) {
+    const int left = g.expert.TimeLeft.load();
+    if (g.model.GameId >= 9 && left < bonusMark - 50) {
       bonusMark = left + 150;
-      g.TimeLeft.fetch_add(500);
+      g.expert.TimeLeft.fetch_add(500);
       CheerBox(g);
     }
-    while (next == g.GameId) next = DrawNextBoard(g);
+    while (next == g.model.GameId) next = DrawNextBoard(g);
   }
 }
 
 void DrawClockPanel(Program& g) {
-  g.ClockRow = static_cast<int16_t>(g.PlayRow + 1);
-  g.ClockCol = 10;
+  g.expert.ClockRow = static_cast<int16_t>(g.model.PlayRow + 1);
+  g.expert.ClockCol = 10;
   g.scr.Color(3, 0);
-  DrawBox(g, 10, 19, g.ClockRow, g.ClockRow + 4);
-  g.scr.Locate(g.ClockRow, 10);
+  DrawBox(g, 10, 19, g.expert.ClockRow, g.expert.ClockRow + 4);
+  g.scr.Locate(g.expert.ClockRow, 10);
   g.scr.Color(3, 0);
   g.scr.PrintLine("Time left");
-  g.scr.Locate(g.ClockRow + 3, 10);
+  g.scr.Locate(g.expert.ClockRow + 3, 10);
   g.scr.Color(3, 0);
   g.scr.PrintLine("   Points");
 }
 
 void ShowClock(Program& g) {
   const double now = g.con.Clock();
-  if (std::fabs(now - g.LastClockTime) < 1) return;
-  g.LastClockTime = now;
+  if (std::fabs(now - g.expert.LastClockTime) < 1) return;
+  g.expert.LastClockTime = now;
   const int col = g.scr.CursorCol();
   const int row = g.scr.CursorRow();
   // The time shown is the time that decides whether it is up.
-  const int left = g.TimeLeft.load();
+  const int left = g.expert.TimeLeft.load();
   g.scr.SetCursor(0);
   g.scr.Color(11);
-  g.scr.Locate(g.ClockRow + 1, g.ClockCol + 3);
+  g.scr.Locate(g.expert.ClockRow + 1, g.expert.ClockCol + 3);
   g.scr.Print(FormatMask(left, "######"));
   g.scr.Color(15);
-  g.scr.Locate(g.ClockRow + 4, g.ClockCol - 1);
-  g.scr.Print(FormatMask(g.Points, "##########"));
+  g.scr.Locate(g.expert.ClockRow + 4, g.expert.ClockCol - 1);
+  g.scr.Print(FormatMask(g.model.Points, "##########"));
   g.scr.SetCursor(-1);
   g.scr.Locate(row, col);
   if (left < 1) {
-    g.ExpertState = 100;
+    g.expert.ExpertState = 100;
     ExpertEndDialog(g);
   }
 }
 
 void ExpertEndDialog(Program& g) {
-  if (g.ExpertState == 10) {
+  if (g.expert.ExpertState == 10) {
     g.con.Beep();
-    g.TextLines[0] = "Exit expert mode? <Yes/No> ?";
+    g.dialog.TextLines[0] = "Exit expert mode? <Yes/No> ?";
     PromptDialog(g, 14, 33, 34, 1, 1, 1, 1, 1, 3, 6, 6);
-    std::string answer = g.TextLines[1];
+    std::string answer = g.dialog.TextLines[1];
     for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (answer == "y") {
-      g.ExpertState = 0;
-      g.TimeLeft.store(0);
+      g.expert.ExpertState = 0;
+      g.expert.TimeLeft.store(0);
       TableOfHonor(g);
     } else {
-      g.TextLines[1] = "No";
+      g.dialog.TextLines[1] = "No";
     }
-  } else if (g.ExpertState == 100) {
+  } else if (g.expert.ExpertState == 100) {
     g.con.Beep();
-    g.TextLines[0] = "Game ower";
+    g.dialog.TextLines[0] = "Game ower";
     g.con.FlushKeys();
     g.con.WaitKey();
     PromptDialog(g, 8, 38, 12, 1, 1, 1, 1, 1, 3, 6, 6);
@@ -189,7 +189,7 @@ void CheerBox(Program& g) {
   g.scr.CopyPage(1, 3);
   g.scr.Color(3, 3);
   DrawBox(g, 31, 58, 10, 12);
-  g.TextLines[0] = " Yippee!!! You did it. ";
+  g.dialog.TextLines[0] = " Yippee!!! You did it. ";
   PromptDialog(g, 10, 32, 24, 1, 0, 0, 9, 1, 0, 0, 14);
   g.scr.CopyPage(3, 1);
 }

@@ -123,46 +123,46 @@ void TableOfHonor(Program& g) {
     const std::string name = Cut(text, NameLength);
     const std::string scoreText = Cut(text, ScoreLength);
     scores[i] = ReadScore(scoreText);
-    g.HonorLines[i] = HonorLine(name, ScoreText(scores[i]));
+    g.expert.HonorLines[i] = HonorLine(name, ScoreText(scores[i]));
     ++i;
   } while (text.size() >= 3 && i < 20);
 
   const int n = i;
   std::string newName;
-  if (g.Points >= 0) {
+  if (g.model.Points >= 0) {
     newName = "Enter Your name  ";
-    g.HonorLines[n] = HonorLine(newName, ScoreText(g.Points));
+    g.expert.HonorLines[n] = HonorLine(newName, ScoreText(g.model.Points));
   } else {
-    newName = g.DroppedEntry.empty() ? std::string(NameLength, '.') : g.DroppedEntry;
-    g.HonorLines[n] = HonorLine(newName, "#######");
+    newName = g.expert.DroppedEntry.empty() ? std::string(NameLength, '.') : g.expert.DroppedEntry;
+    g.expert.HonorLines[n] = HonorLine(newName, "#######");
   }
-  scores[n] = g.Points;
+  scores[n] = g.model.Points;
 
   for (int a = 1; a <= n - 1; ++a) {
     for (int b = a + 1; b <= n; ++b) {
       if (scores[a] < scores[b]) {
         std::swap(scores[a], scores[b]);
-        std::swap(g.HonorLines[a], g.HonorLines[b]);
+        std::swap(g.expert.HonorLines[a], g.expert.HonorLines[b]);
       }
     }
   }
 
   int16_t k = static_cast<int16_t>(n + 1);
   for (int line = 1; line <= n; ++line) {
-    if (g.HonorLines[line].substr(0, 9) == newName.substr(0, 9)) {
+    if (g.expert.HonorLines[line].substr(0, 9) == newName.substr(0, 9)) {
       k = static_cast<int16_t>(line);
       break;
     }
   }
 
-  g.HonorLines[0] = " Table of Honor ";
+  g.expert.HonorLines[0] = " Table of Honor ";
   g.scr.SetCursor(-1);
   int16_t count = static_cast<int16_t>(n);
-  const std::span<std::string> lines(g.HonorLines);
+  const std::span<std::string> lines(g.expert.HonorLines);
   // Browsing the list moves only the highlight, never the new entry's line.
   int16_t browsed = k;
   ListSelector(g, lines, 5, 26, 28, 10, count, 0, browsed, 0);
-  if (g.Points < 0) {
+  if (g.model.Points < 0) {
     RestoreScreen(g);
     return;
   }
@@ -177,22 +177,22 @@ void TableOfHonor(Program& g) {
   if (key == "\x1b") return;
 
   const int line = k;
-  g.DroppedEntry = line < 10 ? g.HonorLines[10] : entry;
+  g.expert.DroppedEntry = line < 10 ? g.expert.HonorLines[10] : entry;
   RestoreScreen(g);
   std::string name = (entry + std::string(18, ' ')).substr(0, NameLength);
-  g.HonorLines[line] = name + (g.HonorLines[line].size() > NameLength
-                                   ? g.HonorLines[line].substr(NameLength)
+  g.expert.HonorLines[line] = name + (g.expert.HonorLines[line].size() > NameLength
+                                   ? g.expert.HonorLines[line].substr(NameLength)
                                    : std::string());
   int16_t shown = static_cast<int16_t>(line);
   ListSelector(g, lines, 5, 26, 28, 10, count, 0, shown, -3);
 
   std::string table;
-  for (int l = 1; l <= 9; ++l) table += g.HonorLines[l];
+  for (int l = 1; l <= 9; ++l) table += g.expert.HonorLines[l];
   // The whole table replaces the file at once: a failed save never leaves
   // a damaged table behind. A link named "thonor" is refused, never
   // written through.
   if (WriteWholeFile(HonorFileName, ScrambleHonor(g, table), Links::Refuse) != 0) {
-    g.TextLines[0] = "Error in saving points, exciting! ";
+    g.dialog.TextLines[0] = "Error in saving points, exciting! ";
     PromptDialog(g, 14, 28, 40, 1, 1, 0, 1, 1, 13, 7, 15);
   }
 }

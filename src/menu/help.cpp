@@ -62,7 +62,7 @@ void WriteHelpFileIfMissing(int lineCount) {
 void HelpViewer(Program& g) {
   int i = 0;
   for (; i <= 500; ++i) {
-    g.TextLines[i] = std::string(HelpText[i]);
+    g.dialog.TextLines[i] = std::string(HelpText[i]);
     if (HelpText[i] == "loppu") break;
   }
   WriteHelpFileIfMissing(i);

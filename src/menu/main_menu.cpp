@@ -34,7 +34,7 @@ std::string Lower(std::string_view text) {
 
 void PrintSolutionLabel(Program& g, int32_t shown, int32_t count, std::string_view tail) {
   g.scr.Color(6);
-  g.scr.Locate(g.PlayRow - g.LabelGap, g.PlayCol);
+  g.scr.Locate(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol);
   g.scr.Print("Solution");
   g.scr.PrintNumber(shown);
   g.scr.Print("/");
@@ -47,11 +47,11 @@ void PrintSolutionLabel(Program& g, int32_t shown, int32_t count, std::string_vi
 // Shows every solution once, starting after the one shown last.
 void SlideShow(Program& g) {
   double pause = 1.0;
-  for (int32_t n = 0; n < g.SolutionCount; ++n) {
-    g.SolutionIndex = (g.SolutionIndex + 1) % g.SolutionCount;
-    PrintSolutionLabel(g, g.SolutionIndex + 1, g.SolutionCount, "     ");
-    LoadSolution(g, g.SolutionIndex + 1);
-    DrawBoard(g, g.PlayRow, g.PlayCol);
+  for (int32_t n = 0; n < g.search.SolutionCount; ++n) {
+    g.search.SolutionIndex = (g.search.SolutionIndex + 1) % g.search.SolutionCount;
+    PrintSolutionLabel(g, g.search.SolutionIndex + 1, g.search.SolutionCount, "     ");
+    LoadSolution(g, g.search.SolutionIndex + 1);
+    DrawBoard(g, g.model.PlayRow, g.model.PlayCol);
     g.con.Sleep(static_cast<int>(std::nearbyint(pause * 1000)));
     const std::string key = g.con.ReadKey();
     if (key == "\x1b") break;
@@ -62,29 +62,29 @@ void SlideShow(Program& g) {
 
 // The game list, drawn beside the main menu, which stays behind it.
 void GameList(Program& g, int16_t itemCount) {
-  const int chosen = g.MenuSelection;
+  const int chosen = g.dialog.MenuSelection;
   int16_t backdrop = chosen;
-  ListSelector(g, std::span<std::string>(g.ListItems), chosen, 8, 20, 9, itemCount, 0, backdrop,
+  ListSelector(g, std::span<std::string>(g.dialog.ListItems), chosen, 8, 20, 9, itemCount, 0, backdrop,
                -1);
   static constexpr std::string_view Boards[] = {
       " Choose the game board ", "", "6x10 squares", "5x12 squares", "4x15 squares", "3x20 squares",
       "Hole in 8x8", "Expert game", "Cross4x", "Cross3x", "Cross5x"};
-  for (int i = 0; i <= 10; ++i) g.TextLines[i] = std::string(Boards[i]);
+  for (int i = 0; i <= 10; ++i) g.dialog.TextLines[i] = std::string(Boards[i]);
   int16_t count = 7;
   for (float threshold : {1000.0f, 5000.0f, 20000.0f}) {
-    if (g.Points > threshold) ++count;
+    if (g.model.Points > threshold) ++count;
   }
-  g.MenuSelection = 1;
-  ListSelector(g, std::span<std::string>(g.TextLines), chosen - 3, 13, 24, 7, count, 1,
-               g.MenuSelection, -4);
-  g.MenuSelection = static_cast<int16_t>(std::abs(g.MenuSelection));
-  if (g.MenuSelection == 7) {
+  g.dialog.MenuSelection = 1;
+  ListSelector(g, std::span<std::string>(g.dialog.TextLines), chosen - 3, 13, 24, 7, count, 1,
+               g.dialog.MenuSelection, -4);
+  g.dialog.MenuSelection = static_cast<int16_t>(std::abs(g.dialog.MenuSelection));
+  if (g.dialog.MenuSelection == 7) {
     PlayExpertGame(g);
-  } else if (g.MenuSelection >= 2 && g.MenuSelection <= 10) {
-    SetupGame(g, g.MenuSelection);
+  } else if (g.dialog.MenuSelection >= 2 && g.dialog.MenuSelection <= 10) {
+    SetupGame(g, g.dialog.MenuSelection);
   }
   DrawPieceTray(g);
-  g.CommandCode = 200;
+  g.model.CommandCode = 200;
 }
 
 }  // namespace
@@ -92,32 +92,32 @@ void GameList(Program& g, int16_t itemCount) {
 void MainMenu(Program& g) {
   int16_t itemCount = 0;
   for (std::string_view entry : MenuEntries) {
-    g.ListItems[itemCount + 1] = std::string(entry);
+    g.dialog.ListItems[itemCount + 1] = std::string(entry);
     if (entry == "menuLoppu") break;
     ++itemCount;
   }
-  g.MenuSelection = 1;
-  ListSelector(g, std::span<std::string>(g.ListItems), 8, 8, 20, 9, itemCount, 0,
-               g.MenuSelection, -3);
-  g.MenuSelection = static_cast<int16_t>(std::abs(g.MenuSelection));
+  g.dialog.MenuSelection = 1;
+  ListSelector(g, std::span<std::string>(g.dialog.ListItems), 8, 8, 20, 9, itemCount, 0,
+               g.dialog.MenuSelection, -3);
+  g.dialog.MenuSelection = static_cast<int16_t>(std::abs(g.dialog.MenuSelection));
 
   // The command goes by the entry's text, so the list's line commands can
   // never make the menu run another command than the one shown.
-  const std::string command = Lower(g.ListItems[g.MenuSelection]);
+  const std::string command = Lower(g.dialog.ListItems[g.dialog.MenuSelection]);
   if (command == "put pieces") {
-    g.CommandCode = 100;
+    g.model.CommandCode = 100;
   } else if (command == "solve") {
-    g.CommandCode = 50;
+    g.model.CommandCode = 50;
   } else if (command == "show solutions") {
     SlideShow(g);
   } else if (command == "save solutions") {
     SaveSolutionsDialog(g);
-    if (!g.SaveFileName.empty()) WriteSolutionsFile(g);
+    if (!g.dialog.SaveFileName.empty()) WriteSolutionsFile(g);
   } else if (command == "remove pieces") {
     ResetBoard(g);
-    DrawBoard(g, g.PlayRow, g.PlayCol);
+    DrawBoard(g, g.model.PlayRow, g.model.PlayCol);
     DrawPieceTray(g);
-    g.CommandCode = 10;
+    g.model.CommandCode = 10;
   } else if (command == "show statistics") {
     StatisticsScreen(g);
   } else if (command == "help") {
@@ -126,12 +126,12 @@ void MainMenu(Program& g) {
     GameList(g, itemCount);
   } else if (command == "vartel") {
     SetupGame(g, 11);
-    g.CommandCode = 200;
+    g.model.CommandCode = 200;
   } else if (command == "table of honor") {
-    const float points = g.Points;
-    g.Points = -2;
+    const float points = g.model.Points;
+    g.model.Points = -2;
     TableOfHonor(g);
-    g.Points = points;
+    g.model.Points = points;
   } else if (command == "dos  cmd.exe") {
     CommandShell(g);
   } else if (command == "exit") {

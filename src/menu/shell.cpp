@@ -14,7 +14,7 @@ void CommandShell(Program& g) {
   RestoreScreen(g);
   if (!failure.empty()) {
     // No shell could start: say why, over the game screen, until a key.
-    g.TextLines[0] = "Cannot start the shell: " + failure;
+    g.dialog.TextLines[0] = "Cannot start the shell: " + failure;
     PromptDialog(g, 14, 4, 72, 1, 1, 0, 1, 1, 13, 7, 15);
   }
 }

@@ -9,23 +9,23 @@ namespace lumora {
 
 void StatisticsScreen(Program& g) {
   int64_t piecesPut = 0;
-  for (int level = 1; level <= g.PieceCount; ++level) piecesPut += g.PlacementsAtLevel[level];
-  const int32_t solutions = g.PlacementsAtLevel[g.PieceCount];
+  for (int level = 1; level <= g.model.PieceCount; ++level) piecesPut += g.search.PlacementsAtLevel[level];
+  const int32_t solutions = g.search.PlacementsAtLevel[g.model.PieceCount];
   const float timeUsed = SearchSeconds(g);
   const float perSolution = timeUsed / static_cast<float>(solutions == 0 ? 1 : solutions);
   const float rateTime = timeUsed == 0 ? 1.0f : timeUsed;
 
-  g.TextLines[0] = "  Statistics";
-  g.TextLines[1] = "  Number of solutions   " + FormatMask(solutions, "###########");
-  g.TextLines[2] = "  Time used             " + FormatMask(timeUsed, "########.## sec");
-  g.TextLines[3] = "  Time/solution         " + FormatMask(perSolution, "#######.### sec");
-  g.TextLines[4] = "  Attempts to solve     " + FormatMask(g.AttemptCount, "###########");
-  g.TextLines[5] = "  Pieces put            " + FormatMask(static_cast<double>(piecesPut), "###########");
-  g.TextLines[6] = "  Attempts/sec          " +
-                   FormatMask(static_cast<float>(g.AttemptCount) / rateTime, "###########");
-  g.TextLines[7] = "  Pieces/sec            " +
+  g.dialog.TextLines[0] = "  Statistics";
+  g.dialog.TextLines[1] = "  Number of solutions   " + FormatMask(solutions, "###########");
+  g.dialog.TextLines[2] = "  Time used             " + FormatMask(timeUsed, "########.## sec");
+  g.dialog.TextLines[3] = "  Time/solution         " + FormatMask(perSolution, "#######.### sec");
+  g.dialog.TextLines[4] = "  Attempts to solve     " + FormatMask(g.search.AttemptCount, "###########");
+  g.dialog.TextLines[5] = "  Pieces put            " + FormatMask(static_cast<double>(piecesPut), "###########");
+  g.dialog.TextLines[6] = "  Attempts/sec          " +
+                   FormatMask(static_cast<float>(g.search.AttemptCount) / rateTime, "###########");
+  g.dialog.TextLines[7] = "  Pieces/sec            " +
                    FormatMask(static_cast<float>(piecesPut) / rateTime, "###########");
-  g.TextLines[9] = "";
+  g.dialog.TextLines[9] = "";
   PromptDialog(g, 14, 28, 46, 8, 1, 1, 7, 0, 13, 15, 7);
 }
 

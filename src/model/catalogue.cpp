@@ -197,28 +197,28 @@ int ItemValue(std::string_view item) {
 }  // namespace
 
 std::string ReadPieceItem(Program& g, int n) {
-  if (n == 0) g.CatalogueCursor = 0;
-  if (n == 10) g.CatalogueCursor = PentominoSetEnd;
-  g.CatalogueCursor = static_cast<int16_t>(g.CatalogueCursor + n);
-  if (g.CatalogueCursor < 1 || g.CatalogueCursor > CatalogueSize) return {};
-  const std::string_view item = CatalogueItems[g.CatalogueCursor - 1];
-  if (item == "loppu") g.CatalogueCursor = 0;
+  if (n == 0) g.model.CatalogueCursor = 0;
+  if (n == 10) g.model.CatalogueCursor = PentominoSetEnd;
+  g.model.CatalogueCursor = static_cast<int16_t>(g.model.CatalogueCursor + n);
+  if (g.model.CatalogueCursor < 1 || g.model.CatalogueCursor > CatalogueSize) return {};
+  const std::string_view item = CatalogueItems[g.model.CatalogueCursor - 1];
+  if (item == "loppu") g.model.CatalogueCursor = 0;
   return std::string(item);
 }
 
 void LoadPieceSet(Program& g) {
-  ReadPieceItem(g, g.ShapeSteps == 4 ? 0 : 10);
+  ReadPieceItem(g, g.model.ShapeSteps == 4 ? 0 : 10);
   int k = 0;
-  for (int p = 1; p <= g.PieceCount; ++p) {
-    auto& piece = g.PieceState[p];
-    g.PieceLetter[p] = ReadPieceItem(g, 1);
+  for (int p = 1; p <= g.model.PieceCount; ++p) {
+    auto& piece = g.model.PieceState[p];
+    g.model.PieceLetter[p] = ReadPieceItem(g, 1);
     piece[OrientationCount] = static_cast<int16_t>(ItemValue(ReadPieceItem(g, 1)));
     piece[ShapeBase] = static_cast<int16_t>(k);
     for (int o = 1; o <= piece[OrientationCount]; ++o) {
       ++k;
-      auto& steps = g.ShapeTable[k];
+      auto& steps = g.model.ShapeTable[k];
       steps[0] = 0;
-      for (int j = 1; j <= g.ShapeSteps; ++j) {
+      for (int j = 1; j <= g.model.ShapeSteps; ++j) {
         const int v = ItemValue(ReadPieceItem(g, 1));
         steps[j] = static_cast<int16_t>(v);
         if (v < 0) {
@@ -226,9 +226,9 @@ void LoadPieceSet(Program& g) {
           // from there back to its enclosed cell.
           const int h = -v % 100;
           steps[j] = static_cast<int16_t>((-v - h) / 100);
-          steps[g.ShapeSteps + 1] = static_cast<int16_t>(-h);
+          steps[g.model.ShapeSteps + 1] = static_cast<int16_t>(-h);
         }
-        if (steps[j] > 5) steps[j] = static_cast<int16_t>(steps[j] + g.BoardWidth - 12);
+        if (steps[j] > 5) steps[j] = static_cast<int16_t>(steps[j] + g.model.BoardWidth - 12);
       }
     }
   }

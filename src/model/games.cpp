@@ -43,25 +43,25 @@ int16_t BarStart(double scale, double r) { return static_cast<int16_t>(1 + std::
 // Draws the random hole or cross of games 7 to 10; the board is rebuilt from
 // these values by every ResetBoard until the game is set up again.
 void DrawRandomShape(Program& g) {
-  switch (g.GameId) {
+  switch (g.model.GameId) {
     case 7: {
       g.con.Randomize(g.con.Clock());
       const int a = static_cast<int>(std::nearbyint(6 * g.con.Random()));
       const int b = static_cast<int>(std::nearbyint(6 * g.con.Random()));
-      g.HoleCell = static_cast<int16_t>(11 + 10 * a + b);
+      g.model.HoleCell = static_cast<int16_t>(11 + 10 * a + b);
       break;
     }
     case 8:
-      g.CrossRow = BarStart(5.996, g.con.Random());
-      g.CrossCol = BarStart(6.997, g.con.Random());
+      g.model.CrossRow = BarStart(5.996, g.con.Random());
+      g.model.CrossCol = BarStart(6.997, g.con.Random());
       break;
     case 9:
-      g.CrossRow = BarStart(8.999, g.con.Random());
-      g.CrossCol = BarStart(9.991, g.con.Random());
+      g.model.CrossRow = BarStart(8.999, g.con.Random());
+      g.model.CrossCol = BarStart(9.991, g.con.Random());
       break;
     case 10:
-      g.CrossRow = BarStart(4.99, g.con.Random());
-      g.CrossCol = BarStart(3.993, g.con.Random());
+      g.model.CrossRow = BarStart(4.99, g.con.Random());
+      g.model.CrossCol = BarStart(3.993, g.con.Random());
       break;
     default:
       break;
@@ -70,13 +70,13 @@ void DrawRandomShape(Program& g) {
 
 // Opens the two bars of a cross (bar width k + 1) in an all-wall grid.
 void OpenCross(Program& g, int k) {
-  const int w = g.BoardWidth;
-  for (int cell = 0; cell <= g.LastCell + 10; ++cell) g.BoardGrid[cell] = WallCell;
-  for (int row = g.CrossRow; row <= g.CrossRow + k; ++row) {
-    for (int col = 1; col <= w - 2; ++col) g.BoardGrid[row * w + col] = EmptyCell;
+  const int w = g.model.BoardWidth;
+  for (int cell = 0; cell <= g.model.LastCell + 10; ++cell) g.model.BoardGrid[cell] = WallCell;
+  for (int row = g.model.CrossRow; row <= g.model.CrossRow + k; ++row) {
+    for (int col = 1; col <= w - 2; ++col) g.model.BoardGrid[row * w + col] = EmptyCell;
   }
-  for (int row = 1; row <= g.BoardHeight; ++row) {
-    for (int col = g.CrossCol; col <= g.CrossCol + k; ++col) g.BoardGrid[row * w + col] = EmptyCell;
+  for (int row = 1; row <= g.model.BoardHeight; ++row) {
+    for (int col = g.model.CrossCol; col <= g.model.CrossCol + k; ++col) g.model.BoardGrid[row * w + col] = EmptyCell;
   }
 }
 
@@ -84,7 +84,7 @@ void OpenCross(Program& g, int k) {
 
 void InitPalette(Program& g) {
   static constexpr int16_t Colours[16] = {0, 9, 12, 13, 4, 2, 15, 7, 11, 14, 10, 3, 5, 1, 8, 6};
-  for (int i = 0; i < 16; ++i) g.Palette[i] = Colours[i];
+  for (int i = 0; i < 16; ++i) g.model.Palette[i] = Colours[i];
 }
 
 void SetupGame(Program& g, int game) {
@@ -92,57 +92,57 @@ void SetupGame(Program& g, int game) {
   // it is rather than half switching to nothing.
   if (game < 1 || game > VartelGame) return;
 
-  g.PieceCount = 12;
-  g.ShapeSteps = 4;
-  g.GameId = static_cast<int16_t>(game);
+  g.model.PieceCount = 12;
+  g.model.ShapeSteps = 4;
+  g.model.GameId = static_cast<int16_t>(game);
   const GameLayout& layout = GameLayouts[game];
-  g.BoardHeight = layout.height;
-  g.BoardWidth = layout.width;
-  g.PlayRow = layout.playRow;
-  g.PlayCol = layout.playCol;
-  g.SearchRow = layout.searchRow;
-  g.SearchCol = layout.searchCol != 0 ? layout.searchCol
+  g.model.BoardHeight = layout.height;
+  g.model.BoardWidth = layout.width;
+  g.model.PlayRow = layout.playRow;
+  g.model.PlayCol = layout.playCol;
+  g.model.SearchRow = layout.searchRow;
+  g.model.SearchCol = layout.searchCol != 0 ? layout.searchCol
                                       : static_cast<int16_t>(82 - 2 * layout.width - layout.playCol);
-  g.LabelGap = layout.labelGap;
+  g.model.LabelGap = layout.labelGap;
   if (game == VartelGame) {
-    g.PieceCount = 14;
-    g.ShapeSteps = 9;
+    g.model.PieceCount = 14;
+    g.model.ShapeSteps = 9;
   }
-  if (game == 1) g.Points = 0;
+  if (game == 1) g.model.Points = 0;
   DrawRandomShape(g);
 
-  g.LastCell = static_cast<int16_t>(g.BoardWidth * (g.BoardHeight + 2) - 1);
-  g.BottomRowCell = static_cast<int16_t>(g.BoardWidth * g.BoardHeight + 1);
+  g.model.LastCell = static_cast<int16_t>(g.model.BoardWidth * (g.model.BoardHeight + 2) - 1);
+  g.model.BottomRowCell = static_cast<int16_t>(g.model.BoardWidth * g.model.BoardHeight + 1);
   LoadPieceSet(g);
   ResetBoard(g);
   DrawPieceTray(g);
 }
 
 void ResetBoard(Program& g) {
-  const int w = g.BoardWidth;
-  for (int cell = 0; cell <= g.LastCell; ++cell) g.BoardGrid[cell] = WallCell;
-  for (int row = 1; row <= g.BoardHeight; ++row) {
-    for (int col = 1; col <= w - 2; ++col) g.BoardGrid[row * w + col] = EmptyCell;
+  const int w = g.model.BoardWidth;
+  for (int cell = 0; cell <= g.model.LastCell; ++cell) g.model.BoardGrid[cell] = WallCell;
+  for (int row = 1; row <= g.model.BoardHeight; ++row) {
+    for (int col = 1; col <= w - 2; ++col) g.model.BoardGrid[row * w + col] = EmptyCell;
   }
-  for (int p = 1; p <= g.PieceCount; ++p) {
-    g.PieceState[p][Orientation] = 0;
-    g.PieceState[p][Anchor] = g.BoardWidth;
+  for (int p = 1; p <= g.model.PieceCount; ++p) {
+    g.model.PieceState[p][Orientation] = 0;
+    g.model.PieceState[p][Anchor] = g.model.BoardWidth;
   }
   ApplyBoardShape(g);
 }
 
 void ApplyBoardShape(Program& g) {
-  g.LastCell = static_cast<int16_t>(g.BoardWidth * (g.BoardHeight + 2) - 1);
-  auto wall = [&g](int cell) { g.BoardGrid[cell] = WallCell; };
-  switch (g.GameId) {
+  g.model.LastCell = static_cast<int16_t>(g.model.BoardWidth * (g.model.BoardHeight + 2) - 1);
+  auto wall = [&g](int cell) { g.model.BoardGrid[cell] = WallCell; };
+  switch (g.model.GameId) {
     case 6:
       for (int cell : {44, 45, 54, 55}) wall(cell);
       break;
     case 7:
-      wall(g.HoleCell);
-      wall(g.HoleCell + 1);
-      wall(g.HoleCell + g.BoardWidth);
-      wall(g.HoleCell + g.BoardWidth + 1);
+      wall(g.model.HoleCell);
+      wall(g.model.HoleCell + 1);
+      wall(g.model.HoleCell + g.model.BoardWidth);
+      wall(g.model.HoleCell + g.model.BoardWidth + 1);
       break;
     case 8:
       OpenCross(g, 3);

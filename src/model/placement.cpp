@@ -6,43 +6,43 @@ namespace {
 
 // Orientation o of piece p as its row of ShapeTable.
 inline const std::array<int16_t, 16>& StepsOf(const Program& g, int p, int o) {
-  return g.ShapeTable[g.PieceState[p][ShapeBase] + o];
+  return g.model.ShapeTable[g.model.PieceState[p][ShapeBase] + o];
 }
 
 // True when the vartel set is loaded and p is its A, which owns an enclosed
 // cell one extra (negative) step after its last square.
-inline bool IsVartelA(const Program& g, int p) { return p == 1 && g.ShapeSteps > 5; }
+inline bool IsVartelA(const Program& g, int p) { return p == 1 && g.model.ShapeSteps > 5; }
 
 // Occupancy check and writing of the squares; returns the last square's cell,
 // or -1 when the piece does not fit and nothing was changed.
 inline int PutSquares(Program& g, int p, int o, int a) {
   const auto& steps = StepsOf(g, p, o);
   int c = a;
-  for (int j = 0; j <= g.ShapeSteps; ++j) {
+  for (int j = 0; j <= g.model.ShapeSteps; ++j) {
     c += steps[j];
-    if (g.BoardGrid[c] != EmptyCell) return -1;
+    if (g.model.BoardGrid[c] != EmptyCell) return -1;
   }
   if (a == 0) return -1;
   c = a;
-  for (int j = 0; j <= g.ShapeSteps; ++j) {
+  for (int j = 0; j <= g.model.ShapeSteps; ++j) {
     c += steps[j];
-    g.BoardGrid[c] = static_cast<int16_t>(p);
+    g.model.BoardGrid[c] = static_cast<int16_t>(p);
   }
-  g.PieceState[p][Orientation] = static_cast<int16_t>(o);
-  g.PieceState[p][Anchor] = static_cast<int16_t>(a);
+  g.model.PieceState[p][Orientation] = static_cast<int16_t>(o);
+  g.model.PieceState[p][Anchor] = static_cast<int16_t>(a);
   return c;
 }
 
 // Clears the piece's squares, and with extraStep also its enclosed cell.
 inline void ClearSquares(Program& g, int p, bool extraStep) {
-  auto& piece = g.PieceState[p];
+  auto& piece = g.model.PieceState[p];
   if (piece[Orientation] == 0) return;
   const auto& steps = StepsOf(g, p, piece[Orientation]);
-  const int last = g.ShapeSteps + (extraStep ? 1 : 0);
+  const int last = g.model.ShapeSteps + (extraStep ? 1 : 0);
   int c = piece[Anchor];
   for (int j = 0; j <= last; ++j) {
     c += steps[j];
-    g.BoardGrid[c] = EmptyCell;
+    g.model.BoardGrid[c] = EmptyCell;
   }
   piece[Orientation] = 0;
 }
@@ -52,7 +52,7 @@ inline void ClearSquares(Program& g, int p, bool extraStep) {
 void PlacePiece(Program& g, int p, int o, int a) {
   int c = PutSquares(g, p, o, a);
   if (c < 0) return;
-  if (g.ShapeSteps > 5 || c <= g.BottomRowCell) return;
+  if (g.model.ShapeSteps > 5 || c <= g.model.BottomRowCell) return;
 
   // Dead-region test for a pentomino reaching into the bottom row: walking
   // back over the piece's squares, count the empty cells between each run of
@@ -63,10 +63,10 @@ void PlacePiece(Program& g, int p, int o, int a) {
   // in the row: the cells beyond a hole belong to the same closed-off area,
   // and stopping at the hole would throw away boards that can be completed.
   const auto& steps = StepsOf(g, p, o);
-  const auto& grid = g.BoardGrid;
-  const int width = g.BoardWidth;
+  const auto& grid = g.model.BoardGrid;
+  const int width = g.model.BoardWidth;
   int n = 0;
-  int j = g.ShapeSteps;
+  int j = g.model.ShapeSteps;
   while (j >= 1) {
     int t = c - 1;
     while (grid[t] == p) {  // the run of squares left of c: c moves to its first
@@ -88,29 +88,29 @@ void PlacePieceUnchecked(Program& g, int p, int o, int a) { PutSquares(g, p, o, 
 
 void PlacePieceAtCursor(Program& g, int p, int o, int a) {
   const auto& steps = StepsOf(g, p, o);
-  const int last = g.ShapeSteps + (IsVartelA(g, p) ? 1 : 0);
+  const int last = g.model.ShapeSteps + (IsVartelA(g, p) ? 1 : 0);
   bool covered = false;
   int c = a;
   for (int j = 0; j <= last; ++j) {
     c += steps[j];
-    if (c == g.CursorCell) covered = true;
-    if (g.BoardGrid[c] != EmptyCell) return;
+    if (c == g.model.CursorCell) covered = true;
+    if (g.model.BoardGrid[c] != EmptyCell) return;
   }
   if (!covered) return;
   c = a;
   for (int j = 0; j <= last; ++j) {
     c += steps[j];
-    g.BoardGrid[c] = steps[j] < 0 ? WallCell : static_cast<int16_t>(p);
+    g.model.BoardGrid[c] = steps[j] < 0 ? WallCell : static_cast<int16_t>(p);
   }
-  g.PieceState[p][Orientation] = static_cast<int16_t>(o);
-  g.PieceState[p][Anchor] = static_cast<int16_t>(a);
+  g.model.PieceState[p][Orientation] = static_cast<int16_t>(o);
+  g.model.PieceState[p][Anchor] = static_cast<int16_t>(a);
 }
 
 int EnclosedCell(const Program& g, int p, int o, int a) {
   if (!IsVartelA(g, p) || o < 1) return -1;
   const auto& steps = StepsOf(g, p, o);
   int c = a;
-  for (int j = 0; j <= g.ShapeSteps + 1; ++j) c += steps[j];
+  for (int j = 0; j <= g.model.ShapeSteps + 1; ++j) c += steps[j];
   return c;
 }
 

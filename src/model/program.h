@@ -1,7 +1,9 @@
-// The program-wide state: every table and variable that the procedures of
-// the game share, created once in main and passed by reference. The members
-// are grouped by the subsystem that owns them; each group is a plain struct
-// so that a test can build a fresh state over a scripted console.
+// The program-wide state, created once in main and passed by reference: the
+// console, and the state of each subsystem as a named part (the puzzle
+// model, the drawn-board cache, the search counters, the solution store, the
+// dialog texts, the Expert game). Each part is a plain struct, so a test can
+// build a fresh state over a scripted console and a procedure can take only
+// the part it needs.
 #pragma once
 
 #include <array>
@@ -199,7 +201,10 @@ struct ExpertData {
 // The Expert game's clock and board player (expert/expert.h).
 class ExpertDriver;
 
-struct Program : PuzzleModel, DrawnBoardCache, SearchCounters, SolutionStoreData, DialogData, ExpertData {
+// The whole program: the console it runs on and the state of each
+// subsystem as a part of its own. A procedure that needs one part takes that
+// part; one that needs several, or the console as well, takes the Program.
+struct Program {
   // expertDriver: null for the game's own clock thread and board editor.
   explicit Program(Console& console, ExpertDriver* expertDriver = nullptr)
       : con(console), scr(console.screen()), expertDriver(expertDriver) {}
@@ -210,6 +215,13 @@ struct Program : PuzzleModel, DrawnBoardCache, SearchCounters, SolutionStoreData
   Screen& scr;
   Seams seams;
   ExpertDriver* const expertDriver;
+
+  PuzzleModel model;
+  DrawnBoardCache drawn;
+  SearchCounters search;
+  SolutionStoreData store;
+  DialogData dialog;
+  ExpertData expert;
 };
 
 }  // namespace lumora

@@ -14,14 +14,14 @@ constexpr int VartelPieces = 14;
 class KeptState {
  public:
   explicit KeptState(Program& g)
-      : g_(g), counters_(g), board_(g.BoardGrid), pieces_(g.PieceState), levels_(g.LevelCell),
-        command_(g.CommandCode) {}
+      : g_(g), counters_(g.search), board_(g.model.BoardGrid), pieces_(g.model.PieceState), levels_(g.model.LevelCell),
+        command_(g.model.CommandCode) {}
   ~KeptState() {
-    static_cast<SearchCounters&>(g_) = counters_;
-    g_.BoardGrid = board_;
-    g_.PieceState = pieces_;
-    g_.LevelCell = levels_;
-    g_.CommandCode = command_;
+    g_.search = counters_;
+    g_.model.BoardGrid = board_;
+    g_.model.PieceState = pieces_;
+    g_.model.LevelCell = levels_;
+    g_.model.CommandCode = command_;
   }
   KeptState(const KeptState&) = delete;
   KeptState& operator=(const KeptState&) = delete;
@@ -36,8 +36,8 @@ class KeptState {
 };
 
 int FirstEmptyCell(const Program& g) {
-  for (int c = g.BoardWidth + 1; c <= g.LastCell; ++c) {
-    if (g.BoardGrid[c] == EmptyCell) return c;
+  for (int c = g.model.BoardWidth + 1; c <= g.model.LastCell; ++c) {
+    if (g.model.BoardGrid[c] == EmptyCell) return c;
   }
   return -1;
 }
@@ -47,33 +47,33 @@ int FirstEmptyCell(const Program& g) {
 Hint FindHint(Program& g) {
   Hint hint;
   const int first = FirstEmptyCell(g);
-  if (first < 0 || g.NextLevel < 1) return hint;
+  if (first < 0 || g.model.NextLevel < 1) return hint;
   QuietSearch quiet;
   {
     KeptState kept(g);
     // As the editor leaves it for "Solve": the counters afresh and the
     // scan starting at the first playable cell.
-    g.Quiet = &quiet;
-    g.ShowLevel = ShowFast;
-    g.WatchedPace = false;
-    g.CommandCode = 0;
-    g.SolutionCount = 0;
-    g.AttemptCount = 0;
-    g.PlacementsAtLevel.fill(0);
-    for (int i = 0; i < g.NextLevel && i < static_cast<int>(g.LevelCell.size()); ++i) {
-      g.LevelCell[i] = static_cast<int16_t>(g.BoardWidth + 1);
+    g.search.Quiet = &quiet;
+    g.search.ShowLevel = ShowFast;
+    g.search.WatchedPace = false;
+    g.model.CommandCode = 0;
+    g.search.SolutionCount = 0;
+    g.search.AttemptCount = 0;
+    g.search.PlacementsAtLevel.fill(0);
+    for (int i = 0; i < g.model.NextLevel && i < static_cast<int>(g.model.LevelCell.size()); ++i) {
+      g.model.LevelCell[i] = static_cast<int16_t>(g.model.BoardWidth + 1);
     }
-    g.SearchStartTime = ClockNow(g);
-    g.LastRefreshTime = g.SearchStartTime;
-    if (g.PieceCount == VartelPieces) {
-      SearchLevelTwins(g, g.NextLevel);
+    g.search.SearchStartTime = ClockNow(g);
+    g.search.LastRefreshTime = g.search.SearchStartTime;
+    if (g.model.PieceCount == VartelPieces) {
+      SearchLevelTwins(g, g.model.NextLevel);
     } else {
-      SearchLevel(g, g.NextLevel);
+      SearchLevel(g, g.model.NextLevel);
     }
   }
   if (quiet.solved) {
     const int p = quiet.board[first];
-    if (p < 1 || p > g.PieceCount) return hint;
+    if (p < 1 || p > g.model.PieceCount) return hint;
     hint.outcome = Hint::Outcome::Completes;
     hint.piece = p;
     hint.orientation = quiet.pieces[p][Orientation];

@@ -33,9 +33,9 @@ int LeafOf(Variant variant) {
 }
 
 void PrintSolutionLabel(Program& g, const char* trailingSpaces) {
-  g.scr.Locate(g.PlayRow - g.LabelGap, g.PlayCol);
+  g.scr.Locate(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol);
   g.scr.Print("Solution");
-  g.scr.PrintNumber(g.SolutionCount);
+  g.scr.PrintNumber(g.search.SolutionCount);
   g.scr.Print(trailingSpaces);
   PadSolutionLabel(g);
 }
@@ -43,30 +43,30 @@ void PrintSolutionLabel(Program& g, const char* trailingSpaces) {
 // Counts the solution on the board and shows it on the play board unless
 // the last one shown is less than 0.6 seconds old.
 void CountAndShowPaced(Program& g) {
-  ++g.SolutionCount;
-  g.LastRefreshTime = g.SearchEndTime;
+  ++g.search.SolutionCount;
+  g.search.LastRefreshTime = g.search.SearchEndTime;
   const float now = ClockNow(g);
-  if (ClockSpan(g.LastRefreshTime, now) > SolutionShowSeconds) {
-    g.LastRefreshTime = 0;  // the controls print the time and redraw at once
-    g.SearchEndTime = now;
+  if (ClockSpan(g.search.LastRefreshTime, now) > SolutionShowSeconds) {
+    g.search.LastRefreshTime = 0;  // the controls print the time and redraw at once
+    g.search.SearchEndTime = now;
     SearchControls(g);
-    DrawBoard(g, g.PlayRow, g.PlayCol);
+    DrawBoard(g, g.model.PlayRow, g.model.PlayCol);
     PrintSolutionLabel(g, "      ");
   }
 }
 
 // The mirror search shows every solution.
 void CountAndShowMirrored(Program& g) {
-  ++g.SolutionCount;
-  g.LastRefreshTime = g.SearchEndTime;
+  ++g.search.SolutionCount;
+  g.search.LastRefreshTime = g.search.SearchEndTime;
   const float now = ClockNow(g);
-  if (ClockSpan(g.LastRefreshTime, now) < MirrorControlSeconds) {
-    g.LastRefreshTime = 0;
+  if (ClockSpan(g.search.LastRefreshTime, now) < MirrorControlSeconds) {
+    g.search.LastRefreshTime = 0;
     SearchControls(g);
   }
-  g.SearchEndTime = ClockNow(g);
+  g.search.SearchEndTime = ClockNow(g);
   PrintSolutionLabel(g, "          ");
-  DrawBoard(g, g.PlayRow, g.PlayCol);
+  DrawBoard(g, g.model.PlayRow, g.model.PlayCol);
 }
 
 // The engine is built twice, for the x86-64 baseline and for processors
@@ -89,7 +89,7 @@ LUMORA_ENGINE_CLONES void RunWith(Program& g, int level) {
   engine::Engine<N, V, Squares> search(g, tables);
   // LeafFlag is set by every placement and cleared by the attempt count
   // after it, so a search that placed a piece leaves it clear.
-  if (search.Run(level)) g.LeafFlag[LeafOf(V)] = 0;
+  if (search.Run(level)) g.search.LeafFlag[LeafOf(V)] = 0;
 }
 
 // The games search the pentomino set (63 orientations of 5 squares) level
@@ -99,7 +99,7 @@ constexpr int PentominoSteps = 4;
 constexpr int VartelSteps = 9;
 
 void RequireSet(const Program& g, int shapeSteps, const char* search) {
-  if (g.ShapeSteps != shapeSteps) {
+  if (g.model.ShapeSteps != shapeSteps) {
     throw std::logic_error(std::string(search) + " does not search this piece set");
   }
 }
@@ -109,11 +109,11 @@ void RequireSet(const Program& g, int shapeSteps, const char* search) {
 namespace engine {
 
 void HandleSolution(Program& g, Variant variant) {
-  if (g.Quiet != nullptr) {
-    g.Quiet->solved = true;
-    g.Quiet->board = g.BoardGrid;
-    g.Quiet->pieces = g.PieceState;
-    g.CommandCode = SearchInterrupted;
+  if (g.search.Quiet != nullptr) {
+    g.search.Quiet->solved = true;
+    g.search.Quiet->board = g.model.BoardGrid;
+    g.search.Quiet->pieces = g.model.PieceState;
+    g.model.CommandCode = SearchInterrupted;
     return;
   }
   switch (variant) {

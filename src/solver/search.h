@@ -16,17 +16,17 @@ void PrintElapsed(Program& g, long long seconds);
 // around the drawing: `drawing` draws the board.
 template <typename Drawing>
 void DrawOwed(Program& g, Drawing drawing) {
-  const auto debt = g.ElapsedOwed;
-  g.ElapsedOwed = SearchCounters::ElapsedDebt::None;
+  const auto debt = g.search.ElapsedOwed;
+  g.search.ElapsedOwed = SearchCounters::ElapsedDebt::None;
   drawing();
   if (debt == SearchCounters::ElapsedDebt::BeforeDrawing) {
     // Printed after an earlier drawing, which leaves the same cursor and
     // colours as this one; the board is then drawn again over nothing new,
     // for the cursor and the colours.
-    PrintElapsed(g, g.ElapsedOwedSeconds);
+    PrintElapsed(g, g.search.ElapsedOwedSeconds);
     drawing();
   } else if (debt == SearchCounters::ElapsedDebt::AfterDrawing) {
-    PrintElapsed(g, g.ElapsedOwedSeconds);
+    PrintElapsed(g, g.search.ElapsedOwedSeconds);
   }
 }
 

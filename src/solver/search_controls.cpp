@@ -31,12 +31,12 @@ void FormatElapsed(Program& g, long long seconds) {
     v /= 10;
   } while (v != 0);
   int length = 0;
-  g.ElapsedChars[length++] = seconds < 0 ? '-' : ' ';
-  while (n > 0) g.ElapsedChars[length++] = digits[--n];
-  for (int i = 0; i < 3; ++i) g.ElapsedChars[length++] = ' ';
-  g.ElapsedLength = static_cast<int16_t>(length);
-  g.ElapsedSeconds = seconds;
-  g.ElapsedFormatted = true;
+  g.search.ElapsedChars[length++] = seconds < 0 ? '-' : ' ';
+  while (n > 0) g.search.ElapsedChars[length++] = digits[--n];
+  for (int i = 0; i < 3; ++i) g.search.ElapsedChars[length++] = ' ';
+  g.search.ElapsedLength = static_cast<int16_t>(length);
+  g.search.ElapsedSeconds = seconds;
+  g.search.ElapsedFormatted = true;
 }
 
 }  // namespace
@@ -47,60 +47,60 @@ void FormatElapsed(Program& g, long long seconds) {
 void PrintElapsed(Program& g, long long seconds) {
   if (g.scr.Owes()) {
     // The search's drawing is owed: the text goes with it.
-    g.ElapsedOwed = SearchCounters::ElapsedDebt::AfterDrawing;
-    g.ElapsedOwedSeconds = seconds;
+    g.search.ElapsedOwed = SearchCounters::ElapsedDebt::AfterDrawing;
+    g.search.ElapsedOwedSeconds = seconds;
     return;
   }
   Screen& screen = g.scr;
   const Screen& shown = screen;
-  const bool sameText = g.ElapsedFormatted && g.ElapsedSeconds == seconds;
+  const bool sameText = g.search.ElapsedFormatted && g.search.ElapsedSeconds == seconds;
   if (!sameText) FormatElapsed(g, seconds);
-  const int length = g.ElapsedLength;
-  const int row = g.SearchRow - g.LabelGap;
-  const int col = g.SearchCol - 1;
+  const int length = g.search.ElapsedLength;
+  const int row = g.model.SearchRow - g.model.LabelGap;
+  const int col = g.model.SearchCol - 1;
   const int end = col + length;
   // Where and in which colours the text goes, as one number.
   const int place = ((row * 128 + col) * 16 + screen.Fore()) * 16 + screen.Back();
   if (row >= 1 && row <= Screen::Rows && col >= 1 && end <= Screen::Cols) {
     // Unless the text, its place or its colours changed or something was
     // written to the screen since it was last seen there, it still is.
-    bool same = sameText && g.ElapsedShownPlace == place &&
-                g.ElapsedShownVersion == screen.CellVersion();
+    bool same = sameText && g.search.ElapsedShownPlace == place &&
+                g.search.ElapsedShownVersion == screen.CellVersion();
     if (!same) {
       const auto fore = static_cast<uint8_t>(screen.Fore());
       const auto back = static_cast<uint8_t>(screen.Back());
       const Screen::Cell* cells = &shown.At(row, col);
       same = true;
       for (int i = 0; i < length; ++i) {
-        same = same && cells[i] == Screen::Cell{static_cast<uint8_t>(g.ElapsedChars[i]), fore, back};
+        same = same && cells[i] == Screen::Cell{static_cast<uint8_t>(g.search.ElapsedChars[i]), fore, back};
       }
     }
     if (same) {
-      g.ElapsedShownVersion = screen.CellVersion();
-      g.ElapsedShownPlace = place;
+      g.search.ElapsedShownVersion = screen.CellVersion();
+      g.search.ElapsedShownPlace = place;
       if (screen.CursorRow() != row || screen.CursorCol() != end) screen.Locate(row, end);
       return;
     }
   }
   screen.Locate(row, col);
-  screen.Print(std::string_view(g.ElapsedChars.data(), static_cast<size_t>(length)));
-  g.ElapsedShownVersion = screen.CellVersion();
-  g.ElapsedShownPlace = place;
+  screen.Print(std::string_view(g.search.ElapsedChars.data(), static_cast<size_t>(length)));
+  g.search.ElapsedShownVersion = screen.CellVersion();
+  g.search.ElapsedShownPlace = place;
 }
 
 namespace {
 
 // Brings BoardGrid up to date when a search is running.
 void WriteSearchBoard(Program& g) {
-  if (g.RunningSearch != nullptr) g.RunningSearch->WriteBoard();
+  if (g.search.RunningSearch != nullptr) g.search.RunningSearch->WriteBoard();
 }
 
 void RefuseFastMode(Program& g) {
-  g.TextLines[0] = "You are not qualified to use a fast search";
-  g.TextLines[1] = "You must first solve the game by  yourself";
-  g.TextLines[2] = " ";
-  g.TextLines[3] = "Press ESC to exit. ";
-  g.TextLines[4] = " ";
+  g.dialog.TextLines[0] = "You are not qualified to use a fast search";
+  g.dialog.TextLines[1] = "You must first solve the game by  yourself";
+  g.dialog.TextLines[2] = " ";
+  g.dialog.TextLines[3] = "Press ESC to exit. ";
+  g.dialog.TextLines[4] = " ";
   PromptDialog(g, 16, 28, 44, 4, 1, 1, 4, 1, 3, 11, 11);
 }
 
@@ -110,21 +110,21 @@ void RefuseFastMode(Program& g) {
 // Esc, go on at once.
 void KeepPace(Program& g) {
   int64_t placements = 0;
-  for (const int32_t n : g.PlacementsAtLevel) placements += n;
-  if (placements == g.PacedPlacements) return;
-  g.PacedPlacements = placements;
+  for (const int32_t n : g.search.PlacementsAtLevel) placements += n;
+  if (placements == g.search.PacedPlacements) return;
+  g.search.PacedPlacements = placements;
   const double now = g.con.Clock();
-  const double wait = g.PaceDue - now;
+  const double wait = g.search.PaceDue - now;
   int ms = 0;
   // (A wait a little above one step comes from a clock that reads a few
   // milliseconds late.)
   if (wait > 0 && wait <= 2 * StepSeconds) {
     ms = static_cast<int>(std::ceil(wait * 1000));
-    g.PaceDue += StepSeconds;
+    g.search.PaceDue += StepSeconds;
   } else {
     // A step that took longer than the pace, or a clock that passed
     // midnight: the pace starts over from now.
-    g.PaceDue = now + StepSeconds;
+    g.search.PaceDue = now + StepSeconds;
   }
   // The console shows the latest frame before it holds, so the step is
   // drawn even when no wait is left.
@@ -138,22 +138,22 @@ void HandleKey(Program& g, const std::string& key) {
       ExitQuestion(g);
       break;
     case 27:
-      g.SearchEndTime = ClockNow(g);
-      g.CommandCode = SearchInterrupted;
+      g.search.SearchEndTime = ClockNow(g);
+      g.model.CommandCode = SearchInterrupted;
       g.con.Beep();
       break;
     case '-':
-      g.ShowLevel = ShowSlow;
-      g.WatchedPace = true;
+      g.search.ShowLevel = ShowSlow;
+      g.search.WatchedPace = true;
       break;
     case '+':
-      g.ShowLevel = ShowFast;
+      g.search.ShowLevel = ShowFast;
       // Refused or not, the player asked for speed: the pace goes.
-      g.WatchedPace = false;
+      g.search.WatchedPace = false;
       // The fast vartel search is earned by solving the board by hand or
       // by starting from seven pieces or more.
-      if (g.HandSolved < 2 && g.SearchStartLevel < 8 && g.ShapeSteps > 5) {
-        g.ShowLevel = ShowSlow;
+      if (g.model.HandSolved < 2 && g.search.SearchStartLevel < 8 && g.model.ShapeSteps > 5) {
+        g.search.ShowLevel = ShowSlow;
         RefuseFastMode(g);
       }
       break;
@@ -172,18 +172,18 @@ float ClockSpan(float from, float to) {
 float ClockNow(Program& g) { return static_cast<float>(g.con.Clock()); }
 
 void SearchControls(Program& g) {
-  if (g.Quiet != nullptr) {
+  if (g.search.Quiet != nullptr) {
     // A quiet search only looks for a key, which stops it.
     std::string key = g.con.ReadKey();
     if (!key.empty()) {
-      g.Quiet->key = std::move(key);
-      g.CommandCode = SearchInterrupted;
+      g.search.Quiet->key = std::move(key);
+      g.model.CommandCode = SearchInterrupted;
     }
     return;
   }
-  if (g.WatchedPace && g.ShowLevel == ShowSlow && g.CommandCode != SearchInterrupted) KeepPace(g);
+  if (g.search.WatchedPace && g.search.ShowLevel == ShowSlow && g.model.CommandCode != SearchInterrupted) KeepPace(g);
   const float now = ClockNow(g);
-  const float sinceRefresh = ClockSpan(g.LastRefreshTime, now);
+  const float sinceRefresh = ClockSpan(g.search.LastRefreshTime, now);
   const std::string key = g.con.ReadKey();
   float later = now;  // the clock after the key; a key read alone takes no time
   if (!key.empty()) {
@@ -192,19 +192,19 @@ void SearchControls(Program& g) {
     // The time spent on the key (a dialog, the exit question) is no
     // search time.
     later = ClockNow(g);
-    g.SearchStartTime += ClockSpan(now, later);
-    if (g.SearchStartTime >= SecondsPerDay) g.SearchStartTime -= SecondsPerDay;
+    g.search.SearchStartTime += ClockSpan(now, later);
+    if (g.search.SearchStartTime >= SecondsPerDay) g.search.SearchStartTime -= SecondsPerDay;
     later = ClockNow(g);
   }
   if (sinceRefresh >= ElapsedShownAfter) {
-    const float elapsed = ClockSpan(g.SearchStartTime, later);
+    const float elapsed = ClockSpan(g.search.SearchStartTime, later);
     // (Never negative: whole seconds by truncation.)
     PrintElapsed(g, static_cast<long long>(elapsed));
   }
   if (sinceRefresh > RedrawSeconds) {
-    g.LastRefreshTime = now;
+    g.search.LastRefreshTime = now;
     WriteSearchBoard(g);
-    DrawBoard(g, g.SearchRow, g.SearchCol);
+    DrawBoard(g, g.model.SearchRow, g.model.SearchCol);
   }
 }
 

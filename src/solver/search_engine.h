@@ -98,10 +98,10 @@ class Engine final : public SearchBoardWriter {
 
  public:
   Engine(Program& g, const Tables<N>& t) : g_(g), t_(t) {
-    width_ = g.BoardWidth;
-    lastCell_ = g.LastCell;
-    bottomRowCell_ = g.BottomRowCell;
-    pieceCount_ = g.PieceCount;
+    width_ = g.model.BoardWidth;
+    lastCell_ = g.model.LastCell;
+    bottomRowCell_ = g.model.BottomRowCell;
+    pieceCount_ = g.model.PieceCount;
     controlsStride_ = static_cast<uint32_t>(g.con.ControlsStride());
     // The target cell lies at most here: in the level searches five
     // playable cells of the bottom row must remain.
@@ -111,18 +111,18 @@ class Engine final : public SearchBoardWriter {
     for (int at = 0; at < 64; ++at) cellOfBit_[at] = (at >> 5) * width_ + (at & 31) - RowPad;
     for (int level = 0; level <= MaxLevel; ++level) {
       levelKind_[level] = (level == pieceCount_ + 1 ? SolutionLevel : 0) |
-                          (level >= static_cast<int>(g.PlacementsAtLevel.size()) ? BeyondLevels : 0) |
+                          (level >= static_cast<int>(g.search.PlacementsAtLevel.size()) ? BeyondLevels : 0) |
                           (level == ControlLevel ? ControlsLevel : 0);
       // (The levels at and beyond the end of the counters keep none: the
       // look ahead never runs there.)
-      if (level < static_cast<int>(g.PlacementsAtLevel.size())) frames_[level].placements = &g.PlacementsAtLevel[level];
-      if (level + 1 < static_cast<int>(g.LevelCell.size())) frames_[level].upCell = &g.LevelCell[level + 1];
+      if (level < static_cast<int>(g.search.PlacementsAtLevel.size())) frames_[level].placements = &g.search.PlacementsAtLevel[level];
+      if (level + 1 < static_cast<int>(g.model.LevelCell.size())) frames_[level].upCell = &g.model.LevelCell[level + 1];
     }
     rows_.fill(~0u);
     for (int r = 0; r * width_ <= lastCell_ && r < MaxGridRows; ++r) {
       uint32_t word = ~0u;
       for (int q = 0; q < width_; ++q) {
-        if (g.BoardGrid[r * width_ + q] == EmptyCell) word &= ~(1u << (q + RowPad));
+        if (g.model.BoardGrid[r * width_ + q] == EmptyCell) word &= ~(1u << (q + RowPad));
       }
       rows_[r] = word;
     }
@@ -135,11 +135,11 @@ class Engine final : public SearchBoardWriter {
     // Unhooked however the search ends (the exit question ends the program
     // from inside it).
     struct Hook {
-      explicit Hook(Engine& e) : g(e.g_) { g.RunningSearch = &e; }
+      explicit Hook(Engine& e) : g(e.g_) { g.search.RunningSearch = &e; }
       ~Hook() {
         // A drawing still owed is done while the search's frames exist.
         g.scr.Settle();
-        g.RunningSearch = nullptr;
+        g.search.RunningSearch = nullptr;
       }
       Program& g;
     } hook(*this);
@@ -185,14 +185,14 @@ class Engine final : public SearchBoardWriter {
     first.avail = Mask<N>{};
     first.off = 0;
     for (int p = 1; p < 16; ++p) {
-      if (w.g.PieceState[p][Orientation] != 0) continue;
+      if (w.g.model.PieceState[p][Orientation] != 0) continue;
       first.off |= 1u << p;
       if (p <= pieceCount_) first.avail = first.avail | t_.pieceMask[p];
     }
     // The vartel search scans from cell 1 at every level. Every cell before
     // a level's target cell is filled, so above the first level the scan
     // from the level below's target cell finds the same cell.
-    int from = V == Variant::Twins ? 1 : w.g.LevelCell[start - 1];
+    int from = V == Variant::Twins ? 1 : w.g.model.LevelCell[start - 1];
     if (from < 0) from = 0;
     // A scan that starts beyond the last target cell finds none.
     if (from > limit_) from = limitRow_ < 0 ? 0 : limitRow_ * width_ + width_ - 1;
@@ -218,7 +218,7 @@ class Engine final : public SearchBoardWriter {
         if constexpr (DeadRegion) {
           if (plan.lastSquare > w.f->deadRegionFrom && !DeadRegionPasses(plan, w.aim.rows, w.aim.leftOf)) {
             // The piece was put and taken off again: its anchor stays.
-            w.g.PieceState[plan.piece][Anchor] = static_cast<int16_t>(w.target);
+            w.g.model.PieceState[plan.piece][Anchor] = static_cast<int16_t>(w.target);
             continue;
           }
         }
@@ -243,7 +243,7 @@ class Engine final : public SearchBoardWriter {
     const int level = w.level;
     // Most levels do nothing on entry but look for their target cell.
     if (busy_[level]) {
-      if (g.CommandCode == SearchInterrupted) return false;
+      if (g.model.CommandCode == SearchInterrupted) return false;
       if ((levelKind_[level] & (SolutionLevel | BeyondLevels)) != 0) {
         if ((levelKind_[level] & SolutionLevel) != 0) {
           depth_ = level - 1;
@@ -253,7 +253,7 @@ class Engine final : public SearchBoardWriter {
         }
         return false;
       }
-      if (g.ShowLevel == ShowSlow) {
+      if (g.search.ShowLevel == ShowSlow) {
         Controls(level - 1);
       } else if ((levelKind_[level] & ControlsLevel) != 0) {
         PacedControls(level - 1);
@@ -265,7 +265,7 @@ class Engine final : public SearchBoardWriter {
       return false;
     }
     w.target = w.row * width_ + w.col;
-    g.LevelCell[level] = static_cast<int16_t>(w.target);
+    g.model.LevelCell[level] = static_cast<int16_t>(w.target);
     w.rest = Fitting(w.f->avail, w.f->off, w.row, w.col);
     Begin(w);
     return true;
@@ -287,10 +287,10 @@ class Engine final : public SearchBoardWriter {
   // goes up to the next level.
   void Push(Walk& w, const Plan& plan) {
     Put(w.level, plan, *w.f, w.row, w.col, w.target);
-    ++w.g.PlacementsAtLevel[w.level];
+    ++w.g.search.PlacementsAtLevel[w.level];
     w.f->placed = true;
     if constexpr (V == Variant::Level) {
-      if (w.g.ShowLevel > 0) {
+      if (w.g.search.ShowLevel > 0) {
         OweSearchBoard(w.level);
         PacedControls(w.level);
       }
@@ -323,14 +323,14 @@ class Engine final : public SearchBoardWriter {
     const uint64_t rows45 = LoadPair(aim.rows + 4) | plan.rowPairs[2] << w.col;
     const uint64_t empty = ~rows01 & aim.fromTarget;
     if (empty == 0) return false;
-    w.g.PieceState[plan.piece][Anchor] = static_cast<int16_t>(w.target);
+    w.g.model.PieceState[plan.piece][Anchor] = static_cast<int16_t>(w.target);
     ++*f.placements;
     f.placed = true;
     const int at = std::countr_zero(empty);
     const int upTarget = w.target - w.col + cellOfBit_[at];
     if (upTarget > limit_) {
       // The level above finds no target cell.
-      ++w.g.AttemptCount;
+      ++w.g.search.AttemptCount;
       return true;
     }
     *f.upCell = static_cast<int16_t>(upTarget);
@@ -350,7 +350,7 @@ class Engine final : public SearchBoardWriter {
     if constexpr (V == Variant::Mirror) upRest = upRest & t_.mirrorTried;
     if (upRest.None()) {
       // Nothing fits there: the level above places nothing.
-      ++w.g.AttemptCount;
+      ++w.g.search.AttemptCount;
       return true;
     }
     Put(w.level, plan, f, w.row, w.col, w.target);
@@ -376,13 +376,13 @@ class Engine final : public SearchBoardWriter {
     w.rest = f.rest;
     if constexpr (DeadRegion || V != Variant::Twins) w.aim = AimAt(w.row, w.col);
     if constexpr (V == Variant::Twins) {
-      if (w.g.ShowLevel > 0) {
+      if (w.g.search.ShowLevel > 0) {
         OweSearchBoard(w.level);
         PacedControls(w.level);
       }
     }
     Lift(w.level, *f.plan, w.row, w.col, w.target);
-    w.g.AttemptCount += deeper ? 0 : 1;
+    w.g.search.AttemptCount += deeper ? 0 : 1;
   }
 
   // The controls, which can change the modes.
@@ -399,8 +399,8 @@ class Engine final : public SearchBoardWriter {
   // never goes long without an attempt counted. (Unsigned: a count that
   // wraps keeps the pace.)
   void PacedControls(int depth) {
-    if (static_cast<uint32_t>(g_.AttemptCount) - controlsAttempt_ < controlsStride_ - 1u) return;
-    controlsAttempt_ = static_cast<uint32_t>(g_.AttemptCount);
+    if (static_cast<uint32_t>(g_.search.AttemptCount) - controlsAttempt_ < controlsStride_ - 1u) return;
+    controlsAttempt_ = static_cast<uint32_t>(g_.search.AttemptCount);
     Controls(depth);
   }
 
@@ -408,10 +408,10 @@ class Engine final : public SearchBoardWriter {
   // an interrupted search or the slow mode has something to do on entry to
   // every level, and the look ahead runs only in the fast mode.
   void NoteModes() {
-    const bool modes = g_.CommandCode == SearchInterrupted || g_.ShowLevel == ShowSlow;
+    const bool modes = g_.model.CommandCode == SearchInterrupted || g_.search.ShowLevel == ShowSlow;
     for (int level = 0; level <= MaxLevel; ++level) {
       busy_[level] = modes || levelKind_[level] != 0;
-      frames_[level].lookAhead = !modes && g_.ShowLevel == ShowFast && level < MaxLevel && levelKind_[level + 1] == 0;
+      frames_[level].lookAhead = !modes && g_.search.ShowLevel == ShowFast && level < MaxLevel && levelKind_[level + 1] == 0;
     }
   }
 
@@ -496,7 +496,7 @@ class Engine final : public SearchBoardWriter {
     XorPair(r, plan.rowPairs[0] << col);
     XorPair(r + 2, plan.rowPairs[1] << col);
     XorPair(r + 4, plan.rowPairs[2] << col);
-    g_.PieceState[plan.piece][Anchor] = static_cast<int16_t>(target);
+    g_.model.PieceState[plan.piece][Anchor] = static_cast<int16_t>(target);
     Preserve(level, f);
     f.plan = &plan;
     if constexpr (V == Variant::Twins) {
@@ -521,7 +521,7 @@ class Engine final : public SearchBoardWriter {
     XorPair(r + 4, plan.rowPairs[2] << col);
     if (level <= written_) {
       Unwrite(plan, target);
-      g_.PieceState[plan.piece][Orientation] = 0;
+      g_.model.PieceState[plan.piece][Orientation] = 0;
       written_ = level - 1;
     }
     if constexpr (V == Variant::Twins) {
@@ -547,7 +547,7 @@ class Engine final : public SearchBoardWriter {
   void Write(const Shown& shown) {
     const Plan& plan = *shown.plan;
     const auto p = static_cast<int16_t>(plan.piece);
-    g_.PieceState[p][Orientation] = static_cast<int16_t>(plan.orientation);
+    g_.model.PieceState[p][Orientation] = static_cast<int16_t>(plan.orientation);
     for (int s = 0; s < Squares; ++s) WriteCell(shown.target + plan.squares[s], p);
     if (shown.holeWalled) WriteCell(shown.target + plan.holeOffset, WallCell);
   }
@@ -559,7 +559,7 @@ class Engine final : public SearchBoardWriter {
     for (int s = 0; s < Squares; ++s) WriteCell(target + squares[s], EmptyCell);
   }
 
-  void WriteCell(int cell, int16_t value) { g_.BoardGrid[cell] = value; }
+  void WriteCell(int cell, int16_t value) { g_.model.BoardGrid[cell] = value; }
 
   // The search board, drawn after every step of the search (or every pass
   // of the mirror search's piece loop): the drawing is owed to the screen
@@ -571,8 +571,8 @@ class Engine final : public SearchBoardWriter {
     depth_ = depth;
     owedDepth_ = depth;
     savedMask_ = 0;
-    if (g_.ElapsedOwed == SearchCounters::ElapsedDebt::AfterDrawing) {
-      g_.ElapsedOwed = SearchCounters::ElapsedDebt::BeforeDrawing;
+    if (g_.search.ElapsedOwed == SearchCounters::ElapsedDebt::AfterDrawing) {
+      g_.search.ElapsedOwed = SearchCounters::ElapsedDebt::BeforeDrawing;
     }
     if (!g_.scr.Owes()) g_.scr.Owe(*this);
   }
@@ -596,12 +596,12 @@ class Engine final : public SearchBoardWriter {
   void DrawOwedBoard() {
     const int base = written_;
     for (int level = base + 1; level <= owedDepth_; ++level) Write(ShownAt(level));
-    DrawOwed(g_, [this] { DrawBoard(g_, g_.SearchRow, g_.SearchCol); });
+    DrawOwed(g_, [this] { DrawBoard(g_, g_.model.SearchRow, g_.model.SearchCol); });
     for (int level = owedDepth_; level > base; --level) {
       const Shown shown = ShownAt(level);
       Unwrite(*shown.plan, shown.target);
       if (shown.holeWalled) WriteCell(shown.target + shown.plan->holeOffset, EmptyCell);
-      g_.PieceState[shown.plan->piece][Orientation] = 0;
+      g_.model.PieceState[shown.plan->piece][Orientation] = 0;
     }
     owedDepth_ = -1;
     savedMask_ = 0;
@@ -619,7 +619,7 @@ class Engine final : public SearchBoardWriter {
   // the passes: one owed drawing shows them all.)
   void FinishPasses(Frame& f, int level, int upTo) {
     if (f.passesDone >= upTo) return;
-    if (g_.ShowLevel > 0) OweSearchBoard(level - 1);
+    if (g_.search.ShowLevel > 0) OweSearchBoard(level - 1);
     f.passesDone = upTo;
   }
 

@@ -55,10 +55,10 @@ bool PlanScans(const StepWalk& walk, const std::array<int16_t, 16>& steps, int w
 }
 
 bool MakePlan(const Program& g, int p, int o, Plan& plan) {
-  const int width = g.BoardWidth;
-  const auto& steps = g.ShapeTable[g.PieceState[p][ShapeBase] + o];
+  const int width = g.model.BoardWidth;
+  const auto& steps = g.model.ShapeTable[g.model.PieceState[p][ShapeBase] + o];
   StepWalk walk;
-  walk.last = g.ShapeSteps;
+  walk.last = g.model.ShapeSteps;
   int cell = 0;
   for (int j = 0; j <= walk.last; ++j) {
     cell += steps[j];
@@ -78,12 +78,12 @@ bool MakePlan(const Program& g, int p, int o, Plan& plan) {
   }
   for (int k = 0; k < 2; ++k) plan.rowPairs[k] = plan.rowBits[2 * k] | uint64_t{plan.rowBits[2 * k + 1]} << 32;
   plan.rowPairs[2] = plan.rowBits[4];
-  if (g.ShapeSteps <= 5) {
+  if (g.model.ShapeSteps <= 5) {
     plan.scanShift.fill(UnusedScanShift);
     if (!PlanScans(walk, steps, width, plan)) return false;
   }
-  if (p == 1 && g.ShapeSteps > 5) {
-    const int step = steps[g.ShapeSteps + 1];
+  if (p == 1 && g.model.ShapeSteps > 5) {
+    const int step = steps[g.model.ShapeSteps + 1];
     const int hole = walk.offset[walk.last] + step;
     int dr = 0;
     int dc = 0;
@@ -101,21 +101,21 @@ bool MakePlan(const Program& g, int p, int o, Plan& plan) {
 
 int OrientationTotal(const Program& g) {
   int total = 0;
-  for (int p = 1; p <= g.PieceCount && p < 16; ++p) total += g.PieceState[p][OrientationCount];
+  for (int p = 1; p <= g.model.PieceCount && p < 16; ++p) total += g.model.PieceState[p][OrientationCount];
   return total;
 }
 
 template <int N>
 bool BuildTables(const Program& g, Tables<N>& t) {
-  if (g.PieceCount < 1 || g.PieceCount > 14 || g.BoardWidth < WindowColumns ||
-      g.BoardWidth > MaxBoardWidth || g.BoardHeight + 2 + WindowRows > MaxGridRows ||
-      g.ShapeSteps < 0 || g.ShapeSteps + 1 > MaxSquares) {
+  if (g.model.PieceCount < 1 || g.model.PieceCount > 14 || g.model.BoardWidth < WindowColumns ||
+      g.model.BoardWidth > MaxBoardWidth || g.model.BoardHeight + 2 + WindowRows > MaxGridRows ||
+      g.model.ShapeSteps < 0 || g.model.ShapeSteps + 1 > MaxSquares) {
     return false;
   }
   t.count = 0;
   for (auto& m : t.pieceMask) m = Mask<N>{};
-  for (int p = 1; p <= g.PieceCount; ++p) {
-    const auto& piece = g.PieceState[p];
+  for (int p = 1; p <= g.model.PieceCount; ++p) {
+    const auto& piece = g.model.PieceState[p];
     if (piece[ShapeBase] < 0 || piece[ShapeBase] + piece[OrientationCount] > 270) return false;
     for (int o = 1; o <= piece[OrientationCount]; ++o) {
       if (t.count == 64 * N || !MakePlan(g, p, o, t.plans[t.count])) return false;
@@ -145,10 +145,10 @@ bool BuildTables(const Program& g, Tables<N>& t) {
   }
 
   t.mirrorTried = Mask<N>::All();
-  if (MirrorPiece <= g.PieceCount) {
+  if (MirrorPiece <= g.model.PieceCount) {
     int b = 0;
-    for (int p = 1; p < MirrorPiece; ++p) b += g.PieceState[p][OrientationCount];
-    for (int o = 1; o <= g.PieceState[MirrorPiece][OrientationCount]; ++o, ++b) {
+    for (int p = 1; p < MirrorPiece; ++p) b += g.model.PieceState[p][OrientationCount];
+    for (int o = 1; o <= g.model.PieceState[MirrorPiece][OrientationCount]; ++o, ++b) {
       if (!MirrorOrientationTried(o)) t.mirrorTried.w[b >> 6] &= ~(uint64_t{1} << (b & 63));
     }
   }

@@ -40,9 +40,9 @@ struct PositionList {
 
 PositionList EncodePosition(const Program& g) {
   PositionList list;
-  const int count = std::min<int>(g.PieceCount, 14);
+  const int count = std::min<int>(g.model.PieceCount, 14);
   for (int p = 1; p <= count; ++p) {
-    const auto& piece = g.PieceState[p];
+    const auto& piece = g.model.PieceState[p];
     if (piece[Orientation] != 0) {
       list.entry[p] = piece[ShapeBase] + piece[Orientation];
       list.anchor[p] = piece[Anchor];
@@ -60,14 +60,14 @@ PositionList EncodePosition(const Program& g) {
     }
   }
   list.anchor[0] = FirstScanCell;
-  const int lastCell = std::min<int>(g.LastCell, static_cast<int>(g.BoardGrid.size()) - 1);
+  const int lastCell = std::min<int>(g.model.LastCell, static_cast<int>(g.model.BoardGrid.size()) - 1);
   int i = 1;
   while (i <= count) {
     const int from = std::max(list.anchor[i - 1], 0);
     const int to = std::min(list.anchor[i], lastCell);
     bool gap = false;
     for (int c = from; c <= to; ++c) {
-      if (g.BoardGrid[c] == EmptyCell) {
+      if (g.model.BoardGrid[c] == EmptyCell) {
         gap = true;
         break;
       }
@@ -93,11 +93,11 @@ PositionList EncodePosition(const Program& g) {
 // or 0 when no piece of the loaded set has it.
 int PieceOfOrientation(const Program& g, int e) {
   int found = 0;
-  for (int q = 1; q <= g.PieceCount; ++q) {
-    if (g.PieceState[q][ShapeBase] < e) found = q;
+  for (int q = 1; q <= g.model.PieceCount; ++q) {
+    if (g.model.PieceState[q][ShapeBase] < e) found = q;
   }
   if (found == 0) return 0;
-  const auto& piece = g.PieceState[found];
+  const auto& piece = g.model.PieceState[found];
   if (e > piece[ShapeBase] + piece[OrientationCount]) return 0;
   return found;
 }
@@ -107,26 +107,26 @@ int PieceOfOrientation(const Program& g, int e) {
 // board (only damaged or foreign data gets there).
 bool DecodePiece(Program& g, int e, int d) {
   const int q = PieceOfOrientation(g, e);
-  if (q == 0 || g.PieceState[q][Orientation] != 0) return false;
-  int c = std::max<int>(g.LevelCell[d - 1], 0);
-  while (c <= LastScanCell && g.BoardGrid[c] != EmptyCell) ++c;
+  if (q == 0 || g.model.PieceState[q][Orientation] != 0) return false;
+  int c = std::max<int>(g.model.LevelCell[d - 1], 0);
+  while (c <= LastScanCell && g.model.BoardGrid[c] != EmptyCell) ++c;
   if (c > LastScanCell) return false;
   std::array<int, 16> cells{};
   int cell = c;
-  for (int j = 0; j <= g.ShapeSteps; ++j) {
-    cell += g.ShapeTable[e][j];
-    if (cell < 0 || cell > g.LastCell || g.BoardGrid[cell] != EmptyCell) return false;
+  for (int j = 0; j <= g.model.ShapeSteps; ++j) {
+    cell += g.model.ShapeTable[e][j];
+    if (cell < 0 || cell > g.model.LastCell || g.model.BoardGrid[cell] != EmptyCell) return false;
     cells[j] = cell;
   }
-  for (int j = 0; j <= g.ShapeSteps; ++j) g.BoardGrid[cells[j]] = static_cast<int16_t>(q);
-  g.PieceState[q][Orientation] = static_cast<int16_t>(e - g.PieceState[q][ShapeBase]);
-  g.PieceState[q][Anchor] = static_cast<int16_t>(c);
-  g.LevelCell[d] = static_cast<int16_t>(c);
+  for (int j = 0; j <= g.model.ShapeSteps; ++j) g.model.BoardGrid[cells[j]] = static_cast<int16_t>(q);
+  g.model.PieceState[q][Orientation] = static_cast<int16_t>(e - g.model.PieceState[q][ShapeBase]);
+  g.model.PieceState[q][Anchor] = static_cast<int16_t>(c);
+  g.model.LevelCell[d] = static_cast<int16_t>(c);
   return true;
 }
 
 void LoadPackedSolution(Program& g, int32_t number) {
-  g.LevelCell[0] = FirstScanCell;
+  g.model.LevelCell[0] = FirstScanCell;
   int d = 0;
   for (int t = 0; t < PairCount; ++t) {
     int v = ReadPairEntry(g, number, t);
@@ -143,26 +143,26 @@ void LoadPackedSolution(Program& g, int32_t number) {
     const int e0 = v % DigitBase;
     const int e1 = v / DigitBase;
     const bool firstIsMarker = a && !b;
-    if (firstIsMarker) g.LevelCell[d] = static_cast<int16_t>(e0 + GapOffset);
+    if (firstIsMarker) g.model.LevelCell[d] = static_cast<int16_t>(e0 + GapOffset);
     const int pieces[2] = {firstIsMarker ? -1 : e0, b ? -1 : e1};
     for (int e : pieces) {
       if (e < 0) continue;
       ++d;
       if (e == 0 || d > 14 || !DecodePiece(g, e, d)) return;
     }
-    if (b) g.LevelCell[d] = static_cast<int16_t>(e1 + GapOffset);
+    if (b) g.model.LevelCell[d] = static_cast<int16_t>(e1 + GapOffset);
   }
 }
 
 void LoadSnapshot(Program& g, int32_t number) {
-  if (number < 0 || number >= static_cast<int32_t>(g.BoardSnapshots.size())) return;
-  const auto& board = g.BoardSnapshots[number];
-  for (int c = 0; c <= SnapshotLastCell; ++c) g.BoardGrid[c] = board[c];
-  if (number >= static_cast<int32_t>(g.PieceSnapshots.size())) return;
-  const auto& pieces = g.PieceSnapshots[number];
-  for (int p = 0; p <= g.PieceCount && p < SolutionStoreData::SnapshotPieces; ++p) {
-    g.PieceState[p][Orientation] = pieces[p][0];
-    g.PieceState[p][Anchor] = pieces[p][1];
+  if (number < 0 || number >= static_cast<int32_t>(g.store.BoardSnapshots.size())) return;
+  const auto& board = g.store.BoardSnapshots[number];
+  for (int c = 0; c <= SnapshotLastCell; ++c) g.model.BoardGrid[c] = board[c];
+  if (number >= static_cast<int32_t>(g.store.PieceSnapshots.size())) return;
+  const auto& pieces = g.store.PieceSnapshots[number];
+  for (int p = 0; p <= g.model.PieceCount && p < SolutionStoreData::SnapshotPieces; ++p) {
+    g.model.PieceState[p][Orientation] = pieces[p][0];
+    g.model.PieceState[p][Anchor] = pieces[p][1];
   }
 }
 
@@ -171,7 +171,7 @@ void LoadSnapshot(Program& g, int32_t number) {
 void StoreSolution(Program& g) {
   // The packing names orientations below 70: the twelve pentominoes. The
   // vartel positions live in the snapshots instead.
-  if (g.PieceCount != 12 || g.SolutionCount < 0) return;
+  if (g.model.PieceCount != 12 || g.search.SolutionCount < 0) return;
   const PositionList list = EncodePosition(g);
   for (int t = 0; t < PairCount; ++t) {
     const int first = list.entry[2 * t + 1];
@@ -180,13 +180,13 @@ void StoreSolution(Program& g) {
     if (first < 0) flag = FirstIsMarker;
     if (second < 0) flag = SecondIsMarker;
     const int value = std::abs(second) * DigitBase + std::abs(first) + flag;
-    WritePairEntry(g, g.SolutionCount, t, value);
+    WritePairEntry(g, g.search.SolutionCount, t, value);
   }
 }
 
 int WritePairEntry(Program& g, int32_t slot, int table, int value) {
   if (table < 0 || table >= PairCount || slot < 0) return value;
-  auto& entries = g.PairTables[table];
+  auto& entries = g.store.PairTables[table];
   if (static_cast<size_t>(slot) >= entries.size()) entries.resize(static_cast<size_t>(slot) + 1, 0);
   entries[slot] = static_cast<int16_t>(value);
   return value;
@@ -194,41 +194,41 @@ int WritePairEntry(Program& g, int32_t slot, int table, int value) {
 
 int ReadPairEntry(Program& g, int32_t slot, int table) {
   if (table < 0 || table >= PairCount || slot < 0) return 0;
-  const auto& entries = g.PairTables[table];
+  const auto& entries = g.store.PairTables[table];
   if (static_cast<size_t>(slot) >= entries.size()) return 0;
   return entries[slot];
 }
 
 void LoadSolution(Program& g, int32_t number) {
   ResetBoard(g);
-  g.NextLevel = 1;
-  if (g.PieceCount == 12) {
+  g.model.NextLevel = 1;
+  if (g.model.PieceCount == 12) {
     LoadPackedSolution(g, number);
   } else {
     LoadSnapshot(g, number);
   }
   int placed = 0;
-  for (int p = 1; p <= g.PieceCount; ++p) {
-    if (g.PieceState[p][Orientation] > 0) ++placed;
+  for (int p = 1; p <= g.model.PieceCount; ++p) {
+    if (g.model.PieceState[p][Orientation] > 0) ++placed;
   }
-  g.NextLevel = static_cast<int16_t>(1 + placed);
+  g.model.NextLevel = static_cast<int16_t>(1 + placed);
 }
 
 void SnapshotSolution(Program& g) {
-  const int32_t number = g.SolutionCount;
+  const int32_t number = g.search.SolutionCount;
   if (number < 0) return;
-  if (static_cast<size_t>(number) >= g.BoardSnapshots.size()) {
-    g.BoardSnapshots.resize(static_cast<size_t>(number) + 1);
+  if (static_cast<size_t>(number) >= g.store.BoardSnapshots.size()) {
+    g.store.BoardSnapshots.resize(static_cast<size_t>(number) + 1);
   }
-  if (static_cast<size_t>(number) >= g.PieceSnapshots.size()) {
-    g.PieceSnapshots.resize(static_cast<size_t>(number) + 1);
+  if (static_cast<size_t>(number) >= g.store.PieceSnapshots.size()) {
+    g.store.PieceSnapshots.resize(static_cast<size_t>(number) + 1);
   }
-  auto& board = g.BoardSnapshots[number];
-  for (int c = 0; c <= SnapshotLastCell; ++c) board[c] = g.BoardGrid[c];
-  auto& pieces = g.PieceSnapshots[number];
-  for (int p = 0; p <= g.PieceCount && p < SolutionStoreData::SnapshotPieces; ++p) {
-    pieces[p][0] = g.PieceState[p][Orientation];
-    pieces[p][1] = g.PieceState[p][Anchor];
+  auto& board = g.store.BoardSnapshots[number];
+  for (int c = 0; c <= SnapshotLastCell; ++c) board[c] = g.model.BoardGrid[c];
+  auto& pieces = g.store.PieceSnapshots[number];
+  for (int p = 0; p <= g.model.PieceCount && p < SolutionStoreData::SnapshotPieces; ++p) {
+    pieces[p][0] = g.model.PieceState[p][Orientation];
+    pieces[p][1] = g.model.PieceState[p][Anchor];
   }
 }
 

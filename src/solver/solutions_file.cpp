@@ -25,11 +25,11 @@ constexpr unsigned char JoinGlyph[16] = {
 // Appends the drawing of the board on the grid to lines 1..BoardWidth-1:
 // the board turned a quarter turn clockwise, its left edge on top.
 void AppendBoardDrawing(const Program& g, std::vector<std::string>& lines) {
-  const int w = g.BoardWidth;
-  auto cell = [&](int r, int x) { return g.BoardGrid[r * w + x]; };
+  const int w = g.model.BoardWidth;
+  auto cell = [&](int r, int x) { return g.model.BoardGrid[r * w + x]; };
   for (int x = 0; x <= w - 2; ++x) {
     std::string& line = lines[x + 1];
-    for (int r = g.BoardHeight + 1; r >= 1; --r) {
+    for (int r = g.model.BoardHeight + 1; r >= 1; --r) {
       const int a = cell(r, x), b = cell(r, x + 1), c = cell(r - 1, x), d = cell(r - 1, x + 1);
       const int arms = (a != b ? 1 : 0) | (c != d ? 2 : 0) | (a != c ? 4 : 0) | (b != d ? 8 : 0);
       line += static_cast<char>(a != b ? 196 : 32);
@@ -40,7 +40,7 @@ void AppendBoardDrawing(const Program& g, std::vector<std::string>& lines) {
 
 void ShowMessage(Program& g, const std::string& text, int row, int col, int width, int lastLine,
                  int frame, int header, int body) {
-  g.TextLines[0] = text;
+  g.dialog.TextLines[0] = text;
   PromptDialog(g, row, col, width, 1, 0, 0, lastLine, 1, frame, header, body);
 }
 
@@ -49,10 +49,10 @@ void ReportFailedSave(Program& g, int error) {
 }
 
 void AskForCount(Program& g) {
-  g.TextLines[0] = "OK.  File " + g.SaveFileName;
-  g.TextLines[1] = "was opened for the saving.";
-  g.TextLines[2] = "Give the number of the solutions on a row ";
-  g.TextLines[3] = "";
+  g.dialog.TextLines[0] = "OK.  File " + g.dialog.SaveFileName;
+  g.dialog.TextLines[1] = "was opened for the saving.";
+  g.dialog.TextLines[2] = "Give the number of the solutions on a row ";
+  g.dialog.TextLines[3] = "";
   PromptDialog(g, 16, 28, 46, 4, 0, 0, 3, 99, 3, 6, 6);
 }
 
@@ -63,36 +63,36 @@ void AskForCount(Program& g) {
 // the file can be written, so that a save abandoned later leaves an existing
 // file exactly as it was.
 void SaveSolutionsDialog(Program& g) {
-  g.TextLines[0] = "Save solutions to a file ...";
-  g.TextLines[1] = "";
+  g.dialog.TextLines[0] = "Save solutions to a file ...";
+  g.dialog.TextLines[1] = "";
   PromptDialog(g, 16, 28, 41, 2, 1, 1, 1, 99, 3, 6, 6);
-  g.SaveFileName = g.TextLines[1];
+  g.dialog.SaveFileName = g.dialog.TextLines[1];
 
-  if (FileOpensForReading(g.SaveFileName)) {
-    g.TextLines[0] = "File " + g.SaveFileName;
-    g.TextLines[1] = "allready exist.  Owerwrite?   <Yes/No>?";
-    g.TextLines[2] = "";
-    g.TextLines[3] = "";
+  if (FileOpensForReading(g.dialog.SaveFileName)) {
+    g.dialog.TextLines[0] = "File " + g.dialog.SaveFileName;
+    g.dialog.TextLines[1] = "allready exist.  Owerwrite?   <Yes/No>?";
+    g.dialog.TextLines[2] = "";
+    g.dialog.TextLines[3] = "";
     RestoreScreen(g);
     PromptDialog(g, 16, 28, 46, 3, 0, 0, 9, 1, 3, 6, 6);
-    if (g.TextLines[9] == "y") {
-      if (const int error = CheckWritable(g.SaveFileName)) {
+    if (g.dialog.TextLines[9] == "y") {
+      if (const int error = CheckWritable(g.dialog.SaveFileName)) {
         ReportFailedSave(g, error);
-        g.SaveFileName = "";
+        g.dialog.SaveFileName = "";
         return;
       }
       AskForCount(g);
       return;
     }
     ShowMessage(g, "OK. Solutions were not saved.", 14, 32, 31, 3, 13, 6, 6);
-    g.SaveFileName = "";
+    g.dialog.SaveFileName = "";
     return;
   }
 
-  if (const int error = CheckWritable(g.SaveFileName)) {
-    ShowMessage(g, "Error, " + NumberText(error) + ". could not open " + g.SaveFileName, 14, 32,
+  if (const int error = CheckWritable(g.dialog.SaveFileName)) {
+    ShowMessage(g, "Error, " + NumberText(error) + ". could not open " + g.dialog.SaveFileName, 14, 32,
                 44, 3, 13, 7, 15);
-    g.SaveFileName = "";
+    g.dialog.SaveFileName = "";
     return;
   }
   AskForCount(g);
@@ -102,36 +102,36 @@ void SaveSolutionsDialog(Program& g) {
 // the play board as it goes. The file replaces the old one only once it has
 // been written whole.
 void WriteSolutionsFile(Program& g) {
-  const double perRow = std::nearbyint(LeadingNumber(g.TextLines[3]));
+  const double perRow = std::nearbyint(LeadingNumber(g.dialog.TextLines[3]));
   if (perRow < 1) {
-    g.TextLines[0] = "Exit without saving. Press a key.";
+    g.dialog.TextLines[0] = "Exit without saving. Press a key.";
     PromptDialog(g, 16, 28, 41, 1, 0, 0, 9, 1, 3, 6, 6);
     return;
   }
   const int32_t n = perRow > 1e9 ? 1000000000 : static_cast<int32_t>(perRow);
 
   std::string file = "Lumora solutions (extended ASCII characters OEM 437 US)\r\n \r\n";
-  std::vector<std::string> lines(g.BoardWidth + 1);
+  std::vector<std::string> lines(g.model.BoardWidth + 1);
   int32_t s = 0;
   do {
     for (std::string& line : lines) line = "  ";
     for (int32_t i = 0; i < n; ++i) {
       ++s;
-      if (s > g.SolutionCount) break;
+      if (s > g.search.SolutionCount) break;
       LoadSolution(g, s);
-      DrawBoard(g, g.PlayRow, g.PlayCol);
+      DrawBoard(g, g.model.PlayRow, g.model.PlayCol);
       g.con.Refresh();
       AppendBoardDrawing(g, lines);
     }
-    for (int k = 1; k <= g.BoardWidth - 1; ++k) {
+    for (int k = 1; k <= g.model.BoardWidth - 1; ++k) {
       // Without the two leading blanks and the first board's first
       // character (always a blank); an empty block is empty lines.
       if (lines[k].size() > 3) file += lines[k].substr(3);
       file += "\r\n";
     }
-  } while (s <= g.SolutionCount);
+  } while (s <= g.search.SolutionCount);
 
-  if (const int error = WriteWholeFile(g.SaveFileName, file)) ReportFailedSave(g, error);
+  if (const int error = WriteWholeFile(g.dialog.SaveFileName, file)) ReportFailedSave(g, error);
 }
 
 }  // namespace lumora

@@ -51,9 +51,9 @@ void SearchMiddleColumnX(Program& g, const LevelSearches& searches) {
   constexpr int I = 4;
   PlacePiece(g, X, 1, 25);
   PlacePiece(g, I, 1, 18);
-  g.NextLevel = 3;
-  g.LevelCell[1] = 18;
-  g.LevelCell[2] = 18;
+  g.model.NextLevel = 3;
+  g.model.LevelCell[1] = 18;
+  g.model.LevelCell[2] = 18;
   searches.level(g, 3);
   RemovePiece(g, I);
   PlacePiece(g, I, 1, 20);
@@ -69,99 +69,99 @@ void SearchMiddleColumnX(Program& g, const LevelSearches& searches) {
 void SearchSymmetricStarts(Program& g, SearchPace pace, const LevelSearches& searches) {
   const SymmetricStart* start = nullptr;
   for (const SymmetricStart& s : SymmetricStarts) {
-    if (s.game == g.GameId) start = &s;
+    if (s.game == g.model.GameId) start = &s;
   }
   if (start == nullptr) return;
-  if (g.GameId == 5) g.ShowLevel = StartShowLevel(pace);
+  if (g.model.GameId == 5) g.search.ShowLevel = StartShowLevel(pace);
   SearchControls(g);
   for (size_t i = 0; i < start->anchors.size() && start->anchors[i] != 0; ++i) {
     PlacePiece(g, start->piece, start->orientation, start->anchors[i]);
-    g.NextLevel = 2;
-    g.LevelCell[1] = static_cast<int16_t>(g.BoardWidth + 1);
+    g.model.NextLevel = 2;
+    g.model.LevelCell[1] = static_cast<int16_t>(g.model.BoardWidth + 1);
     if (start->mirrorFrom >= 0 && static_cast<int>(i) >= start->mirrorFrom) {
-      searches.mirror(g, g.NextLevel);
+      searches.mirror(g, g.model.NextLevel);
     } else {
-      searches.level(g, g.NextLevel);
+      searches.level(g, g.model.NextLevel);
     }
     RemovePiece(g, start->piece);
   }
-  if (g.GameId == 4) SearchMiddleColumnX(g, searches);
+  if (g.model.GameId == 4) SearchMiddleColumnX(g, searches);
 }
 
 void SearchVartelStart(Program& g, SearchPace pace, const LevelSearches& searches) {
-  g.SolutionCount = 0;
+  g.search.SolutionCount = 0;
   SnapshotSolution(g);
-  g.SolutionCount = 1;
+  g.search.SolutionCount = 1;
   SnapshotSolution(g);
   constexpr int A = 1;
-  if (g.HandSolved < 2) {
-    g.ShowLevel = StartShowLevel(pace);
-    g.HandSolved = 0;
-    if (g.NextLevel == 1) {
-      g.NextLevel = 2;
+  if (g.model.HandSolved < 2) {
+    g.search.ShowLevel = StartShowLevel(pace);
+    g.model.HandSolved = 0;
+    if (g.model.NextLevel == 1) {
+      g.model.NextLevel = 2;
       PlacePiece(g, A, 4, 12);
-      g.BoardGrid[24] = WallCell;
+      g.model.BoardGrid[24] = WallCell;
     }
-  } else if (g.NextLevel == 1) {
+  } else if (g.model.NextLevel == 1) {
     // Solved by hand: the other A position.
-    g.NextLevel = 2;
+    g.model.NextLevel = 2;
     PlacePiece(g, A, 1, 67);
-    g.BoardGrid[90] = WallCell;
+    g.model.BoardGrid[90] = WallCell;
   }
-  g.SearchStartTime = ClockNow(g);
-  g.SolutionCount = 0;
-  g.AttemptCount = 0;
-  g.SearchStartLevel = g.NextLevel;
-  searches.twins(g, g.NextLevel);
+  g.search.SearchStartTime = ClockNow(g);
+  g.search.SolutionCount = 0;
+  g.search.AttemptCount = 0;
+  g.search.SearchStartLevel = g.model.NextLevel;
+  searches.twins(g, g.model.NextLevel);
 }
 
 void PrintSearchingLine(Program& g, const char* text) {
-  g.scr.Locate(g.SearchRow + g.BoardHeight + g.LabelGap + 1, g.SearchCol);
+  g.scr.Locate(g.model.SearchRow + g.model.BoardHeight + g.model.LabelGap + 1, g.model.SearchCol);
   g.scr.PrintLine(text);
 }
 
 }  // namespace
 
 void RunChosenSearch(Program& g, SearchPace pace, const LevelSearches& searches) {
-  if (g.NextLevel == 1 && g.GameId < 7) {
+  if (g.model.NextLevel == 1 && g.model.GameId < 7) {
     SearchSymmetricStarts(g, pace, searches);
-  } else if (g.GameId == VartelGame) {
+  } else if (g.model.GameId == VartelGame) {
     SearchVartelStart(g, pace, searches);
   } else {
-    searches.level(g, g.NextLevel);
+    searches.level(g, g.model.NextLevel);
   }
 }
 
 void Solve(Program& g) {
-  g.SearchStartTime = ClockNow(g);
-  g.SolutionCount = 0;
-  g.AttemptCount = 0;
-  if (g.HandSolved < 2) g.HandSolved = 0;
+  g.search.SearchStartTime = ClockNow(g);
+  g.search.SolutionCount = 0;
+  g.search.AttemptCount = 0;
+  if (g.model.HandSolved < 2) g.model.HandSolved = 0;
   g.scr.Color(3);
   PrintSearchingLine(g, SearchingText);
   RunChosenSearch(g, SearchPace::AsPlayed);
   PrintSearchingLine(g, SearchingBlank);
-  g.SearchEndTime = ClockNow(g);
+  g.search.SearchEndTime = ClockNow(g);
 }
 
 void ReportOutcome(Program& g) {
-  if (g.CommandCode > 0) {
-    g.TextLines[0] = "Search was interrupted";
-  } else if (g.SolutionCount > 0) {
-    g.TextLines[0] = "No more solutions";
-    g.scr.Locate(g.PlayRow - g.LabelGap, g.PlayCol);
+  if (g.model.CommandCode > 0) {
+    g.dialog.TextLines[0] = "Search was interrupted";
+  } else if (g.search.SolutionCount > 0) {
+    g.dialog.TextLines[0] = "No more solutions";
+    g.scr.Locate(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol);
     g.scr.Print("Solution");
-    g.scr.PrintNumber(g.SolutionCount);
+    g.scr.PrintNumber(g.search.SolutionCount);
     g.scr.Print("    ");
     PadSolutionLabel(g);
     g.scr.PrintLine();
   } else {
-    g.TextLines[0] = "No solution ";
+    g.dialog.TextLines[0] = "No solution ";
   }
-  PromptDialog(g, g.BoardHeight + g.SearchRow + 2, g.SearchCol - 2, 26, 1, 0, 0, 1, 1, 0, 6, 6);
+  PromptDialog(g, g.model.BoardHeight + g.model.SearchRow + 2, g.model.SearchCol - 2, 26, 1, 0, 0, 1, 1, 0, 6, 6);
   g.con.WaitKey();
 }
 
-float SearchSeconds(const Program& g) { return ClockSpan(g.SearchStartTime, g.SearchEndTime); }
+float SearchSeconds(const Program& g) { return ClockSpan(g.search.SearchStartTime, g.search.SearchEndTime); }
 
 }  // namespace lumora

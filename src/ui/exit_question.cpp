@@ -8,13 +8,13 @@ void ExitQuestion(Program& g) {
   const int row = g.scr.CursorRow();
   const int col = g.scr.CursorCol();
   g.scr.SetCursor(0);
-  g.TextLines[0] = " Exit?  <Yes/No> ?";
+  g.dialog.TextLines[0] = " Exit?  <Yes/No> ?";
   PromptDialog(g, 14, 33, 34, 1, 1, 1, 1, 1, 3, 6, 6);
   // The dialog leaves the key in lower case.
-  if (g.TextLines[1] == "y") {
+  if (g.dialog.TextLines[1] == "y") {
     // Ending the program closes every open file and leaves the terminal as
     // it was found; an Expert clock still counting is stopped first.
-    g.StopClock();
+    g.expert.StopClock();
     g.con.EndProgram(0);
   }
   g.scr.Locate(row, col);

@@ -15,7 +15,7 @@ constexpr int MaxCursor = INT16_MAX;
 // the n-th character.
 void TakeCursorFromKey(Program& g, const std::string& key) {
   const double n = LeadingNumber(key);
-  if (n >= 1) g.EditCursor = static_cast<int16_t>(std::min<double>(n - 1, MaxCursor));
+  if (n >= 1) g.dialog.EditCursor = static_cast<int16_t>(std::min<double>(n - 1, MaxCursor));
 }
 
 void ShowRow(Program& g, int row, int col, int width, const std::string& text, int viewStart) {
@@ -31,14 +31,14 @@ void ShowRow(Program& g, int row, int col, int width, const std::string& text, i
 }
 
 void TypeCharacter(Program& g, std::string& text, char c, bool overwrite) {
-  const size_t at = static_cast<size_t>(g.EditCursor);
+  const size_t at = static_cast<size_t>(g.dialog.EditCursor);
   if (text.size() < at) text.resize(at, ' ');
   if (overwrite && at < text.size()) {
     text[at] = c;
   } else {
     text.insert(at, 1, c);
   }
-  if (g.EditCursor < MaxCursor) ++g.EditCursor;
+  if (g.dialog.EditCursor < MaxCursor) ++g.dialog.EditCursor;
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void LineEditor(Program& g, int row, int col, int width, std::string& text, std:
   int viewStart = 1;
   bool overwrite = false;
   TakeCursorFromKey(g, key);
-  if (g.EditCursor < 0) g.EditCursor = 0;
+  if (g.dialog.EditCursor < 0) g.dialog.EditCursor = 0;
 
   // Keys typed before the editor opened are dropped (in display mode that
   // stops a held arrow from running past a list entry); keys typed while
@@ -60,7 +60,7 @@ void LineEditor(Program& g, int row, int col, int width, std::string& text, std:
   for (;;) {
     scr.Color(foreColour, backColour);
     ShowRow(g, row, col, width, text, viewStart);
-    const int cursorCol = col + g.EditCursor - viewStart + 1;
+    const int cursorCol = col + g.dialog.EditCursor - viewStart + 1;
     scr.Locate(row, std::max(col, std::min(cursorCol, col + width)));
 
     key = g.con.WaitKey();
@@ -69,15 +69,15 @@ void LineEditor(Program& g, int row, int col, int width, std::string& text, std:
     bool finish = false;
     if (key.size() == 1) {
       const auto c = static_cast<unsigned char>(key[0]);
-      if (c == 8 && g.EditCursor > 0) {
-        const size_t before = static_cast<size_t>(g.EditCursor - 1);
+      if (c == 8 && g.dialog.EditCursor > 0) {
+        const size_t before = static_cast<size_t>(g.dialog.EditCursor - 1);
         if (before < text.size()) text.erase(before, 1);
-        --g.EditCursor;
+        --g.dialog.EditCursor;
       } else if (c == 8) {
         key = "yy";
         finish = true;
       } else if (c < 32) {
-        g.EditCursor = 0;
+        g.dialog.EditCursor = 0;
         finish = true;
       } else {
         TypeCharacter(g, text, key[0], overwrite);
@@ -86,17 +86,17 @@ void LineEditor(Program& g, int row, int col, int width, std::string& text, std:
       const int length = static_cast<int>(std::min<size_t>(text.size(), MaxCursor));
       switch (key[1]) {
         case 'K':
-          if (g.EditCursor > 0) --g.EditCursor;
+          if (g.dialog.EditCursor > 0) --g.dialog.EditCursor;
           break;
         case 'M':
-          if (g.EditCursor < length) ++g.EditCursor;
+          if (g.dialog.EditCursor < length) ++g.dialog.EditCursor;
           break;
-        case 'G': g.EditCursor = 0; break;
-        case 'O': g.EditCursor = static_cast<int16_t>(length); break;
+        case 'G': g.dialog.EditCursor = 0; break;
+        case 'O': g.dialog.EditCursor = static_cast<int16_t>(length); break;
         case 'R': overwrite = !overwrite; break;
         case 'S':
-          if (static_cast<size_t>(g.EditCursor) < text.size()) {
-            text.erase(static_cast<size_t>(g.EditCursor), 1);
+          if (static_cast<size_t>(g.dialog.EditCursor) < text.size()) {
+            text.erase(static_cast<size_t>(g.dialog.EditCursor), 1);
           }
           break;
         default: finish = true; break;
@@ -107,8 +107,8 @@ void LineEditor(Program& g, int row, int col, int width, std::string& text, std:
     if (finish) break;
 
     // Keep the cursor inside the window.
-    if (g.EditCursor - viewStart > width - 1) viewStart = g.EditCursor - width + 1;
-    if (g.EditCursor - viewStart < 0) viewStart = std::max<int>(g.EditCursor, 1);
+    if (g.dialog.EditCursor - viewStart > width - 1) viewStart = g.dialog.EditCursor - width + 1;
+    if (g.dialog.EditCursor - viewStart < 0) viewStart = std::max<int>(g.dialog.EditCursor, 1);
   }
   scr.Locate(row, col);
   scr.SetCursor(0);

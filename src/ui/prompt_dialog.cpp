@@ -21,12 +21,12 @@ constexpr int LineCount = static_cast<int>(std::tuple_size_v<decltype(DialogData
 
 std::string_view LineText(const Program& g, int i) {
   if (i < 0 || i >= LineCount) return {};
-  return g.TextLines[static_cast<size_t>(i)];
+  return g.dialog.TextLines[static_cast<size_t>(i)];
 }
 
 std::string* AnswerLine(Program& g, int i) {
   if (i < 0 || i >= LineCount) return nullptr;
-  return &g.TextLines[static_cast<size_t>(i)];
+  return &g.dialog.TextLines[static_cast<size_t>(i)];
 }
 
 // One text row of the box: line i written from column Col+2.
@@ -54,7 +54,7 @@ void ShowLine(const Dialog& d, int screenRow, int i) {
 }
 
 void ShowBody(const Dialog& d) {
-  for (int r = d.row + d.headerCount + 1, i = d.g.DialogTopLine; r <= d.row + d.height; ++r, ++i) {
+  for (int r = d.row + d.headerCount + 1, i = d.g.dialog.DialogTopLine; r <= d.row + d.height; ++r, ++i) {
     ShowLine(d, r, i);
   }
 }
@@ -70,7 +70,7 @@ bool IsExtended(const std::string& key) { return key.size() == 2 && key[0] == '\
 
 // Moves the window for a scrolling key.
 void Scroll(Dialog& d, char code) {
-  int16_t& top = d.g.DialogTopLine;
+  int16_t& top = d.g.dialog.DialogTopLine;
   switch (code) {
     case 'H': top = static_cast<int16_t>(top - 1); break;
     case 'P': top = static_cast<int16_t>(top + 1); break;
@@ -91,14 +91,14 @@ void PromptDialog(Program& g, int row, int col, int width, int height, int heade
   Screen& scr = g.scr;
 
   SaveScreen(g);
-  g.DialogTopLine = 0;
+  g.dialog.DialogTopLine = 0;
   scr.Color(frameColour, 0);
   DrawBox(g, col + 1, col + width, row + 1, row + height);
 
   scr.Color(headerColour);
   for (int i = 0; i < headerCount; ++i) ShowLine(d, row + 1 + i, i);
 
-  g.DialogTopLine = static_cast<int16_t>(firstLine);
+  g.dialog.DialogTopLine = static_cast<int16_t>(firstLine);
   scr.Color(bodyColour);
   ShowBody(d);
 
@@ -117,9 +117,9 @@ void PromptDialog(Program& g, int row, int col, int width, int height, int heade
       if (entry && c >= 32 && c <= 122) entry->push_back(key[0]);
       if (entry && c == 8 && !entry->empty()) entry->pop_back();
     }
-    if (g.DialogTopLine < headerCount) g.DialogTopLine = static_cast<int16_t>(headerCount);
-    if (g.DialogTopLine > lastLine) {
-      g.DialogTopLine = static_cast<int16_t>(lastLine - d.bodyHeight() + 1);
+    if (g.dialog.DialogTopLine < headerCount) g.dialog.DialogTopLine = static_cast<int16_t>(headerCount);
+    if (g.dialog.DialogTopLine > lastLine) {
+      g.dialog.DialogTopLine = static_cast<int16_t>(lastLine - d.bodyHeight() + 1);
     }
     ShowBody(d);
   }

@@ -61,7 +61,7 @@ TEST(CursorKeys, MovesWrapAroundTheEdgesAndSlideOverWalls) {
     SCOPED_TRACE(c.what);
     EditorRun run(c.game, c.game == 8 ? Cross3x4 : std::vector<double>{});
     run.Edit(std::string(c.keys) + " Enter n");
-    EXPECT_EQ(run.g().CursorCell, c.cell);
+    EXPECT_EQ(run.g().model.CursorCell, c.cell);
   }
 }
 
@@ -96,7 +96,7 @@ TEST(CursorKeys, StartsOnTheFirstFreeCell) {
     if (c.game == 2) PutAllBut(run, Solved6x10, c.leftOff);
     if (c.game == 11) PutAllBut(run, SolvedVartel, c.leftOff);
     run.Edit("Enter n");
-    EXPECT_EQ(run.g().CursorCell, c.cell);
+    EXPECT_EQ(run.g().model.CursorCell, c.cell);
   }
 }
 
@@ -128,10 +128,10 @@ TEST(CursorKeys, HomeWalksBackThroughThePlacements) {
     SCOPED_TRACE(c.keys);
     EditorRun run(2);
     run.Edit(std::string(ThreePieces) + " " + c.keys + " Enter n");
-    EXPECT_EQ(run.g().LevelCell[1], 13);
-    EXPECT_EQ(run.g().LevelCell[2], 16);
-    EXPECT_EQ(run.g().LevelCell[3], 14);
-    EXPECT_EQ(run.g().CursorCell, c.cell);
+    EXPECT_EQ(run.g().model.LevelCell[1], 13);
+    EXPECT_EQ(run.g().model.LevelCell[2], 16);
+    EXPECT_EQ(run.g().model.LevelCell[3], 14);
+    EXPECT_EQ(run.g().model.CursorCell, c.cell);
   }
 }
 
@@ -141,24 +141,24 @@ TEST(CursorKeys, HomeStartsOverWhenTheBoardFilledUpSinceTheLastPress) {
   EditorRun run(11);
   Program& g = run.g();
   PutAllBut(run, SolvedVartel, "");
-  g.SolutionCount = 1;
+  g.search.SolutionCount = 1;
   SnapshotSolution(g);
   ResetBoard(g);
-  g.NextLevel = 1;
+  g.model.NextLevel = 1;
   // On the empty board Home turns at the first slots (cells 12 and 27);
   // after the complete record came up it starts over at the latest
   // placement, the I's anchor.
   run.Edit("Home Home Enter n");
-  EXPECT_EQ(g.CursorCell, 27);
+  EXPECT_EQ(g.model.CursorCell, 27);
   EditorRun full(11);
   PutAllBut(full, SolvedVartel, "");
-  full.g().SolutionCount = 1;
+  full.g().search.SolutionCount = 1;
   SnapshotSolution(full.g());
   ResetBoard(full.g());
-  full.g().NextLevel = 1;
+  full.g().model.NextLevel = 1;
   full.Edit("Home Home PgUp Home Enter n");
-  EXPECT_EQ(full.g().NextLevel, 15);
-  EXPECT_EQ(full.g().CursorCell, 102);
+  EXPECT_EQ(full.g().model.NextLevel, 15);
+  EXPECT_EQ(full.g().model.CursorCell, 102);
 }
 
 struct SlotCase {
@@ -179,20 +179,20 @@ TEST(CursorKeys, HomeUsesOnlyPlayableCellsOfThisBoard) {
   for (const SlotCase& c : cases) {
     SCOPED_TRACE(c.what);
     EditorRun run(2);
-    run.g().LevelCell[1] = static_cast<int16_t>(c.slot);
+    run.g().model.LevelCell[1] = static_cast<int16_t>(c.slot);
     run.Edit("Right Home Enter n");
-    EXPECT_EQ(run.g().CursorCell, c.cell);
+    EXPECT_EQ(run.g().model.CursorCell, c.cell);
   }
   EditorRun run(2);
   run.Edit("Right Home Right Enter n");
-  EXPECT_EQ(run.g().CursorCell, 15) << "the cursor keeps moving on the board";
+  EXPECT_EQ(run.g().model.CursorCell, 15) << "the cursor keeps moving on the board";
 }
 
 TEST(CursorKeys, EndOnAFullBoardGoesToTheLastCellOfTheBottomRow) {
   EditorRun run(2);
   PutAllBut(run, Solved6x10, "");
   run.Edit("End Enter n");
-  EXPECT_EQ(run.g().CursorCell, 82);
+  EXPECT_EQ(run.g().model.CursorCell, 82);
 }
 
 }  // namespace

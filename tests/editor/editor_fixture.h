@@ -23,14 +23,14 @@ namespace lumora::testing {
 inline void ScriptedMenu(Program& g) {
   const std::string key = g.con.WaitKey();
   switch (key[0]) {
-    case 'n': g.CommandCode = 200; break;
-    case 's': g.CommandCode = 50; break;
-    case 'p': g.CommandCode = 100; break;
+    case 'n': g.model.CommandCode = 200; break;
+    case 's': g.model.CommandCode = 50; break;
+    case 'p': g.model.CommandCode = 100; break;
     case 'r':
       ResetBoard(g);
-      DrawBoard(g, g.PlayRow, g.PlayCol);
+      DrawBoard(g, g.model.PlayRow, g.model.PlayCol);
       DrawPieceTray(g);
-      g.CommandCode = 10;
+      g.model.CommandCode = 10;
       break;
     case 'c': g.scr.Clear(); break;
     default: break;
@@ -44,17 +44,17 @@ inline void BeepingCheerBox(Program& g) { g.con.Beep(); }
 inline void ScriptedExpertEnd(Program& g) {
   const std::string key = g.con.WaitKey();
   if (key == "y") {
-    g.ExpertState = 0;
-    g.TextLines[1] = "y";
+    g.expert.ExpertState = 0;
+    g.dialog.TextLines[1] = "y";
   } else {
-    g.TextLines[1] = "No";
+    g.dialog.TextLines[1] = "No";
   }
 }
 
 // A clock that loses one second each time it is shown; time is up below 1.
 inline void CountdownClock(Program& g) {
-  g.TimeLeft.fetch_sub(1);
-  if (g.TimeLeft.load() < 1) g.ExpertState = 100;
+  g.expert.TimeLeft.fetch_sub(1);
+  if (g.expert.TimeLeft.load() < 1) g.expert.ExpertState = 100;
 }
 
 struct EditorRun {
@@ -69,7 +69,7 @@ struct EditorRun {
     p.seams.ShowClock = CountdownClock;
     ResetBoard(p);
     DrawPieceTray(p);
-    p.NextLevel = 1;
+    p.model.NextLevel = 1;
   }
 
   Program& g() { return *t.g; }
@@ -79,35 +79,35 @@ struct EditorRun {
   void Put(char letter, int orientation, int anchor) {
     Program& p = g();
     const int piece = PieceNumber(letter);
-    p.CursorCell = static_cast<int16_t>(anchor);
+    p.model.CursorCell = static_cast<int16_t>(anchor);
     PlacePieceAtCursor(p, piece, orientation, anchor);
-    ASSERT_NE(p.PieceState[piece][Orientation], 0) << letter << " does not fit at " << anchor;
-    p.LevelCell[p.NextLevel] = static_cast<int16_t>(anchor);
-    ++p.NextLevel;
+    ASSERT_NE(p.model.PieceState[piece][Orientation], 0) << letter << " does not fit at " << anchor;
+    p.model.LevelCell[p.model.NextLevel] = static_cast<int16_t>(anchor);
+    ++p.model.NextLevel;
     DrawPieceTray(p);
   }
 
   // Runs the editor over the keys of the script.
   void Edit(std::string_view script) {
     t.con.Script(script);
-    EditBoard(g(), g().PlayRow, g().PlayCol);
+    EditBoard(g(), g().model.PlayRow, g().model.PlayCol);
   }
 
   int PieceNumber(char letter) {
-    for (int i = 1; i <= g().PieceCount; ++i) {
-      if (g().PieceLetter[i] == std::string(1, letter)) return i;
+    for (int i = 1; i <= g().model.PieceCount; ++i) {
+      if (g().model.PieceLetter[i] == std::string(1, letter)) return i;
     }
     ADD_FAILURE() << "no piece " << letter;
     return 0;
   }
 
-  bool OnBoard(char letter) { return g().PieceState[PieceNumber(letter)][Orientation] != 0; }
+  bool OnBoard(char letter) { return g().model.PieceState[PieceNumber(letter)][Orientation] != 0; }
 
   // The letters of the pieces on the board, in piece order.
   std::string PiecesOnBoard() {
     std::string letters;
-    for (int i = 1; i <= g().PieceCount; ++i) {
-      if (g().PieceState[i][Orientation] != 0) letters += g().PieceLetter[i];
+    for (int i = 1; i <= g().model.PieceCount; ++i) {
+      if (g().model.PieceState[i][Orientation] != 0) letters += g().model.PieceLetter[i];
     }
     return letters;
   }
@@ -116,11 +116,11 @@ struct EditorRun {
   std::vector<std::string> Board() {
     const Program& p = g();
     std::vector<std::string> rows;
-    for (int r = 0; r < p.BoardHeight + 2; ++r) {
+    for (int r = 0; r < p.model.BoardHeight + 2; ++r) {
       std::string row;
-      for (int c = 0; c < p.BoardWidth; ++c) {
-        const int v = p.BoardGrid[r * p.BoardWidth + c];
-        row += v == WallCell ? std::string("#") : v == EmptyCell ? std::string(".") : p.PieceLetter[v];
+      for (int c = 0; c < p.model.BoardWidth; ++c) {
+        const int v = p.model.BoardGrid[r * p.model.BoardWidth + c];
+        row += v == WallCell ? std::string("#") : v == EmptyCell ? std::string(".") : p.model.PieceLetter[v];
       }
       rows.push_back(row);
     }
@@ -132,8 +132,8 @@ struct EditorRun {
     const Program& p = g();
     std::vector<std::string> rows;
     const auto fore = t.con.ForeMap();
-    for (int r = 0; r < p.BoardHeight + 2; ++r) {
-      rows.push_back(fore[p.PlayRow + r - 1].substr(p.PlayCol - 1, 2 * p.BoardWidth));
+    for (int r = 0; r < p.model.BoardHeight + 2; ++r) {
+      rows.push_back(fore[p.model.PlayRow + r - 1].substr(p.model.PlayCol - 1, 2 * p.model.BoardWidth));
     }
     return rows;
   }

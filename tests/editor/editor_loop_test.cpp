@@ -36,7 +36,7 @@ void NotCalled(Program&) { ADD_FAILURE() << "a seam was called that must not be"
 TEST(EditorLoop, NewGameFromTheMenuReturns) {
   EditorRun run(2);
   run.Edit("Down Right X Enter n");
-  EXPECT_EQ(run.g().CommandCode, 200);
+  EXPECT_EQ(run.g().model.CommandCode, 200);
   EXPECT_EQ(run.PiecesOnBoard(), "X");
   EXPECT_EQ(run.t.con.PendingKeys(), 0u);
 }
@@ -61,52 +61,52 @@ TEST(EditorLoop, OtherMenuAnswersGoOnEditing) {
     EditorRun run(2);
     run.Edit(std::string(c.keys) + " Enter n");
     EXPECT_EQ(run.PiecesOnBoard(), c.onBoard);
-    EXPECT_EQ(run.g().NextLevel, c.nextLevel);
-    EXPECT_EQ(run.g().CursorCell, c.cursor);
+    EXPECT_EQ(run.g().model.NextLevel, c.nextLevel);
+    EXPECT_EQ(run.g().model.CursorCell, c.cursor);
   }
 }
 
 TEST(EditorLoop, SolveFilesTheStartPositionAndReturns) {
   EditorRun run(2);
   Program& g = run.g();
-  g.SolutionCount = 5;
-  g.PlacementsAtLevel.fill(7);
-  g.LevelCell.fill(99);
+  g.search.SolutionCount = 5;
+  g.search.PlacementsAtLevel.fill(7);
+  g.model.LevelCell.fill(99);
   run.Edit("Down Right X Enter s");
 
-  EXPECT_EQ(g.CommandCode, 0);
-  EXPECT_EQ(g.SolutionCount, 5);
-  EXPECT_EQ(g.NextLevel, 2);
-  EXPECT_EQ(g.LevelCell[0], 13);
-  EXPECT_EQ(g.LevelCell[1], 13);
-  EXPECT_EQ(g.LevelCell[2], 13);
-  EXPECT_EQ(g.LevelCell[3], 99) << "slots above NextLevel untouched";
-  for (int i = 0; i <= 12; ++i) EXPECT_EQ(g.PlacementsAtLevel[i], 0) << i;
-  EXPECT_EQ(g.PlacementsAtLevel[13], 7);
+  EXPECT_EQ(g.model.CommandCode, 0);
+  EXPECT_EQ(g.search.SolutionCount, 5);
+  EXPECT_EQ(g.model.NextLevel, 2);
+  EXPECT_EQ(g.model.LevelCell[0], 13);
+  EXPECT_EQ(g.model.LevelCell[1], 13);
+  EXPECT_EQ(g.model.LevelCell[2], 13);
+  EXPECT_EQ(g.model.LevelCell[3], 99) << "slots above NextLevel untouched";
+  for (int i = 0; i <= 12; ++i) EXPECT_EQ(g.search.PlacementsAtLevel[i], 0) << i;
+  EXPECT_EQ(g.search.PlacementsAtLevel[13], 7);
 
   const Rows position = run.Board();
   ResetBoard(g);
   LoadSolution(g, 0);
   EXPECT_EQ(run.Board(), position) << "record 0 is the position solved";
-  EXPECT_EQ(g.NextLevel, 2);
+  EXPECT_EQ(g.model.NextLevel, 2);
 }
 
 TEST(EditorLoop, SolveOnAFullVartelBoardResetsEverySlot) {
   EditorRun run(11);
   Program& g = run.g();
-  g.PlacementsAtLevel.fill(7);
+  g.search.PlacementsAtLevel.fill(7);
   PutAllBut(run, SolvedVartel, "");
   run.Edit("Enter s");
-  EXPECT_EQ(g.CommandCode, 0);
-  for (int i = 1; i <= 15; ++i) EXPECT_EQ(g.LevelCell[i], 12) << i;
-  for (int i = 0; i <= 14; ++i) EXPECT_EQ(g.PlacementsAtLevel[i], 0) << i;
+  EXPECT_EQ(g.model.CommandCode, 0);
+  for (int i = 1; i <= 15; ++i) EXPECT_EQ(g.model.LevelCell[i], 12) << i;
+  for (int i = 0; i <= 14; ++i) EXPECT_EQ(g.search.PlacementsAtLevel[i], 0) << i;
 }
 
 TEST(EditorLoop, DeleteTakesThePieceUnderTheCursorOff) {
   EditorRun run(2);
   run.Edit("Down Right Right Right Right X Del Enter n");
   EXPECT_EQ(run.Board(), Empty6x10);
-  EXPECT_EQ(run.g().NextLevel, 1);
+  EXPECT_EQ(run.g().model.NextLevel, 1);
   EXPECT_EQ(run.BoardColours(), EmptyBoardColours);
   EXPECT_EQ(run.t.screen.At(20, 11).fore, 12) << "the X is back in the tray";
 }
@@ -125,7 +125,7 @@ TEST(EditorLoop, DeleteOnAnEmptyCellChangesNothing) {
   EditorRun then(2);
   then.Edit("Down Right Right Right Right X Up Del Down S Enter n");
   EXPECT_EQ(then.Board(), Empty6x10);
-  EXPECT_EQ(then.g().NextLevel, 1);
+  EXPECT_EQ(then.g().model.NextLevel, 1);
 }
 
 TEST(EditorLoop, ZeroRedrawsTheBoard) {
@@ -162,8 +162,8 @@ TEST(EditorLoop, LettersAndKeysOutsideTheKeyMapAreIgnored) {
   for (const char* key : {"\x83", "\x82", "\x8c", "\xe1"}) run.t.con.AddKey(key);
   run.Edit("Enter n");
   EXPECT_EQ(run.Board(), Empty6x10);
-  EXPECT_EQ(run.g().CursorCell, 26);
-  EXPECT_EQ(run.g().CommandCode, 200);
+  EXPECT_EQ(run.g().model.CursorCell, 26);
+  EXPECT_EQ(run.g().model.CommandCode, 200);
 }
 
 TEST(EditorLoop, KeysAreAnsweredAsSoonAsTheyArrive) {
@@ -173,7 +173,7 @@ TEST(EditorLoop, KeysAreAnsweredAsSoonAsTheyArrive) {
   const double start = run.t.con.Clock();
   run.Edit("Wait:0.03 Right Wait:0.03 Right Wait:0.03 Enter n");
   EXPECT_LT(run.t.con.Clock() - start, 0.1);
-  EXPECT_EQ(run.g().CursorCell, 15);
+  EXPECT_EQ(run.g().model.CursorCell, 15);
 }
 
 TEST(EditorLoop, ClockIsLeftAloneOutsideTheExpertGame) {
@@ -181,14 +181,14 @@ TEST(EditorLoop, ClockIsLeftAloneOutsideTheExpertGame) {
   run.g().seams.ShowClock = NotCalled;
   run.g().seams.ExpertEndDialog = NotCalled;
   run.Edit("Wait:1 Right Enter n");
-  EXPECT_EQ(run.g().CursorCell, 14);
+  EXPECT_EQ(run.g().model.CursorCell, 14);
 }
 
 // Paging through solutions.
 
 std::string Label(EditorRun& run) {
   const Program& g = run.g();
-  return run.t.con.RowUtf8(g.PlayRow - g.LabelGap).substr(g.PlayCol - 1, 21);
+  return run.t.con.RowUtf8(g.model.PlayRow - g.model.LabelGap).substr(g.model.PlayCol - 1, 21);
 }
 
 struct PageCase {
@@ -214,11 +214,11 @@ TEST(EditorLoop, PagingShowsTheSolutionsAndTheirLabel) {
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.keys);
     EditorRun run(2);
-    run.g().SolutionCount = c.solutions;
+    run.g().search.SolutionCount = c.solutions;
     run.Edit(std::string(c.keys) + " Enter n");
     EXPECT_EQ(Label(run), c.label);
-    EXPECT_EQ(run.t.screen.At(run.g().PlayRow - run.g().LabelGap, run.g().PlayCol).fore, 6);
-    EXPECT_EQ(run.g().SolutionIndex, c.index);
+    EXPECT_EQ(run.t.screen.At(run.g().model.PlayRow - run.g().model.LabelGap, run.g().model.PlayCol).fore, 6);
+    EXPECT_EQ(run.g().search.SolutionIndex, c.index);
   }
 }
 
@@ -227,15 +227,15 @@ TEST(EditorLoop, PagingPutsTheRecordOnTheBoard) {
   Program& g = run.g();
   PutAllBut(run, Solved6x10, "");
   const Rows solved = run.Board();
-  g.SolutionCount = 1;
+  g.search.SolutionCount = 1;
   StoreSolution(g);
   ResetBoard(g);
-  g.NextLevel = 1;
-  g.SolutionCount = 2;
+  g.model.NextLevel = 1;
+  g.search.SolutionCount = 2;
 
   run.Edit("PgUp Enter n");
   EXPECT_EQ(run.Board(), solved);
-  EXPECT_EQ(g.NextLevel, 13);
+  EXPECT_EQ(g.model.NextLevel, 13);
   EXPECT_EQ(run.BoardColours()[1].substr(2, 4), "9999") << "the U in colour 9";
 }
 
@@ -261,9 +261,9 @@ TEST(EditorLoop, HandSolvingTheVartelBoard) {
     SCOPED_TRACE(c.keys);
     EditorRun run(11);
     PutAllBut(run, SolvedVartel, "YI");
-    ASSERT_EQ(run.g().NextLevel, 13);
+    ASSERT_EQ(run.g().model.NextLevel, 13);
     run.Edit(c.keys);
-    EXPECT_EQ(run.g().HandSolved, c.handSolved);
+    EXPECT_EQ(run.g().model.HandSolved, c.handSolved);
     EXPECT_EQ(run.t.con.Beeps().size(), c.cheers);
   }
 }
@@ -271,8 +271,8 @@ TEST(EditorLoop, HandSolvingTheVartelBoard) {
 // The Expert game.
 
 void StartExpert(EditorRun& run, int seconds) {
-  run.g().ExpertState = 10;
-  run.g().TimeLeft = static_cast<int16_t>(seconds);
+  run.g().expert.ExpertState = 10;
+  run.g().expert.TimeLeft = static_cast<int16_t>(seconds);
   run.g().seams.MainMenu = NotCalled;
 }
 
@@ -280,8 +280,8 @@ TEST(ExpertEditing, TimeUpEndsTheWait) {
   EditorRun run(2);
   StartExpert(run, 3);
   run.Edit("");
-  EXPECT_EQ(run.g().ExpertState, 100);
-  EXPECT_EQ(run.g().TimeLeft.load(), 0) << "the clock was shown three times";
+  EXPECT_EQ(run.g().expert.ExpertState, 100);
+  EXPECT_EQ(run.g().expert.TimeLeft.load(), 0) << "the clock was shown three times";
 }
 
 TEST(ExpertEditing, TimeUpWhileAPieceWaitsForConfirmation) {
@@ -290,9 +290,9 @@ TEST(ExpertEditing, TimeUpWhileAPieceWaitsForConfirmation) {
   // the X waits.
   StartExpert(run, 5);
   run.Edit("Down Right X");
-  EXPECT_EQ(run.g().ExpertState, 100);
+  EXPECT_EQ(run.g().expert.ExpertState, 100);
   EXPECT_EQ(run.PiecesOnBoard(), "X");
-  EXPECT_EQ(run.g().NextLevel, 2);
+  EXPECT_EQ(run.g().model.NextLevel, 2);
 }
 
 TEST(ExpertEditing, LastPieceEndsTheBoardWithoutAKey) {
@@ -300,8 +300,8 @@ TEST(ExpertEditing, LastPieceEndsTheBoardWithoutAKey) {
   StartExpert(run, 1000);
   PutAllBut(run, Solved6x10, "Z");
   run.Edit("End Z");
-  EXPECT_EQ(run.g().NextLevel, 13);
-  EXPECT_EQ(run.g().ExpertState, 10);
+  EXPECT_EQ(run.g().model.NextLevel, 13);
+  EXPECT_EQ(run.g().expert.ExpertState, 10);
   EXPECT_EQ(run.t.con.PendingKeys(), 0u);
 }
 
@@ -310,7 +310,7 @@ TEST(ExpertEditing, FullBoardOnEntryReturnsAtOnce) {
   StartExpert(run, 1000);
   PutAllBut(run, Solved6x10, "");
   run.Edit("");
-  EXPECT_EQ(run.g().TimeLeft.load(), 1000) << "no clock shown";
+  EXPECT_EQ(run.g().expert.TimeLeft.load(), 1000) << "no clock shown";
 }
 
 TEST(ExpertEditing, EnterAsksWhetherToLeave) {
@@ -318,7 +318,7 @@ TEST(ExpertEditing, EnterAsksWhetherToLeave) {
   StartExpert(run, 1000);
   // The stand-in question: "y" leaves, anything else carries on.
   run.Edit("Enter n Down Right X Enter y");
-  EXPECT_EQ(run.g().ExpertState, 0);
+  EXPECT_EQ(run.g().expert.ExpertState, 0);
   EXPECT_EQ(run.PiecesOnBoard(), "X");
   EXPECT_EQ(run.t.con.PendingKeys(), 0u);
 }
@@ -327,14 +327,14 @@ TEST(ExpertEditing, PagingToACompleteRecordEndsTheBoard) {
   EditorRun run(2);
   Program& g = run.g();
   PutAllBut(run, Solved6x10, "");
-  g.SolutionCount = 1;
+  g.search.SolutionCount = 1;
   StoreSolution(g);
   ResetBoard(g);
-  g.NextLevel = 1;
+  g.model.NextLevel = 1;
   StartExpert(run, 1000);
   run.Edit("PgUp");
-  EXPECT_EQ(g.NextLevel, 13);
-  EXPECT_EQ(g.ExpertState, 10);
+  EXPECT_EQ(g.model.NextLevel, 13);
+  EXPECT_EQ(g.expert.ExpertState, 10);
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ TEST(HintKey, OnTheEmptyBoardMarksTheCellsOfThePieceForTheFirstCell) {
   const std::string shade = "\u2592\u2592";
   const std::string block = "\u2588\u2588";
   EXPECT_EQ(run.t.Area(6, 46, 7, 51), (std::vector<std::string>{shade + shade + shade, shade + block + shade}));
-  EXPECT_EQ(run.t.screen.At(6, 46).fore, run.g().Palette[1]);
+  EXPECT_EQ(run.t.screen.At(6, 46).fore, run.g().model.Palette[1]);
   EXPECT_EQ(run.PiecesOnBoard(), "");
-  EXPECT_EQ(run.g().NextLevel, 1);
+  EXPECT_EQ(run.g().model.NextLevel, 1);
 }
 
 TEST(HintKey, APositionThatCannotBeCompletedSaysSo) {
@@ -69,17 +69,17 @@ TEST(HintKey, TheNextKeyTakesTheHintAwayAndActs) {
       EXPECT_EQ(with.t.con.Dump(), without.t.con.Dump());
       EXPECT_EQ(with.t.con.ForeMap(), without.t.con.ForeMap());
       EXPECT_EQ(with.Board(), without.Board());
-      EXPECT_EQ(with.g().CursorCell, without.g().CursorCell);
-      EXPECT_EQ(with.g().NextLevel, without.g().NextLevel);
-      EXPECT_EQ(with.g().LevelCell, without.g().LevelCell);
+      EXPECT_EQ(with.g().model.CursorCell, without.g().model.CursorCell);
+      EXPECT_EQ(with.g().model.NextLevel, without.g().model.NextLevel);
+      EXPECT_EQ(with.g().model.LevelCell, without.g().model.LevelCell);
     }
   }
 }
 
 TEST(HintKey, NoHintsInTheExpertGame) {
   EditorRun run(2);
-  run.g().ExpertState = 10;
-  run.g().TimeLeft = 1000;
+  run.g().expert.ExpertState = 10;
+  run.g().expert.TimeLeft = 1000;
   run.g().seams.ShowClock = nullptr;
   run.g().seams.ExpertEndDialog = testing::ScriptedExpertEnd;
   run.Edit("? Enter y");

@@ -27,26 +27,26 @@ struct ScriptedPlayer final : testing::ExpertWithoutClock {
   bool finishLate = false;
 
   void PlayBoard(Program& g, int, int) override {
-    boards.push_back(g.GameId);
-    timeAtStart.push_back(g.TimeLeft.load());
+    boards.push_back(g.model.GameId);
+    timeAtStart.push_back(g.expert.TimeLeft.load());
     if (finishLate) {
-      g.TimeLeft.store(0);
-      g.NextLevel = static_cast<int16_t>(g.PieceCount + 1);
+      g.expert.TimeLeft.store(0);
+      g.model.NextLevel = static_cast<int16_t>(g.model.PieceCount + 1);
       return;
     }
     const int seconds = next < secondsLeft.size() ? secondsLeft[next++] : -1;
     if (seconds < 0) {
       // The player leaves: Enter, and "y" to the question.
-      g.ExpertState = 0;
-      g.TimeLeft.store(0);
+      g.expert.ExpertState = 0;
+      g.expert.TimeLeft.store(0);
       return;
     }
-    g.TimeLeft.store(static_cast<int16_t>(seconds));
+    g.expert.TimeLeft.store(static_cast<int16_t>(seconds));
     if (seconds == 0) {
-      g.ExpertState = 100;  // the panel saw the time run out
+      g.expert.ExpertState = 100;  // the panel saw the time run out
       return;
     }
-    g.NextLevel = static_cast<int16_t>(g.PieceCount + 1);
+    g.model.NextLevel = static_cast<int16_t>(g.model.PieceCount + 1);
   }
 };
 
@@ -69,10 +69,10 @@ TEST_F(ExpertGame, TheFirstBoardPaysItsSecondsAndBanksTheTimeUsed) {
   ASSERT_GE(p.boards.size(), 3u);
   EXPECT_EQ(p.boards[0], 1);
   // 1700 for the first board, 10 x 1000 for the second.
-  EXPECT_FLOAT_EQ(t.g->Points, 1700 + 10000);
+  EXPECT_FLOAT_EQ(t.g->model.Points, 1700 + 10000);
   // The second board gave back 600 seconds (twice the 300 banked).
   EXPECT_EQ(p.timeAtStart[2], 1000 + 600);
-  EXPECT_EQ(t.g->ExpertState, 0);
+  EXPECT_EQ(t.g->expert.ExpertState, 0);
 }
 
 TEST_F(ExpertGame, ABankOf1000IsPaidBackAs400400And200) {
@@ -119,9 +119,9 @@ TEST_F(ExpertGame, ABoardFinishedAfterTheTimeRanOutIsNotPaid) {
   p.finishLate = true;
   t.con.Script("x Space Esc Esc");
   PlayExpertGame(*t.g);
-  EXPECT_FLOAT_EQ(t.g->Points, 0);
-  EXPECT_EQ(t.g->ExpertState, 0);
-  EXPECT_EQ(t.g->TextLines[0].substr(0, 9), "Game ower");
+  EXPECT_FLOAT_EQ(t.g->model.Points, 0);
+  EXPECT_EQ(t.g->expert.ExpertState, 0);
+  EXPECT_EQ(t.g->dialog.TextLines[0].substr(0, 9), "Game ower");
 }
 
 // The scripted console with the Expert clock ticking once, at the first
@@ -133,7 +133,7 @@ class TickAtFirstBeep final : public testing::ForwardingConsole {
   Program* program = nullptr;
   void Beep() override {
     if (!ticked_ && program != nullptr) {
-      program->TimeLeft.fetch_sub(1);
+      program->expert.TimeLeft.fetch_sub(1);
       ticked_ = true;
     }
     inner_.Beep();
@@ -161,7 +161,7 @@ TEST_F(ExpertGame, TheFirstBoardsTimeIsOneReadingThoughTheClockTicks) {
   t.con.Script("Space Space");  // the cheer boxes of the refund and the bonus
   PlayExpertGame(*t.g);
   EXPECT_EQ(p.boards, (std::vector<int>{1, 10, 8}));
-  EXPECT_FLOAT_EQ(t.g->Points, 1700 + 10490);
+  EXPECT_FLOAT_EQ(t.g->model.Points, 1700 + 10490);
   ASSERT_EQ(p.timeAtStart.size(), 3u);
   EXPECT_EQ(p.timeAtStart[2], 1649 + 500);
   EXPECT_EQ(t.con.PendingKeys(), 0u);
@@ -172,11 +172,11 @@ TEST(ExpertEnd, EnterAndAnyAnswerButYesGoesOn) {
   for (const char* answer : {"n", "Enter", "Esc", "Up"}) {
     TestProgram t;
     t.StartAs(1);
-    t.g->ExpertState = 10;
+    t.g->expert.ExpertState = 10;
     t.con.Script(answer);
     ExpertEndDialog(*t.g);
-    EXPECT_EQ(t.g->TextLines[1], "No") << answer;
-    EXPECT_EQ(t.g->ExpertState, 10);
+    EXPECT_EQ(t.g->dialog.TextLines[1], "No") << answer;
+    EXPECT_EQ(t.g->expert.ExpertState, 10);
   }
 }
 
@@ -184,24 +184,24 @@ TEST(ExpertEnd, YesEndsTheGameIntoTheTableOfHonor) {
   for (const char* answer : {"y", "Y"}) {
     TestProgram t;
     t.StartAs(1);
-    t.g->ExpertState = 10;
-    t.g->TimeLeft.store(1234);
-    t.g->Points = 0;
+    t.g->expert.ExpertState = 10;
+    t.g->expert.TimeLeft.store(1234);
+    t.g->model.Points = 0;
     // y, then the table: Enter to leave the list, Esc to leave the name.
     t.con.Script(answer);
     t.con.Script("Enter Esc");
     ExpertEndDialog(*t.g);
-    EXPECT_EQ(t.g->ExpertState, 0) << answer;
-    EXPECT_EQ(t.g->TimeLeft.load(), 0);
-    EXPECT_EQ(t.g->HonorLines[0], " Table of Honor ");
+    EXPECT_EQ(t.g->expert.ExpertState, 0) << answer;
+    EXPECT_EQ(t.g->expert.TimeLeft.load(), 0);
+    EXPECT_EQ(t.g->expert.HonorLines[0], " Table of Honor ");
   }
 }
 
 TEST(ExpertEnd, TimeUpBeepsWaitsForAKeyShowsGameOwerThenTheTable) {
   TestProgram t;
   t.StartAs(1);
-  t.g->ExpertState = 100;
-  t.g->Points = 5;
+  t.g->expert.ExpertState = 100;
+  t.g->model.Points = 5;
   t.con.Script("x");  // the key after the beep
   // Stop inside the "Game ower" box to look at it.
   EXPECT_THROW(ExpertEndDialog(*t.g), ScriptEnded);
@@ -216,8 +216,8 @@ TEST(ClockPanel, ShowsTimeAndPointsAtMostOnceASecondAndKeepsTheCursor) {
   DrawClockPanel(g);
   EXPECT_EQ(t.screen.RowText(6).substr(9, 9), "Time left");
   EXPECT_EQ(t.screen.RowText(9).substr(9, 9), "   Points");
-  g.TimeLeft.store(1999);
-  g.Points = 1700;
+  g.expert.TimeLeft.store(1999);
+  g.model.Points = 1700;
   g.scr.Locate(7, 50);
   ShowClock(g);
   EXPECT_EQ(t.screen.RowText(7).substr(12, 6), "  1999");
@@ -226,7 +226,7 @@ TEST(ClockPanel, ShowsTimeAndPointsAtMostOnceASecondAndKeepsTheCursor) {
   EXPECT_EQ(t.screen.At(10, 17).fore, 15);
   EXPECT_EQ(g.scr.CursorRow(), 7);
   EXPECT_EQ(g.scr.CursorCol(), 50);
-  g.TimeLeft.store(1500);
+  g.expert.TimeLeft.store(1500);
   t.con.Advance(0.5);
   ShowClock(g);  // within the second: unchanged
   EXPECT_EQ(t.screen.RowText(7).substr(12, 6), "  1999");
@@ -251,11 +251,11 @@ TEST(ClockPanel, TimeRunningOutEndsTheGame) {
   t.StartAs(1);
   Program& g = *t.g;
   DrawClockPanel(g);
-  g.ExpertState = 10;
-  g.TimeLeft.store(0);
+  g.expert.ExpertState = 10;
+  g.expert.TimeLeft.store(0);
   t.con.Script("x Space Enter Esc");
   ShowClock(g);
-  EXPECT_EQ(g.ExpertState, 100);
+  EXPECT_EQ(g.expert.ExpertState, 100);
   EXPECT_EQ(t.screen.RowText(7).substr(12, 6), "     0");
 }
 
@@ -281,21 +281,21 @@ TEST(ExpertClockThread, CountsDownOnItsOwnStopsWhenToldAndStartsAgain) {
   Program& g = *t.g;
   // A clock that missed its stop would run on to -1 before StopClock's
   // wait for it ended, half a minute later.
-  g.TimeLeft.store(30);
+  g.expert.TimeLeft.store(30);
   // The second round shows that a stopped clock can run again, as the next
   // Expert game starts it.
   for (int round = 1; round <= 2; ++round) {
     SCOPED_TRACE(round);
-    const int16_t start = g.TimeLeft.load();
-    g.ClockThread = std::thread(ExpertClock, std::ref(g));
+    const int16_t start = g.expert.TimeLeft.load();
+    g.expert.ClockThread = std::thread(ExpertClock, std::ref(g));
     // The clock counts in real seconds: wait for one tick, with a deadline.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (g.TimeLeft.load() == start && std::chrono::steady_clock::now() < deadline) {
+    while (g.expert.TimeLeft.load() == start && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_LT(g.TimeLeft.load(), start);
-    g.StopClock();
-    EXPECT_GT(g.TimeLeft.load(), 0);
+    EXPECT_LT(g.expert.TimeLeft.load(), start);
+    g.expert.StopClock();
+    EXPECT_GT(g.expert.TimeLeft.load(), 0);
   }
 }
 

@@ -40,14 +40,14 @@ size_t FilesIn(const fs::path& dir) {
 // An Expert game's end: a score of 1000, the name "Ann", Enter, Enter, and
 // a key for the message should one come.
 void EnterAScore(TestProgram& t) {
-  t.g->Points = 1000;
+  t.g->model.Points = 1000;
   t.con.Script("Enter Ann Enter Enter x");
   TableOfHonor(*t.g);
 }
 
 // A table stored by an earlier game.
 std::string StoreATable(TestProgram& t) {
-  t.g->Points = 500;
+  t.g->model.Points = 500;
   t.con.Script("Enter Bo Enter Enter");
   TableOfHonor(*t.g);
   return ReadBytes("thonor");
@@ -58,7 +58,7 @@ TEST(HonorFileFaults, AFullDiskIsReportedAndTheLinkStays) {
   t.StartAs(2);
   fs::create_symlink("/dev/full", "thonor");
   EnterAScore(t);
-  EXPECT_EQ(t.g->TextLines[0], SaveFailed);
+  EXPECT_EQ(t.g->dialog.TextLines[0], SaveFailed);
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_TRUE(fs::is_symlink("thonor"));
   EXPECT_EQ(fs::read_symlink("thonor"), "/dev/full");
@@ -73,7 +73,7 @@ TEST(HonorFileFaults, AWorkingFolderThatHasGoneIsReported) {
   fs::current_path(gone);
   fs::remove(gone);
   EnterAScore(t);
-  EXPECT_EQ(t.g->TextLines[0], SaveFailed);
+  EXPECT_EQ(t.g->dialog.TextLines[0], SaveFailed);
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   fs::current_path(t.dir);
   EXPECT_FALSE(fs::exists(gone));
@@ -87,16 +87,16 @@ TEST(HonorFileFaults, AReadOnlyFolderKeepsTheOldTable) {
   ASSERT_EQ(old.size(), 235u);
   const auto outcome = InReadOnlyWorkingFolder([&]() -> std::string {
     EnterAScore(t);
-    if (t.g->TextLines[0] != SaveFailed) return "message: " + t.g->TextLines[0];
+    if (t.g->dialog.TextLines[0] != SaveFailed) return "message: " + t.g->dialog.TextLines[0];
     if (t.con.PendingKeys() != 0) return "the message did not wait for its key";
     // The table in the same run still reads the old file.
-    t.g->Points = -2;
+    t.g->model.Points = -2;
     t.con.Script("Enter");
     TableOfHonor(*t.g);
     bool bo = false;
     for (int line = 1; line <= 9; ++line) {
-      if (t.g->HonorLines[line].starts_with("Ann")) return "the unsaved name is in the table";
-      bo = bo || t.g->HonorLines[line].starts_with("Bo");
+      if (t.g->expert.HonorLines[line].starts_with("Ann")) return "the unsaved name is in the table";
+      bo = bo || t.g->expert.HonorLines[line].starts_with("Bo");
     }
     return bo ? "" : "the old table is not shown";
   });
@@ -113,7 +113,7 @@ TEST(HonorFileFaults, AFullFileSystemKeepsTheOldTable) {
   fs::remove("thonor");
   const auto outcome = OnATinyFileSystem({{"thonor", old}}, [&]() -> std::string {
     EnterAScore(t);
-    if (t.g->TextLines[0] != SaveFailed) return "message: " + t.g->TextLines[0];
+    if (t.g->dialog.TextLines[0] != SaveFailed) return "message: " + t.g->dialog.TextLines[0];
     if (t.con.PendingKeys() != 0) return "the message did not wait for its key";
     if (ReadBytes("thonor") != old) return "the old table changed";
     if (FilesIn(".") != 1) return "files left: " + std::to_string(FilesIn("."));
@@ -134,20 +134,20 @@ TEST(HonorFileFaults, AScoreBeyondAnyRealOneCountsAsNone) {
     std::string text = std::string("Huge.............") + score;
     for (int i = 0; i < 8; ++i) text += "Nobody...........      100";
     { std::ofstream("thonor", std::ios::binary) << ScrambleHonor(*t.g, text); }
-    t.g->Points = -2;
+    t.g->model.Points = -2;
     t.con.Script("Enter");
     TableOfHonor(*t.g);
     // Sorted below the eight others, as a score of 0.
-    EXPECT_EQ(t.g->HonorLines[9], "Huge.............        0");
+    EXPECT_EQ(t.g->expert.HonorLines[9], "Huge.............        0");
   }
 }
 
 // The best line of the view-only table.
 std::string TopLineOfTheView(TestProgram& t) {
-  t.g->Points = -2;
+  t.g->model.Points = -2;
   t.con.Script("Enter");
   TableOfHonor(*t.g);
-  return t.g->HonorLines[1];
+  return t.g->expert.HonorLines[1];
 }
 
 constexpr const char* BuiltInTop = "Tuva.............     2196";
@@ -165,7 +165,7 @@ TEST(HonorFileFaults, ALinkNamedThonorIsNeitherReadNorWrittenThrough) {
 
   EXPECT_EQ(TopLineOfTheView(t), BuiltInTop);
   EnterAScore(t);
-  EXPECT_EQ(t.g->TextLines[0], SaveFailed);
+  EXPECT_EQ(t.g->dialog.TextLines[0], SaveFailed);
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_TRUE(fs::is_symlink("thonor"));
   EXPECT_EQ(ReadBytes("elsewhere/table"), old);
@@ -181,7 +181,7 @@ TEST(HonorFileFaults, AFifoNamedThonorIsAFileThatCannotBeOpened) {
   const std::string answer = AnswerWithin(10000, [&] {
     const std::string top = TopLineOfTheView(t);
     EnterAScore(t);
-    return top + "|" + t.g->TextLines[0];
+    return top + "|" + t.g->dialog.TextLines[0];
   });
   EXPECT_EQ(answer, std::string(BuiltInTop) + "|" + SaveFailed);
   struct stat info {};
@@ -198,7 +198,7 @@ TEST(HonorFileFaults, AWriteProtectedTableIsNotReplaced) {
   ASSERT_EQ(chmod("thonor", 0444), 0);
   const auto outcome = AsAnOrdinaryUser([&]() -> std::string {
     EnterAScore(t);
-    if (t.g->TextLines[0] != SaveFailed) return "message: " + t.g->TextLines[0];
+    if (t.g->dialog.TextLines[0] != SaveFailed) return "message: " + t.g->dialog.TextLines[0];
     if (t.con.PendingKeys() != 0) return "the message did not wait for its key";
     return "";
   });
@@ -224,8 +224,8 @@ TEST(HonorFileFaults, AScoreTooLongForItsFieldCountsAsNone) {
     for (int i = 0; i < 8; ++i) text += "Nobody...........      100";
     { std::ofstream("thonor", std::ios::binary) << ScrambleHonor(*t.g, text); }
     TopLineOfTheView(t);
-    for (int line = 1; line <= 9; ++line) EXPECT_EQ(t.g->HonorLines[line].size(), 26u) << line;
-    t.g->Points = 50;
+    for (int line = 1; line <= 9; ++line) EXPECT_EQ(t.g->expert.HonorLines[line].size(), 26u) << line;
+    t.g->model.Points = 50;
     t.con.Script("Enter Ann Enter Enter");
     TableOfHonor(*t.g);
     const std::string stored = ReadBytes("thonor");

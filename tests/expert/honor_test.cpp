@@ -41,7 +41,7 @@ const std::vector<std::string> BuiltInView = {
 TEST(TableOfHonor, WithoutAFileTheBuiltInTableIsShownSorted) {
   TestProgram t;
   t.StartAs(2);
-  t.g->Points = -2;
+  t.g->model.Points = -2;
   // Stop while the list waits, to look at it.
   EXPECT_THROW(TableOfHonor(*t.g), ScriptEnded);
   EXPECT_EQ(ShownRows(t), BuiltInView);
@@ -52,7 +52,7 @@ TEST(TableOfHonor, WithoutAFileTheBuiltInTableIsShownSorted) {
 TEST(TableOfHonor, ViewOnlyStoresNothingAndRestoresTheScreen) {
   TestProgram t;
   t.StartAs(2);
-  t.g->Points = -2;
+  t.g->model.Points = -2;
   t.con.Script("Down Enter");
   TableOfHonor(*t.g);
   EXPECT_FALSE(std::filesystem::exists("thonor"));
@@ -62,11 +62,11 @@ TEST(TableOfHonor, AScoreOf1000LandsOnLineThreeAndTheSavedTableDropsNelo) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  g.Points = 1000;
+  g.model.Points = 1000;
   // Leave the list, type a name over the dots, Enter, leave the list again.
   t.con.Script("Enter Ins Ann Enter Enter");
   TableOfHonor(g);
-  EXPECT_EQ(g.HonorLines[3], "Ann..............     1000");
+  EXPECT_EQ(g.expert.HonorLines[3], "Ann..............     1000");
 
   const std::string file = ReadBytes("thonor");
   ASSERT_EQ(file.size(), 235u);
@@ -76,10 +76,10 @@ TEST(TableOfHonor, AScoreOf1000LandsOnLineThreeAndTheSavedTableDropsNelo) {
   EXPECT_EQ(plain.substr(0, 26), "Tuva.............     2196");
   EXPECT_EQ(plain.substr(52, 26), "Ann..............     1000");
   EXPECT_EQ(plain.find("Nelo"), std::string::npos);
-  EXPECT_EQ(g.DroppedEntry, "Nelo.............       96");
+  EXPECT_EQ(g.expert.DroppedEntry, "Nelo.............       96");
 
   // A later view in the same run shows the dropped line as the tenth.
-  g.Points = -2;
+  g.model.Points = -2;
   EXPECT_THROW(TableOfHonor(g), ScriptEnded);
   const auto rows = ShownRows(t);
   EXPECT_EQ(rows[2], "Ann..............     1000");
@@ -90,7 +90,7 @@ TEST(TableOfHonor, TheTableSurvivesARestart) {
   {
     TestProgram t;
     t.StartAs(2);
-    t.g->Points = 2500;
+    t.g->model.Points = 2500;
     t.con.Script("Enter Ins Zed Enter Enter");
     TableOfHonor(*t.g);
     std::filesystem::copy_file("thonor", t.oldDir / "thonor.keep");
@@ -99,7 +99,7 @@ TEST(TableOfHonor, TheTableSurvivesARestart) {
   std::filesystem::copy_file(u.oldDir / "thonor.keep", "thonor");
   std::filesystem::remove(u.oldDir / "thonor.keep");
   u.StartAs(2);
-  u.g->Points = -2;
+  u.g->model.Points = -2;
   EXPECT_THROW(TableOfHonor(*u.g), ScriptEnded);
   EXPECT_EQ(ShownRows(u)[0], "Zed..............     2500");
 }
@@ -107,24 +107,24 @@ TEST(TableOfHonor, TheTableSurvivesARestart) {
 TEST(TableOfHonor, ALowScoreGetsANameButTheFileKeepsTheOldNine) {
   TestProgram t;
   t.StartAs(2);
-  t.g->Points = 0;
+  t.g->model.Points = 0;
   t.con.Script("Enter Bob Enter Enter");
   TableOfHonor(*t.g);
   const std::string plain = UnscrambleHonor(ReadBytes("thonor"));
   EXPECT_EQ(plain.substr(0, 26), "Tuva.............     2196");
   EXPECT_EQ(plain.substr(208, 26), "Nelo.............       96");
   EXPECT_EQ(plain.find("Bob"), std::string::npos);
-  EXPECT_EQ(t.g->DroppedEntry, "Bob....................Hi :)");
+  EXPECT_EQ(t.g->expert.DroppedEntry, "Bob....................Hi :)");
 }
 
 TEST(TableOfHonor, EscDuringTheNameLeavesTheFileAsItWas) {
   TestProgram t;
   t.StartAs(2);
-  t.g->Points = 700;
+  t.g->model.Points = 700;
   t.con.Script("Enter Ann Enter Enter");
   TableOfHonor(*t.g);
   const std::string before = ReadBytes("thonor");
-  t.g->Points = 3000;
+  t.g->model.Points = 3000;
   t.con.Script("Enter Bo Esc");
   TableOfHonor(*t.g);
   EXPECT_EQ(ReadBytes("thonor"), before);
@@ -133,7 +133,7 @@ TEST(TableOfHonor, EscDuringTheNameLeavesTheFileAsItWas) {
 TEST(TableOfHonor, AnEqualScoreSortsBelowTheOldOne) {
   TestProgram t;
   t.StartAs(2);
-  t.g->Points = 896;
+  t.g->model.Points = 896;
   EXPECT_THROW(TableOfHonor(*t.g), ScriptEnded);
   EXPECT_EQ(ShownRows(t)[2], "Rasmilla.........      896");
   EXPECT_EQ(ShownRows(t)[3], "Enter Your name        896");
@@ -143,10 +143,10 @@ TEST(TableOfHonor, AFailedSaveSaysSoAndTheGameGoesOn) {
   TestProgram t;
   t.StartAs(2);
   std::filesystem::create_directory("thonor");
-  t.g->Points = 1000;
+  t.g->model.Points = 1000;
   t.con.Script("Enter Ann Enter Enter x");
   TableOfHonor(*t.g);
-  EXPECT_EQ(t.g->TextLines[0], "Error in saving points, exciting! ");
+  EXPECT_EQ(t.g->dialog.TextLines[0], "Error in saving points, exciting! ");
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_TRUE(std::filesystem::is_directory("thonor"));
 }
@@ -163,7 +163,7 @@ TEST(TableOfHonor, DamagedFilesAreReadAsFarAsTheyGo) {
     TestProgram t;
     t.StartAs(2);
     WriteBytes("thonor", bytes);
-    t.g->Points = 50;
+    t.g->model.Points = 50;
     t.con.Script("Enter Kim Enter Enter");
     EXPECT_NO_THROW(TableOfHonor(*t.g)) << bytes.size();
     EXPECT_TRUE(std::filesystem::exists("thonor"));

@@ -49,22 +49,22 @@ struct UnwritablePlace : ::testing::Test {
   UnwritablePlace() {
     t.StartAs(2);
     testing::PutPosition(*t.g, testing::kSixByTen);
-    t.g->SolutionCount = 1;
+    t.g->search.SolutionCount = 1;
     StoreSolution(*t.g);
     ResetBoard(*t.g);
   }
   void Save(const std::string& keys) {
     t.con.Script(keys);
     SaveSolutionsDialog(*t.g);
-    if (!t.g->SaveFileName.empty()) WriteSolutionsFile(*t.g);
+    if (!t.g->dialog.SaveFileName.empty()) WriteSolutionsFile(*t.g);
   }
 };
 
 TEST_F(UnwritablePlace, ANewSolutionsFileIsRefusedWithItsErrorNumber) {
   const auto outcome = InReadOnlyWorkingFolder([&]() -> std::string {
     Save("new.txt Enter x");
-    if (!SaysCouldNotOpen(t.g->TextLines[0], "new.txt")) return "message: " + t.g->TextLines[0];
-    if (!t.g->SaveFileName.empty()) return "a file name was left for writing";
+    if (!SaysCouldNotOpen(t.g->dialog.TextLines[0], "new.txt")) return "message: " + t.g->dialog.TextLines[0];
+    if (!t.g->dialog.SaveFileName.empty()) return "a file name was left for writing";
     if (t.con.PendingKeys() != 0) return "the message did not wait for its key";
     return "";
   });
@@ -77,7 +77,7 @@ TEST_F(UnwritablePlace, AnOldSolutionsFileStaysAsItWas) {
   { std::ofstream("old.txt") << "keep me"; }
   const auto outcome = InReadOnlyWorkingFolder([&]() -> std::string {
     Save("old.txt Enter y x");
-    if (!SaysFailedToSave(t.g->TextLines[0])) return "message: " + t.g->TextLines[0];
+    if (!SaysFailedToSave(t.g->dialog.TextLines[0])) return "message: " + t.g->dialog.TextLines[0];
     if (t.con.PendingKeys() != 0) return "the message did not wait for its key";
     return "";
   });
@@ -118,15 +118,15 @@ TEST_F(UnwritablePlace, AFullFileSystemKeepsTheOldFileAndLeavesNoStrayFile) {
   // one page, taken by the old file.
   for (int s = 1; s <= 100; ++s) {
     testing::PutPosition(*t.g, testing::kSixByTen);
-    t.g->SolutionCount = s;
+    t.g->search.SolutionCount = s;
     StoreSolution(*t.g);
     ResetBoard(*t.g);
   }
   const auto outcome = OnATinyFileSystem({{"old.txt", "keep me"}}, [&]() -> std::string {
     for (const char* keys : {"old.txt Enter y 1 Enter x", "new.txt Enter 1 Enter x"}) {
       Save(keys);
-      if (t.g->TextLines[0] != "Error  28. Failed to save.") {
-        return std::string(keys) + ": message: " + t.g->TextLines[0];
+      if (t.g->dialog.TextLines[0] != "Error  28. Failed to save.") {
+        return std::string(keys) + ": message: " + t.g->dialog.TextLines[0];
       }
       if (t.con.PendingKeys() != 0) return std::string(keys) + ": the message did not wait";
     }

@@ -16,12 +16,12 @@ TEST(EditorHelpKey, F1ShowsTheHelpAndBringsTheBoardBack) {
   EditorRun without(2);
   without.Edit("Down Right X Right Enter n");
 
-  EXPECT_EQ(with.g().TextLines[0], "Exit help: Esc,     Scroll help: PgUP, PgDn");
-  EXPECT_EQ(without.g().TextLines[0], "");
+  EXPECT_EQ(with.g().dialog.TextLines[0], "Exit help: Esc,     Scroll help: PgUP, PgDn");
+  EXPECT_EQ(without.g().dialog.TextLines[0], "");
   // The help's keys stayed in the help: the X is confirmed, nothing else
   // moved, and the screen is the one without the help.
   EXPECT_EQ(with.PiecesOnBoard(), "X");
-  EXPECT_EQ(with.g().CursorCell, without.g().CursorCell);
+  EXPECT_EQ(with.g().model.CursorCell, without.g().model.CursorCell);
   EXPECT_EQ(with.t.con.Dump(), without.t.con.Dump());
   EXPECT_EQ(with.t.con.ForeMap(), without.t.con.ForeMap());
 }

@@ -48,7 +48,7 @@ TEST(HelpViewer, AnExistingHelpFileIsNeitherShownNorOverwritten) {
   t.con.Script("Esc");
   HelpViewer(*t.g);
   EXPECT_EQ(ReadBytes("lumhelp.txt"), "my own notes\n");
-  EXPECT_EQ(t.g->TextLines[2], "Use arrow keys to move the cursor and press");
+  EXPECT_EQ(t.g->dialog.TextLines[2], "Use arrow keys to move the cursor and press");
 }
 
 // Anything named "lumhelp.txt" is left alone: a link, even one that names
@@ -68,7 +68,7 @@ TEST(HelpViewer, AnyKindOfHelpFileIsLeftAlone) {
   const std::string answer = testing::AnswerWithin(10000, [&] {
     t.con.Script("Esc");
     HelpViewer(*t.g);
-    return t.g->TextLines[2];
+    return t.g->dialog.TextLines[2];
   });
   EXPECT_EQ(answer, "Use arrow keys to move the cursor and press");
   EXPECT_EQ(fs::status("lumhelp.txt").type(), fs::file_type::fifo);
@@ -80,7 +80,7 @@ TEST(HelpViewer, AFolderThatCannotBeWrittenStillShowsTheHelp) {
   const auto outcome = testing::InReadOnlyWorkingFolder([&]() -> std::string {
     t.con.Script("Esc");
     HelpViewer(*t.g);  // an exception comes back as the outcome
-    if (t.g->TextLines[27] != "loppu") return "the help ends at: " + t.g->TextLines[27];
+    if (t.g->dialog.TextLines[27] != "loppu") return "the help ends at: " + t.g->dialog.TextLines[27];
     if (t.con.PendingKeys() != 0) return "the help did not wait for its Esc";
     return "";
   });
@@ -132,7 +132,7 @@ TEST_P(HelpScrolling, MovesTheTopLine) {
   t.con.Script(GetParam().keys);
   t.con.Script("Esc");
   HelpViewer(*t.g);
-  EXPECT_EQ(t.g->DialogTopLine, GetParam().topLine) << GetParam().keys;
+  EXPECT_EQ(t.g->dialog.DialogTopLine, GetParam().topLine) << GetParam().keys;
 }
 
 INSTANTIATE_TEST_SUITE_P(

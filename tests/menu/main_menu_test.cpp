@@ -44,13 +44,13 @@ struct MenuFlow : ::testing::Test {
 TEST_F(MenuFlow, SolveOnTheThreeByTwentyBoardFindsTwoSolutions) {
   Start(5);
   EXPECT_FALSE(Pass("Enter Down Enter"));
-  EXPECT_EQ(g.SolutionCount, 2);
+  EXPECT_EQ(g.search.SolutionCount, 2);
   // The outcome over the search board, the count over the play board.
-  EXPECT_EQ(g.TextLines[0], "No more solutions");
+  EXPECT_EQ(g.dialog.TextLines[0], "No more solutions");
   EXPECT_EQ(Row(3, 20, 20), "Solution 2          ");
-  const int dialogRow = g.BoardHeight + g.SearchRow + 3;
+  const int dialogRow = g.model.BoardHeight + g.model.SearchRow + 3;
   EXPECT_EQ(Row(dialogRow, 20, 17), "No more solutions");
-  EXPECT_EQ(g.CommandCode, 0);
+  EXPECT_EQ(g.model.CommandCode, 0);
 }
 
 TEST_F(MenuFlow, TheSolutionsStayForPagingAfterTheOutcome) {
@@ -59,7 +59,7 @@ TEST_F(MenuFlow, TheSolutionsStayForPagingAfterTheOutcome) {
   // The next pass: an empty board; Page Up shows solution 1 of 2.
   EXPECT_FALSE(Pass("PgUp"));
   EXPECT_EQ(Row(3, 20, 21), "Solution 1 / 2       ");
-  EXPECT_EQ(g.NextLevel, 13);
+  EXPECT_EQ(g.model.NextLevel, 13);
 }
 
 TEST_F(MenuFlow, ShowSolutionsRunsThroughEveryOneAfterTheLastShown) {
@@ -68,23 +68,23 @@ TEST_F(MenuFlow, ShowSolutionsRunsThroughEveryOneAfterTheLastShown) {
   // Page Up twice shows 1, then 2; the slide show then shows 1, 2 and
   // stays on 2.
   EXPECT_FALSE(Pass("PgUp PgUp Enter Down Down Down Down Enter"));
-  EXPECT_EQ(g.SolutionIndex, 1);
+  EXPECT_EQ(g.search.SolutionIndex, 1);
   EXPECT_EQ(Row(3, 20, 20), "Solution 2 / 2      ");
 }
 
 TEST_F(MenuFlow, EnterOnChooseDoesNothing) {
   Start(2);
-  g.CommandCode = 77;
+  g.model.CommandCode = 77;
   t.con.Script("Enter");
   MainMenu(g);
-  EXPECT_EQ(g.CommandCode, 77);
+  EXPECT_EQ(g.model.CommandCode, 77);
 }
 
 TEST_F(MenuFlow, EscOnHelpOpensTheHelp) {
   Start(2);
   t.con.Script("h Esc Esc");  // quick search to "Help", Esc on it, Esc in the help
   MainMenu(g);
-  EXPECT_EQ(g.TextLines[0], "Exit help: Esc,     Scroll help: PgUP, PgDn");
+  EXPECT_EQ(g.dialog.TextLines[0], "Exit help: Esc,     Scroll help: PgUP, PgDn");
 }
 
 TEST_F(MenuFlow, TheLineCommandsNeverRunAnotherCommandThanTheOneShown) {
@@ -92,23 +92,23 @@ TEST_F(MenuFlow, TheLineCommandsNeverRunAnotherCommandThanTheOneShown) {
   // Alt+D takes "Solve" out; the entry now second is "Put pieces".
   t.con.Script("Down Alt+D Enter");
   MainMenu(g);
-  EXPECT_EQ(g.CommandCode, 100);
+  EXPECT_EQ(g.model.CommandCode, 100);
 }
 
 TEST_F(MenuFlow, RemovePiecesEmptiesTheBoard) {
   Start(2);
   EXPECT_FALSE(Pass("X Enter Down Down Down Enter"));
-  EXPECT_EQ(g.NextLevel, 1);
-  for (int cell = 0; cell <= g.LastCell; ++cell) {
-    EXPECT_TRUE(g.BoardGrid[cell] == 0 || g.BoardGrid[cell] == WallCell) << cell;
+  EXPECT_EQ(g.model.NextLevel, 1);
+  for (int cell = 0; cell <= g.model.LastCell; ++cell) {
+    EXPECT_TRUE(g.model.BoardGrid[cell] == 0 || g.model.BoardGrid[cell] == WallCell) << cell;
   }
 }
 
 TEST_F(MenuFlow, VartelSetsUpTheFourteenPieceBoard) {
   Start(2);
   EXPECT_TRUE(Pass("Enter V Enter"));
-  EXPECT_EQ(g.GameId, 11);
-  EXPECT_EQ(g.PieceCount, 14);
+  EXPECT_EQ(g.model.GameId, 11);
+  EXPECT_EQ(g.model.PieceCount, 14);
 }
 
 struct GameListCase {
@@ -120,7 +120,7 @@ class GameListCount : public MenuFlow, public ::testing::WithParamInterface<Game
 
 TEST_P(GameListCount, CrossBoardsAppearAsThePointsGrow) {
   Start(2);
-  g.Points = GetParam().points;
+  g.model.Points = GetParam().points;
   // Open the game list and go to its last entry: the highlighted row.
   EXPECT_FALSE(Pass("Enter G Enter End"));
   std::string highlighted;
@@ -141,27 +141,27 @@ INSTANTIATE_TEST_SUITE_P(Points, GameListCount,
 TEST_F(MenuFlow, ADigitChoosesARectangleAtOnce) {
   Start(2);
   EXPECT_TRUE(Pass("Enter G Enter 4"));
-  EXPECT_EQ(g.GameId, 4);
-  EXPECT_EQ(g.CommandCode, 0);  // the main loop took the 200
+  EXPECT_EQ(g.model.GameId, 4);
+  EXPECT_EQ(g.model.CommandCode, 0);  // the main loop took the 200
 }
 
 TEST_F(MenuFlow, EscInTheGameListChoosesTheHighlightedGame) {
   Start(2);
   EXPECT_TRUE(Pass("Enter G Enter Down Down Down Down Esc"));
-  EXPECT_EQ(g.GameId, 6);
+  EXPECT_EQ(g.model.GameId, 6);
 }
 
 TEST_F(MenuFlow, StatisticsOfAKnownSearch) {
   Start(5);
   ASSERT_TRUE(Pass("Enter Down Enter Wait:100 x x"));
-  const int32_t attempts = g.AttemptCount;
+  const int32_t attempts = g.search.AttemptCount;
   const long long pieces = testing::PiecesPut(g);
-  EXPECT_EQ(g.PlacementsAtLevel[12], 2);
+  EXPECT_EQ(g.search.PlacementsAtLevel[12], 2);
   t.con.Script("Enter Down Down Down Down Down Down Down Down Down Down Enter");
   EXPECT_THROW(MainLoopPass(g), ScriptEnded);
-  EXPECT_EQ(g.TextLines[1], "  Number of solutions             2");
-  EXPECT_EQ(g.TextLines[4], "  Attempts to solve     " + FormatMask(attempts, "###########"));
-  EXPECT_EQ(g.TextLines[5],
+  EXPECT_EQ(g.dialog.TextLines[1], "  Number of solutions             2");
+  EXPECT_EQ(g.dialog.TextLines[4], "  Attempts to solve     " + FormatMask(attempts, "###########"));
+  EXPECT_EQ(g.dialog.TextLines[5],
             "  Pieces put            " + FormatMask(static_cast<double>(pieces), "###########"));
 }
 
@@ -189,21 +189,21 @@ TEST_F(MenuFlow, TheShellEntryRunsTheShell) {
 // scribbled over first, as a label with longer numbers would leave it.
 TEST_F(MenuFlow, ASolutionLabelClearsWhatALongerOneLeft) {
   Start(5);
-  const int row = g.PlayRow - g.LabelGap;
+  const int row = g.model.PlayRow - g.model.LabelGap;
   const auto scribble = [&] {
-    g.scr.Locate(row, g.PlayCol);
+    g.scr.Locate(row, g.model.PlayCol);
     g.scr.Print(std::string(30, '9'));
   };
   const auto label = [](const std::string& text) { return text + std::string(30 - text.size(), ' '); };
   scribble();
   ASSERT_TRUE(Pass("Enter Down Enter Wait:100 x x"));
-  EXPECT_EQ(Row(row, g.PlayCol, 30), label("Solution 2"));
+  EXPECT_EQ(Row(row, g.model.PlayCol, 30), label("Solution 2"));
   scribble();
   EXPECT_FALSE(Pass("PgUp"));
-  EXPECT_EQ(Row(row, g.PlayCol, 30), label("Solution 1 / 2"));
+  EXPECT_EQ(Row(row, g.model.PlayCol, 30), label("Solution 1 / 2"));
   scribble();
   EXPECT_FALSE(Pass("Enter Down Down Down Down Enter"));
-  EXPECT_EQ(Row(row, g.PlayCol, 30), label("Solution 2 / 2"));
+  EXPECT_EQ(Row(row, g.model.PlayCol, 30), label("Solution 2 / 2"));
 }
 
 // After a search that found nothing, paging and the slide show find the
@@ -211,15 +211,15 @@ TEST_F(MenuFlow, ASolutionLabelClearsWhatALongerOneLeft) {
 TEST_F(MenuFlow, ASearchThatFindsNothingLeavesNothingOfAnEarlierOne) {
   Start(5);
   ASSERT_TRUE(Pass("Enter Down Enter Wait:100 x x"));
-  ASSERT_EQ(g.SolutionCount, 2);
+  ASSERT_EQ(g.search.SolutionCount, 2);
   // The X one cell from the left edge cuts off two cells: no solution.
   ASSERT_TRUE(Pass("Down X Enter Down Enter Wait:100 x x"));
-  ASSERT_EQ(g.TextLines[0], "No solution ");
+  ASSERT_EQ(g.dialog.TextLines[0], "No solution ");
   EXPECT_FALSE(Pass("PgUp"));
-  EXPECT_EQ(g.NextLevel, 2) << "the board holds the start position";
-  EXPECT_EQ(Row(g.PlayRow - g.LabelGap, g.PlayCol, 14), "Solution 1 / 1");
+  EXPECT_EQ(g.model.NextLevel, 2) << "the board holds the start position";
+  EXPECT_EQ(Row(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol, 14), "Solution 1 / 1");
   EXPECT_FALSE(Pass("Enter Down Down Down Down Enter"));
-  EXPECT_EQ(g.NextLevel, 2) << "the slide show shows the start position";
+  EXPECT_EQ(g.model.NextLevel, 2) << "the slide show shows the start position";
 }
 
 }  // namespace

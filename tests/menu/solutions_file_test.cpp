@@ -27,15 +27,15 @@ const std::filesystem::path Data = testing::TestDataDir;
 void StoreAsSolutions(Program& g, const testing::Rows& rows, int count) {
   testing::PutPosition(g, rows);
   for (int s = 1; s <= count; ++s) {
-    g.SolutionCount = s;
+    g.search.SolutionCount = s;
     StoreSolution(g);
   }
   ResetBoard(g);
 }
 
 std::string Saved(TestProgram& t, const std::string& name, const std::string& perRow) {
-  t.g->SaveFileName = name;
-  t.g->TextLines[3] = perRow;
+  t.g->dialog.SaveFileName = name;
+  t.g->dialog.TextLines[3] = perRow;
   WriteSolutionsFile(*t.g);
   return ReadBytes(name);
 }
@@ -68,7 +68,7 @@ TEST(SolutionsFile, BlocksPerRowAndTheFinalEmptyBlock) {
     TestProgram t;
     t.StartAs(2);
     StoreAsSolutions(*t.g, testing::kSixByTen, c.solutions);
-    t.g->SolutionCount = c.solutions;
+    t.g->search.SolutionCount = c.solutions;
     const std::string file = Saved(t, "s.txt", c.perRow);
     size_t lines = 0;
     for (size_t at = file.find("\r\n"); at != std::string::npos; at = file.find("\r\n", at + 2)) {
@@ -86,12 +86,12 @@ TEST(SolutionsFile, TheThreeByTwentyBoardDrawsSevenCharacterWideBlocksOf21Lines)
   TestProgram t;
   t.StartAs(5);
   Program& g = *t.g;
-  g.NextLevel = 1;
-  g.SolutionCount = 0;
-  g.AttemptCount = 0;
-  g.LevelCell[0] = static_cast<int16_t>(g.BoardWidth + 1);
+  g.model.NextLevel = 1;
+  g.search.SolutionCount = 0;
+  g.search.AttemptCount = 0;
+  g.model.LevelCell[0] = static_cast<int16_t>(g.model.BoardWidth + 1);
   RunChosenSearch(g, SearchPace::Fast);
-  ASSERT_EQ(g.SolutionCount, 2);
+  ASSERT_EQ(g.search.SolutionCount, 2);
   const std::string file = Saved(t, "t.txt", "1");
   std::vector<std::string> lines;
   for (size_t at = 0; at < file.size();) {
@@ -113,25 +113,25 @@ struct Dialog : ::testing::Test {
   void Answer(const std::string& keys) {
     t.con.Script(keys);
     SaveSolutionsDialog(*t.g);
-    if (!t.g->SaveFileName.empty()) WriteSolutionsFile(*t.g);
+    if (!t.g->dialog.SaveFileName.empty()) WriteSolutionsFile(*t.g);
   }
 };
 
 TEST_F(Dialog, ANewFileIsWrittenAfterTheCount) {
   StoreAsSolutions(*t.g, testing::kSixByTen, 1);
-  t.g->SolutionCount = 1;
+  t.g->search.SolutionCount = 1;
   Answer("new.txt Enter 1 Enter");
-  EXPECT_EQ(t.g->TextLines[0], "OK.  File new.txt");
+  EXPECT_EQ(t.g->dialog.TextLines[0], "OK.  File new.txt");
   EXPECT_EQ(ReadBytes("new.txt"), ReadBytes(Data / "worked_example_1.txt"));
 }
 
 TEST_F(Dialog, AnExistingFileIsReplacedOnlyOnYes) {
   StoreAsSolutions(*t.g, testing::kSixByTen, 1);
-  t.g->SolutionCount = 1;
+  t.g->search.SolutionCount = 1;
   for (const char* answer : {"n", "Enter", "Esc"}) {
     { std::ofstream("old.txt") << "keep me"; }
     Answer(std::string("old.txt Enter ") + answer + " x");
-    EXPECT_EQ(t.g->TextLines[0], "OK. Solutions were not saved.") << answer;
+    EXPECT_EQ(t.g->dialog.TextLines[0], "OK. Solutions were not saved.") << answer;
     EXPECT_EQ(ReadBytes("old.txt"), "keep me") << answer;
     t.con.Script("x");  // nothing left over
     EXPECT_EQ(t.con.PendingKeys(), 1u);
@@ -146,10 +146,10 @@ TEST_F(Dialog, AnExistingFileIsReplacedOnlyOnYes) {
 
 TEST_F(Dialog, ACountBelowOneSavesNothingAndKeepsTheOldFile) {
   StoreAsSolutions(*t.g, testing::kSixByTen, 1);
-  t.g->SolutionCount = 1;
+  t.g->search.SolutionCount = 1;
   for (const char* count : {"0 Enter", "Enter", "abc Enter", "-3 Enter", "0.4 Enter"}) {
     Answer(std::string("fresh.txt Enter ") + count + " x");
-    EXPECT_EQ(t.g->TextLines[0], "Exit without saving. Press a key.") << count;
+    EXPECT_EQ(t.g->dialog.TextLines[0], "Exit without saving. Press a key.") << count;
     EXPECT_FALSE(std::filesystem::exists("fresh.txt")) << count;
     { std::ofstream("old.txt") << "keep me"; }
     Answer(std::string("old.txt Enter y ") + count + " x");
@@ -166,12 +166,12 @@ TEST_F(Dialog, ACountBelowOneSavesNothingAndKeepsTheOldFile) {
 
 TEST_F(Dialog, ANameThatCannotBeWrittenIsReportedWithItsErrorNumber) {
   Answer("missing/dir.txt Enter x");
-  EXPECT_EQ(t.g->TextLines[0], "Error,  2. could not open missing/dir.txt");
-  EXPECT_TRUE(t.g->SaveFileName.empty());
+  EXPECT_EQ(t.g->dialog.TextLines[0], "Error,  2. could not open missing/dir.txt");
+  EXPECT_TRUE(t.g->dialog.SaveFileName.empty());
 
   std::filesystem::create_directory("folder");
   Answer("folder Enter x");
-  EXPECT_EQ(t.g->TextLines[0], "Error,  21. could not open folder");
+  EXPECT_EQ(t.g->dialog.TextLines[0], "Error,  21. could not open folder");
   EXPECT_TRUE(std::filesystem::is_directory("folder"));
 }
 
@@ -179,11 +179,11 @@ TEST_F(Dialog, ANameThatCannotBeWrittenIsReportedWithItsErrorNumber) {
 // the failed-open text at once, not "was opened" and then a failed save.
 TEST_F(Dialog, ANameTooLongIsRefusedAtTheOpenTest) {
   StoreAsSolutions(*t.g, testing::kSixByTen, 1);
-  t.g->SolutionCount = 1;
+  t.g->search.SolutionCount = 1;
   const std::string name(300, 'a');
   Answer(name + " Enter x");
-  EXPECT_EQ(t.g->TextLines[0], "Error,  36. could not open " + name);
-  EXPECT_TRUE(t.g->SaveFileName.empty());
+  EXPECT_EQ(t.g->dialog.TextLines[0], "Error,  36. could not open " + name);
+  EXPECT_TRUE(t.g->dialog.SaveFileName.empty());
   EXPECT_EQ(t.con.PendingKeys(), 0u);
 }
 
@@ -193,7 +193,7 @@ TEST_F(Dialog, AFifoIsAFileThatCannotBeOpened) {
   ASSERT_EQ(mkfifo("pipe", 0644), 0);
   const std::string answer = testing::AnswerWithin(10000, [&] {
     Answer("pipe Enter x");
-    return t.g->TextLines[0];
+    return t.g->dialog.TextLines[0];
   });
   EXPECT_EQ(answer, "Error,  6. could not open pipe");
   EXPECT_EQ(std::filesystem::status("pipe").type(), std::filesystem::file_type::fifo);
@@ -203,12 +203,12 @@ TEST_F(Dialog, AFifoIsAFileThatCannotBeOpened) {
 // fails as its open for output would.
 TEST_F(Dialog, AWriteProtectedFileIsNotReplaced) {
   StoreAsSolutions(*t.g, testing::kSixByTen, 1);
-  t.g->SolutionCount = 1;
+  t.g->search.SolutionCount = 1;
   { std::ofstream("old.txt") << "keep me"; }
   ASSERT_EQ(chmod("old.txt", 0444), 0);
   const auto outcome = testing::AsAnOrdinaryUser([&] {
     Answer("old.txt Enter y 1 Enter x");
-    return t.g->TextLines[0];
+    return t.g->dialog.TextLines[0];
   });
   if (!outcome.ran) GTEST_SKIP() << outcome.result;
   EXPECT_EQ(outcome.result, "Error  13. Failed to save.");
@@ -217,9 +217,9 @@ TEST_F(Dialog, AWriteProtectedFileIsNotReplaced) {
 
 TEST_F(Dialog, AFullDiskIsReportedAsAFailedSave) {
   StoreAsSolutions(*t.g, testing::kSixByTen, 1);
-  t.g->SolutionCount = 1;
+  t.g->search.SolutionCount = 1;
   Answer("/dev/full Enter y 1 Enter x");
-  EXPECT_EQ(t.g->TextLines[0], "Error  28. Failed to save.");
+  EXPECT_EQ(t.g->dialog.TextLines[0], "Error  28. Failed to save.");
   EXPECT_EQ(t.con.PendingKeys(), 0u);
 }
 

@@ -47,12 +47,12 @@ TEST(StatisticsScreen, ShowsTheRatesOfAKnownSearch) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  g.SearchStartTime = 100.0f;
-  g.SearchEndTime = 100.5f;
-  g.AttemptCount = 10000;
-  g.PlacementsAtLevel[3] = 30000;
-  g.PlacementsAtLevel[12] = 4;  // the solutions
-  g.PlacementsAtLevel[13] = 99;  // beyond the piece count: not counted
+  g.search.SearchStartTime = 100.0f;
+  g.search.SearchEndTime = 100.5f;
+  g.search.AttemptCount = 10000;
+  g.search.PlacementsAtLevel[3] = 30000;
+  g.search.PlacementsAtLevel[12] = 4;  // the solutions
+  g.search.PlacementsAtLevel[13] = 99;  // beyond the piece count: not counted
   EXPECT_EQ(ShownLines(t), (std::vector<std::string>{
                                "  Statistics",
                                "  Number of solutions             4",
@@ -69,9 +69,9 @@ TEST(StatisticsScreen, ASearchAcrossMidnightShowsItsRealTime) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  g.SearchStartTime = 86399.0f;
-  g.SearchEndTime = 1.0f;
-  g.AttemptCount = 200;
+  g.search.SearchStartTime = 86399.0f;
+  g.search.SearchEndTime = 1.0f;
+  g.search.AttemptCount = 200;
   const auto lines = ShownLines(t);
   EXPECT_EQ(lines[2], "  Time used                    2.00 sec");
   EXPECT_EQ(lines[6], "  Attempts/sec                  100");
@@ -81,11 +81,11 @@ TEST(StatisticsScreen, NoTimeCountsAsOneSecondForTheRates) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  g.SearchStartTime = 10.0f;
-  g.SearchEndTime = 10.0f;
-  g.AttemptCount = 2000000000;
-  g.PlacementsAtLevel[1] = 2000000000;
-  g.PlacementsAtLevel[2] = 2000000000;
+  g.search.SearchStartTime = 10.0f;
+  g.search.SearchEndTime = 10.0f;
+  g.search.AttemptCount = 2000000000;
+  g.search.PlacementsAtLevel[1] = 2000000000;
+  g.search.PlacementsAtLevel[2] = 2000000000;
   const auto lines = ShownLines(t);
   EXPECT_EQ(lines[2], "  Time used                    0.00 sec");
   EXPECT_EQ(lines[5], "  Pieces put             4000000000");
@@ -96,9 +96,9 @@ TEST(StatisticsScreen, ALongRateWidensItsLine) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  g.SearchStartTime = 0.0f;
-  g.SearchEndTime = 0.0009765625f;
-  g.AttemptCount = 2000000000;
+  g.search.SearchStartTime = 0.0f;
+  g.search.SearchEndTime = 0.0009765625f;
+  g.search.AttemptCount = 2000000000;
   const auto lines = ShownLines(t);
   EXPECT_EQ(lines[6], "  Attempts/sec          2048000000000");
 }
@@ -137,7 +137,7 @@ TEST(CommandShell, AShellThatCannotStartSaysWhyAndWaitsForAKey) {
   t.con.FailShell(why);
   t.con.Script("x");
   CommandShell(*t.g);
-  EXPECT_EQ(t.g->TextLines[0], "Cannot start the shell: " + why);
+  EXPECT_EQ(t.g->dialog.TextLines[0], "Cannot start the shell: " + why);
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_EQ(t.con.ShellRuns(), 0);
   EXPECT_EQ(t.con.Dump(), before);

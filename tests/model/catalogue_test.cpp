@@ -21,14 +21,14 @@ TEST(ReadPieceItem, ZeroRewindsTenJumpsToTheEndOfThePentominoesOneReadsOn) {
   TestProgram t;
   Program& g = *t.g;
   EXPECT_EQ(ReadPieceItem(g, 0), "");
-  EXPECT_EQ(g.CatalogueCursor, 0);
+  EXPECT_EQ(g.model.CatalogueCursor, 0);
   EXPECT_EQ(ReadPieceItem(g, 1), "U");
   EXPECT_EQ(ReadPieceItem(g, 1), "4");
   EXPECT_EQ(ReadPieceItem(g, 1), "1");
   EXPECT_EQ(ReadPieceItem(g, 1), "12");
 
   EXPECT_EQ(ReadPieceItem(g, 10), "1");  // the Z's last step
-  EXPECT_EQ(g.CatalogueCursor, 276);
+  EXPECT_EQ(g.model.CatalogueCursor, 276);
   EXPECT_EQ(ReadPieceItem(g, 1), "A");
   EXPECT_EQ(ReadPieceItem(g, 1), "4");
   EXPECT_EQ(ReadPieceItem(g, 1), "2");
@@ -37,20 +37,20 @@ TEST(ReadPieceItem, ZeroRewindsTenJumpsToTheEndOfThePentominoesOneReadsOn) {
 TEST(ReadPieceItem, TheEndMarkerStartsTheListOver) {
   TestProgram t;
   Program& g = *t.g;
-  g.CatalogueCursor = 950;
+  g.model.CatalogueCursor = 950;
   EXPECT_EQ(ReadPieceItem(g, 1), "0");
   EXPECT_EQ(ReadPieceItem(g, 1), "0");
   EXPECT_EQ(ReadPieceItem(g, 1), "loppu");
-  EXPECT_EQ(g.CatalogueCursor, 0);
+  EXPECT_EQ(g.model.CatalogueCursor, 0);
   EXPECT_EQ(ReadPieceItem(g, 1), "U");
 }
 
 TEST(ReadPieceItem, APositionOutsideTheListGivesTheEmptyText) {
   TestProgram t;
   Program& g = *t.g;
-  g.CatalogueCursor = 953;
+  g.model.CatalogueCursor = 953;
   EXPECT_EQ(ReadPieceItem(g, 1), "");
-  g.CatalogueCursor = -5;
+  g.model.CatalogueCursor = -5;
   EXPECT_EQ(ReadPieceItem(g, 1), "");
 }
 
@@ -71,12 +71,12 @@ TEST_P(LoadedSet, HasItsPiecesLettersAndOrientationIndexes) {
   TestProgram t;
   t.StartAs(f.game);
   Program& g = *t.g;
-  ASSERT_EQ(g.PieceCount, static_cast<int>(f.letters.size()));
-  for (int p = 1; p <= g.PieceCount; ++p) {
-    EXPECT_EQ(g.PieceLetter[p], std::string(1, f.letters[p - 1])) << p;
-    EXPECT_EQ(g.PieceState[p][ShapeBase], f.shapeBase[p - 1]) << g.PieceLetter[p];
+  ASSERT_EQ(g.model.PieceCount, static_cast<int>(f.letters.size()));
+  for (int p = 1; p <= g.model.PieceCount; ++p) {
+    EXPECT_EQ(g.model.PieceLetter[p], std::string(1, f.letters[p - 1])) << p;
+    EXPECT_EQ(g.model.PieceState[p][ShapeBase], f.shapeBase[p - 1]) << g.model.PieceLetter[p];
   }
-  EXPECT_EQ(g.PieceState[g.PieceCount][ShapeBase] + g.PieceState[g.PieceCount][OrientationCount],
+  EXPECT_EQ(g.model.PieceState[g.model.PieceCount][ShapeBase] + g.model.PieceState[g.model.PieceCount][OrientationCount],
             f.lastOrientation);
 }
 
@@ -88,15 +88,15 @@ using Shape = std::vector<Square>;
 // The squares of orientation k, anchored well inside a grid of the current
 // width, with the A's enclosed cell when asked for.
 Shape ShapeCells(const Program& g, int k, bool withHole) {
-  const int w = g.BoardWidth;
+  const int w = g.model.BoardWidth;
   int c = 5 * w + 5;
   std::set<Square> cells;
-  for (int j = 0; j <= g.ShapeSteps; ++j) {
-    c += g.ShapeTable[k][j];
+  for (int j = 0; j <= g.model.ShapeSteps; ++j) {
+    c += g.model.ShapeTable[k][j];
     cells.insert({c / w, c % w, false});
   }
   if (withHole) {
-    const int h = c + g.ShapeTable[k][g.ShapeSteps + 1];
+    const int h = c + g.model.ShapeTable[k][g.model.ShapeSteps + 1];
     cells.insert({h / w, h % w, true});
   }
   return {cells.begin(), cells.end()};
@@ -139,21 +139,21 @@ TEST_P(LoadedSet, EveryPieceListsEachOfItsPositionsOnce) {
   TestProgram t;
   t.StartAs(f.game);
   Program& g = *t.g;
-  for (int p = 1; p <= g.PieceCount; ++p) {
-    const bool withHole = p == 1 && g.ShapeSteps > 5;
-    const int base = g.PieceState[p][ShapeBase];
-    const int n = g.PieceState[p][OrientationCount];
+  for (int p = 1; p <= g.model.PieceCount; ++p) {
+    const bool withHole = p == 1 && g.model.ShapeSteps > 5;
+    const int base = g.model.PieceState[p][ShapeBase];
+    const int n = g.model.PieceState[p][OrientationCount];
     std::set<Shape> listed;
     for (int o = 1; o <= n; ++o) {
-      for (int j = 1; j <= g.ShapeSteps; ++j) EXPECT_GE(g.ShapeTable[base + o][j], 0);
+      for (int j = 1; j <= g.model.ShapeSteps; ++j) EXPECT_GE(g.model.ShapeTable[base + o][j], 0);
       auto cells = ShapeCells(g, base + o, withHole);
       EXPECT_EQ(static_cast<int>(cells.size()), f.squares[p - 1] + (withHole ? 1 : 0))
-          << g.PieceLetter[p] << " orientation " << o;
+          << g.model.PieceLetter[p] << " orientation " << o;
       listed.insert(Normalised(cells));
     }
-    EXPECT_EQ(static_cast<int>(listed.size()), n) << g.PieceLetter[p] << " repeats a position";
+    EXPECT_EQ(static_cast<int>(listed.size()), n) << g.model.PieceLetter[p] << " repeats a position";
     EXPECT_EQ(listed, AllPositions(Normalised(ShapeCells(g, base + 1, withHole))))
-        << g.PieceLetter[p];
+        << g.model.PieceLetter[p];
   }
 }
 
@@ -181,8 +181,8 @@ TEST(LoadedSet, PiecesOfTheSameShapeDifferOnlyInLetter) {
   Program& g = *t.g;
   auto positions = [&g](int p) {
     std::set<Shape> out;
-    for (int o = 1; o <= g.PieceState[p][OrientationCount]; ++o) {
-      out.insert(Normalised(ShapeCells(g, g.PieceState[p][ShapeBase] + o, false)));
+    for (int o = 1; o <= g.model.PieceState[p][OrientationCount]; ++o) {
+      out.insert(Normalised(ShapeCells(g, g.model.PieceState[p][ShapeBase] + o, false)));
     }
     return out;
   };
@@ -200,30 +200,30 @@ TEST(LoadedSet, StepsToTheNextRowFollowTheBoardWidth) {
   wide.StartAs(5);  // 22 cells a row
   const Program& a = *narrow.g;
   const Program& b = *wide.g;
-  ASSERT_EQ(b.BoardWidth, 22);
+  ASSERT_EQ(b.model.BoardWidth, 22);
   const std::vector<std::pair<int, int>> conversions = {{12, 22}, {11, 21}, {10, 20}, {9, 19},
                                                         {2, 2},   {1, 1}};
   for (int k = 1; k <= 63; ++k) {
-    EXPECT_EQ(b.ShapeTable[k][0], 0);
+    EXPECT_EQ(b.model.ShapeTable[k][0], 0);
     for (int j = 1; j <= 4; ++j) {
-      const int written = a.ShapeTable[k][j];
+      const int written = a.model.ShapeTable[k][j];
       auto it = std::find_if(conversions.begin(), conversions.end(),
                              [written](auto c) { return c.first == written; });
       ASSERT_NE(it, conversions.end()) << "orientation " << k << " step " << j;
-      EXPECT_EQ(b.ShapeTable[k][j], it->second) << "orientation " << k << " step " << j;
+      EXPECT_EQ(b.model.ShapeTable[k][j], it->second) << "orientation " << k << " step " << j;
     }
   }
   // The X as written: one down-left, two right, one down-left.
-  EXPECT_EQ(a.ShapeTable[5][1], 11);
-  EXPECT_EQ(a.ShapeTable[5][2], 1);
-  EXPECT_EQ(a.ShapeTable[5][4], 11);
+  EXPECT_EQ(a.model.ShapeTable[5][1], 11);
+  EXPECT_EQ(a.model.ShapeTable[5][2], 1);
+  EXPECT_EQ(a.model.ShapeTable[5][4], 11);
 }
 
 TEST(LoadedSet, TheVartelAUnpacksItsLastStepAndItsEnclosedCell) {
   TestProgram t;
   t.StartAs(11);
   const Program& g = *t.g;
-  ASSERT_EQ(g.BoardWidth, 11);
+  ASSERT_EQ(g.model.BoardWidth, 11);
   const int expected[4][11] = {
       {0, 2, 9, 1, 1, 9, 2, 9, 1, 1, -12},
       {0, 1, 1, 1, 9, 2, 8, 1, 1, 1, -12},
@@ -232,7 +232,7 @@ TEST(LoadedSet, TheVartelAUnpacksItsLastStepAndItsEnclosedCell) {
   };
   for (int o = 1; o <= 4; ++o) {
     for (int j = 0; j <= 10; ++j) {
-      EXPECT_EQ(g.ShapeTable[o][j], expected[o - 1][j]) << "orientation " << o << " step " << j;
+      EXPECT_EQ(g.model.ShapeTable[o][j], expected[o - 1][j]) << "orientation " << o << " step " << j;
     }
   }
 }
@@ -242,13 +242,13 @@ TEST(LoadedSet, SwitchingSetsReloadsEverything) {
   t.StartAs(11);
   Program& g = *t.g;
   SetupGame(g, 3);
-  EXPECT_EQ(g.PieceCount, 12);
-  EXPECT_EQ(g.PieceLetter[1], "U");
-  EXPECT_EQ(g.PieceState[12][ShapeBase], 59);
-  EXPECT_EQ(g.ShapeTable[5][1], 13);  // the X's down-left step on a 14-wide board
+  EXPECT_EQ(g.model.PieceCount, 12);
+  EXPECT_EQ(g.model.PieceLetter[1], "U");
+  EXPECT_EQ(g.model.PieceState[12][ShapeBase], 59);
+  EXPECT_EQ(g.model.ShapeTable[5][1], 13);  // the X's down-left step on a 14-wide board
   SetupGame(g, 11);
-  EXPECT_EQ(g.PieceLetter[1], "A");
-  EXPECT_EQ(g.ShapeTable[4][10], -23);
+  EXPECT_EQ(g.model.PieceLetter[1], "A");
+  EXPECT_EQ(g.model.ShapeTable[4][10], -23);
 }
 
 }  // namespace

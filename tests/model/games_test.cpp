@@ -21,7 +21,7 @@ TEST(InitPalette, GivesEachCellValueItsColour) {
   TestProgram t;
   InitPalette(*t.g);
   const std::vector<int> expected = {0, 9, 12, 13, 4, 2, 15, 7, 11, 14, 10, 3, 5, 1, 8, 6, 0, 0};
-  EXPECT_EQ(std::vector<int>(t.g->Palette.begin(), t.g->Palette.end()), expected);
+  EXPECT_EQ(std::vector<int>(t.g->model.Palette.begin(), t.g->model.Palette.end()), expected);
 }
 
 struct Geometry {
@@ -40,21 +40,21 @@ TEST_P(GameGeometry, SetupGameSetsTheBoardAndItsScreenPlaces) {
   TestProgram t;
   t.StartAs(e.game);
   const Program& g = *t.g;
-  EXPECT_EQ(g.GameId, e.game);
-  EXPECT_EQ(g.BoardHeight, e.height);
-  EXPECT_EQ(g.BoardWidth, e.width);
-  EXPECT_EQ(g.LastCell, e.lastCell);
-  EXPECT_EQ(g.BottomRowCell, e.bottomRowCell);
-  EXPECT_EQ(g.PlayRow, e.playRow);
-  EXPECT_EQ(g.PlayCol, e.playCol);
-  EXPECT_EQ(g.SearchRow, e.searchRow);
-  EXPECT_EQ(g.SearchCol, e.searchCol);
-  EXPECT_EQ(g.LabelGap, e.labelGap);
-  EXPECT_EQ(g.PieceCount, e.pieceCount);
-  EXPECT_EQ(g.ShapeSteps, e.shapeSteps);
+  EXPECT_EQ(g.model.GameId, e.game);
+  EXPECT_EQ(g.model.BoardHeight, e.height);
+  EXPECT_EQ(g.model.BoardWidth, e.width);
+  EXPECT_EQ(g.model.LastCell, e.lastCell);
+  EXPECT_EQ(g.model.BottomRowCell, e.bottomRowCell);
+  EXPECT_EQ(g.model.PlayRow, e.playRow);
+  EXPECT_EQ(g.model.PlayCol, e.playCol);
+  EXPECT_EQ(g.model.SearchRow, e.searchRow);
+  EXPECT_EQ(g.model.SearchCol, e.searchCol);
+  EXPECT_EQ(g.model.LabelGap, e.labelGap);
+  EXPECT_EQ(g.model.PieceCount, e.pieceCount);
+  EXPECT_EQ(g.model.ShapeSteps, e.shapeSteps);
   const int playable = e.game == 11 ? 81 : 60;
-  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.LastCell), playable);
-  EXPECT_EQ(CountCells(g, WallCell, 0, g.LastCell), g.LastCell + 1 - playable);
+  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), playable);
+  EXPECT_EQ(CountCells(g, WallCell, 0, g.model.LastCell), g.model.LastCell + 1 - playable);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,15 +112,15 @@ TEST(ResetBoard, TakesEveryPieceOffWhateverTheStateHeld) {
   t.StartAs(2);
   Program& g = *t.g;
   PlacePiece(g, 4, 1, 13);
-  ASSERT_EQ(g.PieceState[4][Orientation], 1);
-  g.PieceState[7][Orientation] = 3;  // a stale entry
-  g.PieceState[7][Anchor] = 50;
+  ASSERT_EQ(g.model.PieceState[4][Orientation], 1);
+  g.model.PieceState[7][Orientation] = 3;  // a stale entry
+  g.model.PieceState[7][Anchor] = 50;
   ResetBoard(g);
   for (int p = 1; p <= 12; ++p) {
-    EXPECT_EQ(g.PieceState[p][Orientation], 0) << p;
-    EXPECT_EQ(g.PieceState[p][Anchor], 12) << p;
+    EXPECT_EQ(g.model.PieceState[p][Orientation], 0) << p;
+    EXPECT_EQ(g.model.PieceState[p][Anchor], 12) << p;
   }
-  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.LastCell), 60);
+  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 60);
 }
 
 // A random number r for which 1 + floor(scale * r) = v.
@@ -145,18 +145,18 @@ TEST_P(CrossBoard, EveryDrawnPositionGivesOneCrossOfSixtyCells) {
       t.con.SetRandomValues({DrawFor(row, x.rowScale), DrawFor(col, x.colScale)});
       t.StartAs(x.game);
       const Program& g = *t.g;
-      ASSERT_EQ(g.CrossRow, row);
-      ASSERT_EQ(g.CrossCol, col);
-      for (int r = 0; r <= g.BoardHeight + 1; ++r) {
-        for (int c = 0; c < g.BoardWidth; ++c) {
-          const bool inside = r >= 1 && r <= g.BoardHeight && c >= 1 && c <= g.BoardWidth - 2;
+      ASSERT_EQ(g.model.CrossRow, row);
+      ASSERT_EQ(g.model.CrossCol, col);
+      for (int r = 0; r <= g.model.BoardHeight + 1; ++r) {
+        for (int c = 0; c < g.model.BoardWidth; ++c) {
+          const bool inside = r >= 1 && r <= g.model.BoardHeight && c >= 1 && c <= g.model.BoardWidth - 2;
           const bool inBar = (r >= row && r < row + x.barWidth) || (c >= col && c < col + x.barWidth);
-          EXPECT_EQ(g.BoardGrid[r * g.BoardWidth + c], inside && inBar ? EmptyCell : WallCell)
+          EXPECT_EQ(g.model.BoardGrid[r * g.model.BoardWidth + c], inside && inBar ? EmptyCell : WallCell)
               << "cross at " << row << "," << col << ", cell row " << r << " column " << c;
         }
       }
-      EXPECT_EQ(CountCells(g, EmptyCell, 0, g.LastCell), 60);
-      EXPECT_EQ(CountCells(g, WallCell, g.LastCell + 1, g.LastCell + 10), 10);
+      EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 60);
+      EXPECT_EQ(CountCells(g, WallCell, g.model.LastCell + 1, g.model.LastCell + 10), 10);
     }
   }
 }
@@ -167,9 +167,9 @@ TEST_P(CrossBoard, TheSmallestAndLargestRandomNumbersStayInside) {
     TestProgram t;
     t.con.SetRandomValues({r});
     t.StartAs(x.game);
-    EXPECT_EQ(t.g->CrossRow, r == 0 ? 1 : x.maxRow);
-    EXPECT_EQ(t.g->CrossCol, r == 0 ? 1 : x.maxCol);
-    EXPECT_EQ(CountCells(*t.g, EmptyCell, 0, t.g->LastCell), 60);
+    EXPECT_EQ(t.g->model.CrossRow, r == 0 ? 1 : x.maxRow);
+    EXPECT_EQ(t.g->model.CrossCol, r == 0 ? 1 : x.maxCol);
+    EXPECT_EQ(CountCells(*t.g, EmptyCell, 0, t.g->model.LastCell), 60);
   }
 }
 
@@ -194,12 +194,12 @@ TEST(CrossBoard, ResetBoardRebuildsTheSameCrossUntilTheGameIsSetUpAgain) {
   t.StartAs(9);
   Program& g = *t.g;
   const auto first = BoardMap(g);
-  PlacePiece(g, 4, 1, g.CrossRow * g.BoardWidth + 1);
+  PlacePiece(g, 4, 1, g.model.CrossRow * g.model.BoardWidth + 1);
   ResetBoard(g);
   EXPECT_EQ(BoardMap(g), first);
   SetupGame(g, 9);
   EXPECT_NE(BoardMap(g), first);
-  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.LastCell), 60);
+  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 60);
 }
 
 struct HoleCase {
@@ -217,14 +217,14 @@ TEST_P(RandomHole, TheHoleIsRoundedHalfToEvenAndStaysInside) {
   t.con.SetRandomValues({h.ra, h.rb});
   t.StartAs(7);
   const Program& g = *t.g;
-  EXPECT_EQ(g.HoleCell, h.holeCell);
+  EXPECT_EQ(g.model.HoleCell, h.holeCell);
   for (int cell : {h.holeCell, h.holeCell + 1, h.holeCell + 10, h.holeCell + 11}) {
-    EXPECT_EQ(g.BoardGrid[cell], WallCell) << cell;
+    EXPECT_EQ(g.model.BoardGrid[cell], WallCell) << cell;
   }
-  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.LastCell), 60);
+  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 60);
   for (int r = 1; r <= 8; ++r) {  // the frame stays whole: the hole is inside it
-    EXPECT_EQ(g.BoardGrid[r * 10], WallCell);
-    EXPECT_EQ(g.BoardGrid[r * 10 + 9], WallCell);
+    EXPECT_EQ(g.model.BoardGrid[r * 10], WallCell);
+    EXPECT_EQ(g.model.BoardGrid[r * 10 + 9], WallCell);
   }
 }
 
@@ -245,17 +245,17 @@ TEST(RandomHole, TheGeneratorIsReseededFromTheClock) {
   b.con.Random();  // a different history before the game is set up
   b.con.Random();
   b.StartAs(7);
-  EXPECT_EQ(a.g->HoleCell, b.g->HoleCell);
+  EXPECT_EQ(a.g->model.HoleCell, b.g->model.HoleCell);
 }
 
 TEST(SetupGame, GameOneStartsTheExpertPointsAtZero) {
   TestProgram t;
   t.StartAs(2);
-  t.g->Points = 42;
+  t.g->model.Points = 42;
   SetupGame(*t.g, 2);
-  EXPECT_EQ(t.g->Points, 42);
+  EXPECT_EQ(t.g->model.Points, 42);
   SetupGame(*t.g, 1);
-  EXPECT_EQ(t.g->Points, 0);
+  EXPECT_EQ(t.g->model.Points, 0);
 }
 
 TEST(SetupGame, AnUnknownGameLeavesTheCurrentOneAsItWas) {
@@ -264,14 +264,14 @@ TEST(SetupGame, AnUnknownGameLeavesTheCurrentOneAsItWas) {
   Program& g = *t.g;
   PlacePiece(g, 14, 1, 12);
   const auto board = BoardMap(g);
-  const auto pieces = g.PieceState;
+  const auto pieces = g.model.PieceState;
   for (int game : {0, 12, -1}) {
     SetupGame(g, game);
-    EXPECT_EQ(g.GameId, 11);
-    EXPECT_EQ(g.PieceCount, 14);
-    EXPECT_EQ(g.ShapeSteps, 9);
+    EXPECT_EQ(g.model.GameId, 11);
+    EXPECT_EQ(g.model.PieceCount, 14);
+    EXPECT_EQ(g.model.ShapeSteps, 9);
     EXPECT_EQ(BoardMap(g), board);
-    EXPECT_EQ(g.PieceState, pieces);
+    EXPECT_EQ(g.model.PieceState, pieces);
   }
 }
 

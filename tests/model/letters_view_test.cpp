@@ -63,7 +63,7 @@ const std::vector<std::string> BoardColoursWithXAndI = {
 };
 
 TEST_F(LettersView, PieceCellsShowTheirLettersInTheirColours) {
-  g().LettersView = true;
+  g().model.LettersView = true;
   DrawBoard(g(), 5, 44);
   EXPECT_EQ(BoardText(t), LettersBoard);
   EXPECT_EQ(BoardColours(t), BoardColoursWithXAndI);
@@ -72,16 +72,16 @@ TEST_F(LettersView, PieceCellsShowTheirLettersInTheirColours) {
 TEST_F(LettersView, TurningItOnAndOffRedrawsTheSameBoardInPlace) {
   DrawBoard(g(), 5, 44);
   EXPECT_EQ(BoardText(t), BlocksBoard);
-  g().LettersView = true;
+  g().model.LettersView = true;
   DrawBoard(g(), 5, 44);
   EXPECT_EQ(BoardText(t), LettersBoard);
-  g().LettersView = false;
+  g().model.LettersView = false;
   DrawBoard(g(), 5, 44);
   EXPECT_EQ(BoardText(t), BlocksBoard);
 }
 
 TEST_F(LettersView, APiecePutSinceTheLastDrawingShowsItsLetter) {
-  g().LettersView = true;
+  g().model.LettersView = true;
   DrawBoard(g(), 5, 44);
   RemovePiece(g(), 4);
   PlacePiece(g(), 4, 1, 61);  // the I, one row up
@@ -92,7 +92,7 @@ TEST_F(LettersView, APiecePutSinceTheLastDrawingShowsItsLetter) {
 }
 
 TEST_F(LettersView, APieceDrawnInItsColourShowsItsLetterAndIsErasedAsBlocks) {
-  g().LettersView = true;
+  g().model.LettersView = true;
   DrawPieceAt(g(), 2, 1, 5, 44, 14, 2);
   EXPECT_EQ(t.Area(7, 46, 7, 51), std::vector<std::string>{"XXXXXX"});
   EXPECT_EQ(t.screen.At(7, 46).fore, 12);
@@ -104,7 +104,7 @@ TEST_F(LettersView, APieceDrawnInItsColourShowsItsLetterAndIsErasedAsBlocks) {
 TEST_F(LettersView, TheTrayKeepsItsBlocks) {
   DrawPieceTray(g());
   const auto without = t.con.Dump();
-  g().LettersView = true;
+  g().model.LettersView = true;
   DrawPieceTray(g());
   EXPECT_EQ(t.con.Dump(), without);
 }

@@ -39,7 +39,7 @@ void Place(Program& g, Op op, int p, int o, int a, int cursor = -1) {
     case Op::Checked: PlacePiece(g, p, o, a); break;
     case Op::Unchecked: PlacePieceUnchecked(g, p, o, a); break;
     case Op::AtCursor:
-      g.CursorCell = static_cast<int16_t>(cursor < 0 ? a : cursor);
+      g.model.CursorCell = static_cast<int16_t>(cursor < 0 ? a : cursor);
       PlacePieceAtCursor(g, p, o, a);
       break;
   }
@@ -63,10 +63,10 @@ TEST(Placement, AnyOccupiedSquareMakesEveryPlacementANoOp) {
       Program& g = *t.g;
       PlacePiece(g, I, Flat, 37);  // cells 37..41
       const auto board = BoardMap(g);
-      const auto pieces = g.PieceState;
+      const auto pieces = g.model.PieceState;
       Place(g, op, X, 1, b.anchor);
       EXPECT_EQ(BoardMap(g), board) << Name(op) << ": " << b.what;
-      EXPECT_EQ(g.PieceState, pieces) << Name(op) << ": " << b.what;
+      EXPECT_EQ(g.model.PieceState, pieces) << Name(op) << ": " << b.what;
     }
   }
 }
@@ -82,8 +82,8 @@ TEST(Placement, AFreePlaceTakesThePieceWithItsOrientationAndAnchor) {
                                                      "#..........#", "#..........#",
                                                      "#..........#", "############"}))
         << Name(op);
-    EXPECT_EQ(g.PieceState[X][Orientation], 1) << Name(op);
-    EXPECT_EQ(g.PieceState[X][Anchor], 14) << Name(op);
+    EXPECT_EQ(g.model.PieceState[X][Orientation], 1) << Name(op);
+    EXPECT_EQ(g.model.PieceState[X][Anchor], 14) << Name(op);
   }
 }
 
@@ -112,16 +112,16 @@ TEST_P(DeadRegion, PlacePieceKeepsThePieceOnlyWhenTheCountIsAMultipleOfFive) {
   const auto board = BoardMap(g);
   PlacePiece(g, d.piece.p, d.piece.o, d.piece.a);
   if (d.stays) {
-    EXPECT_EQ(g.PieceState[d.piece.p][Orientation], d.piece.o);
-    EXPECT_EQ(CountCells(g, d.piece.p, 0, g.LastCell), 5);
+    EXPECT_EQ(g.model.PieceState[d.piece.p][Orientation], d.piece.o);
+    EXPECT_EQ(CountCells(g, d.piece.p, 0, g.model.LastCell), 5);
   } else {
-    EXPECT_EQ(g.PieceState[d.piece.p][Orientation], 0);
+    EXPECT_EQ(g.model.PieceState[d.piece.p][Orientation], 0);
     EXPECT_EQ(BoardMap(g), board);
   }
   // The unchecked placement never takes it off again.
   RemovePiece(g, d.piece.p);
   PlacePieceUnchecked(g, d.piece.p, d.piece.o, d.piece.a);
-  EXPECT_EQ(g.PieceState[d.piece.p][Orientation], d.piece.o);
+  EXPECT_EQ(g.model.PieceState[d.piece.p][Orientation], d.piece.o);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,17 +164,17 @@ TEST_P(DeadRegionAcrossAHole, CountsTheCellsBeyondTheHole) {
   t.StartAs(6);
   Program& g = *t.g;
   for (int cell = 11; cell <= 43; ++cell) {
-    if (g.BoardGrid[cell] == EmptyCell) g.BoardGrid[cell] = 3;
+    if (g.model.BoardGrid[cell] == EmptyCell) g.model.BoardGrid[cell] = 3;
   }
   for (int row = 5; row <= 8; ++row) {
     for (int col = 1; col <= 5; ++col) {
       const int cell = row * 10 + col;
-      if (g.BoardGrid[cell] == EmptyCell) g.BoardGrid[cell] = 3;
+      if (g.model.BoardGrid[cell] == EmptyCell) g.model.BoardGrid[cell] = 3;
     }
   }
-  for (int cell : GetParam().emptied) g.BoardGrid[cell] = EmptyCell;
+  for (int cell : GetParam().emptied) g.model.BoardGrid[cell] = EmptyCell;
   PlacePiece(g, I, Upright, 46);
-  EXPECT_EQ(g.PieceState[I][Orientation] != 0, GetParam().stays);
+  EXPECT_EQ(g.model.PieceState[I][Orientation] != 0, GetParam().stays);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,8 +190,8 @@ TEST(DeadRegion, IsNotRunForTheVartelSet) {
   t.StartAs(11);
   Program& g = *t.g;
   PlacePiece(g, 14, 1, 102);  // three squares in the bottom row, two empty cells left
-  EXPECT_EQ(g.PieceState[14][Orientation], 1);
-  EXPECT_EQ(CountCells(g, 14, 0, g.LastCell), 3);
+  EXPECT_EQ(g.model.PieceState[14][Orientation], 1);
+  EXPECT_EQ(CountCells(g, 14, 0, g.model.LastCell), 3);
 }
 
 TEST(PlacePieceAtCursor, PlacesOnlyWhenThePieceCoversTheCursor) {
@@ -205,8 +205,8 @@ TEST(PlacePieceAtCursor, PlacesOnlyWhenThePieceCoversTheCursor) {
     t.StartAs(2);
     Program& g = *t.g;
     Place(g, Op::AtCursor, X, 1, 14, c.cursor);
-    EXPECT_EQ(g.PieceState[X][Orientation], c.placed ? 1 : 0) << "cursor " << c.cursor;
-    EXPECT_EQ(CountCells(g, X, 0, g.LastCell), c.placed ? 5 : 0) << "cursor " << c.cursor;
+    EXPECT_EQ(g.model.PieceState[X][Orientation], c.placed ? 1 : 0) << "cursor " << c.cursor;
+    EXPECT_EQ(CountCells(g, X, 0, g.model.LastCell), c.placed ? 5 : 0) << "cursor " << c.cursor;
   }
 }
 
@@ -217,11 +217,11 @@ TEST(RemovePiece, ClearsOnlyThePiecesSquaresAndKeepsItsAnchor) {
   PlacePiece(g, X, 1, 14);
   PlacePiece(g, I, Flat, 39);
   RemovePiece(g, X);
-  EXPECT_EQ(g.PieceState[X][Orientation], 0);
-  EXPECT_EQ(g.PieceState[X][Anchor], 14);
-  EXPECT_EQ(CountCells(g, X, 0, g.LastCell), 0);
-  EXPECT_EQ(CountCells(g, I, 0, g.LastCell), 5);
-  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.LastCell), 55);
+  EXPECT_EQ(g.model.PieceState[X][Orientation], 0);
+  EXPECT_EQ(g.model.PieceState[X][Anchor], 14);
+  EXPECT_EQ(CountCells(g, X, 0, g.model.LastCell), 0);
+  EXPECT_EQ(CountCells(g, I, 0, g.model.LastCell), 5);
+  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 55);
 }
 
 TEST(RemovePiece, LeavesAPieceThatIsNotOnTheBoardAlone) {
@@ -229,7 +229,7 @@ TEST(RemovePiece, LeavesAPieceThatIsNotOnTheBoardAlone) {
   t.StartAs(2);
   Program& g = *t.g;
   PlacePiece(g, X, 1, 14);
-  g.PieceState[I][Anchor] = 14;  // off the board, but its anchor points at the X
+  g.model.PieceState[I][Anchor] = 14;  // off the board, but its anchor points at the X
   const auto board = BoardMap(g);
   RemovePiece(g, I);
   RemovePieceWithHole(g, I);
@@ -247,50 +247,50 @@ void PrintTo(const ACase& c, std::ostream* os) { *os << "orientation " << c.o; }
 class VartelA : public ::testing::TestWithParam<ACase> {
  protected:
   void SetUp() override { t.StartAs(11); }
-  int Enclosed() const { return t.g->BoardGrid[GetParam().enclosed]; }
+  int Enclosed() const { return t.g->model.BoardGrid[GetParam().enclosed]; }
   TestProgram t;
 };
 
 TEST_P(VartelA, PlacePieceLeavesTheEnclosedCellAsItWas) {
   Program& g = *t.g;
   PlacePiece(g, 1, GetParam().o, 12);
-  EXPECT_EQ(g.PieceState[1][Orientation], GetParam().o);
-  EXPECT_EQ(CountCells(g, 1, 0, g.LastCell), 10);
+  EXPECT_EQ(g.model.PieceState[1][Orientation], GetParam().o);
+  EXPECT_EQ(CountCells(g, 1, 0, g.model.LastCell), 10);
   EXPECT_EQ(Enclosed(), EmptyCell);
 }
 
 TEST_P(VartelA, PlacePieceAtCursorWallsTheEnclosedCellAndRemovePieceWithHoleClearsIt) {
   Program& g = *t.g;
   Place(g, Op::AtCursor, 1, GetParam().o, 12);
-  EXPECT_EQ(g.PieceState[1][Orientation], GetParam().o);
-  EXPECT_EQ(CountCells(g, 1, 0, g.LastCell), 10);
+  EXPECT_EQ(g.model.PieceState[1][Orientation], GetParam().o);
+  EXPECT_EQ(CountCells(g, 1, 0, g.model.LastCell), 10);
   EXPECT_EQ(Enclosed(), WallCell);
   RemovePieceWithHole(g, 1);
-  EXPECT_EQ(g.PieceState[1][Orientation], 0);
-  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.LastCell), 81);
+  EXPECT_EQ(g.model.PieceState[1][Orientation], 0);
+  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 81);
 }
 
 TEST_P(VartelA, RemovePieceLeavesTheEnclosedWall) {
   Program& g = *t.g;
   Place(g, Op::AtCursor, 1, GetParam().o, 12);
   RemovePiece(g, 1);
-  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.LastCell), 80);
+  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 80);
   EXPECT_EQ(Enclosed(), WallCell);
 }
 
 TEST_P(VartelA, TheCursorOnTheEnclosedCellCountsAsCovered) {
   Program& g = *t.g;
   Place(g, Op::AtCursor, 1, GetParam().o, 12, GetParam().enclosed);
-  EXPECT_EQ(g.PieceState[1][Orientation], GetParam().o);
+  EXPECT_EQ(g.model.PieceState[1][Orientation], GetParam().o);
   EXPECT_EQ(Enclosed(), WallCell);
 }
 
 TEST_P(VartelA, AnOccupiedEnclosedCellBlocksThePlacementAtTheCursor) {
   Program& g = *t.g;
-  g.BoardGrid[GetParam().enclosed] = 14;
+  g.model.BoardGrid[GetParam().enclosed] = 14;
   Place(g, Op::AtCursor, 1, GetParam().o, 12);
-  EXPECT_EQ(g.PieceState[1][Orientation], 0);
-  EXPECT_EQ(CountCells(g, 1, 0, g.LastCell), 0);
+  EXPECT_EQ(g.model.PieceState[1][Orientation], 0);
+  EXPECT_EQ(CountCells(g, 1, 0, g.model.LastCell), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, VartelA,
@@ -302,10 +302,10 @@ TEST(VartelA, RemovePieceWithHoleTreatsOtherPiecesLikeRemovePiece) {
   t.StartAs(11);
   Program& g = *t.g;
   PlacePiece(g, 13, 1, 12);  // the Y: three squares, then zero steps
-  g.BoardGrid[26] = WallCell;
+  g.model.BoardGrid[26] = WallCell;
   RemovePieceWithHole(g, 13);
-  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.LastCell), 80);
-  EXPECT_EQ(g.BoardGrid[26], WallCell);
+  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 80);
+  EXPECT_EQ(g.model.BoardGrid[26], WallCell);
 }
 
 TEST(VartelA, APentominoPieceOneHasNoEnclosedCell) {
@@ -314,10 +314,10 @@ TEST(VartelA, APentominoPieceOneHasNoEnclosedCell) {
   Program& g = *t.g;
   SetupGame(g, 2);
   Place(g, Op::AtCursor, U, 1, 14);
-  EXPECT_EQ(CountCells(g, U, 0, g.LastCell), 5);
-  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.LastCell), 55);
+  EXPECT_EQ(CountCells(g, U, 0, g.model.LastCell), 5);
+  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 55);
   RemovePieceWithHole(g, U);
-  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.LastCell), 60);
+  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 60);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void OpeningScreen(TestProgram& t, int game) {
   t.screen.Color(0);
   t.screen.Clear();
   t.StartAs(game);
-  DrawBoard(*t.g, t.g->PlayRow, t.g->PlayCol);
+  DrawBoard(*t.g, t.g->model.PlayRow, t.g->model.PlayCol);
 }
 
 TEST(OpeningScreen, SixByTenShowsTheBoardTheTrayAndTheCredit) {
@@ -160,14 +160,14 @@ TEST(PlaceCursorOnCell, ShowsTheCursorOnTheCellAndCellZeroReturnsToTheLastOne) {
   EXPECT_EQ(t.screen.CursorCol(), 48);
   EXPECT_TRUE(t.screen.CursorVisible());
   EXPECT_EQ(t.screen.CursorSize(), 20);
-  EXPECT_EQ(g.LastCursorCell, 26);
+  EXPECT_EQ(g.model.LastCursorCell, 26);
   t.screen.Locate(1, 1);
   t.screen.SetCursor(0);
   PlaceCursorOnCell(g, 0, 5, 14);  // the same cell on the search board
   EXPECT_EQ(t.screen.CursorRow(), 7);
   EXPECT_EQ(t.screen.CursorCol(), 18);
   EXPECT_TRUE(t.screen.CursorVisible());
-  EXPECT_EQ(g.LastCursorCell, 26);
+  EXPECT_EQ(g.model.LastCursorCell, 26);
 }
 
 TEST(DrawPieceTray, APlacedPieceGoesBlackButKeepsItsLetter) {

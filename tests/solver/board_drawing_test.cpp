@@ -32,8 +32,8 @@ struct DrawingPair {
 
   // The same change on both grids.
   void SetCell(int cell, int16_t value) {
-    drawn.g->BoardGrid[cell] = value;
-    plain.g->BoardGrid[cell] = value;
+    drawn.g->model.BoardGrid[cell] = value;
+    plain.g->model.BoardGrid[cell] = value;
   }
 
   void ExpectSameScreen(const std::string& step) {
@@ -71,15 +71,15 @@ TEST(BoardDrawing, EndsAsDrawingEveryCell) {
         case 1:
         case 2:
           for (int n = pick(8); n >= 0; --n) {
-            pair.SetCell(pick(g.LastCell + 1), static_cast<int16_t>(pick(16)));
+            pair.SetCell(pick(g.model.LastCell + 1), static_cast<int16_t>(pick(16)));
           }
           break;
         case 3:
         case 4:
-          pair.Draw(g.SearchRow, g.SearchCol);
+          pair.Draw(g.model.SearchRow, g.model.SearchCol);
           break;
         case 5:
-          pair.Draw(g.PlayRow, g.PlayCol);
+          pair.Draw(g.model.PlayRow, g.model.PlayCol);
           break;
         case 6: {
           const int row = 1 + pick(25);
@@ -101,8 +101,8 @@ TEST(BoardDrawing, EndsAsDrawingEveryCell) {
           if (pick(10) == 0) {
             const int index = pick(16);
             const auto colour = static_cast<int16_t>(pick(16));
-            pair.drawn.g->Palette[index] = colour;
-            pair.plain.g->Palette[index] = colour;
+            pair.drawn.g->model.Palette[index] = colour;
+            pair.plain.g->model.Palette[index] = colour;
           }
           break;
         case 9:
@@ -126,11 +126,11 @@ TEST(BoardDrawing, OffTheScreenAndBack) {
   Program& g = *pair.drawn.g;
   pair.Draw(20, 70);
   pair.ExpectSameScreen("off the screen");
-  pair.SetCell(g.BoardWidth + 1, 3);
-  pair.Draw(g.SearchRow, g.SearchCol);
+  pair.SetCell(g.model.BoardWidth + 1, 3);
+  pair.Draw(g.model.SearchRow, g.model.SearchCol);
   pair.ExpectSameScreen("back on the screen");
-  pair.SetCell(g.BoardWidth + 2, 4);
-  pair.Draw(g.SearchRow, g.SearchCol);
+  pair.SetCell(g.model.BoardWidth + 2, 4);
+  pair.Draw(g.model.SearchRow, g.model.SearchCol);
   pair.ExpectSameScreen("again");
 }
 
@@ -142,18 +142,18 @@ TEST(BoardDrawing, AfterADrawnSearch) {
   t.StartAs(5);
   Program& g = *t.g;
   PutPosition(g, Without(kThreeByTwenty, "IYZV"));
-  g.ShowLevel = 1;
-  g.SearchStartTime = ClockNow(g);
-  SearchLevel(g, g.NextLevel);
-  ASSERT_GT(g.SolutionCount, 0);
+  g.search.ShowLevel = 1;
+  g.search.SearchStartTime = ClockNow(g);
+  SearchLevel(g, g.model.NextLevel);
+  ASSERT_GT(g.search.SolutionCount, 0);
   ResetBoard(g);
-  g.BoardGrid[g.BoardWidth + 1] = 3;
-  DrawBoard(g, g.SearchRow, g.SearchCol);
-  for (int cell = 0; cell <= g.LastCell; ++cell) {
-    const int row = g.SearchRow + cell / g.BoardWidth;
-    const int col = g.SearchCol + 2 * (cell % g.BoardWidth);
+  g.model.BoardGrid[g.model.BoardWidth + 1] = 3;
+  DrawBoard(g, g.model.SearchRow, g.model.SearchCol);
+  for (int cell = 0; cell <= g.model.LastCell; ++cell) {
+    const int row = g.model.SearchRow + cell / g.model.BoardWidth;
+    const int col = g.model.SearchCol + 2 * (cell % g.model.BoardWidth);
     const Screen::Cell& shown = std::as_const(t.screen).At(row, col);
-    EXPECT_EQ(shown.fore, g.Palette[g.BoardGrid[cell]]) << "cell " << cell;
+    EXPECT_EQ(shown.fore, g.model.Palette[g.model.BoardGrid[cell]]) << "cell " << cell;
   }
 }
 

@@ -85,20 +85,20 @@ class TracingConsole final : public ForwardingConsole {
     if (program != nullptr) {
       Program& g = *program;
       if (trace.size() % 2 == 1) {
-        if (g.RunningSearch != nullptr) g.RunningSearch->WriteBoard();
-        d.Add(g.BoardGrid);
-        for (const auto& piece : g.PieceState) d.Add(piece[Orientation]);
+        if (g.search.RunningSearch != nullptr) g.search.RunningSearch->WriteBoard();
+        d.Add(g.model.BoardGrid);
+        for (const auto& piece : g.model.PieceState) d.Add(piece[Orientation]);
       }
-      for (const auto& piece : g.PieceState) d.Add(piece[Anchor]);
-      d.Add(g.LevelCell);
-      d.Add(g.PlacementsAtLevel);
-      d.Add(g.SolutionCount);
-      d.Add(g.AttemptCount);
-      d.Add(g.ShowLevel);
-      d.Add(g.CommandCode);
-      d.Add(g.SearchStartTime);
-      d.Add(g.SearchEndTime);
-      d.Add(g.LastRefreshTime);
+      for (const auto& piece : g.model.PieceState) d.Add(piece[Anchor]);
+      d.Add(g.model.LevelCell);
+      d.Add(g.search.PlacementsAtLevel);
+      d.Add(g.search.SolutionCount);
+      d.Add(g.search.AttemptCount);
+      d.Add(g.search.ShowLevel);
+      d.Add(g.model.CommandCode);
+      d.Add(g.search.SearchStartTime);
+      d.Add(g.search.SearchEndTime);
+      d.Add(g.search.LastRefreshTime);
     }
     trace.push_back(d.Value());
   }
@@ -123,23 +123,23 @@ struct Side {
 inline void ExpectSameOutcome(Side& ref, Side& fast) {
   const Program& a = ref.g();
   const Program& b = fast.g();
-  EXPECT_EQ(a.SolutionCount, b.SolutionCount);
-  EXPECT_EQ(a.AttemptCount, b.AttemptCount);
-  EXPECT_EQ(a.PlacementsAtLevel, b.PlacementsAtLevel);
-  EXPECT_EQ(a.LevelCell, b.LevelCell);
-  EXPECT_EQ(a.LeafFlag, b.LeafFlag);
-  EXPECT_EQ(a.CommandCode, b.CommandCode);
-  EXPECT_EQ(a.ShowLevel, b.ShowLevel);
-  EXPECT_EQ(a.SearchStartTime, b.SearchStartTime);
-  EXPECT_EQ(a.SearchEndTime, b.SearchEndTime);
-  EXPECT_EQ(a.LastRefreshTime, b.LastRefreshTime);
-  EXPECT_EQ(a.NextLevel, b.NextLevel);
-  EXPECT_EQ(a.BoardGrid, b.BoardGrid);
-  EXPECT_EQ(a.PieceState, b.PieceState);
-  EXPECT_EQ(a.PairTables, b.PairTables);
-  EXPECT_EQ(a.BoardSnapshots, b.BoardSnapshots);
-  EXPECT_EQ(a.PieceSnapshots, b.PieceSnapshots);
-  EXPECT_EQ(a.TextLines[0], b.TextLines[0]);
+  EXPECT_EQ(a.search.SolutionCount, b.search.SolutionCount);
+  EXPECT_EQ(a.search.AttemptCount, b.search.AttemptCount);
+  EXPECT_EQ(a.search.PlacementsAtLevel, b.search.PlacementsAtLevel);
+  EXPECT_EQ(a.model.LevelCell, b.model.LevelCell);
+  EXPECT_EQ(a.search.LeafFlag, b.search.LeafFlag);
+  EXPECT_EQ(a.model.CommandCode, b.model.CommandCode);
+  EXPECT_EQ(a.search.ShowLevel, b.search.ShowLevel);
+  EXPECT_EQ(a.search.SearchStartTime, b.search.SearchStartTime);
+  EXPECT_EQ(a.search.SearchEndTime, b.search.SearchEndTime);
+  EXPECT_EQ(a.search.LastRefreshTime, b.search.LastRefreshTime);
+  EXPECT_EQ(a.model.NextLevel, b.model.NextLevel);
+  EXPECT_EQ(a.model.BoardGrid, b.model.BoardGrid);
+  EXPECT_EQ(a.model.PieceState, b.model.PieceState);
+  EXPECT_EQ(a.store.PairTables, b.store.PairTables);
+  EXPECT_EQ(a.store.BoardSnapshots, b.store.BoardSnapshots);
+  EXPECT_EQ(a.store.PieceSnapshots, b.store.PieceSnapshots);
+  EXPECT_EQ(a.dialog.TextLines[0], b.dialog.TextLines[0]);
   EXPECT_EQ(ref.t.con.Dump(), fast.t.con.Dump());
   EXPECT_EQ(ref.t.con.ForeMap(), fast.t.con.ForeMap());
   EXPECT_EQ(ref.t.con.BackMap(), fast.t.con.BackMap());

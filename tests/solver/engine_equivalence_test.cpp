@@ -52,45 +52,45 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 void Prepare(Side& side, const Case& c) {
   side.t.StartAs(c.game);
   Program& g = side.g();
-  if (c.holeCell != 0) g.HoleCell = static_cast<int16_t>(c.holeCell);
+  if (c.holeCell != 0) g.model.HoleCell = static_cast<int16_t>(c.holeCell);
   if (c.crossRow != 0) {
-    g.CrossRow = static_cast<int16_t>(c.crossRow);
-    g.CrossCol = static_cast<int16_t>(c.crossCol);
+    g.model.CrossRow = static_cast<int16_t>(c.crossRow);
+    g.model.CrossCol = static_cast<int16_t>(c.crossCol);
   }
   ResetBoard(g);
   PutPosition(g, c.rows);
   for (const auto& [p, o, a] : c.extraPieces) {
     PlacePieceUnchecked(g, p, o, a);
-    ++g.NextLevel;
+    ++g.model.NextLevel;
   }
   if (c.scanStart != 0) {
-    for (int level = 0; level < g.NextLevel; ++level) {
-      g.LevelCell[level] = static_cast<int16_t>(c.scanStart);
+    for (int level = 0; level < g.model.NextLevel; ++level) {
+      g.model.LevelCell[level] = static_cast<int16_t>(c.scanStart);
     }
   }
-  g.ShowLevel = static_cast<int16_t>(c.showLevel);
-  g.CommandCode = 0;
-  g.SolutionCount = 0;
-  g.AttemptCount = 0;
-  g.PlacementsAtLevel.fill(0);
-  g.LeafFlag = {1, 1, 1};
+  g.search.ShowLevel = static_cast<int16_t>(c.showLevel);
+  g.model.CommandCode = 0;
+  g.search.SolutionCount = 0;
+  g.search.AttemptCount = 0;
+  g.search.PlacementsAtLevel.fill(0);
+  g.search.LeafFlag = {1, 1, 1};
   side.tracer.lookEvery = c.lookEvery;
   side.t.con.SetPollCost(c.pollCost);
   side.t.con.Script(c.script);
-  g.SearchStartTime = ClockNow(g);
-  g.LastRefreshTime = g.SearchStartTime - 0.5f;
+  g.search.SearchStartTime = ClockNow(g);
+  g.search.LastRefreshTime = g.search.SearchStartTime - 0.5f;
 }
 
 void RunReference(Program& g, Variant variant) {
   switch (variant) {
     case Variant::Level:
-      ReferenceSearchLevel(g, g.NextLevel);
+      ReferenceSearchLevel(g, g.model.NextLevel);
       break;
     case Variant::Mirror:
-      ReferenceSearchLevelMirror(g, g.NextLevel);
+      ReferenceSearchLevelMirror(g, g.model.NextLevel);
       break;
     case Variant::Twins:
-      ReferenceSearchLevelTwins(g, g.NextLevel);
+      ReferenceSearchLevelTwins(g, g.model.NextLevel);
       break;
   }
 }
@@ -98,13 +98,13 @@ void RunReference(Program& g, Variant variant) {
 void RunEngine(Program& g, Variant variant) {
   switch (variant) {
     case Variant::Level:
-      SearchLevel(g, g.NextLevel);
+      SearchLevel(g, g.model.NextLevel);
       break;
     case Variant::Mirror:
-      SearchLevelMirror(g, g.NextLevel);
+      SearchLevelMirror(g, g.model.NextLevel);
       break;
     case Variant::Twins:
-      SearchLevelTwins(g, g.NextLevel);
+      SearchLevelTwins(g, g.model.NextLevel);
       break;
   }
 }
@@ -122,9 +122,9 @@ TEST_P(EngineMatchesReference, SameTreeCountersScreenAndStore) {
   ExpectSameOutcome(ref, fast);
   // The case is what it says: the search finds solutions unless it is
   // interrupted, and every key of the script is read during the search.
-  EXPECT_EQ(fast.g().CommandCode, c.interrupted ? 100 : 0);
+  EXPECT_EQ(fast.g().model.CommandCode, c.interrupted ? 100 : 0);
   if (!c.interrupted) {
-    EXPECT_GT(fast.g().SolutionCount, 0);
+    EXPECT_GT(fast.g().search.SolutionCount, 0);
   }
   EXPECT_EQ(fast.t.con.PendingKeys(), 0u);
 }

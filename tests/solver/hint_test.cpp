@@ -25,19 +25,19 @@ struct HintTest : ::testing::Test {
     t.StartAs(game);
     t.con.SetClock(36000);
     Program& p = g();
-    p.SolutionCount = 3;
-    p.AttemptCount = 1234;
-    p.PlacementsAtLevel.fill(77);
-    p.SearchStartTime = 35000;
-    p.SearchEndTime = 35100;
-    p.LastRefreshTime = 35050;
-    p.ShowLevel = 1;
-    p.LevelCell.fill(42);
-    p.NextLevel = 1;
+    p.search.SolutionCount = 3;
+    p.search.AttemptCount = 1234;
+    p.search.PlacementsAtLevel.fill(77);
+    p.search.SearchStartTime = 35000;
+    p.search.SearchEndTime = 35100;
+    p.search.LastRefreshTime = 35050;
+    p.search.ShowLevel = 1;
+    p.model.LevelCell.fill(42);
+    p.model.NextLevel = 1;
     for (int32_t n = 0; n <= 3; ++n) {
       for (int table = 0; table < 6; ++table) WritePairEntry(p, n, table, 100 * n + table);
     }
-    DrawBoard(p, p.PlayRow, p.PlayCol);
+    DrawBoard(p, p.model.PlayRow, p.model.PlayCol);
   }
   Program& g() { return *t.g; }
 
@@ -56,9 +56,9 @@ struct HintTest : ::testing::Test {
   };
   Kept Now() {
     const Program& p = g();
-    return {p.BoardGrid, p.PieceState, p.LevelCell, p.SolutionCount, p.AttemptCount,
-            p.PlacementsAtLevel, p.SearchStartTime, p.SearchEndTime, p.LastRefreshTime,
-            p.ShowLevel, p.CommandCode, p.NextLevel, p.PairTables, t.con.Dump()};
+    return {p.model.BoardGrid, p.model.PieceState, p.model.LevelCell, p.search.SolutionCount, p.search.AttemptCount,
+            p.search.PlacementsAtLevel, p.search.SearchStartTime, p.search.SearchEndTime, p.search.LastRefreshTime,
+            p.search.ShowLevel, p.model.CommandCode, p.model.NextLevel, p.store.PairTables, t.con.Dump()};
   }
 
   TestProgram t;
@@ -75,8 +75,8 @@ TEST_F(HintTest, OnTheEmptyBoardNamesThePieceForTheFirstCell) {
   const std::set<int> cells = ShapeCells(g(), hint.piece, hint.orientation, hint.anchor);
   EXPECT_TRUE(cells.contains(13));
   PlacePieceUnchecked(g(), hint.piece, hint.orientation, hint.anchor);
-  ASSERT_EQ(g().PieceState[hint.piece][Orientation], hint.orientation);
-  g().NextLevel = 2;
+  ASSERT_EQ(g().model.PieceState[hint.piece][Orientation], hint.orientation);
+  g().model.NextLevel = 2;
   EXPECT_EQ(FindHint(g()).outcome, Hint::Outcome::Completes);
 }
 
@@ -94,13 +94,13 @@ TEST_P(HintPositions, NamesThePieceOrSaysThereIsNone) {
   const PositionCase& c = GetParam();
   StartAs(c.game);
   PutPosition(g(), c.rows);
-  g().LevelCell.fill(42);
+  g().model.LevelCell.fill(42);
   const Kept before = Now();
   const Hint hint = FindHint(g());
   EXPECT_TRUE(Now() == before);
   EXPECT_EQ(hint.outcome, c.outcome);
   if (c.letter != 0) {
-    EXPECT_EQ(g().PieceLetter[hint.piece], std::string(1, c.letter));
+    EXPECT_EQ(g().model.PieceLetter[hint.piece], std::string(1, c.letter));
   }
 }
 

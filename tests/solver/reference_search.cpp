@@ -21,7 +21,7 @@ namespace {
 // is none (cell 0 is always a wall).
 inline int FirstEmptyCell(const Program& g, int from, int last) {
   for (int c = from; c <= last; ++c) {
-    if (g.BoardGrid[c] == EmptyCell) return c;
+    if (g.model.BoardGrid[c] == EmptyCell) return c;
   }
   return 0;
 }
@@ -29,24 +29,24 @@ inline int FirstEmptyCell(const Program& g, int from, int last) {
 // Counts a placement whose deeper search placed nothing: a dead end or a
 // completed board.
 inline void CountAttempt(Program& g, int leaf) {
-  if (g.LeafFlag[leaf] == 1) {
-    g.LeafFlag[leaf] = 0;
-    ++g.AttemptCount;
+  if (g.search.LeafFlag[leaf] == 1) {
+    g.search.LeafFlag[leaf] = 0;
+    ++g.search.AttemptCount;
   }
 }
 
 // The vartel A owns an enclosed cell, which becomes a wall while the A lies
 // on the board (RemovePieceWithHole clears it again).
 void WallInEnclosedCell(Program& g, int p) {
-  if (p != 1 || g.ShapeSteps <= 5) return;
-  const auto& piece = g.PieceState[p];
-  const auto& steps = g.ShapeTable[piece[ShapeBase] + piece[Orientation]];
+  if (p != 1 || g.model.ShapeSteps <= 5) return;
+  const auto& piece = g.model.PieceState[p];
+  const auto& steps = g.model.ShapeTable[piece[ShapeBase] + piece[Orientation]];
   int cell = piece[Anchor];
-  for (int j = 1; j <= g.ShapeSteps; ++j) cell += steps[j];
-  cell += steps[g.ShapeSteps + 1];
-  if (steps[g.ShapeSteps + 1] < 0 && cell > 0 && cell <= g.LastCell &&
-      g.BoardGrid[cell] == EmptyCell) {
-    g.BoardGrid[cell] = WallCell;
+  for (int j = 1; j <= g.model.ShapeSteps; ++j) cell += steps[j];
+  cell += steps[g.model.ShapeSteps + 1];
+  if (steps[g.model.ShapeSteps + 1] < 0 && cell > 0 && cell <= g.model.LastCell &&
+      g.model.BoardGrid[cell] == EmptyCell) {
+    g.model.BoardGrid[cell] = WallCell;
   }
 }
 
@@ -54,7 +54,7 @@ void WallInEnclosedCell(Program& g, int p) {
 // through the highest-numbered one that is off the board, so no solution is
 // found twice by exchanging them. The loop goes on after the piece chosen.
 inline int TwinToTry(const Program& g, int p) {
-  auto off = [&g](int q) { return g.PieceState[q][Orientation] == 0; };
+  auto off = [&g](int q) { return g.model.PieceState[q][Orientation] == 0; };
   switch (p) {
     case 5:
       return off(6) ? 6 : p;
@@ -74,26 +74,26 @@ inline int TwinToTry(const Program& g, int p) {
 }  // namespace
 
 void ReferenceSearchLevel(Program& g, int level) {
-  if (g.CommandCode == SearchInterrupted) return;
-  if (level == g.PieceCount + 1) {
+  if (g.model.CommandCode == SearchInterrupted) return;
+  if (level == g.model.PieceCount + 1) {
     engine::HandleSolution(g, engine::Variant::Level);
     return;
   }
-  if (level == ControlLevel || g.ShowLevel == ShowSlow) SearchControls(g);
-  const int target = FirstEmptyCell(g, g.LevelCell[level - 1], g.LastCell - g.BoardWidth - 5);
+  if (level == ControlLevel || g.search.ShowLevel == ShowSlow) SearchControls(g);
+  const int target = FirstEmptyCell(g, g.model.LevelCell[level - 1], g.model.LastCell - g.model.BoardWidth - 5);
   if (target == 0) return;
-  g.LevelCell[level] = static_cast<int16_t>(target);
-  for (int p = 1; p <= g.PieceCount; ++p) {
-    const auto& piece = g.PieceState[p];
+  g.model.LevelCell[level] = static_cast<int16_t>(target);
+  for (int p = 1; p <= g.model.PieceCount; ++p) {
+    const auto& piece = g.model.PieceState[p];
     if (piece[Orientation] != 0) continue;
     const int orientations = piece[OrientationCount];
     for (int o = 1; o <= orientations; ++o) {
       PlacePiece(g, p, o, target);
       if (piece[Orientation] <= 0) continue;
-      ++g.PlacementsAtLevel[level];
-      g.LeafFlag[LevelLeaf] = 1;
-      if (g.ShowLevel > 0) {
-        DrawBoard(g, g.SearchRow, g.SearchCol);
+      ++g.search.PlacementsAtLevel[level];
+      g.search.LeafFlag[LevelLeaf] = 1;
+      if (g.search.ShowLevel > 0) {
+        DrawBoard(g, g.model.SearchRow, g.model.SearchCol);
         SearchControls(g);
       }
       ReferenceSearchLevel(g, level + 1);
@@ -104,57 +104,57 @@ void ReferenceSearchLevel(Program& g, int level) {
 }
 
 void ReferenceSearchLevelMirror(Program& g, int level) {
-  if (g.CommandCode == SearchInterrupted) return;
-  if (level == g.PieceCount + 1) {
+  if (g.model.CommandCode == SearchInterrupted) return;
+  if (level == g.model.PieceCount + 1) {
     engine::HandleSolution(g, engine::Variant::Mirror);
     return;
   }
-  if (level == ControlLevel || g.ShowLevel == ShowSlow) SearchControls(g);
-  const int target = FirstEmptyCell(g, g.LevelCell[level - 1], g.LastCell - g.BoardWidth - 5);
-  if (target != 0) g.LevelCell[level] = static_cast<int16_t>(target);
-  for (int p = 1; p <= g.PieceCount; ++p) {
-    const auto& piece = g.PieceState[p];
+  if (level == ControlLevel || g.search.ShowLevel == ShowSlow) SearchControls(g);
+  const int target = FirstEmptyCell(g, g.model.LevelCell[level - 1], g.model.LastCell - g.model.BoardWidth - 5);
+  if (target != 0) g.model.LevelCell[level] = static_cast<int16_t>(target);
+  for (int p = 1; p <= g.model.PieceCount; ++p) {
+    const auto& piece = g.model.PieceState[p];
     if (piece[Orientation] == 0 && target != 0) {
       const int orientations = piece[OrientationCount];
       for (int o = 1; o <= orientations; ++o) {
         if (p == MirrorPiece && !MirrorOrientationTried(o)) continue;
         PlacePiece(g, p, o, target);
         if (piece[Orientation] <= 0) continue;
-        ++g.PlacementsAtLevel[level];
-        g.LeafFlag[MirrorLeaf] = 1;
+        ++g.search.PlacementsAtLevel[level];
+        g.search.LeafFlag[MirrorLeaf] = 1;
         ReferenceSearchLevelMirror(g, level + 1);
         RemovePiece(g, p);
         CountAttempt(g, MirrorLeaf);
       }
     }
-    if (g.ShowLevel > 0) DrawBoard(g, g.SearchRow, g.SearchCol);
+    if (g.search.ShowLevel > 0) DrawBoard(g, g.model.SearchRow, g.model.SearchCol);
   }
 }
 
 void ReferenceSearchLevelTwins(Program& g, int level) {
-  if (g.CommandCode == SearchInterrupted) return;
-  if (level == g.PieceCount + 1) {
+  if (g.model.CommandCode == SearchInterrupted) return;
+  if (level == g.model.PieceCount + 1) {
     engine::HandleSolution(g, engine::Variant::Twins);
     return;
   }
-  if (level == ControlLevel || g.ShowLevel == ShowSlow) SearchControls(g);
-  const int target = FirstEmptyCell(g, 1, g.LastCell - g.BoardWidth);
+  if (level == ControlLevel || g.search.ShowLevel == ShowSlow) SearchControls(g);
+  const int target = FirstEmptyCell(g, 1, g.model.LastCell - g.model.BoardWidth);
   if (target == 0) return;
-  g.LevelCell[level] = static_cast<int16_t>(target);
-  for (int p = 1; p <= g.PieceCount; ++p) {
-    if (g.PieceState[p][Orientation] == 0) p = TwinToTry(g, p);
-    const auto& piece = g.PieceState[p];
+  g.model.LevelCell[level] = static_cast<int16_t>(target);
+  for (int p = 1; p <= g.model.PieceCount; ++p) {
+    if (g.model.PieceState[p][Orientation] == 0) p = TwinToTry(g, p);
+    const auto& piece = g.model.PieceState[p];
     if (piece[Orientation] != 0) continue;
     const int orientations = piece[OrientationCount];
     for (int o = 1; o <= orientations; ++o) {
       PlacePiece(g, p, o, target);
       if (piece[Orientation] <= 0) continue;
       WallInEnclosedCell(g, p);
-      ++g.PlacementsAtLevel[level];
-      g.LeafFlag[TwinsLeaf] = 1;
+      ++g.search.PlacementsAtLevel[level];
+      g.search.LeafFlag[TwinsLeaf] = 1;
       ReferenceSearchLevelTwins(g, level + 1);
-      if (g.ShowLevel > 0) {
-        DrawBoard(g, g.SearchRow, g.SearchCol);
+      if (g.search.ShowLevel > 0) {
+        DrawBoard(g, g.model.SearchRow, g.model.SearchCol);
         SearchControls(g);
       }
       RemovePieceWithHole(g, p);
@@ -170,7 +170,7 @@ constexpr uint8_t FullBlock = 219;
 constexpr char CellText[] = "\xDB\xDB";
 
 void PrintCell(Program& g, int row, int col, int x) {
-  g.scr.Color(g.Palette[x]);
+  g.scr.Color(g.model.Palette[x]);
   g.scr.Locate(row, col);
   g.scr.Print(CellText);
 }
@@ -180,8 +180,8 @@ void PrintCell(Program& g, int row, int col, int x) {
 // Every cell of the grid written into the screen buffer, the last one
 // printed.
 void ReferenceDrawBoard(Program& g, int row, int col) {
-  const int w = g.BoardWidth;
-  const int rows = g.BoardHeight + 2;
+  const int w = g.model.BoardWidth;
+  const int rows = g.model.BoardHeight + 2;
   if (w <= 0 || rows <= 0) return;
   const bool onScreen =
       row >= 1 && row + rows - 1 <= Screen::Rows && col >= 1 && col + 2 * w - 1 <= Screen::Cols;
@@ -189,7 +189,7 @@ void ReferenceDrawBoard(Program& g, int row, int col) {
     // Off the screen's edge the console's own cursor rules decide where each
     // cell lands; print cell by cell.
     for (int r = 0; r < rows; ++r) {
-      for (int q = 0; q < w; ++q) PrintCell(g, row + r, col + 2 * q, g.BoardGrid[r * w + q]);
+      for (int q = 0; q < w; ++q) PrintCell(g, row + r, col + 2 * q, g.model.BoardGrid[r * w + q]);
     }
     return;
   }
@@ -199,12 +199,12 @@ void ReferenceDrawBoard(Program& g, int row, int col) {
   Screen& s = g.scr;
   int fore = s.Fore();
   const auto back = static_cast<uint8_t>(s.Back());
-  const int16_t* cells = g.BoardGrid.data();
+  const int16_t* cells = g.model.BoardGrid.data();
   const int last = rows * w - 1;
   for (int r = 0, i = 0; r < rows; ++r) {
     Screen::Cell* out = &s.At(row + r, col);
     for (int q = 0; q < w && i < last; ++q, ++i) {
-      const int x = g.Palette[cells[i]];
+      const int x = g.model.Palette[cells[i]];
       if (x >= 0 && x <= 15) fore = x;
       out[2 * q] = out[2 * q + 1] = Screen::Cell{FullBlock, static_cast<uint8_t>(fore), back};
     }

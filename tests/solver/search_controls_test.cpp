@@ -20,25 +20,25 @@ struct ControlsTest : ::testing::Test {
   Program& g() { return *t.g; }
   // The elapsed-time field above the search board.
   std::string ElapsedField() {
-    const int row = g().SearchRow - g().LabelGap;
-    return t.Area(row, g().SearchCol - 1, row, g().SearchCol + 6)[0];
+    const int row = g().model.SearchRow - g().model.LabelGap;
+    return t.Area(row, g().model.SearchCol - 1, row, g().model.SearchCol + 6)[0];
   }
   // Whether the search board shows the X that lies on board cell 15 (row 1,
   // column 3).
   bool SearchBoardShowsX() {
-    const Screen::Cell& cell = t.screen.At(g().SearchRow + 1, g().SearchCol + 6);
-    return cell.ch == 219 && cell.fore == g().Palette[2];
+    const Screen::Cell& cell = t.screen.At(g().model.SearchRow + 1, g().model.SearchCol + 6);
+    return cell.ch == 219 && cell.fore == g().model.Palette[2];
   }
   TestProgram t;
 };
 
 TEST_F(ControlsTest, FirstCallPrintsTheTimeAndDrawsTheSearchBoard) {
-  g().SearchStartTime = 36000 - 12.75f;
-  g().LastRefreshTime = 0;
+  g().search.SearchStartTime = 36000 - 12.75f;
+  g().search.LastRefreshTime = 0;
   SearchControls(g());
   EXPECT_EQ(ElapsedField(), " 12     ");
-  EXPECT_EQ(t.screen.At(g().SearchRow, g().SearchCol).ch, 219);
-  EXPECT_EQ(g().LastRefreshTime, 36000.0f);
+  EXPECT_EQ(t.screen.At(g().model.SearchRow, g().model.SearchCol).ch, 219);
+  EXPECT_EQ(g().search.LastRefreshTime, 36000.0f);
 }
 
 struct PaceStep {
@@ -50,8 +50,8 @@ struct PaceStep {
 // After a redraw the time is printed again from one second on, and the
 // board is redrawn after five seconds.
 TEST_F(ControlsTest, PrintsTheTimeAfterOneSecondAndRedrawsAfterFive) {
-  g().SearchStartTime = 36000 - 100;
-  g().LastRefreshTime = 36000;
+  g().search.SearchStartTime = 36000 - 100;
+  g().search.LastRefreshTime = 36000;
   PlacePiece(g(), 2, 1, 15);  // the X, not yet on the search board
   const PaceStep steps[] = {
       {0.5, "        ", false},
@@ -60,25 +60,25 @@ TEST_F(ControlsTest, PrintsTheTimeAfterOneSecondAndRedrawsAfterFive) {
       {5.2, " 105    ", true},
   };
   for (const PaceStep& step : steps) {
-    const int row = g().SearchRow - g().LabelGap;
-    t.screen.Locate(row, g().SearchCol - 1);
+    const int row = g().model.SearchRow - g().model.LabelGap;
+    t.screen.Locate(row, g().model.SearchCol - 1);
     t.screen.Print("        ");
     t.con.SetClock(36000 + step.at);
     SearchControls(g());
     EXPECT_EQ(ElapsedField(), step.elapsed) << step.at;
     EXPECT_EQ(SearchBoardShowsX(), step.redrawn) << step.at;
   }
-  EXPECT_EQ(g().LastRefreshTime, 36005.2f);
+  EXPECT_EQ(g().search.LastRefreshTime, 36005.2f);
 }
 
 TEST_F(ControlsTest, ReprintsTheTimeWhenItsCellsOrColourChanged) {
-  g().SearchStartTime = 36000 - 7.5f;
-  g().LastRefreshTime = 36000 - 2;
+  g().search.SearchStartTime = 36000 - 7.5f;
+  g().search.LastRefreshTime = 36000 - 2;
   t.screen.Color(3);
   SearchControls(g());
   EXPECT_EQ(ElapsedField(), " 7      ");
-  const int row = g().SearchRow - g().LabelGap;
-  const int col = g().SearchCol - 1;
+  const int row = g().model.SearchRow - g().model.LabelGap;
+  const int col = g().model.SearchCol - 1;
   // Written over: printed again, though the second is the same.
   t.screen.Locate(row, col);
   t.screen.Print("xxxx");
@@ -99,12 +99,12 @@ TEST_F(ControlsTest, ReprintsTheTimeWhenItsCellsOrColourChanged) {
 }
 
 TEST_F(ControlsTest, TimeRunsOnAcrossMidnight) {
-  g().SearchStartTime = 86390;
-  g().LastRefreshTime = 86000;
+  g().search.SearchStartTime = 86390;
+  g().search.LastRefreshTime = 86000;
   t.con.SetClock(15);
   SearchControls(g());
   EXPECT_EQ(ElapsedField(), " 25     ");
-  EXPECT_EQ(g().LastRefreshTime, 15.0f);  // 415 seconds after the last redraw
+  EXPECT_EQ(g().search.LastRefreshTime, 15.0f);  // 415 seconds after the last redraw
 }
 
 struct SecondsCase {
@@ -118,8 +118,8 @@ TEST(SearchSeconds, AddsADayWhenTheSearchRanAcrossMidnight) {
       {0, 0, 0}, {36000, 36015.5f, 15.5f}, {86390, 15, 25}, {86399, 0.5f, 1.5f}};
   for (const SecondsCase& c : cases) {
     TestProgram t;
-    t.g->SearchStartTime = c.start;
-    t.g->SearchEndTime = c.end;
+    t.g->search.SearchStartTime = c.start;
+    t.g->search.SearchEndTime = c.end;
     EXPECT_NEAR(SearchSeconds(*t.g), c.seconds, 0.01) << c.start << " " << c.end;
   }
 }
@@ -136,19 +136,19 @@ class ControlKeys : public ControlsTest, public ::testing::WithParamInterface<Ke
 
 TEST_P(ControlKeys, ActsOnTheKey) {
   const KeyCase& c = GetParam();
-  g().ShowLevel = 1;
-  g().SearchStartTime = 35990;
-  g().LastRefreshTime = 36000;
+  g().search.ShowLevel = 1;
+  g().search.SearchStartTime = 35990;
+  g().search.LastRefreshTime = 36000;
   t.con.SetPollCost(0.25);  // the key read itself takes a quarter second
   t.con.Script(c.script);
   SearchControls(g());
-  EXPECT_EQ(g().ShowLevel, c.showLevel);
-  EXPECT_EQ(g().CommandCode, c.commandCode);
+  EXPECT_EQ(g().search.ShowLevel, c.showLevel);
+  EXPECT_EQ(g().model.CommandCode, c.commandCode);
   EXPECT_EQ(t.con.Beeps().size(), c.beeps);
   // The time spent on the key is no search time.
-  EXPECT_FLOAT_EQ(g().SearchStartTime, 35990.25f);
+  EXPECT_FLOAT_EQ(g().search.SearchStartTime, 35990.25f);
   if (c.commandCode == 100) {
-    EXPECT_FLOAT_EQ(g().SearchEndTime, 36000.25f);
+    EXPECT_FLOAT_EQ(g().search.SearchEndTime, 36000.25f);
   }
 }
 
@@ -160,12 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlsTest, NoKeyLeavesTheSearchTime) {
-  g().SearchStartTime = 35990;
-  g().LastRefreshTime = 36000;
+  g().search.SearchStartTime = 35990;
+  g().search.LastRefreshTime = 36000;
   t.con.SetPollCost(0.25);
   SearchControls(g());
-  EXPECT_FLOAT_EQ(g().SearchStartTime, 35990);
-  EXPECT_EQ(g().ShowLevel, 1);
+  EXPECT_FLOAT_EQ(g().search.SearchStartTime, 35990);
+  EXPECT_EQ(g().search.ShowLevel, 1);
 }
 
 struct FastModeCase {
@@ -186,29 +186,29 @@ TEST_P(FastModeRule, PlusOnVartel) {
   Program& g = *t.g;
   t.con.SetPollCost(0);
   t.con.SetClock(36000);
-  g.HandSolved = static_cast<int16_t>(c.handSolved);
-  g.SearchStartLevel = static_cast<int16_t>(c.startLevel);
-  g.ShowLevel = 10;
-  g.SearchStartTime = 35900;
-  g.LastRefreshTime = 36000;
+  g.model.HandSolved = static_cast<int16_t>(c.handSolved);
+  g.search.SearchStartLevel = static_cast<int16_t>(c.startLevel);
+  g.search.ShowLevel = 10;
+  g.search.SearchStartTime = 35900;
+  g.search.LastRefreshTime = 36000;
   t.con.Script("+ Wait:30 x");
   SearchControls(g);
   if (c.refused) {
-    EXPECT_EQ(g.ShowLevel, 10);
-    EXPECT_EQ(g.TextLines[0], "You are not qualified to use a fast search");
-    EXPECT_EQ(g.TextLines[1], "You must first solve the game by  yourself");
-    EXPECT_EQ(g.TextLines[2], " ");
-    EXPECT_EQ(g.TextLines[3], "Press ESC to exit. ");
-    EXPECT_EQ(g.TextLines[4], "x");
+    EXPECT_EQ(g.search.ShowLevel, 10);
+    EXPECT_EQ(g.dialog.TextLines[0], "You are not qualified to use a fast search");
+    EXPECT_EQ(g.dialog.TextLines[1], "You must first solve the game by  yourself");
+    EXPECT_EQ(g.dialog.TextLines[2], " ");
+    EXPECT_EQ(g.dialog.TextLines[3], "Press ESC to exit. ");
+    EXPECT_EQ(g.dialog.TextLines[4], "x");
     EXPECT_EQ(t.con.PendingKeys(), 0u);
-    EXPECT_FLOAT_EQ(g.SearchStartTime, 35930);
+    EXPECT_FLOAT_EQ(g.search.SearchStartTime, 35930);
     // 100 seconds of search before the key, none in the box.
-    g.SearchEndTime = ClockNow(g);
+    g.search.SearchEndTime = ClockNow(g);
     EXPECT_NEAR(SearchSeconds(g), 100, 0.01);
   } else {
-    EXPECT_EQ(g.ShowLevel, 0);
+    EXPECT_EQ(g.search.ShowLevel, 0);
     EXPECT_EQ(t.con.PendingKeys(), 1u);
-    EXPECT_FLOAT_EQ(g.SearchStartTime, 35900);
+    EXPECT_FLOAT_EQ(g.search.SearchStartTime, 35900);
   }
 }
 
@@ -223,9 +223,9 @@ TEST(FastModeRule, RefusalBoxRestoresTheScreen) {
   TestProgram v;
   v.StartAs(11);
   Program& g = *v.g;
-  g.HandSolved = 0;
-  g.SearchStartLevel = 2;
-  g.LastRefreshTime = static_cast<float>(v.con.Clock());
+  g.model.HandSolved = 0;
+  g.search.SearchStartLevel = 2;
+  g.search.LastRefreshTime = static_cast<float>(v.con.Clock());
   const auto before = v.con.Dump();
   v.con.Script("+ x");
   SearchControls(g);
@@ -233,17 +233,17 @@ TEST(FastModeRule, RefusalBoxRestoresTheScreen) {
 }
 
 TEST_F(ControlsTest, CtrlCAsksAndGoesOnWhenNotConfirmed) {
-  g().SearchStartTime = 35900;
-  g().LastRefreshTime = 36000;
+  g().search.SearchStartTime = 35900;
+  g().search.LastRefreshTime = 36000;
   t.con.Script("CtrlC Wait:20 n");
   SearchControls(g());
-  EXPECT_EQ(g().TextLines[0], " Exit?  <Yes/No> ?");
-  EXPECT_EQ(g().CommandCode, 0);
-  EXPECT_FLOAT_EQ(g().SearchStartTime, 35920);
+  EXPECT_EQ(g().dialog.TextLines[0], " Exit?  <Yes/No> ?");
+  EXPECT_EQ(g().model.CommandCode, 0);
+  EXPECT_FLOAT_EQ(g().search.SearchStartTime, 35920);
 }
 
 TEST_F(ControlsTest, CtrlCEndsTheProgramWhenConfirmed) {
-  g().LastRefreshTime = 36000;
+  g().search.LastRefreshTime = 36000;
   t.con.Script("CtrlC y");
   try {
     SearchControls(g());

@@ -51,9 +51,9 @@ class PaceWatcher final : public ForwardingConsole {
   std::string SearchBoard() const {
     std::string cells;
     const Program& g = *program;
-    for (int r = 0; r < g.BoardHeight + 2; ++r) {
-      for (int q = 0; q < g.BoardWidth; ++q) {
-        const Screen::Cell& cell = screen_.At(g.SearchRow + r, g.SearchCol + 2 * q);
+    for (int r = 0; r < g.model.BoardHeight + 2; ++r) {
+      for (int q = 0; q < g.model.BoardWidth; ++q) {
+        const Screen::Cell& cell = screen_.At(g.model.SearchRow + r, g.model.SearchCol + 2 * q);
         cells += static_cast<char>(cell.ch);
         cells += static_cast<char>('a' + cell.fore);
       }
@@ -72,8 +72,8 @@ struct PacedSearch {
     watcher.program = t.g.get();
     t.StartAs(game);
     t.con.SetClock(36000);
-    g().NextLevel = 1;
-    g().LevelCell[0] = static_cast<int16_t>(g().BoardWidth + 1);
+    g().model.NextLevel = 1;
+    g().model.LevelCell[0] = static_cast<int16_t>(g().model.BoardWidth + 1);
   }
   ~PacedSearch() { t.g.reset(); }
   Program& g() { return *t.g; }
@@ -99,7 +99,7 @@ TEST_P(SearchPaceClock, MinusShowsAboutTwentyStepsASecondEachDrawn) {
   // "-" at the first call of the controls, Esc three seconds later.
   run.t.con.Script("- Wait:3 Esc");
   Solve(run.g());
-  EXPECT_EQ(run.g().CommandCode, 100);
+  EXPECT_EQ(run.g().model.CommandCode, 100);
   for (const double second : {0.5, 1.5}) {
     const auto pauses = run.PausesBetween(second, second + 1);
     EXPECT_GE(pauses.size(), 15u) << "in second " << second;
@@ -129,7 +129,7 @@ TEST(SearchPace, PlusAndEscEndThePaceAtOnce) {
     Solve(run.g());
     EXPECT_GE(run.PausesBetween(0, 1).size(), 15u);
     EXPECT_TRUE(run.PausesBetween(1.001, 100).empty());
-    EXPECT_EQ(run.g().CommandCode, 100);
+    EXPECT_EQ(run.g().model.CommandCode, 100);
   }
 }
 
@@ -138,8 +138,8 @@ TEST(SearchPace, PlusAndEscEndThePaceAtOnce) {
 TEST(SearchPace, TheSlowModeOfTheStartLogicIsNotPaced) {
   PacedSearch run(5);
   Solve(run.g());
-  EXPECT_EQ(run.g().ShowLevel, 10);
-  EXPECT_EQ(run.g().SolutionCount, 2);
+  EXPECT_EQ(run.g().search.ShowLevel, 10);
+  EXPECT_EQ(run.g().search.SolutionCount, 2);
   EXPECT_TRUE(run.watcher.pauses.empty());
 }
 
@@ -151,23 +151,23 @@ TEST(SearchPace, SameSolutionsAndCountersAsUnpaced) {
   for (TestProgram* t : {&paced, &plain}) {
     t->StartAs(5);
     t->con.SetClock(36000);
-    t->g->NextLevel = 1;
-    t->g->LevelCell[0] = static_cast<int16_t>(t->g->BoardWidth + 1);
+    t->g->model.NextLevel = 1;
+    t->g->model.LevelCell[0] = static_cast<int16_t>(t->g->model.BoardWidth + 1);
   }
   paced.con.Script("-");
   Solve(*paced.g);
   Solve(*plain.g);
   const Program& a = *paced.g;
   const Program& b = *plain.g;
-  EXPECT_TRUE(a.WatchedPace);
-  EXPECT_EQ(a.SolutionCount, 2);
-  EXPECT_EQ(a.SolutionCount, b.SolutionCount);
-  EXPECT_EQ(a.AttemptCount, b.AttemptCount);
-  EXPECT_EQ(a.PlacementsAtLevel, b.PlacementsAtLevel);
-  EXPECT_EQ(a.PairTables, b.PairTables);
+  EXPECT_TRUE(a.search.WatchedPace);
+  EXPECT_EQ(a.search.SolutionCount, 2);
+  EXPECT_EQ(a.search.SolutionCount, b.search.SolutionCount);
+  EXPECT_EQ(a.search.AttemptCount, b.search.AttemptCount);
+  EXPECT_EQ(a.search.PlacementsAtLevel, b.search.PlacementsAtLevel);
+  EXPECT_EQ(a.store.PairTables, b.store.PairTables);
   // Each of the 55748 placements took at least a twentieth of a second.
   int64_t placements = 0;
-  for (int32_t n : a.PlacementsAtLevel) placements += n;
+  for (int32_t n : a.search.PlacementsAtLevel) placements += n;
   EXPECT_GE(SearchSeconds(a), 0.049 * static_cast<double>(placements));
   EXPECT_LT(SearchSeconds(b), 60);
 }

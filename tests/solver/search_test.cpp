@@ -24,18 +24,18 @@ enum class Variant { Level, Twins, SymmetricStart };
 // Resets the counters as the editor and the main loop do before a search,
 // then runs it (in the fast mode unless told otherwise).
 void RunSearch(Program& g, Variant variant, int showLevel = 0) {
-  g.ShowLevel = static_cast<int16_t>(showLevel);
-  g.CommandCode = 0;
-  g.SolutionCount = 0;
-  g.AttemptCount = 0;
-  g.PlacementsAtLevel.fill(0);
-  g.SearchStartTime = ClockNow(g);
+  g.search.ShowLevel = static_cast<int16_t>(showLevel);
+  g.model.CommandCode = 0;
+  g.search.SolutionCount = 0;
+  g.search.AttemptCount = 0;
+  g.search.PlacementsAtLevel.fill(0);
+  g.search.SearchStartTime = ClockNow(g);
   switch (variant) {
     case Variant::Level:
-      SearchLevel(g, g.NextLevel);
+      SearchLevel(g, g.model.NextLevel);
       break;
     case Variant::Twins:
-      SearchLevelTwins(g, g.NextLevel);
+      SearchLevelTwins(g, g.model.NextLevel);
       break;
     case Variant::SymmetricStart:
       RunChosenSearch(g, SearchPace::Fast);
@@ -68,26 +68,26 @@ TEST_P(SearchCounters, CountAndRestoreTheStartPosition) {
   Program& g = *t.g;
   PutPosition(g, c.rows);
   const Rows start = BoardRows(g);
-  const int startLevel = g.NextLevel;
+  const int startLevel = g.model.NextLevel;
 
   RunSearch(g, c.variant);
 
-  EXPECT_EQ(g.SolutionCount, c.solutions);
-  EXPECT_EQ(g.AttemptCount, c.attempts);
+  EXPECT_EQ(g.search.SolutionCount, c.solutions);
+  EXPECT_EQ(g.search.AttemptCount, c.attempts);
   EXPECT_EQ(PiecesPut(g), c.pieces);
   for (const auto& [level, count] : c.placements) {
-    EXPECT_EQ(g.PlacementsAtLevel[level], count) << "level " << level;
+    EXPECT_EQ(g.search.PlacementsAtLevel[level], count) << "level " << level;
   }
   // Every placement that completes the board is a solution.
-  if (startLevel <= g.PieceCount) {
-    EXPECT_EQ(g.PlacementsAtLevel[g.PieceCount], g.SolutionCount);
+  if (startLevel <= g.model.PieceCount) {
+    EXPECT_EQ(g.search.PlacementsAtLevel[g.model.PieceCount], g.search.SolutionCount);
   }
   EXPECT_EQ(BoardRows(g), start);
-  EXPECT_EQ(g.CommandCode, 0);
-  for (int32_t n = 1; n <= g.SolutionCount; ++n) {
+  EXPECT_EQ(g.model.CommandCode, 0);
+  for (int32_t n = 1; n <= g.search.SolutionCount; ++n) {
     LoadSolution(g, n);
     EXPECT_TRUE(Complete(BoardRows(g))) << "solution " << n;
-    EXPECT_EQ(g.NextLevel, g.PieceCount + 1) << "solution " << n;
+    EXPECT_EQ(g.model.NextLevel, g.model.PieceCount + 1) << "solution " << n;
   }
 }
 
@@ -117,8 +117,8 @@ TEST(Search, FullBoardIsOneStoredSolution) {
   Program& g = *t.g;
   PutPosition(g, kSixByTen);
   RunSearch(g, Variant::Level);
-  EXPECT_EQ(g.SolutionCount, 1);
-  EXPECT_EQ(g.AttemptCount, 0);
+  EXPECT_EQ(g.search.SolutionCount, 1);
+  EXPECT_EQ(g.search.AttemptCount, 0);
   EXPECT_EQ(PiecesPut(g), 0);
   ResetBoard(g);
   LoadSolution(g, 1);
@@ -130,7 +130,7 @@ std::string LettersByAnchor(const Program& g, const std::string& letters) {
   std::vector<std::pair<int, char>> anchors;
   for (char letter : letters) {
     const int p = PieceOfLetter(g, letter);
-    anchors.push_back({g.PieceState[p][Anchor], letter});
+    anchors.push_back({g.model.PieceState[p][Anchor], letter});
   }
   std::sort(anchors.begin(), anchors.end());
   std::string order;
@@ -158,16 +158,16 @@ TEST_P(TwinRule, TriesTheHighestNumberedTwinFirst) {
   PutPosition(g, Without(kVartel, c.removed));
   const Rows start = BoardRows(g);
   RunSearch(g, Variant::Twins);
-  EXPECT_EQ(g.SolutionCount, c.solutions);
+  EXPECT_EQ(g.search.SolutionCount, c.solutions);
   EXPECT_EQ(BoardRows(g), start);
   std::set<std::string> shapes;
-  for (int32_t n = 1; n <= g.SolutionCount; ++n) {
+  for (int32_t n = 1; n <= g.search.SolutionCount; ++n) {
     LoadSolution(g, n);
     EXPECT_TRUE(Complete(BoardRows(g))) << n;
     EXPECT_EQ(LettersByAnchor(g, c.removed), c.order) << n;
     shapes.insert(canonical::CanonicalBoard(g, {0}));
   }
-  EXPECT_EQ(static_cast<int32_t>(shapes.size()), g.SolutionCount);
+  EXPECT_EQ(static_cast<int32_t>(shapes.size()), g.search.SolutionCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, TwinRule,
@@ -185,7 +185,7 @@ TEST(Search, VartelSearchThatPlacesTheAWallsInItsEnclosedCell) {
   std::replace(rows[1].begin(), rows[1].end(), '#', '.');
   PutPosition(g, rows);
   RunSearch(g, Variant::Twins);
-  EXPECT_EQ(g.SolutionCount, 1);
+  EXPECT_EQ(g.search.SolutionCount, 1);
   EXPECT_EQ(BoardRows(g), rows);  // the enclosed cell is empty again
   LoadSolution(g, 1);
   EXPECT_EQ(BoardRows(g), kVartel);
@@ -195,25 +195,25 @@ TEST(Search, VartelSearchThatPlacesTheAWallsInItsEnclosedCell) {
 // not searched as if it had no solution.
 TEST(Search, BoardTheTablesCannotHoldIsReported) {
   const std::vector<std::pair<std::string, void (*)(Program&)>> faults = {
-      {"TooWide", [](Program& g) { g.BoardWidth = 30; }},
-      {"ShapeBeyondTheTable", [](Program& g) { g.PieceState[12][ShapeBase] = 270; }},
+      {"TooWide", [](Program& g) { g.model.BoardWidth = 30; }},
+      {"ShapeBeyondTheTable", [](Program& g) { g.model.PieceState[12][ShapeBase] = 270; }},
   };
   for (const auto& [name, spoil] : faults) {
     TestProgram t;
     t.StartAs(2);
     Program& g = *t.g;
     spoil(g);
-    g.SolutionCount = 0;
-    g.AttemptCount = 0;
-    g.NextLevel = 1;
+    g.search.SolutionCount = 0;
+    g.search.AttemptCount = 0;
+    g.model.NextLevel = 1;
     try {
-      SearchLevel(g, g.NextLevel);
+      SearchLevel(g, g.model.NextLevel);
       ADD_FAILURE() << name << ": no error";
     } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find("cannot run"), std::string::npos) << name;
     }
-    EXPECT_EQ(g.SolutionCount, 0) << name;
-    EXPECT_EQ(g.AttemptCount, 0) << name;
+    EXPECT_EQ(g.search.SolutionCount, 0) << name;
+    EXPECT_EQ(g.search.AttemptCount, 0) << name;
   }
 }
 
@@ -224,15 +224,15 @@ TEST(Search, EscapeStopsTheSearchOnTheStartPosition) {
   PutPosition(g, Without(kSixByTen, "UXFIWVTZNY"));
   const Rows start = BoardRows(g);
   t.con.Script("Wait:0.5 Esc");
-  g.ShowLevel = 1;
-  g.SearchStartTime = ClockNow(g);
-  SearchLevel(g, g.NextLevel);
-  EXPECT_EQ(g.CommandCode, 100);
+  g.search.ShowLevel = 1;
+  g.search.SearchStartTime = ClockNow(g);
+  SearchLevel(g, g.model.NextLevel);
+  EXPECT_EQ(g.model.CommandCode, 100);
   EXPECT_EQ(t.con.Beeps().size(), 1u);
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_EQ(BoardRows(g), start);
   EXPECT_GT(PiecesPut(g), 0);
-  EXPECT_EQ(g.SearchEndTime, static_cast<float>(t.con.Beeps()[0]));
+  EXPECT_EQ(g.search.SearchEndTime, static_cast<float>(t.con.Beeps()[0]));
 }
 
 // On the terminal the controls look at the clock and the keyboard only
@@ -267,8 +267,8 @@ TEST_P(ControlsStride, SameTreeAndAKeyStillStopsTheSearch) {
     PutPosition(g, c.rows);
     t.con.SetControlsStride(stride);
     RunSearch(g, c.variant, c.showLevel);
-    Outcome outcome{g.SolutionCount, g.AttemptCount, PiecesPut(g), {}};
-    for (int32_t n = 1; n <= g.SolutionCount; ++n) {
+    Outcome outcome{g.search.SolutionCount, g.search.AttemptCount, PiecesPut(g), {}};
+    for (int32_t n = 1; n <= g.search.SolutionCount; ++n) {
       LoadSolution(g, n);
       outcome.stored.push_back(BoardRows(g));
     }
@@ -288,7 +288,7 @@ TEST_P(ControlsStride, SameTreeAndAKeyStillStopsTheSearch) {
   t.con.SetPollCost(c.pollCost);
   t.con.Script("Wait:0.05 Esc");
   RunSearch(g, c.variant, c.showLevel);
-  EXPECT_EQ(g.CommandCode, 100);
+  EXPECT_EQ(g.model.CommandCode, 100);
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_EQ(BoardRows(g), start);
   EXPECT_LT(PiecesPut(g), everyTime.pieces);  // all of them without the key
@@ -322,11 +322,11 @@ TEST_P(SolutionPacing, ShowsSolutionsAtMostEveryPointSixSeconds) {
   t.StartAs(5);
   Program& g = *t.g;
   t.con.SetPollCost(c.pollCost);
-  g.NextLevel = 1;
-  g.LevelCell[0] = g.LevelCell[1] = static_cast<int16_t>(g.BoardWidth + 1);
+  g.model.NextLevel = 1;
+  g.model.LevelCell[0] = g.model.LevelCell[1] = static_cast<int16_t>(g.model.BoardWidth + 1);
   Solve(g);
-  EXPECT_EQ(g.SolutionCount, 2);
-  EXPECT_EQ(t.Area(g.PlayRow - g.LabelGap, g.PlayCol, g.PlayRow - g.LabelGap, g.PlayCol + 16)[0],
+  EXPECT_EQ(g.search.SolutionCount, 2);
+  EXPECT_EQ(t.Area(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol, g.model.PlayRow - g.model.LabelGap, g.model.PlayCol + 16)[0],
             c.label);
   LoadSolution(g, 1);
   const Rows first = BoardRows(g);

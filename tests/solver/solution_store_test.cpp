@@ -17,9 +17,9 @@ struct PieceRecord {
 
 std::vector<PieceRecord> Pieces(const Program& g) {
   std::vector<PieceRecord> pieces;
-  for (int p = 1; p <= g.PieceCount; ++p) {
-    const int o = g.PieceState[p][Orientation];
-    pieces.push_back({o, o != 0 ? g.PieceState[p][Anchor] : 0});
+  for (int p = 1; p <= g.model.PieceCount; ++p) {
+    const int o = g.model.PieceState[p][Orientation];
+    pieces.push_back({o, o != 0 ? g.model.PieceState[p][Anchor] : 0});
   }
   return pieces;
 }
@@ -29,19 +29,19 @@ TEST(SolutionStore, XAloneOnSixByTenPacksWithAMarker) {
   t.StartAs(2);
   Program& g = *t.g;
   PlacePiece(g, 2, 1, 16);
-  g.SolutionCount = 0;
+  g.search.SolutionCount = 0;
   StoreSolution(g);
   EXPECT_EQ(ReadPairEntry(g, 0, 0), 5354);
   for (int table = 1; table < 6; ++table) EXPECT_EQ(ReadPairEntry(g, 0, table), 0) << table;
 
   ResetBoard(g);
   LoadSolution(g, 0);
-  EXPECT_EQ(g.PieceState[2][Orientation], 1);
-  EXPECT_EQ(g.PieceState[2][Anchor], 16);
-  EXPECT_EQ(g.NextLevel, 2);
-  EXPECT_EQ(g.LevelCell[0], 16);
-  EXPECT_EQ(g.BoardGrid[16], 2);
-  EXPECT_EQ(g.BoardGrid[27], 2);
+  EXPECT_EQ(g.model.PieceState[2][Orientation], 1);
+  EXPECT_EQ(g.model.PieceState[2][Anchor], 16);
+  EXPECT_EQ(g.model.NextLevel, 2);
+  EXPECT_EQ(g.model.LevelCell[0], 16);
+  EXPECT_EQ(g.model.BoardGrid[16], 2);
+  EXPECT_EQ(g.model.BoardGrid[27], 2);
 }
 
 struct RoundTrip {
@@ -60,18 +60,18 @@ TEST_P(StoreRoundTrip, LoadsTheStoredPosition) {
   PutPosition(g, c.rows);
   const Rows rows = BoardRows(g);
   const auto pieces = Pieces(g);
-  const int nextLevel = g.NextLevel;
+  const int nextLevel = g.model.NextLevel;
   for (int number : {0, 1, 17}) {
-    g.SolutionCount = number;
+    g.search.SolutionCount = number;
     StoreSolution(g);
   }
   ResetBoard(g);  // and something else on the board before loading
-  PlacePieceUnchecked(g, 4, 1, g.BoardWidth + 1);
+  PlacePieceUnchecked(g, 4, 1, g.model.BoardWidth + 1);
   for (int number : {0, 1, 17}) {
     LoadSolution(g, number);
     EXPECT_EQ(BoardRows(g), rows) << number;
     EXPECT_EQ(Pieces(g), pieces) << number;
-    EXPECT_EQ(g.NextLevel, nextLevel) << number;
+    EXPECT_EQ(g.model.NextLevel, nextLevel) << number;
   }
 }
 
@@ -98,12 +98,12 @@ TEST(SolutionStore, CompleteSolutionPacksInAnchorOrderWithoutMarkers) {
   t.StartAs(2);
   Program& g = *t.g;
   PutPosition(g, kSixByTen);
-  g.SolutionCount = 3;
+  g.search.SolutionCount = 3;
   StoreSolution(g);
   for (int table = 0; table < 6; ++table) EXPECT_LT(ReadPairEntry(g, 3, table), 5000) << table;
   // Lowest anchor: the U on the first cell; next: the X.
-  const int u = g.PieceState[1][ShapeBase] + g.PieceState[1][Orientation];
-  const int x = g.PieceState[2][ShapeBase] + g.PieceState[2][Orientation];
+  const int u = g.model.PieceState[1][ShapeBase] + g.model.PieceState[1][Orientation];
+  const int x = g.model.PieceState[2][ShapeBase] + g.model.PieceState[2][Orientation];
   EXPECT_EQ(ReadPairEntry(g, 3, 0), 70 * x + u);
 }
 
@@ -111,14 +111,14 @@ TEST(SolutionStore, EmptyPositionPacksToZeros) {
   TestProgram t;
   t.StartAs(3);
   Program& g = *t.g;
-  g.SolutionCount = 0;
+  g.search.SolutionCount = 0;
   for (int table = 0; table < 6; ++table) WritePairEntry(g, 0, table, 1234);
   StoreSolution(g);
   for (int table = 0; table < 6; ++table) EXPECT_EQ(ReadPairEntry(g, 0, table), 0) << table;
   const Rows empty = BoardRows(g);
-  PlacePieceUnchecked(g, 4, 1, g.BoardWidth + 1);
+  PlacePieceUnchecked(g, 4, 1, g.model.BoardWidth + 1);
   LoadSolution(g, 0);
-  EXPECT_EQ(g.NextLevel, 1);
+  EXPECT_EQ(g.model.NextLevel, 1);
   EXPECT_EQ(BoardRows(g), empty);
 }
 
@@ -142,13 +142,13 @@ TEST(SolutionStore, KeepsEverySolutionBeyondNineThousand) {
   PutPosition(g, kSixByTen);
   const Rows complete = BoardRows(g);
   const int l = 6;  // L, taken off for the even numbers
-  const int lOrientation = g.PieceState[l][Orientation];
-  const int lAnchor = g.PieceState[l][Anchor];
+  const int lOrientation = g.model.PieceState[l][Orientation];
+  const int lAnchor = g.model.PieceState[l][Anchor];
   RemovePiece(g, l);
   const Rows withoutL = BoardRows(g);
   for (int32_t n = 1; n <= 9500; ++n) {
     if (n % 2 == 1) PlacePieceUnchecked(g, l, lOrientation, lAnchor);
-    g.SolutionCount = n;
+    g.search.SolutionCount = n;
     StoreSolution(g);
     if (n % 2 == 1) RemovePiece(g, l);
   }
@@ -158,7 +158,7 @@ TEST(SolutionStore, KeepsEverySolutionBeyondNineThousand) {
   }
   // A number never stored reads as the empty position.
   LoadSolution(g, 20000);
-  EXPECT_EQ(g.NextLevel, 1);
+  EXPECT_EQ(g.model.NextLevel, 1);
 }
 
 TEST(SolutionStore, VartelSnapshotsKeepEverySolution) {
@@ -170,17 +170,17 @@ TEST(SolutionStore, VartelSnapshotsKeepEverySolution) {
   for (int32_t n = 0; n <= 150; ++n) {
     ResetBoard(g);
     PlacePiece(g, y, 1, anchorOf(n));
-    g.SolutionCount = n;
+    g.search.SolutionCount = n;
     SnapshotSolution(g);
   }
   for (int32_t n : {0, 1, 20, 21, 100, 101, 150}) {
     ResetBoard(g);
     LoadSolution(g, n);
-    EXPECT_EQ(g.PieceState[y][Orientation], 1) << n;
-    EXPECT_EQ(g.PieceState[y][Anchor], anchorOf(n)) << n;
-    EXPECT_EQ(g.BoardGrid[anchorOf(n)], y) << n;
-    EXPECT_EQ(g.BoardGrid[anchorOf(n) + 2], y) << n;
-    EXPECT_EQ(g.NextLevel, 2) << n;
+    EXPECT_EQ(g.model.PieceState[y][Orientation], 1) << n;
+    EXPECT_EQ(g.model.PieceState[y][Anchor], anchorOf(n)) << n;
+    EXPECT_EQ(g.model.BoardGrid[anchorOf(n)], y) << n;
+    EXPECT_EQ(g.model.BoardGrid[anchorOf(n) + 2], y) << n;
+    EXPECT_EQ(g.model.NextLevel, 2) << n;
   }
 }
 
@@ -190,12 +190,12 @@ TEST(SolutionStore, VartelSnapshotKeepsTheEnclosedWall) {
   Program& g = *t.g;
   PutPosition(g, kVartel);
   const Rows rows = BoardRows(g);
-  g.SolutionCount = 4;
+  g.search.SolutionCount = 4;
   SnapshotSolution(g);
   ResetBoard(g);
   LoadSolution(g, 4);
   EXPECT_EQ(BoardRows(g), rows);
-  EXPECT_EQ(g.NextLevel, 15);
+  EXPECT_EQ(g.model.NextLevel, 15);
 }
 
 }  // namespace

@@ -18,18 +18,18 @@ namespace {
 // position on the board.
 void AskForSearch(Program& g, const Rows& rows) {
   PutPosition(g, rows);
-  g.CommandCode = 0;
-  g.PlacementsAtLevel.fill(0);
-  const int32_t count = g.SolutionCount;
-  g.SolutionCount = 0;
+  g.model.CommandCode = 0;
+  g.search.PlacementsAtLevel.fill(0);
+  const int32_t count = g.search.SolutionCount;
+  g.search.SolutionCount = 0;
   StoreSolution(g);
-  g.SolutionCount = count;
+  g.search.SolutionCount = count;
 }
 
 std::string SearchingLine(TestProgram& t) {
   const Program& g = *t.g;
-  const int row = g.SearchRow + g.BoardHeight + g.LabelGap + 1;
-  return t.Area(row, g.SearchCol, row, g.SearchCol + 17)[0];
+  const int row = g.model.SearchRow + g.model.BoardHeight + g.model.LabelGap + 1;
+  return t.Area(row, g.model.SearchCol, row, g.model.SearchCol + 17)[0];
 }
 
 TEST(Solve, EmptyThreeByTwentyStartsFromThePAndSlowsDown) {
@@ -38,9 +38,9 @@ TEST(Solve, EmptyThreeByTwentyStartsFromThePAndSlowsDown) {
   Program& g = *t.g;
   AskForSearch(g, {});
   Solve(g);
-  EXPECT_EQ(g.SolutionCount, 2);
-  EXPECT_EQ(g.ShowLevel, 10);
-  EXPECT_EQ(g.PlacementsAtLevel[1], 0);  // the P was put there, not searched
+  EXPECT_EQ(g.search.SolutionCount, 2);
+  EXPECT_EQ(g.search.ShowLevel, 10);
+  EXPECT_EQ(g.search.PlacementsAtLevel[1], 0);  // the P was put there, not searched
   EXPECT_EQ(BoardRows(g), Rows(3, std::string(20, '.')));
   EXPECT_EQ(SearchingLine(t), std::string(18, ' '));
   EXPECT_GE(SearchSeconds(g), 0);
@@ -51,19 +51,19 @@ TEST(Solve, PiecesOnTheBoardRunOneSearchFromThem) {
   TestProgram direct;
   direct.StartAs(2);
   PutPosition(*direct.g, position);
-  direct.g->ShowLevel = 0;
-  SearchLevel(*direct.g, direct.g->NextLevel);
+  direct.g->search.ShowLevel = 0;
+  SearchLevel(*direct.g, direct.g->model.NextLevel);
 
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
   AskForSearch(g, position);
-  g.ShowLevel = 0;
+  g.search.ShowLevel = 0;
   Solve(g);
-  EXPECT_GE(g.SolutionCount, 1);
-  EXPECT_EQ(g.SolutionCount, direct.g->SolutionCount);
-  EXPECT_EQ(g.AttemptCount, direct.g->AttemptCount);
-  EXPECT_EQ(g.PlacementsAtLevel, direct.g->PlacementsAtLevel);
+  EXPECT_GE(g.search.SolutionCount, 1);
+  EXPECT_EQ(g.search.SolutionCount, direct.g->search.SolutionCount);
+  EXPECT_EQ(g.search.AttemptCount, direct.g->search.AttemptCount);
+  EXPECT_EQ(g.search.PlacementsAtLevel, direct.g->search.PlacementsAtLevel);
   EXPECT_EQ(BoardRows(g), position);
 }
 
@@ -75,12 +75,12 @@ TEST(Solve, EscapeLeavesTheStartPositionAndIsReported) {
   AskForSearch(g, position);
   t.con.Script("Wait:0.5 Esc");
   Solve(g);
-  EXPECT_EQ(g.CommandCode, 100);
+  EXPECT_EQ(g.model.CommandCode, 100);
   EXPECT_EQ(t.con.Beeps().size(), 1u);
   EXPECT_EQ(BoardRows(g), position);
   t.con.Script("x y");
   ReportOutcome(g);
-  EXPECT_EQ(g.TextLines[0], "Search was interrupted");
+  EXPECT_EQ(g.dialog.TextLines[0], "Search was interrupted");
   EXPECT_EQ(t.con.PendingKeys(), 0u);
 }
 
@@ -91,13 +91,13 @@ TEST(Solve, FourByFifteenLeavesTheXAndTheLastIOnTheBoard) {
   AskForSearch(g, {});
   t.con.Script("Esc");
   Solve(g);
-  EXPECT_EQ(g.CommandCode, 100);
+  EXPECT_EQ(g.model.CommandCode, 100);
   // The I lies flat at cell 70 although cell 69 stays empty beside it.
   EXPECT_EQ(BoardRows(g), (Rows{".......X.......", "......XXX......", ".......X.......",
                                 ".IIIII........."}));
-  EXPECT_EQ(g.PieceState[2][Anchor], 25);
-  EXPECT_EQ(g.PieceState[4][Anchor], 70);
-  EXPECT_EQ(g.PieceState[4][Orientation], 1);
+  EXPECT_EQ(g.model.PieceState[2][Anchor], 25);
+  EXPECT_EQ(g.model.PieceState[4][Anchor], 70);
+  EXPECT_EQ(g.model.PieceState[4][Orientation], 1);
 }
 
 struct VartelCase {
@@ -117,22 +117,22 @@ TEST_P(VartelStart, PutsTheAOnTheEmptyBoard) {
   TestProgram t;
   t.StartAs(11);
   Program& g = *t.g;
-  g.HandSolved = static_cast<int16_t>(c.handSolved);
+  g.model.HandSolved = static_cast<int16_t>(c.handSolved);
   AskForSearch(g, {});
   t.con.Script("Esc");
   Solve(g);
-  EXPECT_EQ(g.CommandCode, 100);
-  EXPECT_EQ(g.PieceState[1][Orientation], c.orientation);
-  EXPECT_EQ(g.PieceState[1][Anchor], c.anchor);
-  EXPECT_EQ(g.BoardGrid[c.wall], WallCell);
-  EXPECT_EQ(g.ShowLevel, c.showLevel);
-  EXPECT_EQ(g.HandSolved, c.handSolvedAfter);
-  EXPECT_EQ(g.SearchStartLevel, 2);
-  EXPECT_EQ(g.NextLevel, 2);
+  EXPECT_EQ(g.model.CommandCode, 100);
+  EXPECT_EQ(g.model.PieceState[1][Orientation], c.orientation);
+  EXPECT_EQ(g.model.PieceState[1][Anchor], c.anchor);
+  EXPECT_EQ(g.model.BoardGrid[c.wall], WallCell);
+  EXPECT_EQ(g.search.ShowLevel, c.showLevel);
+  EXPECT_EQ(g.model.HandSolved, c.handSolvedAfter);
+  EXPECT_EQ(g.search.SearchStartLevel, 2);
+  EXPECT_EQ(g.model.NextLevel, 2);
   // Snapshots 0 and 1 hold the position the player asked about.
   for (int n : {0, 1}) {
     LoadSolution(g, n);
-    EXPECT_EQ(g.NextLevel, 1) << n;
+    EXPECT_EQ(g.model.NextLevel, 1) << n;
     EXPECT_EQ(BoardRows(g), Rows(9, std::string(9, '.'))) << n;
   }
 }
@@ -149,11 +149,11 @@ TEST(Solve, VartelWithPiecesSearchesFromThemWithoutAnotherA) {
   Program& g = *t.g;
   const Rows position = Without(kVartel, "TFNUEMWYI");
   AskForSearch(g, position);
-  g.ShowLevel = 0;
-  g.HandSolved = 2;
+  g.search.ShowLevel = 0;
+  g.model.HandSolved = 2;
   Solve(g);
-  EXPECT_EQ(g.SearchStartLevel, 6);
-  EXPECT_GE(g.SolutionCount, 1);
+  EXPECT_EQ(g.search.SearchStartLevel, 6);
+  EXPECT_GE(g.search.SolutionCount, 1);
   EXPECT_EQ(BoardRows(g), position);
   LoadSolution(g, 0);
   EXPECT_EQ(BoardRows(g), position);
@@ -174,15 +174,15 @@ TEST_P(Outcome, ShowsTheMessageAndWaitsForTwoKeys) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  g.CommandCode = static_cast<int16_t>(c.commandCode);
-  g.SolutionCount = c.solutions;
+  g.model.CommandCode = static_cast<int16_t>(c.commandCode);
+  g.search.SolutionCount = c.solutions;
   t.con.Script("x y");
   ReportOutcome(g);
-  EXPECT_EQ(g.TextLines[0], c.message);
-  EXPECT_EQ(g.TextLines[1], "x");
+  EXPECT_EQ(g.dialog.TextLines[0], c.message);
+  EXPECT_EQ(g.dialog.TextLines[1], "x");
   EXPECT_EQ(t.con.PendingKeys(), 0u);
-  const int row = g.PlayRow - g.LabelGap;
-  EXPECT_EQ(t.Area(row, g.PlayCol, row, g.PlayCol + 20)[0], c.label);
+  const int row = g.model.PlayRow - g.model.LabelGap;
+  EXPECT_EQ(t.Area(row, g.model.PlayCol, row, g.model.PlayCol + 20)[0], c.label);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,7 +198,7 @@ TEST(Outcome, DialogLeavesTheScreenAsItWas) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  g.SolutionCount = 0;
+  g.search.SolutionCount = 0;
   // The dialog shows its line while it waits; the key ends it and the
   // screen under it comes back.
   t.con.Script("x y");
@@ -215,26 +215,26 @@ TEST(SolveSlow, FiveByTwelveFindsEveryBoardOnce) {
   t.StartAs(3);
   Program& g = *t.g;
   AskForSearch(g, {});
-  g.ShowLevel = 0;
+  g.search.ShowLevel = 0;
   Solve(g);
-  ASSERT_EQ(g.SolutionCount, 1010);
+  ASSERT_EQ(g.search.SolutionCount, 1010);
   ResetBoard(g);
   const std::vector<int> symmetries = canonical::BoardSymmetries(g);
   EXPECT_EQ(symmetries.size(), 4u);
   std::set<std::string> boards;
   const int p = PieceOfLetter(g, 'P');
   const int x = PieceOfLetter(g, 'X');
-  for (int32_t n = 1; n <= g.SolutionCount; ++n) {
+  for (int32_t n = 1; n <= g.search.SolutionCount; ++n) {
     LoadSolution(g, n);
     boards.insert(canonical::CanonicalBoard(g, symmetries));
-    if (g.PieceState[x][Anchor] >= 30) {
-      const int o = g.PieceState[p][Orientation];
+    if (g.model.PieceState[x][Anchor] >= 30) {
+      const int o = g.model.PieceState[p][Orientation];
       EXPECT_TRUE(o == 2 || o == 3 || o == 6 || o == 7) << "solution " << n;
     }
   }
   EXPECT_EQ(boards.size(), 1010u);
-  const int row = g.PlayRow - g.LabelGap;
-  EXPECT_EQ(t.Area(row, g.PlayCol, row, g.PlayCol + 23)[0], "Solution 1010           ");
+  const int row = g.model.PlayRow - g.model.LabelGap;
+  EXPECT_EQ(t.Area(row, g.model.PlayCol, row, g.model.PlayCol + 23)[0], "Solution 1010           ");
 }
 
 }  // namespace

@@ -44,23 +44,23 @@ TEST_P(WholeGamesSlow, SameCountersSolutionsAndScreen) {
     side->t.StartAs(c.game);
     Program& g = side->g();
     if (c.crossRow != 0) {
-      g.CrossRow = static_cast<int16_t>(c.crossRow);
-      g.CrossCol = static_cast<int16_t>(c.crossCol);
+      g.model.CrossRow = static_cast<int16_t>(c.crossRow);
+      g.model.CrossCol = static_cast<int16_t>(c.crossCol);
       ResetBoard(g);
     }
-    g.ShowLevel = static_cast<int16_t>(c.showLevel);
-    g.NextLevel = 1;
-    g.LevelCell.fill(static_cast<int16_t>(g.BoardWidth + 1));
-    g.CommandCode = 0;
-    g.SolutionCount = 0;
-    g.AttemptCount = 0;
-    g.PlacementsAtLevel.fill(0);
-    g.SearchStartTime = ClockNow(g);
+    g.search.ShowLevel = static_cast<int16_t>(c.showLevel);
+    g.model.NextLevel = 1;
+    g.model.LevelCell.fill(static_cast<int16_t>(g.model.BoardWidth + 1));
+    g.model.CommandCode = 0;
+    g.search.SolutionCount = 0;
+    g.search.AttemptCount = 0;
+    g.search.PlacementsAtLevel.fill(0);
+    g.search.SearchStartTime = ClockNow(g);
   }
   RunChosenSearch(ref.g(), c.pace, Reference);
   RunChosenSearch(fast.g(), c.pace, Engine);
   ExpectSameOutcome(ref, fast);
-  EXPECT_GT(fast.g().SolutionCount, 0);
+  EXPECT_GT(fast.g().search.SolutionCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

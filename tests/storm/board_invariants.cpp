@@ -14,20 +14,20 @@ constexpr int ShapeRows = static_cast<int>(std::tuple_size_v<decltype(PuzzleMode
 // The cells piece p covers by its anchor and steps; false when a step leaves
 // the grid.
 bool CoveredCells(const Program& g, int p, std::set<int>& cells, int& enclosed) {
-  const auto& piece = g.PieceState[p];
+  const auto& piece = g.model.PieceState[p];
   const int row = piece[ShapeBase] + piece[Orientation];
   if (row < 0 || row >= ShapeRows) return false;
-  const auto& steps = g.ShapeTable[row];
+  const auto& steps = g.model.ShapeTable[row];
   int cell = piece[Anchor];
-  for (int j = 0; j <= g.ShapeSteps; ++j) {
+  for (int j = 0; j <= g.model.ShapeSteps; ++j) {
     cell += steps[j];
-    if (cell < 0 || cell > g.LastCell) return false;
+    if (cell < 0 || cell > g.model.LastCell) return false;
     cells.insert(cell);
   }
   enclosed = -1;
-  if (p == 1 && g.ShapeSteps > 5) {
-    enclosed = cell + steps[g.ShapeSteps + 1];
-    if (enclosed < 0 || enclosed > g.LastCell) return false;
+  if (p == 1 && g.model.ShapeSteps > 5) {
+    enclosed = cell + steps[g.model.ShapeSteps + 1];
+    if (enclosed < 0 || enclosed > g.model.LastCell) return false;
   }
   return true;
 }
@@ -36,30 +36,30 @@ bool CoveredCells(const Program& g, int p, std::set<int>& cells, int& enclosed) 
 
 std::string BoardInvariantFault(const Program& g) {
   std::ostringstream out;
-  if (g.PieceCount != 12 && g.PieceCount != 14) {
-    out << "PieceCount " << g.PieceCount;
+  if (g.model.PieceCount != 12 && g.model.PieceCount != 14) {
+    out << "PieceCount " << g.model.PieceCount;
     return out.str();
   }
-  if (g.LastCell < 0 || g.LastCell >= GridSize) {
-    out << "LastCell " << g.LastCell << " outside the grid";
+  if (g.model.LastCell < 0 || g.model.LastCell >= GridSize) {
+    out << "LastCell " << g.model.LastCell << " outside the grid";
     return out.str();
   }
-  if (g.NextLevel < 1 || g.NextLevel > g.PieceCount + 1) {
-    out << "NextLevel " << g.NextLevel;
+  if (g.model.NextLevel < 1 || g.model.NextLevel > g.model.PieceCount + 1) {
+    out << "NextLevel " << g.model.NextLevel;
     return out.str();
   }
   std::array<int, 16> cellsOf{};
-  for (int c = 0; c <= g.LastCell; ++c) {
-    const int v = g.BoardGrid[c];
+  for (int c = 0; c <= g.model.LastCell; ++c) {
+    const int v = g.model.BoardGrid[c];
     if (v == EmptyCell || v == WallCell) continue;
-    if (v < 1 || v > g.PieceCount) {
+    if (v < 1 || v > g.model.PieceCount) {
       out << "cell " << c << " holds " << v;
       return out.str();
     }
     ++cellsOf[v];
   }
-  for (int p = 1; p <= g.PieceCount; ++p) {
-    const auto& piece = g.PieceState[p];
+  for (int p = 1; p <= g.model.PieceCount; ++p) {
+    const auto& piece = g.model.PieceState[p];
     if (piece[Orientation] == 0) {
       if (cellsOf[p] != 0) {
         out << "piece " << p << " is off the board but covers " << cellsOf[p] << " cells";
@@ -79,8 +79,8 @@ std::string BoardInvariantFault(const Program& g) {
       return out.str();
     }
     for (int c : cells) {
-      if (g.BoardGrid[c] != p) {
-        out << "piece " << p << " should cover cell " << c << ", which holds " << g.BoardGrid[c];
+      if (g.model.BoardGrid[c] != p) {
+        out << "piece " << p << " should cover cell " << c << ", which holds " << g.model.BoardGrid[c];
         return out.str();
       }
     }
@@ -88,8 +88,8 @@ std::string BoardInvariantFault(const Program& g) {
       out << "piece " << p << " covers " << cellsOf[p] << " cells, its shape " << cells.size();
       return out.str();
     }
-    if (enclosed >= 0 && g.BoardGrid[enclosed] != WallCell) {
-      out << "the A's enclosed cell " << enclosed << " holds " << g.BoardGrid[enclosed];
+    if (enclosed >= 0 && g.model.BoardGrid[enclosed] != WallCell) {
+      out << "the A's enclosed cell " << enclosed << " holds " << g.model.BoardGrid[enclosed];
       return out.str();
     }
   }
@@ -99,13 +99,13 @@ std::string BoardInvariantFault(const Program& g) {
 std::string EditorInvariantFault(const Program& g) {
   std::ostringstream out;
   int placed = 0;
-  for (int p = 1; p <= g.PieceCount; ++p) placed += g.PieceState[p][Orientation] != 0 ? 1 : 0;
-  if (g.NextLevel != placed + 1) {
-    out << "NextLevel " << g.NextLevel << " with " << placed << " pieces on the board";
+  for (int p = 1; p <= g.model.PieceCount; ++p) placed += g.model.PieceState[p][Orientation] != 0 ? 1 : 0;
+  if (g.model.NextLevel != placed + 1) {
+    out << "NextLevel " << g.model.NextLevel << " with " << placed << " pieces on the board";
     return out.str();
   }
-  if (g.CursorCell <= 0 || g.CursorCell > g.LastCell) {
-    out << "the cursor on cell " << g.CursorCell << " of 0.." << g.LastCell;
+  if (g.model.CursorCell <= 0 || g.model.CursorCell > g.model.LastCell) {
+    out << "the cursor on cell " << g.model.CursorCell << " of 0.." << g.model.LastCell;
     return out.str();
   }
   return "";

@@ -55,23 +55,23 @@ std::string ExtendedKey(unsigned char scan) { return std::string{'\0', static_ca
 // to its next boards, refunds and bonuses.
 void FillBoardBySearch(Program& g) {
   auto& con = static_cast<StormConsole&>(g.con);
-  const int16_t showLevel = g.ShowLevel;
-  g.ShowLevel = 0;
-  g.CommandCode = 0;
-  g.SolutionCount = 0;
-  g.AttemptCount = 0;
-  g.LevelCell[0] = static_cast<int16_t>(g.BoardWidth + 1);
+  const int16_t showLevel = g.search.ShowLevel;
+  g.search.ShowLevel = 0;
+  g.model.CommandCode = 0;
+  g.search.SolutionCount = 0;
+  g.search.AttemptCount = 0;
+  g.model.LevelCell[0] = static_cast<int16_t>(g.model.BoardWidth + 1);
   con.Mute(true);
   try {
-    SearchLevel(g, g.NextLevel);
+    SearchLevel(g, g.model.NextLevel);
   } catch (...) {
     con.Mute(false);
     throw;
   }
   con.Mute(false);
-  g.CommandCode = 0;
-  g.ShowLevel = showLevel;
-  if (g.SolutionCount >= 1) {
+  g.model.CommandCode = 0;
+  g.search.ShowLevel = showLevel;
+  if (g.search.SolutionCount >= 1) {
     LoadSolution(g, 1);
     ++con.Coverage().expertBoardsFilled;
   }
@@ -83,7 +83,7 @@ class StormExpert final : public ExpertWithoutClock {
  public:
   void PlayBoard(Program& g, int row, int col) override {
     auto& con = static_cast<StormConsole&>(g.con);
-    if (g.NextLevel == 1 && con.Chance(0.5)) FillBoardBySearch(g);
+    if (g.model.NextLevel == 1 && con.Chance(0.5)) FillBoardBySearch(g);
     ExpertWithoutClock::PlayBoard(g, row, col);
   }
 };
@@ -203,7 +203,7 @@ StormReport RunKeyStorm(uint64_t seed, StormStart start, int keyCount) {
   while (script.PendingKeys() > 0) {
     auto g = std::make_unique<Program>(con, &expert);
     WireSeams(*g);
-    if (start == StormStart::CrossBoards || start == StormStart::ExpertGame) g->Points = 25000;
+    if (start == StormStart::CrossBoards || start == StormStart::ExpertGame) g->model.Points = 25000;
     ++report.runs;
     try {
       StartUp(*g);

@@ -41,8 +41,8 @@ std::string StormCoverage::Summary() const {
 }
 
 void StormConsole::NoteScreen() {
-  coverage_.games.insert(g_->GameId);
-  if (g_->ExpertState != 0) ++coverage_.expertKeys;
+  coverage_.games.insert(g_->model.GameId);
+  if (g_->expert.ExpertState != 0) ++coverage_.expertKeys;
   std::string text;
   for (int row = 1; row <= Screen::Rows; ++row) text += screen_.RowText(row) + "\n";
   for (const char* mark : ScreenMarks) {
@@ -66,9 +66,9 @@ std::string StormConsole::HandOut(std::string key) {
   ++keysHandedOut_;
   Check("before");
   if (g_ != nullptr) NoteScreen();
-  if (g_ != nullptr && g_->ExpertState == 10 && clockDrain_ > 0) {
+  if (g_ != nullptr && g_->expert.ExpertState == 10 && clockDrain_ > 0) {
     const int lost = std::uniform_int_distribution<int>(0, clockDrain_)(random_);
-    g_->TimeLeft.fetch_sub(static_cast<int16_t>(lost));
+    g_->expert.TimeLeft.fetch_sub(static_cast<int16_t>(lost));
   }
   return key;
 }
@@ -76,7 +76,7 @@ std::string StormConsole::HandOut(std::string key) {
 std::string StormConsole::ReadKey() {
   if (muted_) {
     inner_.Advance(0.0001);
-    return g_ != nullptr && g_->SolutionCount >= 1 ? std::string(KeyEsc) : std::string();
+    return g_ != nullptr && g_->search.SolutionCount >= 1 ? std::string(KeyEsc) : std::string();
   }
   if (inner_.PendingKeys() == 0) {
     // The storm is over: whatever still polls is told to stop.

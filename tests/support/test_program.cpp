@@ -30,15 +30,15 @@ TestProgram::~TestProgram() {
 
 void TestProgram::StartAs(int game) {
   Program& p = *g;
-  p.ListItemColour = 6;
-  p.ListBackColour = 0;
-  p.ListFrameColour = 3;
-  p.ListTitleColour = 14;
-  p.ListHighlightBack = 9;
-  p.ShapeSteps = 4;
-  p.PieceCount = 12;
-  p.ShowLevel = 1;
-  p.HandSolved = 0;
+  p.dialog.ListItemColour = 6;
+  p.dialog.ListBackColour = 0;
+  p.dialog.ListFrameColour = 3;
+  p.dialog.ListTitleColour = 14;
+  p.dialog.ListHighlightBack = 9;
+  p.model.ShapeSteps = 4;
+  p.model.PieceCount = 12;
+  p.search.ShowLevel = 1;
+  p.model.HandSolved = 0;
   InitPalette(p);
   SetupGame(p, game);
 }

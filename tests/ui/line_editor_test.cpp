@@ -44,7 +44,7 @@ TEST_P(Editing, KeysEditTheTextInPlace) {
   Edit(c.keys);
   EXPECT_EQ(text, c.result) << c.keys;
   EXPECT_EQ(key, c.endKey) << c.keys;
-  EXPECT_EQ(t.g->EditCursor, c.cursor) << c.keys;
+  EXPECT_EQ(t.g->dialog.EditCursor, c.cursor) << c.keys;
   EXPECT_EQ(t.con.PendingKeys(), 0u) << c.keys;
 }
 
@@ -107,7 +107,7 @@ TEST_F(NameEntry, ANumberInTheKeyPlacesTheCursorElseItStaysWhereItWas) {
                         Case{std::string{'\0', 'H'}, 4, "abcdXe"}}) {
     text = "abcde";
     key = c.key;
-    t.g->EditCursor = static_cast<int16_t>(c.cursorBefore);
+    t.g->dialog.EditCursor = static_cast<int16_t>(c.cursorBefore);
     Edit("X Enter");
     EXPECT_EQ(text, c.result) << '"' << c.key << '"';
   }
@@ -115,7 +115,7 @@ TEST_F(NameEntry, ANumberInTheKeyPlacesTheCursorElseItStaysWhereItWas) {
 
 TEST_F(NameEntry, ShowsTheTextInItsColoursWithTheCursorOnIt) {
   text = "Pentomino";
-  t.g->EditCursor = 0;
+  t.g->dialog.EditCursor = 0;
   key = "";
   EditUntilKeysRunOut("Right Right");
   EXPECT_EQ(Shown(), " Pentomino        ");
@@ -186,7 +186,7 @@ TEST_F(NameEntry, DisplayModeTakesTheCursorFromANumberInTheKey) {
   text = "Hello";
   key = "5";
   Edit("Down", 0);
-  EXPECT_EQ(t.g->EditCursor, 4);
+  EXPECT_EQ(t.g->dialog.EditCursor, 4);
   EXPECT_EQ(text, "Hello");
   EXPECT_EQ(t.screen.CursorCol(), 31);
 }

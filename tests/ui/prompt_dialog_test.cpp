@@ -26,12 +26,12 @@ void RunUntilKeysRunOut(TestProgram& t, const char* keys, Open open) {
 struct HelpView : ::testing::Test {
   TestProgram t;
   HelpView() {
-    t.g->TextLines[0] = "Pentomino help";
+    t.g->dialog.TextLines[0] = "Pentomino help";
     for (int i = 1; i <= 26; ++i) {
-      t.g->TextLines[i] = "line " + std::to_string(i) + " of the help";
+      t.g->dialog.TextLines[i] = "line " + std::to_string(i) + " of the help";
     }
     // Older text beyond the last line must never show.
-    for (int i = 27; i <= 40; ++i) t.g->TextLines[i] = "stale text";
+    for (int i = 27; i <= 40; ++i) t.g->dialog.TextLines[i] = "stale text";
   }
   void Open() { PromptDialog(*t.g, 5, 17, 46, 12, 1, 2, 26, 0, 13, 15, 7); }
   void OpenWith(const char* keys) {
@@ -68,7 +68,7 @@ class HelpScroll : public HelpView, public ::testing::WithParamInterface<ScrollC
 TEST_P(HelpScroll, KeysMoveTheWindowWithinItsBounds) {
   const ScrollCase& c = GetParam();
   OpenWith(c.keys);
-  EXPECT_EQ(t.g->DialogTopLine, c.top) << c.keys;
+  EXPECT_EQ(t.g->dialog.DialogTopLine, c.top) << c.keys;
   std::vector<std::string> expected;
   for (int i = c.top; i < c.top + 11; ++i) {
     expected.push_back(i <= 26 ? "line " + std::to_string(i) + " of the help" : "");
@@ -96,13 +96,13 @@ TEST_F(HelpView, EnterAndEscCloseItAndGiveTheScreenBack) {
     Open();
     EXPECT_EQ(Shot(t.con), before) << key;
     EXPECT_EQ(t.con.PendingKeys(), 0u);
-    EXPECT_EQ(t.g->DialogTopLine, 17) << "the last window position stays behind";
+    EXPECT_EQ(t.g->dialog.DialogTopLine, 17) << "the last window position stays behind";
   }
 }
 
 TEST(PromptDialogRows, ATabIsLeftOutAndItsRowIsOneColumnShort) {
   TestProgram t;
-  auto& lines = t.g->TextLines;
+  auto& lines = t.g->dialog.TextLines;
   lines[0] = std::string(20, 'x');
   lines[1] = "ab\tcd" + std::string(20, 'y');
   // One body row of 20 columns: the tab line follows a full line, so its
@@ -113,9 +113,9 @@ TEST(PromptDialogRows, ATabIsLeftOutAndItsRowIsOneColumnShort) {
 
 TEST(PromptDialogRows, AnswerLineShowsItsTailAndTheMark) {
   TestProgram t;
-  t.g->TextLines[0] = "Heading";
-  t.g->TextLines[1] = "body";
-  t.g->TextLines[2] = "0123456789abc";
+  t.g->dialog.TextLines[0] = "Heading";
+  t.g->dialog.TextLines[1] = "body";
+  t.g->dialog.TextLines[2] = "0123456789abc";
   RunUntilKeysRunOut(t, "", [&] { PromptDialog(*t.g, 3, 10, 8, 3, 1, 1, 2, 2, 7, 7, 7); });
   EXPECT_EQ(Cells(t.screen, 4, 12, 8), "Heading ");
   EXPECT_EQ(Cells(t.screen, 5, 12, 8), "body    ");
@@ -124,7 +124,7 @@ TEST(PromptDialogRows, AnswerLineShowsItsTailAndTheMark) {
 
 TEST(PromptDialogRows, WithoutRoomForTheFrameOnlyTheTextIsDrawn) {
   TestProgram t;
-  t.g->TextLines[0] = "message";
+  t.g->dialog.TextLines[0] = "message";
   RunUntilKeysRunOut(t, "", [&] { PromptDialog(*t.g, 3, 1, 10, 1, 0, 0, 1, 0, 3, 6, 6); });
   EXPECT_EQ(TrimmedDump(t.con)[2], "");
   EXPECT_EQ(TrimmedDump(t.con)[3], "  message");
@@ -143,11 +143,11 @@ TEST_P(OneKeyAnswer, TheFirstKeyClosesItAndIsLeftInLowerCase) {
   TestProgram t;
   PaintBackdrop(t.screen);
   const auto before = Shot(t.con);
-  t.g->TextLines[0] = "Continue?";
-  t.g->TextLines[1] = "old answer";
+  t.g->dialog.TextLines[0] = "Continue?";
+  t.g->dialog.TextLines[1] = "old answer";
   t.con.Script(std::string(c.key) + " x");
   PromptDialog(*t.g, 14, 33, 34, 1, 1, 1, 1, 1, 3, 6, 6);
-  EXPECT_EQ(t.g->TextLines[1], c.answer) << c.key;
+  EXPECT_EQ(t.g->dialog.TextLines[1], c.answer) << c.key;
   EXPECT_EQ(t.con.PendingKeys(), 1u);
   EXPECT_EQ(Shot(t.con), before);
 }
@@ -163,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, OneKeyAnswer,
 // A one-line text entry 41 columns wide.
 struct TextEntry : ::testing::Test {
   TestProgram t;
-  TextEntry() { t.g->TextLines[0] = "File name:"; }
+  TextEntry() { t.g->dialog.TextLines[0] = "File name:"; }
   void Open() { PromptDialog(*t.g, 10, 18, 41, 2, 1, 1, 1, 2, 11, 14, 15); }
-  std::string& Entry() { return t.g->TextLines[1]; }
+  std::string& Entry() { return t.g->dialog.TextLines[1]; }
   std::string EntryRow() const { return Cells(t.screen, 12, 20, 41); }
 };
 
