@@ -218,11 +218,11 @@ void SetCross(Program& g, const Options& options) {
 
 // Solutions that differ up to the symmetries of the empty board.
 long long DistinctSolutions(Program& g) {
-  lumora::ResetBoard(g);
+  lumora::ResetBoard(g.model);
   const std::vector<int> symmetries = lumora::canonical::BoardSymmetries(g);
   std::set<std::string> seen;
   for (int32_t n = 1; n <= g.search.SolutionCount; ++n) {
-    lumora::LoadSolution(g, n);
+    lumora::LoadSolution(g.model, g.store, n);
     seen.insert(lumora::canonical::CanonicalBoard(g, symmetries));
   }
   return static_cast<long long>(seen.size());
@@ -233,18 +233,18 @@ long long DistinctSolutions(Program& g) {
 void SearchAtShowLevel(Program& g) {
   if (g.model.GameId == 5) {
     lumora::SearchControls(g);
-    lumora::PlacePiece(g, 8, 5, 26);
+    lumora::PlacePiece(g.model, 8, 5, 26);
     g.model.NextLevel = 2;
     g.model.LevelCell[1] = static_cast<int16_t>(g.model.BoardWidth + 1);
     lumora::SearchLevel(g, g.model.NextLevel);
-    lumora::RemovePiece(g, 8);
+    lumora::RemovePiece(g.model, 8);
   } else if (g.model.GameId == 11) {
-    lumora::SnapshotSolution(g);
+    lumora::SnapshotSolution(g.store, g.model, g.search.SolutionCount);
     g.search.SolutionCount = 1;
-    lumora::SnapshotSolution(g);
+    lumora::SnapshotSolution(g.store, g.model, g.search.SolutionCount);
     g.search.SolutionCount = 0;
     g.model.NextLevel = 2;
-    lumora::PlacePiece(g, 1, 4, 12);
+    lumora::PlacePiece(g.model, 1, 4, 12);
     g.model.BoardGrid[24] = lumora::WallCell;
     g.search.SearchStartLevel = g.model.NextLevel;
     lumora::SearchLevelTwins(g, g.model.NextLevel);
@@ -265,11 +265,11 @@ void RunGame(int game, const Options& options) {
   g.model.ShapeSteps = 4;
   g.model.PieceCount = 12;
   g.model.HandSolved = 0;
-  lumora::InitPalette(g);
+  lumora::InitPalette(g.model);
   lumora::SetupGame(g, game);
   if (game == 7) g.model.HoleCell = static_cast<int16_t>(options.hole);
   if (game >= 8 && game <= 10) SetCross(g, options);
-  lumora::ResetBoard(g);
+  lumora::ResetBoard(g.model);
 
   // What the main loop and the editor leave before a search of the empty
   // board.
@@ -279,7 +279,7 @@ void RunGame(int game, const Options& options) {
   g.model.LevelCell[1] = static_cast<int16_t>(g.model.BoardWidth + 1);
   g.search.PlacementsAtLevel.fill(0);
   g.search.SolutionCount = 0;
-  lumora::StoreSolution(g);
+  lumora::StoreSolution(g.store, g.model, g.search.SolutionCount);
   g.search.ShowLevel = static_cast<int16_t>(options.show > 0 ? options.show : 0);
   g.search.SearchStartTime = static_cast<float>(console->Clock());
   g.search.AttemptCount = 0;

@@ -38,12 +38,12 @@ void StartUp(Program& g) {
   HelpViewer(g);
   g.con.Randomize(g.con.Clock());
   SetupGame(g, 2);
-  InitPalette(g);
+  InitPalette(g.model);
 }
 
 void MainLoopPass(Program& g) {
-  ResetBoard(g);
-  DrawPieceTray(g);
+  ResetBoard(g.model);
+  DrawPieceTray(g.scr, g.model);
   g.model.NextLevel = 1;
   EditBoard(g, g.model.PlayRow, g.model.PlayCol);
   if (g.model.CommandCode == 200) {

@@ -52,9 +52,9 @@ bool WaitForKey(Session& s, std::string& key) {
 
 void TakeOff(Program& g, int p) {
   if (g.model.ShapeSteps < 5) {
-    RemovePiece(g, p);
+    RemovePiece(g.model, p);
   } else {
-    RemovePieceWithHole(g, p);
+    RemovePieceWithHole(g.model, p);
   }
 }
 
@@ -94,11 +94,11 @@ void DeleteKey(Session& s) {
   // A wall under the cursor counts as an empty cell.
   s.CurrentPiece = isPiece ? v : 0;
   if (!isPiece) return;
-  DrawPieceAt(g, v, g.model.PieceState[v][Orientation], s.row, s.col, g.model.PieceState[v][Anchor], 0);
+  DrawPieceAt(g.scr, g.model, v, g.model.PieceState[v][Orientation], s.row, s.col, g.model.PieceState[v][Anchor], 0);
   TakeOff(g, v);
   --g.model.NextLevel;
-  DrawPieceTray(g);
-  DrawBoard(g, s.row, s.col);
+  DrawPieceTray(g.scr, g.model);
+  DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
 }
 
 // Page Up shows the next solution, Page Down the previous one, down to the
@@ -118,10 +118,10 @@ void PageSolution(Session& s, bool forward) {
   g.scr.Print("/");
   g.scr.PrintNumber(g.search.SolutionCount);
   g.scr.Print("      ");
-  PadSolutionLabel(g);
+  PadSolutionLabel(g.scr, g.model);
   g.scr.PrintLine();
-  LoadSolution(g, g.search.SolutionIndex + 1);
-  DrawBoard(g, s.row, s.col);
+  LoadSolution(g.model, g.store, g.search.SolutionIndex + 1);
+  DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
 }
 
 // "Solve": the position on the board becomes record 0 and the counters of
@@ -129,12 +129,12 @@ void PageSolution(Session& s, bool forward) {
 void FileStartPosition(Program& g) {
   const int32_t kept = g.search.SolutionCount;
   g.search.SolutionCount = 0;
-  StoreSolution(g);
+  StoreSolution(g.store, g.model, g.search.SolutionCount);
   // Also as solution 1, which the search's first solution overwrites: a
   // search that finds nothing leaves nothing of an earlier search in the
   // slot that paging, the slide show and the file read.
   g.search.SolutionCount = 1;
-  StoreSolution(g);
+  StoreSolution(g.store, g.model, g.search.SolutionCount);
   g.search.SolutionCount = kept;
   g.model.CommandCode = 0;
   for (int i = 1; i <= g.model.NextLevel && i < static_cast<int>(g.model.LevelCell.size()); ++i) {
@@ -170,7 +170,7 @@ Flow EnterKey(Session& s) {
     default:
       break;
   }
-  DrawPieceTray(g);
+  DrawPieceTray(g.scr, g.model);
   return Flow::Continue;
 }
 
@@ -191,7 +191,7 @@ Flow ExtendedKey(Session& s, char scan) {
       break;
     case '<':  // F2: the letters view on or off
       g.model.LettersView = !g.model.LettersView;
-      DrawBoard(g, s.row, s.col);
+      DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
       break;
     default: break;
   }
@@ -209,7 +209,7 @@ Flow DispatchKey(Session& s, const std::string& key) {
     case '\r':
       return EnterKey(s);
     case '0':
-      DrawBoard(g, s.row, s.col);
+      DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
       return Flow::Continue;
     case '?':
       return HintKey(s);
@@ -233,7 +233,7 @@ void EditBoard(Program& g, int row, int col) {
   if (g.search.SolutionCount < 1) g.search.SolutionCount = 1;
   g.search.SolutionIndex = -1;
   g.scr.SetCursor(0);
-  DrawBoard(g, row, col);
+  DrawBoard(g.scr, g.model, g.drawn, row, col);
 
   for (;;) {
     g.model.CommandCode = 0;
@@ -242,10 +242,10 @@ void EditBoard(Program& g, int row, int col) {
       key = std::move(s.pendingKey);
       s.hasPendingKey = false;
     } else {
-      PlaceCursorOnCell(g, g.model.CursorCell, row, col);
+      PlaceCursorOnCell(g.scr, g.model, g.model.CursorCell, row, col);
       if (!editor::WaitForKey(s, key)) return;
     }
-    PlaceCursorOnCell(g, 0, row, col);
+    PlaceCursorOnCell(g.scr, g.model, 0, row, col);
     if (g.expert.ExpertState > 0 && g.model.NextLevel == g.model.PieceCount + 1) return;
     editor::WatchHandSolved(g);
     if (editor::DispatchKey(s, key) == editor::Flow::Return) return;

@@ -64,12 +64,12 @@ Flow HintKey(Session& s) {
   const std::string text =
       completes ? "Hint: the " + g.model.PieceLetter[hint.piece] + " goes here" : "No solution from here";
   LabelText label(g, s.row - g.model.LabelGap, s.col, text);
-  if (completes) MarkPieceAt(g, hint.piece, hint.orientation, s.row, s.col, hint.anchor);
-  PlaceCursorOnCell(g, g.model.CursorCell, s.row, s.col);
+  if (completes) MarkPieceAt(g.scr, g.model, hint.piece, hint.orientation, s.row, s.col, hint.anchor);
+  PlaceCursorOnCell(g.scr, g.model, g.model.CursorCell, s.row, s.col);
   std::string next;
   const bool keyCame = WaitForKey(s, next);
   label.PutBack();
-  DrawBoard(g, s.row, s.col);
+  DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
   if (!keyCame) return Flow::Return;
   s.pendingKey = std::move(next);
   s.hasPendingKey = true;

@@ -59,8 +59,8 @@ std::string AliasKey(const Program& g, const std::string& key) {
 // vartel A's), as the board holds it now: a wall while the A lies there,
 // empty once it is lifted.
 void DrawEnclosedCell(Session& s, int p, int o, int a) {
-  const int cell = EnclosedCell(s.g, p, o, a);
-  if (cell >= 0) DrawBoardCell(s.g, cell, s.row, s.col);
+  const int cell = EnclosedCell(s.g.model, p, o, a);
+  if (cell >= 0) DrawBoardCell(s.g.scr, s.g.model, cell, s.row, s.col);
 }
 
 // Erases piece p from the screen and takes it off the board.
@@ -68,7 +68,7 @@ void Lift(Session& s, int p) {
   Program& g = s.g;
   const int o = g.model.PieceState[p][Orientation];
   const int a = g.model.PieceState[p][Anchor];
-  DrawPieceAt(g, p, o, s.row, s.col, a, 0);
+  DrawPieceAt(g.scr, g.model, p, o, s.row, s.col, a, 0);
   TakeOff(g, p);
   DrawEnclosedCell(s, p, o, a);
   --g.model.NextLevel;
@@ -155,18 +155,18 @@ Flow PieceKey(Session& s, const std::string& pressed) {
     // The orientations after `start` in cyclic order, `start` itself last.
     for (int k = start; k <= start + n - 1; ++k) {
       const int o = k % n + 1;
-      PlacePieceAtCursor(g, p, o, anchor);
+      PlacePieceAtCursor(g.model, p, o, anchor);
       if (!OnBoard(g, p)) continue;
       RecordPlacement(g, anchor);
-      DrawPieceTray(g);
-      DrawPieceAt(g, p, o, s.row, s.col, anchor, p);
+      DrawPieceTray(g.scr, g.model);
+      DrawPieceAt(g.scr, g.model, p, o, s.row, s.col, anchor, p);
       DrawEnclosedCell(s, p, o, anchor);
-      PlaceCursorOnCell(g, g.model.CursorCell, s.row, s.col);
+      PlaceCursorOnCell(g.scr, g.model, g.model.CursorCell, s.row, s.col);
       std::string next;
       if (!WaitForKey(s, next)) return Flow::Return;
       if (next == letter) {  // the same letter again: turn
         TakeOff(g, p);
-        DrawPieceAt(g, p, o, s.row, s.col, anchor, 0);
+        DrawPieceAt(g.scr, g.model, p, o, s.row, s.col, anchor, 0);
         DrawEnclosedCell(s, p, o, anchor);
         --g.model.NextLevel;
         continue;
@@ -187,7 +187,7 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       // so, since it has left the board. A letter that names no piece and
       // has none to act on puts nothing, as meant.
       if (p != 0) g.con.Beep();
-      DrawPieceTray(g);
+      DrawPieceTray(g.scr, g.model);
       return Flow::Continue;
     }
   }

@@ -29,7 +29,7 @@ void StartBoard(Program& g, int game, bool clearFirst) {
   if (clearFirst) g.scr.Clear();
   SetupGame(g, game);
   if (!clearFirst) g.scr.Clear();
-  DrawPieceTray(g);
+  DrawPieceTray(g.scr, g.model);
   DrawClockPanel(g);
   g.model.NextLevel = 1;
 }
@@ -125,7 +125,7 @@ void DrawClockPanel(Program& g) {
   g.expert.ClockRow = static_cast<int16_t>(g.model.PlayRow + 1);
   g.expert.ClockCol = 10;
   g.scr.Color(3, 0);
-  DrawBox(g, 10, 19, g.expert.ClockRow, g.expert.ClockRow + 4);
+  DrawBox(g.scr, 10, 19, g.expert.ClockRow, g.expert.ClockRow + 4);
   g.scr.Locate(g.expert.ClockRow, 10);
   g.scr.Color(3, 0);
   g.scr.PrintLine("Time left");
@@ -188,7 +188,7 @@ void CheerBox(Program& g) {
   g.con.Beep();
   g.scr.CopyPage(1, 3);
   g.scr.Color(3, 3);
-  DrawBox(g, 31, 58, 10, 12);
+  DrawBox(g.scr, 31, 58, 10, 12);
   g.dialog.TextLines[0] = " Yippee!!! You did it. ";
   PromptDialog(g, 10, 32, 24, 1, 0, 0, 9, 1, 0, 0, 14);
   g.scr.CopyPage(3, 1);

@@ -163,7 +163,7 @@ void TableOfHonor(Program& g) {
   int16_t browsed = k;
   ListSelector(g, lines, 5, 26, 28, 10, count, 0, browsed, 0);
   if (g.model.Points < 0) {
-    RestoreScreen(g);
+    RestoreScreen(g.scr);
     return;
   }
 
@@ -178,7 +178,7 @@ void TableOfHonor(Program& g) {
 
   const int line = k;
   g.expert.DroppedEntry = line < 10 ? g.expert.HonorLines[10] : entry;
-  RestoreScreen(g);
+  RestoreScreen(g.scr);
   std::string name = (entry + std::string(18, ' ')).substr(0, NameLength);
   g.expert.HonorLines[line] = name + (g.expert.HonorLines[line].size() > NameLength
                                    ? g.expert.HonorLines[line].substr(NameLength)

@@ -40,7 +40,7 @@ void PrintSolutionLabel(Program& g, int32_t shown, int32_t count, std::string_vi
   g.scr.Print("/");
   g.scr.PrintNumber(count);
   g.scr.Print(tail);
-  PadSolutionLabel(g);
+  PadSolutionLabel(g.scr, g.model);
   g.scr.PrintLine();
 }
 
@@ -50,8 +50,8 @@ void SlideShow(Program& g) {
   for (int32_t n = 0; n < g.search.SolutionCount; ++n) {
     g.search.SolutionIndex = (g.search.SolutionIndex + 1) % g.search.SolutionCount;
     PrintSolutionLabel(g, g.search.SolutionIndex + 1, g.search.SolutionCount, "     ");
-    LoadSolution(g, g.search.SolutionIndex + 1);
-    DrawBoard(g, g.model.PlayRow, g.model.PlayCol);
+    LoadSolution(g.model, g.store, g.search.SolutionIndex + 1);
+    DrawBoard(g.scr, g.model, g.drawn, g.model.PlayRow, g.model.PlayCol);
     g.con.Sleep(static_cast<int>(std::nearbyint(pause * 1000)));
     const std::string key = g.con.ReadKey();
     if (key == "\x1b") break;
@@ -83,7 +83,7 @@ void GameList(Program& g, int16_t itemCount) {
   } else if (g.dialog.MenuSelection >= 2 && g.dialog.MenuSelection <= 10) {
     SetupGame(g, g.dialog.MenuSelection);
   }
-  DrawPieceTray(g);
+  DrawPieceTray(g.scr, g.model);
   g.model.CommandCode = 200;
 }
 
@@ -114,9 +114,9 @@ void MainMenu(Program& g) {
     SaveSolutionsDialog(g);
     if (!g.dialog.SaveFileName.empty()) WriteSolutionsFile(g);
   } else if (command == "remove pieces") {
-    ResetBoard(g);
-    DrawBoard(g, g.model.PlayRow, g.model.PlayCol);
-    DrawPieceTray(g);
+    ResetBoard(g.model);
+    DrawBoard(g.scr, g.model, g.drawn, g.model.PlayRow, g.model.PlayCol);
+    DrawPieceTray(g.scr, g.model);
     g.model.CommandCode = 10;
   } else if (command == "show statistics") {
     StatisticsScreen(g);

@@ -5,13 +5,13 @@
 namespace lumora {
 
 void CommandShell(Program& g) {
-  SaveScreen(g);
+  SaveScreen(g.scr);
   g.scr.Color(15, 0);
   g.scr.Clear();
   // The user's own shell in the same terminal; whatever it does to the
   // terminal, the game screen comes back from the saved copy.
   const std::string failure = g.con.RunShell();
-  RestoreScreen(g);
+  RestoreScreen(g.scr);
   if (!failure.empty()) {
     // No shell could start: say why, over the game screen, until a key.
     g.dialog.TextLines[0] = "Cannot start the shell: " + failure;

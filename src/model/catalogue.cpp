@@ -196,39 +196,39 @@ int ItemValue(std::string_view item) {
 
 }  // namespace
 
-std::string ReadPieceItem(Program& g, int n) {
-  if (n == 0) g.model.CatalogueCursor = 0;
-  if (n == 10) g.model.CatalogueCursor = PentominoSetEnd;
-  g.model.CatalogueCursor = static_cast<int16_t>(g.model.CatalogueCursor + n);
-  if (g.model.CatalogueCursor < 1 || g.model.CatalogueCursor > CatalogueSize) return {};
-  const std::string_view item = CatalogueItems[g.model.CatalogueCursor - 1];
-  if (item == "loppu") g.model.CatalogueCursor = 0;
+std::string ReadPieceItem(PuzzleModel& m, int n) {
+  if (n == 0) m.CatalogueCursor = 0;
+  if (n == 10) m.CatalogueCursor = PentominoSetEnd;
+  m.CatalogueCursor = static_cast<int16_t>(m.CatalogueCursor + n);
+  if (m.CatalogueCursor < 1 || m.CatalogueCursor > CatalogueSize) return {};
+  const std::string_view item = CatalogueItems[m.CatalogueCursor - 1];
+  if (item == "loppu") m.CatalogueCursor = 0;
   return std::string(item);
 }
 
-void LoadPieceSet(Program& g) {
-  ReadPieceItem(g, g.model.ShapeSteps == 4 ? 0 : 10);
+void LoadPieceSet(PuzzleModel& m) {
+  ReadPieceItem(m, m.ShapeSteps == 4 ? 0 : 10);
   int k = 0;
-  for (int p = 1; p <= g.model.PieceCount; ++p) {
-    auto& piece = g.model.PieceState[p];
-    g.model.PieceLetter[p] = ReadPieceItem(g, 1);
-    piece[OrientationCount] = static_cast<int16_t>(ItemValue(ReadPieceItem(g, 1)));
+  for (int p = 1; p <= m.PieceCount; ++p) {
+    auto& piece = m.PieceState[p];
+    m.PieceLetter[p] = ReadPieceItem(m, 1);
+    piece[OrientationCount] = static_cast<int16_t>(ItemValue(ReadPieceItem(m, 1)));
     piece[ShapeBase] = static_cast<int16_t>(k);
     for (int o = 1; o <= piece[OrientationCount]; ++o) {
       ++k;
-      auto& steps = g.model.ShapeTable[k];
+      auto& steps = m.ShapeTable[k];
       steps[0] = 0;
-      for (int j = 1; j <= g.model.ShapeSteps; ++j) {
-        const int v = ItemValue(ReadPieceItem(g, 1));
+      for (int j = 1; j <= m.ShapeSteps; ++j) {
+        const int v = ItemValue(ReadPieceItem(m, 1));
         steps[j] = static_cast<int16_t>(v);
         if (v < 0) {
           // The vartel A: the step to its last square, and the distance
           // from there back to its enclosed cell.
           const int h = -v % 100;
           steps[j] = static_cast<int16_t>((-v - h) / 100);
-          steps[g.model.ShapeSteps + 1] = static_cast<int16_t>(-h);
+          steps[m.ShapeSteps + 1] = static_cast<int16_t>(-h);
         }
-        if (steps[j] > 5) steps[j] = static_cast<int16_t>(steps[j] + g.model.BoardWidth - 12);
+        if (steps[j] > 5) steps[j] = static_cast<int16_t>(steps[j] + m.BoardWidth - 12);
       }
     }
   }

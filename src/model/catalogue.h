@@ -13,10 +13,10 @@ inline constexpr int CatalogueSize = 953;
 
 // One catalogue item; n = 0 rewinds before the pentomino set, n = 10 jumps to
 // the pentomino set's last item, n = 1 reads the next item.
-std::string ReadPieceItem(Program& g, int n);
+std::string ReadPieceItem(PuzzleModel& m, int n);
 
 // Fills PieceLetter, PieceState (OrientationCount, ShapeBase) and ShapeTable
 // for the set of the current ShapeSteps, at the current BoardWidth.
-void LoadPieceSet(Program& g);
+void LoadPieceSet(PuzzleModel& m);
 
 }  // namespace lumora

@@ -42,26 +42,26 @@ int16_t BarStart(double scale, double r) { return static_cast<int16_t>(1 + std::
 
 // Draws the random hole or cross of games 7 to 10; the board is rebuilt from
 // these values by every ResetBoard until the game is set up again.
-void DrawRandomShape(Program& g) {
-  switch (g.model.GameId) {
+void DrawRandomShape(Console& con, PuzzleModel& m) {
+  switch (m.GameId) {
     case 7: {
-      g.con.Randomize(g.con.Clock());
-      const int a = static_cast<int>(std::nearbyint(6 * g.con.Random()));
-      const int b = static_cast<int>(std::nearbyint(6 * g.con.Random()));
-      g.model.HoleCell = static_cast<int16_t>(11 + 10 * a + b);
+      con.Randomize(con.Clock());
+      const int a = static_cast<int>(std::nearbyint(6 * con.Random()));
+      const int b = static_cast<int>(std::nearbyint(6 * con.Random()));
+      m.HoleCell = static_cast<int16_t>(11 + 10 * a + b);
       break;
     }
     case 8:
-      g.model.CrossRow = BarStart(5.996, g.con.Random());
-      g.model.CrossCol = BarStart(6.997, g.con.Random());
+      m.CrossRow = BarStart(5.996, con.Random());
+      m.CrossCol = BarStart(6.997, con.Random());
       break;
     case 9:
-      g.model.CrossRow = BarStart(8.999, g.con.Random());
-      g.model.CrossCol = BarStart(9.991, g.con.Random());
+      m.CrossRow = BarStart(8.999, con.Random());
+      m.CrossCol = BarStart(9.991, con.Random());
       break;
     case 10:
-      g.model.CrossRow = BarStart(4.99, g.con.Random());
-      g.model.CrossCol = BarStart(3.993, g.con.Random());
+      m.CrossRow = BarStart(4.99, con.Random());
+      m.CrossCol = BarStart(3.993, con.Random());
       break;
     default:
       break;
@@ -69,22 +69,22 @@ void DrawRandomShape(Program& g) {
 }
 
 // Opens the two bars of a cross (bar width k + 1) in an all-wall grid.
-void OpenCross(Program& g, int k) {
-  const int w = g.model.BoardWidth;
-  for (int cell = 0; cell <= g.model.LastCell + 10; ++cell) g.model.BoardGrid[cell] = WallCell;
-  for (int row = g.model.CrossRow; row <= g.model.CrossRow + k; ++row) {
-    for (int col = 1; col <= w - 2; ++col) g.model.BoardGrid[row * w + col] = EmptyCell;
+void OpenCross(PuzzleModel& m, int k) {
+  const int w = m.BoardWidth;
+  for (int cell = 0; cell <= m.LastCell + 10; ++cell) m.BoardGrid[cell] = WallCell;
+  for (int row = m.CrossRow; row <= m.CrossRow + k; ++row) {
+    for (int col = 1; col <= w - 2; ++col) m.BoardGrid[row * w + col] = EmptyCell;
   }
-  for (int row = 1; row <= g.model.BoardHeight; ++row) {
-    for (int col = g.model.CrossCol; col <= g.model.CrossCol + k; ++col) g.model.BoardGrid[row * w + col] = EmptyCell;
+  for (int row = 1; row <= m.BoardHeight; ++row) {
+    for (int col = m.CrossCol; col <= m.CrossCol + k; ++col) m.BoardGrid[row * w + col] = EmptyCell;
   }
 }
 
 }  // namespace
 
-void InitPalette(Program& g) {
+void InitPalette(PuzzleModel& m) {
   static constexpr int16_t Colours[16] = {0, 9, 12, 13, 4, 2, 15, 7, 11, 14, 10, 3, 5, 1, 8, 6};
-  for (int i = 0; i < 16; ++i) g.model.Palette[i] = Colours[i];
+  for (int i = 0; i < 16; ++i) m.Palette[i] = Colours[i];
 }
 
 void SetupGame(Program& g, int game) {
@@ -109,49 +109,49 @@ void SetupGame(Program& g, int game) {
     g.model.ShapeSteps = 9;
   }
   if (game == 1) g.model.Points = 0;
-  DrawRandomShape(g);
+  DrawRandomShape(g.con, g.model);
 
   g.model.LastCell = static_cast<int16_t>(g.model.BoardWidth * (g.model.BoardHeight + 2) - 1);
   g.model.BottomRowCell = static_cast<int16_t>(g.model.BoardWidth * g.model.BoardHeight + 1);
-  LoadPieceSet(g);
-  ResetBoard(g);
-  DrawPieceTray(g);
+  LoadPieceSet(g.model);
+  ResetBoard(g.model);
+  DrawPieceTray(g.scr, g.model);
 }
 
-void ResetBoard(Program& g) {
-  const int w = g.model.BoardWidth;
-  for (int cell = 0; cell <= g.model.LastCell; ++cell) g.model.BoardGrid[cell] = WallCell;
-  for (int row = 1; row <= g.model.BoardHeight; ++row) {
-    for (int col = 1; col <= w - 2; ++col) g.model.BoardGrid[row * w + col] = EmptyCell;
+void ResetBoard(PuzzleModel& m) {
+  const int w = m.BoardWidth;
+  for (int cell = 0; cell <= m.LastCell; ++cell) m.BoardGrid[cell] = WallCell;
+  for (int row = 1; row <= m.BoardHeight; ++row) {
+    for (int col = 1; col <= w - 2; ++col) m.BoardGrid[row * w + col] = EmptyCell;
   }
-  for (int p = 1; p <= g.model.PieceCount; ++p) {
-    g.model.PieceState[p][Orientation] = 0;
-    g.model.PieceState[p][Anchor] = g.model.BoardWidth;
+  for (int p = 1; p <= m.PieceCount; ++p) {
+    m.PieceState[p][Orientation] = 0;
+    m.PieceState[p][Anchor] = m.BoardWidth;
   }
-  ApplyBoardShape(g);
+  ApplyBoardShape(m);
 }
 
-void ApplyBoardShape(Program& g) {
-  g.model.LastCell = static_cast<int16_t>(g.model.BoardWidth * (g.model.BoardHeight + 2) - 1);
-  auto wall = [&g](int cell) { g.model.BoardGrid[cell] = WallCell; };
-  switch (g.model.GameId) {
+void ApplyBoardShape(PuzzleModel& m) {
+  m.LastCell = static_cast<int16_t>(m.BoardWidth * (m.BoardHeight + 2) - 1);
+  auto wall = [&m](int cell) { m.BoardGrid[cell] = WallCell; };
+  switch (m.GameId) {
     case 6:
       for (int cell : {44, 45, 54, 55}) wall(cell);
       break;
     case 7:
-      wall(g.model.HoleCell);
-      wall(g.model.HoleCell + 1);
-      wall(g.model.HoleCell + g.model.BoardWidth);
-      wall(g.model.HoleCell + g.model.BoardWidth + 1);
+      wall(m.HoleCell);
+      wall(m.HoleCell + 1);
+      wall(m.HoleCell + m.BoardWidth);
+      wall(m.HoleCell + m.BoardWidth + 1);
       break;
     case 8:
-      OpenCross(g, 3);
+      OpenCross(m, 3);
       break;
     case 9:
-      OpenCross(g, 2);
+      OpenCross(m, 2);
       break;
     case 10:
-      OpenCross(g, 4);
+      OpenCross(m, 4);
       break;
     case 1:
       for (int cell : {11, 18, 81, 88}) wall(cell);

@@ -8,9 +8,9 @@ namespace lumora {
 // The 9x9 board of the fourteen letter pieces, the last game of the list.
 inline constexpr int VartelGame = 11;
 
-void InitPalette(Program& g);
+void InitPalette(PuzzleModel& m);
 void SetupGame(Program& g, int game);
-void ResetBoard(Program& g);
-void ApplyBoardShape(Program& g);
+void ResetBoard(PuzzleModel& m);
+void ApplyBoardShape(PuzzleModel& m);
 
 }  // namespace lumora

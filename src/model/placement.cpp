@@ -5,54 +5,54 @@ namespace lumora {
 namespace {
 
 // Orientation o of piece p as its row of ShapeTable.
-inline const std::array<int16_t, 16>& StepsOf(const Program& g, int p, int o) {
-  return g.model.ShapeTable[g.model.PieceState[p][ShapeBase] + o];
+inline const std::array<int16_t, 16>& StepsOf(const PuzzleModel& m, int p, int o) {
+  return m.ShapeTable[m.PieceState[p][ShapeBase] + o];
 }
 
 // True when the vartel set is loaded and p is its A, which owns an enclosed
 // cell one extra (negative) step after its last square.
-inline bool IsVartelA(const Program& g, int p) { return p == 1 && g.model.ShapeSteps > 5; }
+inline bool IsVartelA(const PuzzleModel& m, int p) { return p == 1 && m.ShapeSteps > 5; }
 
 // Occupancy check and writing of the squares; returns the last square's cell,
 // or -1 when the piece does not fit and nothing was changed.
-inline int PutSquares(Program& g, int p, int o, int a) {
-  const auto& steps = StepsOf(g, p, o);
+inline int PutSquares(PuzzleModel& m, int p, int o, int a) {
+  const auto& steps = StepsOf(m, p, o);
   int c = a;
-  for (int j = 0; j <= g.model.ShapeSteps; ++j) {
+  for (int j = 0; j <= m.ShapeSteps; ++j) {
     c += steps[j];
-    if (g.model.BoardGrid[c] != EmptyCell) return -1;
+    if (m.BoardGrid[c] != EmptyCell) return -1;
   }
   if (a == 0) return -1;
   c = a;
-  for (int j = 0; j <= g.model.ShapeSteps; ++j) {
+  for (int j = 0; j <= m.ShapeSteps; ++j) {
     c += steps[j];
-    g.model.BoardGrid[c] = static_cast<int16_t>(p);
+    m.BoardGrid[c] = static_cast<int16_t>(p);
   }
-  g.model.PieceState[p][Orientation] = static_cast<int16_t>(o);
-  g.model.PieceState[p][Anchor] = static_cast<int16_t>(a);
+  m.PieceState[p][Orientation] = static_cast<int16_t>(o);
+  m.PieceState[p][Anchor] = static_cast<int16_t>(a);
   return c;
 }
 
 // Clears the piece's squares, and with extraStep also its enclosed cell.
-inline void ClearSquares(Program& g, int p, bool extraStep) {
-  auto& piece = g.model.PieceState[p];
+inline void ClearSquares(PuzzleModel& m, int p, bool extraStep) {
+  auto& piece = m.PieceState[p];
   if (piece[Orientation] == 0) return;
-  const auto& steps = StepsOf(g, p, piece[Orientation]);
-  const int last = g.model.ShapeSteps + (extraStep ? 1 : 0);
+  const auto& steps = StepsOf(m, p, piece[Orientation]);
+  const int last = m.ShapeSteps + (extraStep ? 1 : 0);
   int c = piece[Anchor];
   for (int j = 0; j <= last; ++j) {
     c += steps[j];
-    g.model.BoardGrid[c] = EmptyCell;
+    m.BoardGrid[c] = EmptyCell;
   }
   piece[Orientation] = 0;
 }
 
 }  // namespace
 
-void PlacePiece(Program& g, int p, int o, int a) {
-  int c = PutSquares(g, p, o, a);
+void PlacePiece(PuzzleModel& m, int p, int o, int a) {
+  int c = PutSquares(m, p, o, a);
   if (c < 0) return;
-  if (g.model.ShapeSteps > 5 || c <= g.model.BottomRowCell) return;
+  if (m.ShapeSteps > 5 || c <= m.BottomRowCell) return;
 
   // Dead-region test for a pentomino reaching into the bottom row: walking
   // back over the piece's squares, count the empty cells between each run of
@@ -62,11 +62,11 @@ void PlacePiece(Program& g, int p, int o, int a) {
   // cannot be filled with whole pentominoes. The count runs on across holes
   // in the row: the cells beyond a hole belong to the same closed-off area,
   // and stopping at the hole would throw away boards that can be completed.
-  const auto& steps = StepsOf(g, p, o);
-  const auto& grid = g.model.BoardGrid;
-  const int width = g.model.BoardWidth;
+  const auto& steps = StepsOf(m, p, o);
+  const auto& grid = m.BoardGrid;
+  const int width = m.BoardWidth;
   int n = 0;
-  int j = g.model.ShapeSteps;
+  int j = m.ShapeSteps;
   while (j >= 1) {
     int t = c - 1;
     while (grid[t] == p) {  // the run of squares left of c: c moves to its first
@@ -81,41 +81,41 @@ void PlacePiece(Program& g, int p, int o, int a) {
     c -= steps[j];
     --j;
   }
-  if (n % 5 != 0) RemovePiece(g, p);
+  if (n % 5 != 0) RemovePiece(m, p);
 }
 
-void PlacePieceUnchecked(Program& g, int p, int o, int a) { PutSquares(g, p, o, a); }
+void PlacePieceUnchecked(PuzzleModel& m, int p, int o, int a) { PutSquares(m, p, o, a); }
 
-void PlacePieceAtCursor(Program& g, int p, int o, int a) {
-  const auto& steps = StepsOf(g, p, o);
-  const int last = g.model.ShapeSteps + (IsVartelA(g, p) ? 1 : 0);
+void PlacePieceAtCursor(PuzzleModel& m, int p, int o, int a) {
+  const auto& steps = StepsOf(m, p, o);
+  const int last = m.ShapeSteps + (IsVartelA(m, p) ? 1 : 0);
   bool covered = false;
   int c = a;
   for (int j = 0; j <= last; ++j) {
     c += steps[j];
-    if (c == g.model.CursorCell) covered = true;
-    if (g.model.BoardGrid[c] != EmptyCell) return;
+    if (c == m.CursorCell) covered = true;
+    if (m.BoardGrid[c] != EmptyCell) return;
   }
   if (!covered) return;
   c = a;
   for (int j = 0; j <= last; ++j) {
     c += steps[j];
-    g.model.BoardGrid[c] = steps[j] < 0 ? WallCell : static_cast<int16_t>(p);
+    m.BoardGrid[c] = steps[j] < 0 ? WallCell : static_cast<int16_t>(p);
   }
-  g.model.PieceState[p][Orientation] = static_cast<int16_t>(o);
-  g.model.PieceState[p][Anchor] = static_cast<int16_t>(a);
+  m.PieceState[p][Orientation] = static_cast<int16_t>(o);
+  m.PieceState[p][Anchor] = static_cast<int16_t>(a);
 }
 
-int EnclosedCell(const Program& g, int p, int o, int a) {
-  if (!IsVartelA(g, p) || o < 1) return -1;
-  const auto& steps = StepsOf(g, p, o);
+int EnclosedCell(const PuzzleModel& m, int p, int o, int a) {
+  if (!IsVartelA(m, p) || o < 1) return -1;
+  const auto& steps = StepsOf(m, p, o);
   int c = a;
-  for (int j = 0; j <= g.model.ShapeSteps + 1; ++j) c += steps[j];
+  for (int j = 0; j <= m.ShapeSteps + 1; ++j) c += steps[j];
   return c;
 }
 
-void RemovePiece(Program& g, int p) { ClearSquares(g, p, false); }
+void RemovePiece(PuzzleModel& m, int p) { ClearSquares(m, p, false); }
 
-void RemovePieceWithHole(Program& g, int p) { ClearSquares(g, p, IsVartelA(g, p)); }
+void RemovePieceWithHole(PuzzleModel& m, int p) { ClearSquares(m, p, IsVartelA(m, p)); }
 
 }  // namespace lumora

@@ -8,15 +8,15 @@ namespace lumora {
 
 // Occupancy check, then the dead-region test for a pentomino whose last
 // square lies in the bottom row; a failed test leaves the piece off.
-void PlacePiece(Program& g, int p, int o, int a);
-void PlacePieceUnchecked(Program& g, int p, int o, int a);
+void PlacePiece(PuzzleModel& m, int p, int o, int a);
+void PlacePieceUnchecked(PuzzleModel& m, int p, int o, int a);
 // Places only when one of the piece's cells is CursorCell; the vartel A's
 // enclosed cell becomes a wall.
-void PlacePieceAtCursor(Program& g, int p, int o, int a);
-void RemovePiece(Program& g, int p);
-void RemovePieceWithHole(Program& g, int p);
+void PlacePieceAtCursor(PuzzleModel& m, int p, int o, int a);
+void RemovePiece(PuzzleModel& m, int p);
+void RemovePieceWithHole(PuzzleModel& m, int p);
 // The cell that piece p in orientation o at anchor a encloses (the vartel
 // A's wall cell), or -1 for a piece that encloses none.
-int EnclosedCell(const Program& g, int p, int o, int a);
+int EnclosedCell(const PuzzleModel& m, int p, int o, int a);
 
 }  // namespace lumora

@@ -6,16 +6,16 @@
 
 namespace lumora {
 
-void DrawBoard(Program& g, int row, int col);
-void DrawShape(Program& g, int k, int row, int col, int x);
-void DrawPieceAt(Program& g, int p, int o, int row, int col, int a, int x);
-void PlaceCursorOnCell(Program& g, int a, int row, int col);
+void DrawBoard(Screen& scr, const PuzzleModel& m, DrawnBoardCache& drawn, int row, int col);
+void DrawShape(Screen& scr, const PuzzleModel& m, int k, int row, int col, int x);
+void DrawPieceAt(Screen& scr, const PuzzleModel& m, int p, int o, int row, int col, int a, int x);
+void PlaceCursorOnCell(Screen& scr, PuzzleModel& m, int a, int row, int col);
 // Draws one cell of the board as the grid holds it.
-void DrawBoardCell(Program& g, int cell, int row, int col);
+void DrawBoardCell(Screen& scr, const PuzzleModel& m, int cell, int row, int col);
 // Marks the cells piece p would cover in orientation o with its anchor at
 // cell a (the editor's hint): shaded, in the piece's colour.
-void MarkPieceAt(Program& g, int p, int o, int row, int col, int a);
-void DrawPieceTray(Program& g);
+void MarkPieceAt(Screen& scr, const PuzzleModel& m, int p, int o, int row, int col, int a);
+void DrawPieceTray(Screen& scr, const PuzzleModel& m);
 
 // The credit line on row 25 of the tray (24 characters).
 inline constexpr const char* CreditLine = "Lumora pentomino puzzles";
@@ -25,6 +25,6 @@ inline constexpr const char* CreditLine = "Lumora pentomino puzzles";
 inline constexpr int SolutionLabelWidth = 30;
 // Pads a label printed from the play board's label position with blanks to
 // the label width.
-void PadSolutionLabel(Program& g);
+void PadSolutionLabel(Screen& scr, const PuzzleModel& m);
 
 }  // namespace lumora

@@ -37,7 +37,7 @@ void PrintSolutionLabel(Program& g, const char* trailingSpaces) {
   g.scr.Print("Solution");
   g.scr.PrintNumber(g.search.SolutionCount);
   g.scr.Print(trailingSpaces);
-  PadSolutionLabel(g);
+  PadSolutionLabel(g.scr, g.model);
 }
 
 // Counts the solution on the board and shows it on the play board unless
@@ -50,7 +50,7 @@ void CountAndShowPaced(Program& g) {
     g.search.LastRefreshTime = 0;  // the controls print the time and redraw at once
     g.search.SearchEndTime = now;
     SearchControls(g);
-    DrawBoard(g, g.model.PlayRow, g.model.PlayCol);
+    DrawBoard(g.scr, g.model, g.drawn, g.model.PlayRow, g.model.PlayCol);
     PrintSolutionLabel(g, "      ");
   }
 }
@@ -66,7 +66,7 @@ void CountAndShowMirrored(Program& g) {
   }
   g.search.SearchEndTime = ClockNow(g);
   PrintSolutionLabel(g, "          ");
-  DrawBoard(g, g.model.PlayRow, g.model.PlayCol);
+  DrawBoard(g.scr, g.model, g.drawn, g.model.PlayRow, g.model.PlayCol);
 }
 
 // The engine is built twice, for the x86-64 baseline and for processors
@@ -119,16 +119,16 @@ void HandleSolution(Program& g, Variant variant) {
   switch (variant) {
     case Variant::Level:
       CountAndShowPaced(g);
-      StoreSolution(g);
+      StoreSolution(g.store, g.model, g.search.SolutionCount);
       SearchControls(g);
       break;
     case Variant::Mirror:
       CountAndShowMirrored(g);
-      StoreSolution(g);
+      StoreSolution(g.store, g.model, g.search.SolutionCount);
       break;
     case Variant::Twins:
       CountAndShowPaced(g);
-      SnapshotSolution(g);
+      SnapshotSolution(g.store, g.model, g.search.SolutionCount);
       break;
   }
 }

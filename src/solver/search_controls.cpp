@@ -204,7 +204,7 @@ void SearchControls(Program& g) {
   if (sinceRefresh > RedrawSeconds) {
     g.search.LastRefreshTime = now;
     WriteSearchBoard(g);
-    DrawBoard(g, g.model.SearchRow, g.model.SearchCol);
+    DrawBoard(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
   }
 }
 

@@ -596,7 +596,7 @@ class Engine final : public SearchBoardWriter {
   void DrawOwedBoard() {
     const int base = written_;
     for (int level = base + 1; level <= owedDepth_; ++level) Write(ShownAt(level));
-    DrawOwed(g_, [this] { DrawBoard(g_, g_.model.SearchRow, g_.model.SearchCol); });
+    DrawOwed(g_, [this] { DrawBoard(g_.scr, g_.model, g_.drawn, g_.model.SearchRow, g_.model.SearchCol); });
     for (int level = owedDepth_; level > base; --level) {
       const Shown shown = ShownAt(level);
       Unwrite(*shown.plan, shown.target);

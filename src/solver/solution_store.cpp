@@ -38,11 +38,11 @@ struct PositionList {
   std::array<int, 17> anchor{};
 };
 
-PositionList EncodePosition(const Program& g) {
+PositionList EncodePosition(const PuzzleModel& m) {
   PositionList list;
-  const int count = std::min<int>(g.model.PieceCount, 14);
+  const int count = std::min<int>(m.PieceCount, 14);
   for (int p = 1; p <= count; ++p) {
-    const auto& piece = g.model.PieceState[p];
+    const auto& piece = m.PieceState[p];
     if (piece[Orientation] != 0) {
       list.entry[p] = piece[ShapeBase] + piece[Orientation];
       list.anchor[p] = piece[Anchor];
@@ -60,14 +60,14 @@ PositionList EncodePosition(const Program& g) {
     }
   }
   list.anchor[0] = FirstScanCell;
-  const int lastCell = std::min<int>(g.model.LastCell, static_cast<int>(g.model.BoardGrid.size()) - 1);
+  const int lastCell = std::min<int>(m.LastCell, static_cast<int>(m.BoardGrid.size()) - 1);
   int i = 1;
   while (i <= count) {
     const int from = std::max(list.anchor[i - 1], 0);
     const int to = std::min(list.anchor[i], lastCell);
     bool gap = false;
     for (int c = from; c <= to; ++c) {
-      if (g.model.BoardGrid[c] == EmptyCell) {
+      if (m.BoardGrid[c] == EmptyCell) {
         gap = true;
         break;
       }
@@ -91,13 +91,13 @@ PositionList EncodePosition(const Program& g) {
 
 // The piece whose orientations include the absolute orientation number e,
 // or 0 when no piece of the loaded set has it.
-int PieceOfOrientation(const Program& g, int e) {
+int PieceOfOrientation(const PuzzleModel& m, int e) {
   int found = 0;
-  for (int q = 1; q <= g.model.PieceCount; ++q) {
-    if (g.model.PieceState[q][ShapeBase] < e) found = q;
+  for (int q = 1; q <= m.PieceCount; ++q) {
+    if (m.PieceState[q][ShapeBase] < e) found = q;
   }
   if (found == 0) return 0;
-  const auto& piece = g.model.PieceState[found];
+  const auto& piece = m.PieceState[found];
   if (e > piece[ShapeBase] + piece[OrientationCount]) return 0;
   return found;
 }
@@ -105,31 +105,31 @@ int PieceOfOrientation(const Program& g, int e) {
 // Puts piece q in absolute orientation e on the first empty cell from
 // LevelCell(d - 1) on. False when the stored entry cannot be put on this
 // board (only damaged or foreign data gets there).
-bool DecodePiece(Program& g, int e, int d) {
-  const int q = PieceOfOrientation(g, e);
-  if (q == 0 || g.model.PieceState[q][Orientation] != 0) return false;
-  int c = std::max<int>(g.model.LevelCell[d - 1], 0);
-  while (c <= LastScanCell && g.model.BoardGrid[c] != EmptyCell) ++c;
+bool DecodePiece(PuzzleModel& m, int e, int d) {
+  const int q = PieceOfOrientation(m, e);
+  if (q == 0 || m.PieceState[q][Orientation] != 0) return false;
+  int c = std::max<int>(m.LevelCell[d - 1], 0);
+  while (c <= LastScanCell && m.BoardGrid[c] != EmptyCell) ++c;
   if (c > LastScanCell) return false;
   std::array<int, 16> cells{};
   int cell = c;
-  for (int j = 0; j <= g.model.ShapeSteps; ++j) {
-    cell += g.model.ShapeTable[e][j];
-    if (cell < 0 || cell > g.model.LastCell || g.model.BoardGrid[cell] != EmptyCell) return false;
+  for (int j = 0; j <= m.ShapeSteps; ++j) {
+    cell += m.ShapeTable[e][j];
+    if (cell < 0 || cell > m.LastCell || m.BoardGrid[cell] != EmptyCell) return false;
     cells[j] = cell;
   }
-  for (int j = 0; j <= g.model.ShapeSteps; ++j) g.model.BoardGrid[cells[j]] = static_cast<int16_t>(q);
-  g.model.PieceState[q][Orientation] = static_cast<int16_t>(e - g.model.PieceState[q][ShapeBase]);
-  g.model.PieceState[q][Anchor] = static_cast<int16_t>(c);
-  g.model.LevelCell[d] = static_cast<int16_t>(c);
+  for (int j = 0; j <= m.ShapeSteps; ++j) m.BoardGrid[cells[j]] = static_cast<int16_t>(q);
+  m.PieceState[q][Orientation] = static_cast<int16_t>(e - m.PieceState[q][ShapeBase]);
+  m.PieceState[q][Anchor] = static_cast<int16_t>(c);
+  m.LevelCell[d] = static_cast<int16_t>(c);
   return true;
 }
 
-void LoadPackedSolution(Program& g, int32_t number) {
-  g.model.LevelCell[0] = FirstScanCell;
+void LoadPackedSolution(PuzzleModel& m, const SolutionStoreData& store, int32_t number) {
+  m.LevelCell[0] = FirstScanCell;
   int d = 0;
   for (int t = 0; t < PairCount; ++t) {
-    int v = ReadPairEntry(g, number, t);
+    int v = ReadPairEntry(store, number, t);
     bool a = false;
     bool b = false;
     if (v > FirstIsMarker) {
@@ -143,36 +143,36 @@ void LoadPackedSolution(Program& g, int32_t number) {
     const int e0 = v % DigitBase;
     const int e1 = v / DigitBase;
     const bool firstIsMarker = a && !b;
-    if (firstIsMarker) g.model.LevelCell[d] = static_cast<int16_t>(e0 + GapOffset);
+    if (firstIsMarker) m.LevelCell[d] = static_cast<int16_t>(e0 + GapOffset);
     const int pieces[2] = {firstIsMarker ? -1 : e0, b ? -1 : e1};
     for (int e : pieces) {
       if (e < 0) continue;
       ++d;
-      if (e == 0 || d > 14 || !DecodePiece(g, e, d)) return;
+      if (e == 0 || d > 14 || !DecodePiece(m, e, d)) return;
     }
-    if (b) g.model.LevelCell[d] = static_cast<int16_t>(e1 + GapOffset);
+    if (b) m.LevelCell[d] = static_cast<int16_t>(e1 + GapOffset);
   }
 }
 
-void LoadSnapshot(Program& g, int32_t number) {
-  if (number < 0 || number >= static_cast<int32_t>(g.store.BoardSnapshots.size())) return;
-  const auto& board = g.store.BoardSnapshots[number];
-  for (int c = 0; c <= SnapshotLastCell; ++c) g.model.BoardGrid[c] = board[c];
-  if (number >= static_cast<int32_t>(g.store.PieceSnapshots.size())) return;
-  const auto& pieces = g.store.PieceSnapshots[number];
-  for (int p = 0; p <= g.model.PieceCount && p < SolutionStoreData::SnapshotPieces; ++p) {
-    g.model.PieceState[p][Orientation] = pieces[p][0];
-    g.model.PieceState[p][Anchor] = pieces[p][1];
+void LoadSnapshot(PuzzleModel& m, const SolutionStoreData& store, int32_t number) {
+  if (number < 0 || number >= static_cast<int32_t>(store.BoardSnapshots.size())) return;
+  const auto& board = store.BoardSnapshots[number];
+  for (int c = 0; c <= SnapshotLastCell; ++c) m.BoardGrid[c] = board[c];
+  if (number >= static_cast<int32_t>(store.PieceSnapshots.size())) return;
+  const auto& pieces = store.PieceSnapshots[number];
+  for (int p = 0; p <= m.PieceCount && p < SolutionStoreData::SnapshotPieces; ++p) {
+    m.PieceState[p][Orientation] = pieces[p][0];
+    m.PieceState[p][Anchor] = pieces[p][1];
   }
 }
 
 }  // namespace
 
-void StoreSolution(Program& g) {
+void StoreSolution(SolutionStoreData& store, const PuzzleModel& m, int32_t number) {
   // The packing names orientations below 70: the twelve pentominoes. The
   // vartel positions live in the snapshots instead.
-  if (g.model.PieceCount != 12 || g.search.SolutionCount < 0) return;
-  const PositionList list = EncodePosition(g);
+  if (m.PieceCount != 12 || number < 0) return;
+  const PositionList list = EncodePosition(m);
   for (int t = 0; t < PairCount; ++t) {
     const int first = list.entry[2 * t + 1];
     const int second = list.entry[2 * t + 2];
@@ -180,55 +180,54 @@ void StoreSolution(Program& g) {
     if (first < 0) flag = FirstIsMarker;
     if (second < 0) flag = SecondIsMarker;
     const int value = std::abs(second) * DigitBase + std::abs(first) + flag;
-    WritePairEntry(g, g.search.SolutionCount, t, value);
+    WritePairEntry(store, number, t, value);
   }
 }
 
-int WritePairEntry(Program& g, int32_t slot, int table, int value) {
+int WritePairEntry(SolutionStoreData& store, int32_t slot, int table, int value) {
   if (table < 0 || table >= PairCount || slot < 0) return value;
-  auto& entries = g.store.PairTables[table];
+  auto& entries = store.PairTables[table];
   if (static_cast<size_t>(slot) >= entries.size()) entries.resize(static_cast<size_t>(slot) + 1, 0);
   entries[slot] = static_cast<int16_t>(value);
   return value;
 }
 
-int ReadPairEntry(Program& g, int32_t slot, int table) {
+int ReadPairEntry(const SolutionStoreData& store, int32_t slot, int table) {
   if (table < 0 || table >= PairCount || slot < 0) return 0;
-  const auto& entries = g.store.PairTables[table];
+  const auto& entries = store.PairTables[table];
   if (static_cast<size_t>(slot) >= entries.size()) return 0;
   return entries[slot];
 }
 
-void LoadSolution(Program& g, int32_t number) {
-  ResetBoard(g);
-  g.model.NextLevel = 1;
-  if (g.model.PieceCount == 12) {
-    LoadPackedSolution(g, number);
+void LoadSolution(PuzzleModel& m, const SolutionStoreData& store, int32_t number) {
+  ResetBoard(m);
+  m.NextLevel = 1;
+  if (m.PieceCount == 12) {
+    LoadPackedSolution(m, store, number);
   } else {
-    LoadSnapshot(g, number);
+    LoadSnapshot(m, store, number);
   }
   int placed = 0;
-  for (int p = 1; p <= g.model.PieceCount; ++p) {
-    if (g.model.PieceState[p][Orientation] > 0) ++placed;
+  for (int p = 1; p <= m.PieceCount; ++p) {
+    if (m.PieceState[p][Orientation] > 0) ++placed;
   }
-  g.model.NextLevel = static_cast<int16_t>(1 + placed);
+  m.NextLevel = static_cast<int16_t>(1 + placed);
 }
 
-void SnapshotSolution(Program& g) {
-  const int32_t number = g.search.SolutionCount;
+void SnapshotSolution(SolutionStoreData& store, const PuzzleModel& m, int32_t number) {
   if (number < 0) return;
-  if (static_cast<size_t>(number) >= g.store.BoardSnapshots.size()) {
-    g.store.BoardSnapshots.resize(static_cast<size_t>(number) + 1);
+  if (static_cast<size_t>(number) >= store.BoardSnapshots.size()) {
+    store.BoardSnapshots.resize(static_cast<size_t>(number) + 1);
   }
-  if (static_cast<size_t>(number) >= g.store.PieceSnapshots.size()) {
-    g.store.PieceSnapshots.resize(static_cast<size_t>(number) + 1);
+  if (static_cast<size_t>(number) >= store.PieceSnapshots.size()) {
+    store.PieceSnapshots.resize(static_cast<size_t>(number) + 1);
   }
-  auto& board = g.store.BoardSnapshots[number];
-  for (int c = 0; c <= SnapshotLastCell; ++c) board[c] = g.model.BoardGrid[c];
-  auto& pieces = g.store.PieceSnapshots[number];
-  for (int p = 0; p <= g.model.PieceCount && p < SolutionStoreData::SnapshotPieces; ++p) {
-    pieces[p][0] = g.model.PieceState[p][Orientation];
-    pieces[p][1] = g.model.PieceState[p][Anchor];
+  auto& board = store.BoardSnapshots[number];
+  for (int c = 0; c <= SnapshotLastCell; ++c) board[c] = m.BoardGrid[c];
+  auto& pieces = store.PieceSnapshots[number];
+  for (int p = 0; p <= m.PieceCount && p < SolutionStoreData::SnapshotPieces; ++p) {
+    pieces[p][0] = m.PieceState[p][Orientation];
+    pieces[p][1] = m.PieceState[p][Anchor];
   }
 }
 

@@ -5,10 +5,13 @@
 
 namespace lumora {
 
-void StoreSolution(Program& g);
-int WritePairEntry(Program& g, int32_t slot, int table, int value);
-int ReadPairEntry(Program& g, int32_t slot, int table);
-void LoadSolution(Program& g, int32_t number);
-void SnapshotSolution(Program& g);
+// Packs the position of the twelve pentominoes into solution record number;
+// the vartel set keeps whole snapshots instead (SnapshotSolution).
+void StoreSolution(SolutionStoreData& store, const PuzzleModel& m, int32_t number);
+int WritePairEntry(SolutionStoreData& store, int32_t slot, int table, int value);
+int ReadPairEntry(const SolutionStoreData& store, int32_t slot, int table);
+// Sets the board and pieces to solution record number.
+void LoadSolution(PuzzleModel& m, const SolutionStoreData& store, int32_t number);
+void SnapshotSolution(SolutionStoreData& store, const PuzzleModel& m, int32_t number);
 
 }  // namespace lumora

@@ -73,7 +73,7 @@ void SaveSolutionsDialog(Program& g) {
     g.dialog.TextLines[1] = "allready exist.  Owerwrite?   <Yes/No>?";
     g.dialog.TextLines[2] = "";
     g.dialog.TextLines[3] = "";
-    RestoreScreen(g);
+    RestoreScreen(g.scr);
     PromptDialog(g, 16, 28, 46, 3, 0, 0, 9, 1, 3, 6, 6);
     if (g.dialog.TextLines[9] == "y") {
       if (const int error = CheckWritable(g.dialog.SaveFileName)) {
@@ -118,8 +118,8 @@ void WriteSolutionsFile(Program& g) {
     for (int32_t i = 0; i < n; ++i) {
       ++s;
       if (s > g.search.SolutionCount) break;
-      LoadSolution(g, s);
-      DrawBoard(g, g.model.PlayRow, g.model.PlayCol);
+      LoadSolution(g.model, g.store, s);
+      DrawBoard(g.scr, g.model, g.drawn, g.model.PlayRow, g.model.PlayCol);
       g.con.Refresh();
       AppendBoardDrawing(g, lines);
     }

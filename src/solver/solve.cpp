@@ -49,20 +49,20 @@ int16_t StartShowLevel(SearchPace pace) { return pace == SearchPace::Fast ? Show
 void SearchMiddleColumnX(Program& g, const LevelSearches& searches) {
   constexpr int X = 2;
   constexpr int I = 4;
-  PlacePiece(g, X, 1, 25);
-  PlacePiece(g, I, 1, 18);
+  PlacePiece(g.model, X, 1, 25);
+  PlacePiece(g.model, I, 1, 18);
   g.model.NextLevel = 3;
   g.model.LevelCell[1] = 18;
   g.model.LevelCell[2] = 18;
   searches.level(g, 3);
-  RemovePiece(g, I);
-  PlacePiece(g, I, 1, 20);
+  RemovePiece(g.model, I);
+  PlacePiece(g.model, I, 1, 20);
   searches.level(g, 3);
-  RemovePiece(g, I);
-  PlacePiece(g, I, 1, 69);
+  RemovePiece(g.model, I);
+  PlacePiece(g.model, I, 1, 69);
   searches.level(g, 3);
-  RemovePiece(g, I);
-  PlacePieceUnchecked(g, I, 1, 70);
+  RemovePiece(g.model, I);
+  PlacePieceUnchecked(g.model, I, 1, 70);
   searches.level(g, 3);
 }
 
@@ -75,7 +75,7 @@ void SearchSymmetricStarts(Program& g, SearchPace pace, const LevelSearches& sea
   if (g.model.GameId == 5) g.search.ShowLevel = StartShowLevel(pace);
   SearchControls(g);
   for (size_t i = 0; i < start->anchors.size() && start->anchors[i] != 0; ++i) {
-    PlacePiece(g, start->piece, start->orientation, start->anchors[i]);
+    PlacePiece(g.model, start->piece, start->orientation, start->anchors[i]);
     g.model.NextLevel = 2;
     g.model.LevelCell[1] = static_cast<int16_t>(g.model.BoardWidth + 1);
     if (start->mirrorFrom >= 0 && static_cast<int>(i) >= start->mirrorFrom) {
@@ -83,29 +83,29 @@ void SearchSymmetricStarts(Program& g, SearchPace pace, const LevelSearches& sea
     } else {
       searches.level(g, g.model.NextLevel);
     }
-    RemovePiece(g, start->piece);
+    RemovePiece(g.model, start->piece);
   }
   if (g.model.GameId == 4) SearchMiddleColumnX(g, searches);
 }
 
 void SearchVartelStart(Program& g, SearchPace pace, const LevelSearches& searches) {
   g.search.SolutionCount = 0;
-  SnapshotSolution(g);
+  SnapshotSolution(g.store, g.model, g.search.SolutionCount);
   g.search.SolutionCount = 1;
-  SnapshotSolution(g);
+  SnapshotSolution(g.store, g.model, g.search.SolutionCount);
   constexpr int A = 1;
   if (g.model.HandSolved < 2) {
     g.search.ShowLevel = StartShowLevel(pace);
     g.model.HandSolved = 0;
     if (g.model.NextLevel == 1) {
       g.model.NextLevel = 2;
-      PlacePiece(g, A, 4, 12);
+      PlacePiece(g.model, A, 4, 12);
       g.model.BoardGrid[24] = WallCell;
     }
   } else if (g.model.NextLevel == 1) {
     // Solved by hand: the other A position.
     g.model.NextLevel = 2;
-    PlacePiece(g, A, 1, 67);
+    PlacePiece(g.model, A, 1, 67);
     g.model.BoardGrid[90] = WallCell;
   }
   g.search.SearchStartTime = ClockNow(g);
@@ -153,7 +153,7 @@ void ReportOutcome(Program& g) {
     g.scr.Print("Solution");
     g.scr.PrintNumber(g.search.SolutionCount);
     g.scr.Print("    ");
-    PadSolutionLabel(g);
+    PadSolutionLabel(g.scr, g.model);
     g.scr.PrintLine();
   } else {
     g.dialog.TextLines[0] = "No solution ";

@@ -25,11 +25,10 @@ void HorizontalLine(Screen& scr, unsigned char left, int inner, unsigned char ri
 
 }  // namespace
 
-void DrawBox(Program& g, int left, int right, int top, int bottom) {
+void DrawBox(Screen& scr, int left, int right, int top, int bottom) {
   // The frame runs two columns outside the content on each side; it must
   // stay on the 80-column screen.
   if (left < 3 || right > 78) return;
-  Screen& scr = g.scr;
   const int inner = right - left + 3;
 
   scr.Locate(top - 1, left - 2);
@@ -48,14 +47,14 @@ void DrawBox(Program& g, int left, int right, int top, int bottom) {
   HorizontalLine(scr, BottomLeft, inner, BottomRight);
 }
 
-void SaveScreen(Program& g) { g.scr.CopyPage(VisiblePage, SavePage); }
+void SaveScreen(Screen& scr) { scr.CopyPage(VisiblePage, SavePage); }
 
-void RestoreScreen(Program& g) { g.scr.CopyPage(SavePage, VisiblePage); }
+void RestoreScreen(Screen& scr) { scr.CopyPage(SavePage, VisiblePage); }
 
-void PrintPrintable(Program& g, std::string_view text) {
+void PrintPrintable(Screen& scr, std::string_view text) {
   for (char c : text) {
     const auto code = static_cast<unsigned char>(c);
-    if (code >= 32) g.scr.PutByte(code);
+    if (code >= 32) scr.PutByte(code);
   }
 }
 

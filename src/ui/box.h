@@ -4,13 +4,13 @@
 
 #include <string_view>
 
-#include "model/program.h"
+#include "console/screen.h"
 
 namespace lumora {
 
-void DrawBox(Program& g, int left, int right, int top, int bottom);
-void SaveScreen(Program& g);
-void RestoreScreen(Program& g);
-void PrintPrintable(Program& g, std::string_view text);
+void DrawBox(Screen& scr, int left, int right, int top, int bottom);
+void SaveScreen(Screen& scr);
+void RestoreScreen(Screen& scr);
+void PrintPrintable(Screen& scr, std::string_view text);
 
 }  // namespace lumora

@@ -59,7 +59,7 @@ void ShowWindow(List& l) {
 void DrawFrame(List& l) {
   Program& g = l.g;
   g.scr.Color(g.dialog.ListFrameColour, g.dialog.ListBackColour);
-  DrawBox(g, l.col + 1, l.col + l.width - 1, l.row + 1, l.row + l.height);
+  DrawBox(g.scr, l.col + 1, l.col + l.width - 1, l.row + 1, l.row + l.height);
   g.scr.Color(g.dialog.ListTitleColour);
   g.scr.Locate(l.row, l.col);
   ui_detail::PrintCells(g.scr, ui_detail::Head(l.Entry(0), l.width));
@@ -243,7 +243,7 @@ void ListSelector(Program& g, std::span<std::string> items, int row, int col, in
                   int height, int16_t& itemCount, int fixedCount, int16_t& selection, int mode) {
   List l{g, items, row, col, width, height, itemCount, fixedCount, mode, 0, 0, {}};
   const int s = std::abs(static_cast<int>(selection)) - 1;
-  if (std::abs(mode) > 1) SaveScreen(g);
+  if (std::abs(mode) > 1) SaveScreen(g.scr);
 
   DrawFrame(l);
   PlaceWindow(l, s);
@@ -277,7 +277,7 @@ void ListSelector(Program& g, std::span<std::string> items, int row, int col, in
     ApplyBounds(l);
     ShowWindow(l);
   }
-  if (std::abs(mode) > 2) RestoreScreen(g);
+  if (std::abs(mode) > 2) RestoreScreen(g.scr);
 }
 
 }  // namespace lumora

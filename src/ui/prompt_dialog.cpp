@@ -48,7 +48,7 @@ void ShowLine(const Dialog& d, int screenRow, int i) {
     ui_detail::PrintBlanks(scr, d.width - 1 - static_cast<int>(shown.size()) - 1);
   } else {
     const std::string_view cut = ui_detail::Head(LineText(d.g, i), d.width);
-    PrintPrintable(d.g, cut);
+    PrintPrintable(d.g.scr, cut);
     ui_detail::PrintBlanks(scr, d.width - static_cast<int>(cut.size()));
   }
 }
@@ -90,10 +90,10 @@ void PromptDialog(Program& g, int row, int col, int width, int height, int heade
   Dialog d{g, row, col, width, height, headerCount, lastLine, inputMode};
   Screen& scr = g.scr;
 
-  SaveScreen(g);
+  SaveScreen(g.scr);
   g.dialog.DialogTopLine = 0;
   scr.Color(frameColour, 0);
-  DrawBox(g, col + 1, col + width, row + 1, row + height);
+  DrawBox(g.scr, col + 1, col + width, row + 1, row + height);
 
   scr.Color(headerColour);
   for (int i = 0; i < headerCount; ++i) ShowLine(d, row + 1 + i, i);
@@ -123,7 +123,7 @@ void PromptDialog(Program& g, int row, int col, int width, int height, int heade
     }
     ShowBody(d);
   }
-  RestoreScreen(g);
+  RestoreScreen(g.scr);
 }
 
 }  // namespace lumora

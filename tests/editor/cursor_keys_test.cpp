@@ -142,8 +142,8 @@ TEST(CursorKeys, HomeStartsOverWhenTheBoardFilledUpSinceTheLastPress) {
   Program& g = run.g();
   PutAllBut(run, SolvedVartel, "");
   g.search.SolutionCount = 1;
-  SnapshotSolution(g);
-  ResetBoard(g);
+  SnapshotSolution(g.store, g.model, g.search.SolutionCount);
+  ResetBoard(g.model);
   g.model.NextLevel = 1;
   // On the empty board Home turns at the first slots (cells 12 and 27);
   // after the complete record came up it starts over at the latest
@@ -153,8 +153,8 @@ TEST(CursorKeys, HomeStartsOverWhenTheBoardFilledUpSinceTheLastPress) {
   EditorRun full(11);
   PutAllBut(full, SolvedVartel, "");
   full.g().search.SolutionCount = 1;
-  SnapshotSolution(full.g());
-  ResetBoard(full.g());
+  SnapshotSolution(full.g().store, full.g().model, full.g().search.SolutionCount);
+  ResetBoard(full.g().model);
   full.g().model.NextLevel = 1;
   full.Edit("Home Home PgUp Home Enter n");
   EXPECT_EQ(full.g().model.NextLevel, 15);

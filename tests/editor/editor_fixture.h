@@ -27,9 +27,9 @@ inline void ScriptedMenu(Program& g) {
     case 's': g.model.CommandCode = 50; break;
     case 'p': g.model.CommandCode = 100; break;
     case 'r':
-      ResetBoard(g);
-      DrawBoard(g, g.model.PlayRow, g.model.PlayCol);
-      DrawPieceTray(g);
+      ResetBoard(g.model);
+      DrawBoard(g.scr, g.model, g.drawn, g.model.PlayRow, g.model.PlayCol);
+      DrawPieceTray(g.scr, g.model);
       g.model.CommandCode = 10;
       break;
     case 'c': g.scr.Clear(); break;
@@ -67,8 +67,8 @@ struct EditorRun {
     p.seams.CheerBox = BeepingCheerBox;
     p.seams.ExpertEndDialog = ScriptedExpertEnd;
     p.seams.ShowClock = CountdownClock;
-    ResetBoard(p);
-    DrawPieceTray(p);
+    ResetBoard(p.model);
+    DrawPieceTray(p.scr, p.model);
     p.model.NextLevel = 1;
   }
 
@@ -80,11 +80,11 @@ struct EditorRun {
     Program& p = g();
     const int piece = PieceNumber(letter);
     p.model.CursorCell = static_cast<int16_t>(anchor);
-    PlacePieceAtCursor(p, piece, orientation, anchor);
+    PlacePieceAtCursor(p.model, piece, orientation, anchor);
     ASSERT_NE(p.model.PieceState[piece][Orientation], 0) << letter << " does not fit at " << anchor;
     p.model.LevelCell[p.model.NextLevel] = static_cast<int16_t>(anchor);
     ++p.model.NextLevel;
-    DrawPieceTray(p);
+    DrawPieceTray(p.scr, p.model);
   }
 
   // Runs the editor over the keys of the script.

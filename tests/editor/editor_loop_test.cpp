@@ -85,8 +85,8 @@ TEST(EditorLoop, SolveFilesTheStartPositionAndReturns) {
   EXPECT_EQ(g.search.PlacementsAtLevel[13], 7);
 
   const Rows position = run.Board();
-  ResetBoard(g);
-  LoadSolution(g, 0);
+  ResetBoard(g.model);
+  LoadSolution(g.model, g.store, 0);
   EXPECT_EQ(run.Board(), position) << "record 0 is the position solved";
   EXPECT_EQ(g.model.NextLevel, 2);
 }
@@ -228,8 +228,8 @@ TEST(EditorLoop, PagingPutsTheRecordOnTheBoard) {
   PutAllBut(run, Solved6x10, "");
   const Rows solved = run.Board();
   g.search.SolutionCount = 1;
-  StoreSolution(g);
-  ResetBoard(g);
+  StoreSolution(g.store, g.model, g.search.SolutionCount);
+  ResetBoard(g.model);
   g.model.NextLevel = 1;
   g.search.SolutionCount = 2;
 
@@ -328,8 +328,8 @@ TEST(ExpertEditing, PagingToACompleteRecordEndsTheBoard) {
   Program& g = run.g();
   PutAllBut(run, Solved6x10, "");
   g.search.SolutionCount = 1;
-  StoreSolution(g);
-  ResetBoard(g);
+  StoreSolution(g.store, g.model, g.search.SolutionCount);
+  ResetBoard(g.model);
   g.model.NextLevel = 1;
   StartExpert(run, 1000);
   run.Edit("PgUp");

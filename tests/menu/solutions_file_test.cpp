@@ -28,9 +28,9 @@ void StoreAsSolutions(Program& g, const testing::Rows& rows, int count) {
   testing::PutPosition(g, rows);
   for (int s = 1; s <= count; ++s) {
     g.search.SolutionCount = s;
-    StoreSolution(g);
+    StoreSolution(g.store, g.model, g.search.SolutionCount);
   }
-  ResetBoard(g);
+  ResetBoard(g.model);
 }
 
 std::string Saved(TestProgram& t, const std::string& name, const std::string& perRow) {

@@ -20,38 +20,38 @@ using testing::TestProgram;
 TEST(ReadPieceItem, ZeroRewindsTenJumpsToTheEndOfThePentominoesOneReadsOn) {
   TestProgram t;
   Program& g = *t.g;
-  EXPECT_EQ(ReadPieceItem(g, 0), "");
+  EXPECT_EQ(ReadPieceItem(g.model, 0), "");
   EXPECT_EQ(g.model.CatalogueCursor, 0);
-  EXPECT_EQ(ReadPieceItem(g, 1), "U");
-  EXPECT_EQ(ReadPieceItem(g, 1), "4");
-  EXPECT_EQ(ReadPieceItem(g, 1), "1");
-  EXPECT_EQ(ReadPieceItem(g, 1), "12");
+  EXPECT_EQ(ReadPieceItem(g.model, 1), "U");
+  EXPECT_EQ(ReadPieceItem(g.model, 1), "4");
+  EXPECT_EQ(ReadPieceItem(g.model, 1), "1");
+  EXPECT_EQ(ReadPieceItem(g.model, 1), "12");
 
-  EXPECT_EQ(ReadPieceItem(g, 10), "1");  // the Z's last step
+  EXPECT_EQ(ReadPieceItem(g.model, 10), "1");  // the Z's last step
   EXPECT_EQ(g.model.CatalogueCursor, 276);
-  EXPECT_EQ(ReadPieceItem(g, 1), "A");
-  EXPECT_EQ(ReadPieceItem(g, 1), "4");
-  EXPECT_EQ(ReadPieceItem(g, 1), "2");
+  EXPECT_EQ(ReadPieceItem(g.model, 1), "A");
+  EXPECT_EQ(ReadPieceItem(g.model, 1), "4");
+  EXPECT_EQ(ReadPieceItem(g.model, 1), "2");
 }
 
 TEST(ReadPieceItem, TheEndMarkerStartsTheListOver) {
   TestProgram t;
   Program& g = *t.g;
   g.model.CatalogueCursor = 950;
-  EXPECT_EQ(ReadPieceItem(g, 1), "0");
-  EXPECT_EQ(ReadPieceItem(g, 1), "0");
-  EXPECT_EQ(ReadPieceItem(g, 1), "loppu");
+  EXPECT_EQ(ReadPieceItem(g.model, 1), "0");
+  EXPECT_EQ(ReadPieceItem(g.model, 1), "0");
+  EXPECT_EQ(ReadPieceItem(g.model, 1), "loppu");
   EXPECT_EQ(g.model.CatalogueCursor, 0);
-  EXPECT_EQ(ReadPieceItem(g, 1), "U");
+  EXPECT_EQ(ReadPieceItem(g.model, 1), "U");
 }
 
 TEST(ReadPieceItem, APositionOutsideTheListGivesTheEmptyText) {
   TestProgram t;
   Program& g = *t.g;
   g.model.CatalogueCursor = 953;
-  EXPECT_EQ(ReadPieceItem(g, 1), "");
+  EXPECT_EQ(ReadPieceItem(g.model, 1), "");
   g.model.CatalogueCursor = -5;
-  EXPECT_EQ(ReadPieceItem(g, 1), "");
+  EXPECT_EQ(ReadPieceItem(g.model, 1), "");
 }
 
 struct SetFacts {

@@ -19,7 +19,7 @@ using testing::TestProgram;
 
 TEST(InitPalette, GivesEachCellValueItsColour) {
   TestProgram t;
-  InitPalette(*t.g);
+  InitPalette(t.g->model);
   const std::vector<int> expected = {0, 9, 12, 13, 4, 2, 15, 7, 11, 14, 10, 3, 5, 1, 8, 6, 0, 0};
   EXPECT_EQ(std::vector<int>(t.g->model.Palette.begin(), t.g->model.Palette.end()), expected);
 }
@@ -111,11 +111,11 @@ TEST(ResetBoard, TakesEveryPieceOffWhateverTheStateHeld) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  PlacePiece(g, 4, 1, 13);
+  PlacePiece(g.model, 4, 1, 13);
   ASSERT_EQ(g.model.PieceState[4][Orientation], 1);
   g.model.PieceState[7][Orientation] = 3;  // a stale entry
   g.model.PieceState[7][Anchor] = 50;
-  ResetBoard(g);
+  ResetBoard(g.model);
   for (int p = 1; p <= 12; ++p) {
     EXPECT_EQ(g.model.PieceState[p][Orientation], 0) << p;
     EXPECT_EQ(g.model.PieceState[p][Anchor], 12) << p;
@@ -194,8 +194,8 @@ TEST(CrossBoard, ResetBoardRebuildsTheSameCrossUntilTheGameIsSetUpAgain) {
   t.StartAs(9);
   Program& g = *t.g;
   const auto first = BoardMap(g);
-  PlacePiece(g, 4, 1, g.model.CrossRow * g.model.BoardWidth + 1);
-  ResetBoard(g);
+  PlacePiece(g.model, 4, 1, g.model.CrossRow * g.model.BoardWidth + 1);
+  ResetBoard(g.model);
   EXPECT_EQ(BoardMap(g), first);
   SetupGame(g, 9);
   EXPECT_NE(BoardMap(g), first);
@@ -262,7 +262,7 @@ TEST(SetupGame, AnUnknownGameLeavesTheCurrentOneAsItWas) {
   TestProgram t;
   t.StartAs(11);
   Program& g = *t.g;
-  PlacePiece(g, 14, 1, 12);
+  PlacePiece(g.model, 14, 1, 12);
   const auto board = BoardMap(g);
   const auto pieces = g.model.PieceState;
   for (int game : {0, 12, -1}) {

@@ -36,11 +36,11 @@ const char* Name(Op op) {
 // cursor cell unless a cursor is given.
 void Place(Program& g, Op op, int p, int o, int a, int cursor = -1) {
   switch (op) {
-    case Op::Checked: PlacePiece(g, p, o, a); break;
-    case Op::Unchecked: PlacePieceUnchecked(g, p, o, a); break;
+    case Op::Checked: PlacePiece(g.model, p, o, a); break;
+    case Op::Unchecked: PlacePieceUnchecked(g.model, p, o, a); break;
     case Op::AtCursor:
       g.model.CursorCell = static_cast<int16_t>(cursor < 0 ? a : cursor);
-      PlacePieceAtCursor(g, p, o, a);
+      PlacePieceAtCursor(g.model, p, o, a);
       break;
   }
 }
@@ -61,7 +61,7 @@ TEST(Placement, AnyOccupiedSquareMakesEveryPlacementANoOp) {
       TestProgram t;
       t.StartAs(2);
       Program& g = *t.g;
-      PlacePiece(g, I, Flat, 37);  // cells 37..41
+      PlacePiece(g.model, I, Flat, 37);  // cells 37..41
       const auto board = BoardMap(g);
       const auto pieces = g.model.PieceState;
       Place(g, op, X, 1, b.anchor);
@@ -108,9 +108,9 @@ TEST_P(DeadRegion, PlacePieceKeepsThePieceOnlyWhenTheCountIsAMultipleOfFive) {
   TestProgram t;
   t.StartAs(d.game);
   Program& g = *t.g;
-  for (const Piece& b : d.before) PlacePieceUnchecked(g, b.p, b.o, b.a);
+  for (const Piece& b : d.before) PlacePieceUnchecked(g.model, b.p, b.o, b.a);
   const auto board = BoardMap(g);
-  PlacePiece(g, d.piece.p, d.piece.o, d.piece.a);
+  PlacePiece(g.model, d.piece.p, d.piece.o, d.piece.a);
   if (d.stays) {
     EXPECT_EQ(g.model.PieceState[d.piece.p][Orientation], d.piece.o);
     EXPECT_EQ(CountCells(g, d.piece.p, 0, g.model.LastCell), 5);
@@ -119,8 +119,8 @@ TEST_P(DeadRegion, PlacePieceKeepsThePieceOnlyWhenTheCountIsAMultipleOfFive) {
     EXPECT_EQ(BoardMap(g), board);
   }
   // The unchecked placement never takes it off again.
-  RemovePiece(g, d.piece.p);
-  PlacePieceUnchecked(g, d.piece.p, d.piece.o, d.piece.a);
+  RemovePiece(g.model, d.piece.p);
+  PlacePieceUnchecked(g.model, d.piece.p, d.piece.o, d.piece.a);
   EXPECT_EQ(g.model.PieceState[d.piece.p][Orientation], d.piece.o);
 }
 
@@ -173,7 +173,7 @@ TEST_P(DeadRegionAcrossAHole, CountsTheCellsBeyondTheHole) {
     }
   }
   for (int cell : GetParam().emptied) g.model.BoardGrid[cell] = EmptyCell;
-  PlacePiece(g, I, Upright, 46);
+  PlacePiece(g.model, I, Upright, 46);
   EXPECT_EQ(g.model.PieceState[I][Orientation] != 0, GetParam().stays);
 }
 
@@ -189,7 +189,7 @@ TEST(DeadRegion, IsNotRunForTheVartelSet) {
   TestProgram t;
   t.StartAs(11);
   Program& g = *t.g;
-  PlacePiece(g, 14, 1, 102);  // three squares in the bottom row, two empty cells left
+  PlacePiece(g.model, 14, 1, 102);  // three squares in the bottom row, two empty cells left
   EXPECT_EQ(g.model.PieceState[14][Orientation], 1);
   EXPECT_EQ(CountCells(g, 14, 0, g.model.LastCell), 3);
 }
@@ -214,9 +214,9 @@ TEST(RemovePiece, ClearsOnlyThePiecesSquaresAndKeepsItsAnchor) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  PlacePiece(g, X, 1, 14);
-  PlacePiece(g, I, Flat, 39);
-  RemovePiece(g, X);
+  PlacePiece(g.model, X, 1, 14);
+  PlacePiece(g.model, I, Flat, 39);
+  RemovePiece(g.model, X);
   EXPECT_EQ(g.model.PieceState[X][Orientation], 0);
   EXPECT_EQ(g.model.PieceState[X][Anchor], 14);
   EXPECT_EQ(CountCells(g, X, 0, g.model.LastCell), 0);
@@ -228,11 +228,11 @@ TEST(RemovePiece, LeavesAPieceThatIsNotOnTheBoardAlone) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  PlacePiece(g, X, 1, 14);
+  PlacePiece(g.model, X, 1, 14);
   g.model.PieceState[I][Anchor] = 14;  // off the board, but its anchor points at the X
   const auto board = BoardMap(g);
-  RemovePiece(g, I);
-  RemovePieceWithHole(g, I);
+  RemovePiece(g.model, I);
+  RemovePieceWithHole(g.model, I);
   EXPECT_EQ(BoardMap(g), board);
 }
 
@@ -253,7 +253,7 @@ class VartelA : public ::testing::TestWithParam<ACase> {
 
 TEST_P(VartelA, PlacePieceLeavesTheEnclosedCellAsItWas) {
   Program& g = *t.g;
-  PlacePiece(g, 1, GetParam().o, 12);
+  PlacePiece(g.model, 1, GetParam().o, 12);
   EXPECT_EQ(g.model.PieceState[1][Orientation], GetParam().o);
   EXPECT_EQ(CountCells(g, 1, 0, g.model.LastCell), 10);
   EXPECT_EQ(Enclosed(), EmptyCell);
@@ -265,7 +265,7 @@ TEST_P(VartelA, PlacePieceAtCursorWallsTheEnclosedCellAndRemovePieceWithHoleClea
   EXPECT_EQ(g.model.PieceState[1][Orientation], GetParam().o);
   EXPECT_EQ(CountCells(g, 1, 0, g.model.LastCell), 10);
   EXPECT_EQ(Enclosed(), WallCell);
-  RemovePieceWithHole(g, 1);
+  RemovePieceWithHole(g.model, 1);
   EXPECT_EQ(g.model.PieceState[1][Orientation], 0);
   EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 81);
 }
@@ -273,7 +273,7 @@ TEST_P(VartelA, PlacePieceAtCursorWallsTheEnclosedCellAndRemovePieceWithHoleClea
 TEST_P(VartelA, RemovePieceLeavesTheEnclosedWall) {
   Program& g = *t.g;
   Place(g, Op::AtCursor, 1, GetParam().o, 12);
-  RemovePiece(g, 1);
+  RemovePiece(g.model, 1);
   EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 80);
   EXPECT_EQ(Enclosed(), WallCell);
 }
@@ -301,9 +301,9 @@ TEST(VartelA, RemovePieceWithHoleTreatsOtherPiecesLikeRemovePiece) {
   TestProgram t;
   t.StartAs(11);
   Program& g = *t.g;
-  PlacePiece(g, 13, 1, 12);  // the Y: three squares, then zero steps
+  PlacePiece(g.model, 13, 1, 12);  // the Y: three squares, then zero steps
   g.model.BoardGrid[26] = WallCell;
-  RemovePieceWithHole(g, 13);
+  RemovePieceWithHole(g.model, 13);
   EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 80);
   EXPECT_EQ(g.model.BoardGrid[26], WallCell);
 }
@@ -316,7 +316,7 @@ TEST(VartelA, APentominoPieceOneHasNoEnclosedCell) {
   Place(g, Op::AtCursor, U, 1, 14);
   EXPECT_EQ(CountCells(g, U, 0, g.model.LastCell), 5);
   EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 55);
-  RemovePieceWithHole(g, U);
+  RemovePieceWithHole(g.model, U);
   EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 60);
 }
 

@@ -26,7 +26,7 @@ struct DrawingPair {
   }
 
   void Draw(int row, int col) {
-    DrawBoard(*drawn.g, row, col);
+    DrawBoard(drawn.g->scr, drawn.g->model, drawn.g->drawn, row, col);
     ReferenceDrawBoard(*plain.g, row, col);
   }
 
@@ -146,9 +146,9 @@ TEST(BoardDrawing, AfterADrawnSearch) {
   g.search.SearchStartTime = ClockNow(g);
   SearchLevel(g, g.model.NextLevel);
   ASSERT_GT(g.search.SolutionCount, 0);
-  ResetBoard(g);
+  ResetBoard(g.model);
   g.model.BoardGrid[g.model.BoardWidth + 1] = 3;
-  DrawBoard(g, g.model.SearchRow, g.model.SearchCol);
+  DrawBoard(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
   for (int cell = 0; cell <= g.model.LastCell; ++cell) {
     const int row = g.model.SearchRow + cell / g.model.BoardWidth;
     const int col = g.model.SearchCol + 2 * (cell % g.model.BoardWidth);

@@ -57,10 +57,10 @@ void Prepare(Side& side, const Case& c) {
     g.model.CrossRow = static_cast<int16_t>(c.crossRow);
     g.model.CrossCol = static_cast<int16_t>(c.crossCol);
   }
-  ResetBoard(g);
+  ResetBoard(g.model);
   PutPosition(g, c.rows);
   for (const auto& [p, o, a] : c.extraPieces) {
-    PlacePieceUnchecked(g, p, o, a);
+    PlacePieceUnchecked(g.model, p, o, a);
     ++g.model.NextLevel;
   }
   if (c.scanStart != 0) {

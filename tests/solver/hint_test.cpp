@@ -35,9 +35,9 @@ struct HintTest : ::testing::Test {
     p.model.LevelCell.fill(42);
     p.model.NextLevel = 1;
     for (int32_t n = 0; n <= 3; ++n) {
-      for (int table = 0; table < 6; ++table) WritePairEntry(p, n, table, 100 * n + table);
+      for (int table = 0; table < 6; ++table) WritePairEntry(p.store, n, table, 100 * n + table);
     }
-    DrawBoard(p, p.model.PlayRow, p.model.PlayCol);
+    DrawBoard(p.scr, p.model, p.drawn, p.model.PlayRow, p.model.PlayCol);
   }
   Program& g() { return *t.g; }
 
@@ -74,7 +74,7 @@ TEST_F(HintTest, OnTheEmptyBoardNamesThePieceForTheFirstCell) {
   // can still be completed.
   const std::set<int> cells = ShapeCells(g(), hint.piece, hint.orientation, hint.anchor);
   EXPECT_TRUE(cells.contains(13));
-  PlacePieceUnchecked(g(), hint.piece, hint.orientation, hint.anchor);
+  PlacePieceUnchecked(g().model, hint.piece, hint.orientation, hint.anchor);
   ASSERT_EQ(g().model.PieceState[hint.piece][Orientation], hint.orientation);
   g().model.NextLevel = 2;
   EXPECT_EQ(FindHint(g()).outcome, Hint::Outcome::Completes);

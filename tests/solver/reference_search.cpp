@@ -88,16 +88,16 @@ void ReferenceSearchLevel(Program& g, int level) {
     if (piece[Orientation] != 0) continue;
     const int orientations = piece[OrientationCount];
     for (int o = 1; o <= orientations; ++o) {
-      PlacePiece(g, p, o, target);
+      PlacePiece(g.model, p, o, target);
       if (piece[Orientation] <= 0) continue;
       ++g.search.PlacementsAtLevel[level];
       g.search.LeafFlag[LevelLeaf] = 1;
       if (g.search.ShowLevel > 0) {
-        DrawBoard(g, g.model.SearchRow, g.model.SearchCol);
+        DrawBoard(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
         SearchControls(g);
       }
       ReferenceSearchLevel(g, level + 1);
-      RemovePiece(g, p);
+      RemovePiece(g.model, p);
       CountAttempt(g, LevelLeaf);
     }
   }
@@ -118,16 +118,16 @@ void ReferenceSearchLevelMirror(Program& g, int level) {
       const int orientations = piece[OrientationCount];
       for (int o = 1; o <= orientations; ++o) {
         if (p == MirrorPiece && !MirrorOrientationTried(o)) continue;
-        PlacePiece(g, p, o, target);
+        PlacePiece(g.model, p, o, target);
         if (piece[Orientation] <= 0) continue;
         ++g.search.PlacementsAtLevel[level];
         g.search.LeafFlag[MirrorLeaf] = 1;
         ReferenceSearchLevelMirror(g, level + 1);
-        RemovePiece(g, p);
+        RemovePiece(g.model, p);
         CountAttempt(g, MirrorLeaf);
       }
     }
-    if (g.search.ShowLevel > 0) DrawBoard(g, g.model.SearchRow, g.model.SearchCol);
+    if (g.search.ShowLevel > 0) DrawBoard(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
   }
 }
 
@@ -147,17 +147,17 @@ void ReferenceSearchLevelTwins(Program& g, int level) {
     if (piece[Orientation] != 0) continue;
     const int orientations = piece[OrientationCount];
     for (int o = 1; o <= orientations; ++o) {
-      PlacePiece(g, p, o, target);
+      PlacePiece(g.model, p, o, target);
       if (piece[Orientation] <= 0) continue;
       WallInEnclosedCell(g, p);
       ++g.search.PlacementsAtLevel[level];
       g.search.LeafFlag[TwinsLeaf] = 1;
       ReferenceSearchLevelTwins(g, level + 1);
       if (g.search.ShowLevel > 0) {
-        DrawBoard(g, g.model.SearchRow, g.model.SearchCol);
+        DrawBoard(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
         SearchControls(g);
       }
-      RemovePieceWithHole(g, p);
+      RemovePieceWithHole(g.model, p);
       CountAttempt(g, TwinsLeaf);
     }
   }

@@ -52,7 +52,7 @@ struct PaceStep {
 TEST_F(ControlsTest, PrintsTheTimeAfterOneSecondAndRedrawsAfterFive) {
   g().search.SearchStartTime = 36000 - 100;
   g().search.LastRefreshTime = 36000;
-  PlacePiece(g(), 2, 1, 15);  // the X, not yet on the search board
+  PlacePiece(g().model, 2, 1, 15);  // the X, not yet on the search board
   const PaceStep steps[] = {
       {0.5, "        ", false},
       {1.0, " 101    ", false},

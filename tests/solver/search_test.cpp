@@ -85,7 +85,7 @@ TEST_P(SearchCounters, CountAndRestoreTheStartPosition) {
   EXPECT_EQ(BoardRows(g), start);
   EXPECT_EQ(g.model.CommandCode, 0);
   for (int32_t n = 1; n <= g.search.SolutionCount; ++n) {
-    LoadSolution(g, n);
+    LoadSolution(g.model, g.store, n);
     EXPECT_TRUE(Complete(BoardRows(g))) << "solution " << n;
     EXPECT_EQ(g.model.NextLevel, g.model.PieceCount + 1) << "solution " << n;
   }
@@ -120,8 +120,8 @@ TEST(Search, FullBoardIsOneStoredSolution) {
   EXPECT_EQ(g.search.SolutionCount, 1);
   EXPECT_EQ(g.search.AttemptCount, 0);
   EXPECT_EQ(PiecesPut(g), 0);
-  ResetBoard(g);
-  LoadSolution(g, 1);
+  ResetBoard(g.model);
+  LoadSolution(g.model, g.store, 1);
   EXPECT_EQ(BoardRows(g), kSixByTen);
 }
 
@@ -162,7 +162,7 @@ TEST_P(TwinRule, TriesTheHighestNumberedTwinFirst) {
   EXPECT_EQ(BoardRows(g), start);
   std::set<std::string> shapes;
   for (int32_t n = 1; n <= g.search.SolutionCount; ++n) {
-    LoadSolution(g, n);
+    LoadSolution(g.model, g.store, n);
     EXPECT_TRUE(Complete(BoardRows(g))) << n;
     EXPECT_EQ(LettersByAnchor(g, c.removed), c.order) << n;
     shapes.insert(canonical::CanonicalBoard(g, {0}));
@@ -187,7 +187,7 @@ TEST(Search, VartelSearchThatPlacesTheAWallsInItsEnclosedCell) {
   RunSearch(g, Variant::Twins);
   EXPECT_EQ(g.search.SolutionCount, 1);
   EXPECT_EQ(BoardRows(g), rows);  // the enclosed cell is empty again
-  LoadSolution(g, 1);
+  LoadSolution(g.model, g.store, 1);
   EXPECT_EQ(BoardRows(g), kVartel);
 }
 
@@ -269,7 +269,7 @@ TEST_P(ControlsStride, SameTreeAndAKeyStillStopsTheSearch) {
     RunSearch(g, c.variant, c.showLevel);
     Outcome outcome{g.search.SolutionCount, g.search.AttemptCount, PiecesPut(g), {}};
     for (int32_t n = 1; n <= g.search.SolutionCount; ++n) {
-      LoadSolution(g, n);
+      LoadSolution(g.model, g.store, n);
       outcome.stored.push_back(BoardRows(g));
     }
     return outcome;
@@ -328,9 +328,9 @@ TEST_P(SolutionPacing, ShowsSolutionsAtMostEveryPointSixSeconds) {
   EXPECT_EQ(g.search.SolutionCount, 2);
   EXPECT_EQ(t.Area(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol, g.model.PlayRow - g.model.LabelGap, g.model.PlayCol + 16)[0],
             c.label);
-  LoadSolution(g, 1);
+  LoadSolution(g.model, g.store, 1);
   const Rows first = BoardRows(g);
-  LoadSolution(g, 2);
+  LoadSolution(g.model, g.store, 2);
   EXPECT_TRUE(Complete(first));
   EXPECT_TRUE(Complete(BoardRows(g)));
   EXPECT_NE(first, BoardRows(g));

@@ -28,14 +28,14 @@ TEST(SolutionStore, XAloneOnSixByTenPacksWithAMarker) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  PlacePiece(g, 2, 1, 16);
+  PlacePiece(g.model, 2, 1, 16);
   g.search.SolutionCount = 0;
-  StoreSolution(g);
-  EXPECT_EQ(ReadPairEntry(g, 0, 0), 5354);
-  for (int table = 1; table < 6; ++table) EXPECT_EQ(ReadPairEntry(g, 0, table), 0) << table;
+  StoreSolution(g.store, g.model, g.search.SolutionCount);
+  EXPECT_EQ(ReadPairEntry(g.store, 0, 0), 5354);
+  for (int table = 1; table < 6; ++table) EXPECT_EQ(ReadPairEntry(g.store, 0, table), 0) << table;
 
-  ResetBoard(g);
-  LoadSolution(g, 0);
+  ResetBoard(g.model);
+  LoadSolution(g.model, g.store, 0);
   EXPECT_EQ(g.model.PieceState[2][Orientation], 1);
   EXPECT_EQ(g.model.PieceState[2][Anchor], 16);
   EXPECT_EQ(g.model.NextLevel, 2);
@@ -63,12 +63,12 @@ TEST_P(StoreRoundTrip, LoadsTheStoredPosition) {
   const int nextLevel = g.model.NextLevel;
   for (int number : {0, 1, 17}) {
     g.search.SolutionCount = number;
-    StoreSolution(g);
+    StoreSolution(g.store, g.model, g.search.SolutionCount);
   }
-  ResetBoard(g);  // and something else on the board before loading
-  PlacePieceUnchecked(g, 4, 1, g.model.BoardWidth + 1);
+  ResetBoard(g.model);  // and something else on the board before loading
+  PlacePieceUnchecked(g.model, 4, 1, g.model.BoardWidth + 1);
   for (int number : {0, 1, 17}) {
-    LoadSolution(g, number);
+    LoadSolution(g.model, g.store, number);
     EXPECT_EQ(BoardRows(g), rows) << number;
     EXPECT_EQ(Pieces(g), pieces) << number;
     EXPECT_EQ(g.model.NextLevel, nextLevel) << number;
@@ -99,12 +99,12 @@ TEST(SolutionStore, CompleteSolutionPacksInAnchorOrderWithoutMarkers) {
   Program& g = *t.g;
   PutPosition(g, kSixByTen);
   g.search.SolutionCount = 3;
-  StoreSolution(g);
-  for (int table = 0; table < 6; ++table) EXPECT_LT(ReadPairEntry(g, 3, table), 5000) << table;
+  StoreSolution(g.store, g.model, g.search.SolutionCount);
+  for (int table = 0; table < 6; ++table) EXPECT_LT(ReadPairEntry(g.store, 3, table), 5000) << table;
   // Lowest anchor: the U on the first cell; next: the X.
   const int u = g.model.PieceState[1][ShapeBase] + g.model.PieceState[1][Orientation];
   const int x = g.model.PieceState[2][ShapeBase] + g.model.PieceState[2][Orientation];
-  EXPECT_EQ(ReadPairEntry(g, 3, 0), 70 * x + u);
+  EXPECT_EQ(ReadPairEntry(g.store, 3, 0), 70 * x + u);
 }
 
 TEST(SolutionStore, EmptyPositionPacksToZeros) {
@@ -112,12 +112,12 @@ TEST(SolutionStore, EmptyPositionPacksToZeros) {
   t.StartAs(3);
   Program& g = *t.g;
   g.search.SolutionCount = 0;
-  for (int table = 0; table < 6; ++table) WritePairEntry(g, 0, table, 1234);
-  StoreSolution(g);
-  for (int table = 0; table < 6; ++table) EXPECT_EQ(ReadPairEntry(g, 0, table), 0) << table;
+  for (int table = 0; table < 6; ++table) WritePairEntry(g.store, 0, table, 1234);
+  StoreSolution(g.store, g.model, g.search.SolutionCount);
+  for (int table = 0; table < 6; ++table) EXPECT_EQ(ReadPairEntry(g.store, 0, table), 0) << table;
   const Rows empty = BoardRows(g);
-  PlacePieceUnchecked(g, 4, 1, g.model.BoardWidth + 1);
-  LoadSolution(g, 0);
+  PlacePieceUnchecked(g.model, 4, 1, g.model.BoardWidth + 1);
+  LoadSolution(g.model, g.store, 0);
   EXPECT_EQ(g.model.NextLevel, 1);
   EXPECT_EQ(BoardRows(g), empty);
 }
@@ -126,13 +126,13 @@ TEST(SolutionStore, PairEntriesOutsideTheSixTables) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  EXPECT_EQ(WritePairEntry(g, 5, 6, 77), 77);
-  EXPECT_EQ(WritePairEntry(g, 5, -1, 78), 78);
-  EXPECT_EQ(ReadPairEntry(g, 5, 6), 0);
-  EXPECT_EQ(ReadPairEntry(g, 5, -1), 0);
-  EXPECT_EQ(WritePairEntry(g, 5, 5, 79), 79);
-  EXPECT_EQ(ReadPairEntry(g, 5, 5), 79);
-  EXPECT_EQ(ReadPairEntry(g, 6, 5), 0);  // never written
+  EXPECT_EQ(WritePairEntry(g.store, 5, 6, 77), 77);
+  EXPECT_EQ(WritePairEntry(g.store, 5, -1, 78), 78);
+  EXPECT_EQ(ReadPairEntry(g.store, 5, 6), 0);
+  EXPECT_EQ(ReadPairEntry(g.store, 5, -1), 0);
+  EXPECT_EQ(WritePairEntry(g.store, 5, 5, 79), 79);
+  EXPECT_EQ(ReadPairEntry(g.store, 5, 5), 79);
+  EXPECT_EQ(ReadPairEntry(g.store, 6, 5), 0);  // never written
 }
 
 TEST(SolutionStore, KeepsEverySolutionBeyondNineThousand) {
@@ -144,20 +144,20 @@ TEST(SolutionStore, KeepsEverySolutionBeyondNineThousand) {
   const int l = 6;  // L, taken off for the even numbers
   const int lOrientation = g.model.PieceState[l][Orientation];
   const int lAnchor = g.model.PieceState[l][Anchor];
-  RemovePiece(g, l);
+  RemovePiece(g.model, l);
   const Rows withoutL = BoardRows(g);
   for (int32_t n = 1; n <= 9500; ++n) {
-    if (n % 2 == 1) PlacePieceUnchecked(g, l, lOrientation, lAnchor);
+    if (n % 2 == 1) PlacePieceUnchecked(g.model, l, lOrientation, lAnchor);
     g.search.SolutionCount = n;
-    StoreSolution(g);
-    if (n % 2 == 1) RemovePiece(g, l);
+    StoreSolution(g.store, g.model, g.search.SolutionCount);
+    if (n % 2 == 1) RemovePiece(g.model, l);
   }
   for (int32_t n : {1, 2, 8999, 9000, 9001, 9002, 9499, 9500}) {
-    LoadSolution(g, n);
+    LoadSolution(g.model, g.store, n);
     EXPECT_EQ(BoardRows(g), n % 2 == 1 ? complete : withoutL) << n;
   }
   // A number never stored reads as the empty position.
-  LoadSolution(g, 20000);
+  LoadSolution(g.model, g.store, 20000);
   EXPECT_EQ(g.model.NextLevel, 1);
 }
 
@@ -168,14 +168,14 @@ TEST(SolutionStore, VartelSnapshotsKeepEverySolution) {
   const int y = PieceOfLetter(g, 'Y');
   const auto anchorOf = [](int n) { return 12 + n % 7; };
   for (int32_t n = 0; n <= 150; ++n) {
-    ResetBoard(g);
-    PlacePiece(g, y, 1, anchorOf(n));
+    ResetBoard(g.model);
+    PlacePiece(g.model, y, 1, anchorOf(n));
     g.search.SolutionCount = n;
-    SnapshotSolution(g);
+    SnapshotSolution(g.store, g.model, g.search.SolutionCount);
   }
   for (int32_t n : {0, 1, 20, 21, 100, 101, 150}) {
-    ResetBoard(g);
-    LoadSolution(g, n);
+    ResetBoard(g.model);
+    LoadSolution(g.model, g.store, n);
     EXPECT_EQ(g.model.PieceState[y][Orientation], 1) << n;
     EXPECT_EQ(g.model.PieceState[y][Anchor], anchorOf(n)) << n;
     EXPECT_EQ(g.model.BoardGrid[anchorOf(n)], y) << n;
@@ -191,9 +191,9 @@ TEST(SolutionStore, VartelSnapshotKeepsTheEnclosedWall) {
   PutPosition(g, kVartel);
   const Rows rows = BoardRows(g);
   g.search.SolutionCount = 4;
-  SnapshotSolution(g);
-  ResetBoard(g);
-  LoadSolution(g, 4);
+  SnapshotSolution(g.store, g.model, g.search.SolutionCount);
+  ResetBoard(g.model);
+  LoadSolution(g.model, g.store, 4);
   EXPECT_EQ(BoardRows(g), rows);
   EXPECT_EQ(g.model.NextLevel, 15);
 }

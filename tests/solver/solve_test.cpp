@@ -22,7 +22,7 @@ void AskForSearch(Program& g, const Rows& rows) {
   g.search.PlacementsAtLevel.fill(0);
   const int32_t count = g.search.SolutionCount;
   g.search.SolutionCount = 0;
-  StoreSolution(g);
+  StoreSolution(g.store, g.model, g.search.SolutionCount);
   g.search.SolutionCount = count;
 }
 
@@ -131,7 +131,7 @@ TEST_P(VartelStart, PutsTheAOnTheEmptyBoard) {
   EXPECT_EQ(g.model.NextLevel, 2);
   // Snapshots 0 and 1 hold the position the player asked about.
   for (int n : {0, 1}) {
-    LoadSolution(g, n);
+    LoadSolution(g.model, g.store, n);
     EXPECT_EQ(g.model.NextLevel, 1) << n;
     EXPECT_EQ(BoardRows(g), Rows(9, std::string(9, '.'))) << n;
   }
@@ -155,7 +155,7 @@ TEST(Solve, VartelWithPiecesSearchesFromThemWithoutAnotherA) {
   EXPECT_EQ(g.search.SearchStartLevel, 6);
   EXPECT_GE(g.search.SolutionCount, 1);
   EXPECT_EQ(BoardRows(g), position);
-  LoadSolution(g, 0);
+  LoadSolution(g.model, g.store, 0);
   EXPECT_EQ(BoardRows(g), position);
 }
 
@@ -218,14 +218,14 @@ TEST(SolveSlow, FiveByTwelveFindsEveryBoardOnce) {
   g.search.ShowLevel = 0;
   Solve(g);
   ASSERT_EQ(g.search.SolutionCount, 1010);
-  ResetBoard(g);
+  ResetBoard(g.model);
   const std::vector<int> symmetries = canonical::BoardSymmetries(g);
   EXPECT_EQ(symmetries.size(), 4u);
   std::set<std::string> boards;
   const int p = PieceOfLetter(g, 'P');
   const int x = PieceOfLetter(g, 'X');
   for (int32_t n = 1; n <= g.search.SolutionCount; ++n) {
-    LoadSolution(g, n);
+    LoadSolution(g.model, g.store, n);
     boards.insert(canonical::CanonicalBoard(g, symmetries));
     if (g.model.PieceState[x][Anchor] >= 30) {
       const int o = g.model.PieceState[p][Orientation];

@@ -85,7 +85,7 @@ inline void PutPosition(Program& g, const Rows& rows) {
     bool found = false;
     for (int o = 1; o <= g.model.PieceState[p][OrientationCount] && !found; ++o) {
       if (ShapeCells(g, p, o, anchor) == cells[p]) {
-        PlacePieceUnchecked(g, p, o, anchor);
+        PlacePieceUnchecked(g.model, p, o, anchor);
         found = g.model.PieceState[p][Orientation] == o;
       }
     }

@@ -46,7 +46,7 @@ TEST_P(WholeGamesSlow, SameCountersSolutionsAndScreen) {
     if (c.crossRow != 0) {
       g.model.CrossRow = static_cast<int16_t>(c.crossRow);
       g.model.CrossCol = static_cast<int16_t>(c.crossCol);
-      ResetBoard(g);
+      ResetBoard(g.model);
     }
     g.search.ShowLevel = static_cast<int16_t>(c.showLevel);
     g.model.NextLevel = 1;

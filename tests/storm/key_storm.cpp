@@ -72,7 +72,7 @@ void FillBoardBySearch(Program& g) {
   g.model.CommandCode = 0;
   g.search.ShowLevel = showLevel;
   if (g.search.SolutionCount >= 1) {
-    LoadSolution(g, 1);
+    LoadSolution(g.model, g.store, 1);
     ++con.Coverage().expertBoardsFilled;
   }
 }

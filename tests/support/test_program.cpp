@@ -39,7 +39,7 @@ void TestProgram::StartAs(int game) {
   p.model.PieceCount = 12;
   p.search.ShowLevel = 1;
   p.model.HandSolved = 0;
-  InitPalette(p);
+  InitPalette(p.model);
   SetupGame(p, game);
 }
 

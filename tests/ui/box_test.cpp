@@ -25,7 +25,7 @@ TEST(DrawBox, FramesTheContentAreaWithAMarginColumnOnEachSide) {
   TestProgram t;
   PaintBackdrop(t.screen);
   t.screen.Color(11, 1);
-  DrawBox(*t.g, 10, 14, 4, 6);  // content 5 columns, 3 rows
+  DrawBox(t.g->scr, 10, 14, 4, 6);  // content 5 columns, 3 rows
   EXPECT_EQ(t.Area(3, 8, 7, 16), (std::vector<std::string>{
                                       "┌───────┐",
                                       "│       │",
@@ -49,7 +49,7 @@ TEST(DrawBox, FramesTheContentAreaWithAMarginColumnOnEachSide) {
 
 TEST(DrawBox, TheWidestBoxFillsTheScreenFromColumn1To80) {
   TestProgram t;
-  DrawBox(*t.g, 3, 78, 2, 2);
+  DrawBox(t.g->scr, 3, 78, 2, 2);
   EXPECT_EQ(t.Rows(1, 4), (std::vector<std::string>{
                               Line("┌", "─", 78, "┐"),
                               Line("│", " ", 78, "│"),
@@ -66,14 +66,14 @@ TEST(DrawBox, ColumnsThatWouldLeaveTheScreenDrawNothing) {
     TestProgram t;
     PaintBackdrop(t.screen);
     const auto before = Shot(t.con);
-    DrawBox(*t.g, c.left, c.right, 5, 8);
+    DrawBox(t.g->scr, c.left, c.right, 5, 8);
     EXPECT_EQ(Shot(t.con), before) << c.left << ".." << c.right;
   }
 }
 
 TEST(DrawBox, WithoutContentRowsTheTwoLinesMeet) {
   TestProgram t;
-  DrawBox(*t.g, 10, 12, 5, 4);
+  DrawBox(t.g->scr, 10, 12, 5, 4);
   EXPECT_EQ(t.Area(3, 8, 6, 14), (std::vector<std::string>{
                                      "       ",
                                      "┌─────┐",
@@ -85,7 +85,7 @@ TEST(DrawBox, WithoutContentRowsTheTwoLinesMeet) {
 TEST(PrintPrintable, ControlCharactersTakeNoColumn) {
   TestProgram t;
   t.screen.Locate(3, 5);
-  PrintPrintable(*t.g, "ab\tc\rd\ne\x01" "f");
+  PrintPrintable(t.g->scr, "ab\tc\rd\ne\x01" "f");
   EXPECT_EQ(t.Area(3, 5, 4, 12), (std::vector<std::string>{"abcdef  ", "        "}));
   EXPECT_EQ(t.screen.CursorRow(), 3);
   EXPECT_EQ(t.screen.CursorCol(), 11);
@@ -94,7 +94,7 @@ TEST(PrintPrintable, ControlCharactersTakeNoColumn) {
 TEST(PrintPrintable, HighCodePage437CharactersArePrinted) {
   TestProgram t;
   t.screen.Locate(2, 1);
-  PrintPrintable(*t.g, "\x82\xdb");
+  PrintPrintable(t.g->scr, "\x82\xdb");
   EXPECT_EQ(t.Area(2, 1, 2, 3), (std::vector<std::string>{"é█ "}));
 }
 
@@ -102,35 +102,35 @@ TEST(ScreenPages, EveryRestoreShowsTheScreenAsItWasAtTheSave) {
   TestProgram t;
   PaintBackdrop(t.screen);
   const auto saved = Shot(t.con);
-  SaveScreen(*t.g);
+  SaveScreen(t.g->scr);
   t.screen.Color(14, 4);
-  DrawBox(*t.g, 5, 70, 3, 20);
+  DrawBox(t.g->scr, 5, 70, 3, 20);
   ASSERT_NE(Shot(t.con), saved);
-  RestoreScreen(*t.g);
+  RestoreScreen(t.g->scr);
   EXPECT_EQ(Shot(t.con), saved);
   t.screen.Clear();
-  RestoreScreen(*t.g);
+  RestoreScreen(t.g->scr);
   EXPECT_EQ(Shot(t.con), saved);
 }
 
 TEST(ScreenPages, ASaveReplacesTheEarlierOne) {
   TestProgram t;
   PaintBackdrop(t.screen);
-  SaveScreen(*t.g);
+  SaveScreen(t.g->scr);
   t.screen.Color(7, 0);
   t.screen.Clear();
   t.screen.Print("second");
   const auto second = Shot(t.con);
-  SaveScreen(*t.g);
+  SaveScreen(t.g->scr);
   PaintBackdrop(t.screen);
-  RestoreScreen(*t.g);
+  RestoreScreen(t.g->scr);
   EXPECT_EQ(Shot(t.con), second);
 }
 
 TEST(ScreenPages, RestoreBeforeAnySaveShowsABlankScreen) {
   TestProgram t;
   PaintBackdrop(t.screen);
-  RestoreScreen(*t.g);
+  RestoreScreen(t.g->scr);
   for (int r = 1; r <= Screen::Rows; ++r) {
     for (int c = 1; c <= Screen::Cols; ++c) {
       ASSERT_EQ(t.screen.At(r, c), (Screen::Cell{' ', 7, 0})) << r << "," << c;

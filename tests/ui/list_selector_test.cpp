@@ -363,7 +363,7 @@ TEST(ListSelector, TheHonorListIsNeitherSavedNorRestored) {
   int16_t selection = 3;
   PaintBackdrop(t.screen);
   const auto saved = Shot(t.con);
-  SaveScreen(g);  // an earlier snapshot must survive the list
+  SaveScreen(g.scr);  // an earlier snapshot must survive the list
   t.screen.Clear();
   t.con.Script("Down Enter");
   ListSelector(g, g.expert.HonorLines, 5, 26, 28, 10, count, 0, selection, 0);
@@ -371,7 +371,7 @@ TEST(ListSelector, TheHonorListIsNeitherSavedNorRestored) {
   EXPECT_EQ(Cells(t.screen, 5, 26, 16), " Table of Honor ");
   EXPECT_EQ(Cells(t.screen, 9, 26, 9), " player 4");
   EXPECT_EQ(t.con.BackMap()[8].substr(25, 29), std::string(29, '9'));
-  RestoreScreen(g);
+  RestoreScreen(g.scr);
   EXPECT_EQ(Shot(t.con), saved);
 }
 
