@@ -13,16 +13,16 @@ constexpr int GridCells = static_cast<int>(std::tuple_size_v<decltype(PuzzleMode
 constexpr int HistorySlots = static_cast<int>(std::tuple_size_v<decltype(PuzzleModel::LevelCell)>);
 
 // Cells outside the grid's storage count as walls.
-bool IsWall(const Program& g, int c) {
-  return c < 0 || c >= GridCells || g.model.BoardGrid[c] == WallCell;
+bool IsWall(const PuzzleModel& m, int c) {
+  return c < 0 || c >= GridCells || m.BoardGrid[c] == WallCell;
 }
 
 // A cell of the board's playable rows and columns that is not a wall.
-bool IsPlayableCell(const Program& g, int c) {
-  const int w = g.model.BoardWidth;
-  if (w <= 0 || c < w + 1 || c > w * (g.model.BoardHeight + 1) - 2) return false;
+bool IsPlayableCell(const PuzzleModel& m, int c) {
+  const int w = m.BoardWidth;
+  if (w <= 0 || c < w + 1 || c > w * (m.BoardHeight + 1) - 2) return false;
   const int column = c % w;
-  return column >= 1 && column <= w - 2 && !IsWall(g, c);
+  return column >= 1 && column <= w - 2 && !IsWall(m, c);
 }
 
 // Walks from `c` with `wrap` and `slide` until a cell that is not a wall.
@@ -30,11 +30,11 @@ bool IsPlayableCell(const Program& g, int c) {
 // before the bound; the bound only keeps a broken grid from hanging the
 // editor (the cursor then stays where it was).
 template <typename Wrap>
-void SlideTo(Program& g, int c, int slide, Wrap wrap) {
+void SlideTo(PuzzleModel& m, int c, int slide, Wrap wrap) {
   for (int steps = 0; steps <= 2 * GridCells; ++steps) {
     c = wrap(c);
-    if (!IsWall(g, c)) {
-      g.model.CursorCell = static_cast<int16_t>(c);
+    if (!IsWall(m, c)) {
+      m.CursorCell = static_cast<int16_t>(c);
       return;
     }
     c += slide;
@@ -43,24 +43,24 @@ void SlideTo(Program& g, int c, int slide, Wrap wrap) {
 
 }  // namespace
 
-void CursorUp(Program& g) {
-  const int w = g.model.BoardWidth, h = g.model.BoardHeight;
-  SlideTo(g, g.model.CursorCell - w, -1, [w, h](int c) { return c < w ? c + w * h : c; });
+void CursorUp(PuzzleModel& m) {
+  const int w = m.BoardWidth, h = m.BoardHeight;
+  SlideTo(m, m.CursorCell - w, -1, [w, h](int c) { return c < w ? c + w * h : c; });
 }
 
-void CursorDown(Program& g) {
-  const int w = g.model.BoardWidth, h = g.model.BoardHeight;
-  SlideTo(g, g.model.CursorCell + w, +1, [w, h](int c) { return c > w * h + w - 1 ? c - w * h : c; });
+void CursorDown(PuzzleModel& m) {
+  const int w = m.BoardWidth, h = m.BoardHeight;
+  SlideTo(m, m.CursorCell + w, +1, [w, h](int c) { return c > w * h + w - 1 ? c - w * h : c; });
 }
 
-void CursorLeft(Program& g) {
-  const int w = g.model.BoardWidth;
-  SlideTo(g, g.model.CursorCell - 1, -1, [w](int c) { return c % w == 0 ? c + w - 2 : c; });
+void CursorLeft(PuzzleModel& m) {
+  const int w = m.BoardWidth;
+  SlideTo(m, m.CursorCell - 1, -1, [w](int c) { return c % w == 0 ? c + w - 2 : c; });
 }
 
-void CursorRight(Program& g) {
-  const int w = g.model.BoardWidth;
-  SlideTo(g, g.model.CursorCell + 1, +1, [w](int c) { return c % w == w - 1 ? c - w + 2 : c; });
+void CursorRight(PuzzleModel& m) {
+  const int w = m.BoardWidth;
+  SlideTo(m, m.CursorCell + 1, +1, [w](int c) { return c % w == w - 1 ? c - w + 2 : c; });
 }
 
 // Home walks back through the anchors of the placements (LevelCell): the
@@ -87,7 +87,7 @@ void CursorHome(Session& s) {
   }
   i = std::clamp(g.model.NextLevel - s.HistoryStep, 0, HistorySlots - 1);
   const int target = g.model.LevelCell[i > 0 ? i : 1];
-  if (IsPlayableCell(g, target)) g.model.CursorCell = static_cast<int16_t>(target);
+  if (IsPlayableCell(g.model, target)) g.model.CursorCell = static_cast<int16_t>(target);
 }
 
 // End: the first empty cell in reading order, or the last playable cell of

@@ -50,11 +50,11 @@ bool WaitForKey(Session& s, std::string& key) {
   }
 }
 
-void TakeOff(Program& g, int p) {
-  if (g.model.ShapeSteps < 5) {
-    RemovePiece(g.model, p);
+void TakeOff(PuzzleModel& m, int p) {
+  if (m.ShapeSteps < 5) {
+    RemovePiece(m, p);
   } else {
-    RemovePieceWithHole(g.model, p);
+    RemovePieceWithHole(m, p);
   }
 }
 
@@ -64,13 +64,13 @@ int RoundHalfEven(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 // The first free cell from the top left; on a board without one, the cell
 // in the middle of the grid.
-void PlaceStartingCursor(Program& g) {
-  const int last = g.model.BoardHeight * g.model.BoardWidth;
-  g.model.CursorCell = static_cast<int16_t>(g.model.BoardWidth + 1);
-  while (g.model.BoardGrid[g.model.CursorCell] != EmptyCell) {
-    ++g.model.CursorCell;
-    if (g.model.CursorCell > last) {
-      g.model.CursorCell = static_cast<int16_t>(RoundHalfEven(last / 2.0));
+void PlaceStartingCursor(PuzzleModel& m) {
+  const int last = m.BoardHeight * m.BoardWidth;
+  m.CursorCell = static_cast<int16_t>(m.BoardWidth + 1);
+  while (m.BoardGrid[m.CursorCell] != EmptyCell) {
+    ++m.CursorCell;
+    if (m.CursorCell > last) {
+      m.CursorCell = static_cast<int16_t>(RoundHalfEven(last / 2.0));
       break;
     }
   }
@@ -95,7 +95,7 @@ void DeleteKey(Session& s) {
   s.CurrentPiece = isPiece ? v : 0;
   if (!isPiece) return;
   DrawPieceAt(g.scr, g.model, v, g.model.PieceState[v][Orientation], s.row, s.col, g.model.PieceState[v][Anchor], 0);
-  TakeOff(g, v);
+  TakeOff(g.model, v);
   --g.model.NextLevel;
   DrawPieceTray(g.scr, g.model);
   DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
@@ -177,10 +177,10 @@ Flow EnterKey(Session& s) {
 Flow ExtendedKey(Session& s, char scan) {
   Program& g = s.g;
   switch (scan) {
-    case 'H': CursorUp(g); break;
-    case 'P': CursorDown(g); break;
-    case 'K': CursorLeft(g); break;
-    case 'M': CursorRight(g); break;
+    case 'H': CursorUp(g.model); break;
+    case 'P': CursorDown(g.model); break;
+    case 'K': CursorLeft(g.model); break;
+    case 'M': CursorRight(g.model); break;
     case 'I': PageSolution(s, true); break;
     case 'Q': PageSolution(s, false); break;
     case 'S': DeleteKey(s); break;
@@ -229,7 +229,7 @@ void EditBoard(Program& g, int row, int col) {
 
   g.model.LevelCell[0] = static_cast<int16_t>(g.model.BoardWidth + 1);
   g.model.CommandCode = 0;
-  editor::PlaceStartingCursor(g);
+  editor::PlaceStartingCursor(g.model);
   if (g.search.SolutionCount < 1) g.search.SolutionCount = 1;
   g.search.SolutionIndex = -1;
   g.scr.SetCursor(0);

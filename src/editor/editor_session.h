@@ -40,10 +40,10 @@ bool IsPieceLetter(const std::string& key);
 Flow PieceKey(Session& s, const std::string& key);
 
 // Cursor keys (cursor_keys.cpp).
-void CursorUp(Program& g);
-void CursorDown(Program& g);
-void CursorLeft(Program& g);
-void CursorRight(Program& g);
+void CursorUp(PuzzleModel& m);
+void CursorDown(PuzzleModel& m);
+void CursorLeft(PuzzleModel& m);
+void CursorRight(PuzzleModel& m);
 void CursorHome(Session& s);
 void CursorEnd(Session& s);
 
@@ -51,6 +51,6 @@ void CursorEnd(Session& s);
 Flow HintKey(Session& s);
 
 // Takes piece p off the board, with the vartel A's enclosed cell.
-void TakeOff(Program& g, int p);
+void TakeOff(PuzzleModel& m, int p);
 
 }  // namespace lumora::editor

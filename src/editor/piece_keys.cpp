@@ -17,21 +17,21 @@ namespace {
 
 constexpr std::string_view PieceLetters = "EFILNPTVWXYZUSRBMA";
 
-bool OnBoard(const Program& g, int p) { return g.model.PieceState[p][Orientation] != 0; }
+bool OnBoard(const PuzzleModel& m, int p) { return m.PieceState[p][Orientation] != 0; }
 
-int UnderCursor(const Program& g) { return g.model.BoardGrid[g.model.CursorCell]; }
+int UnderCursor(const PuzzleModel& m) { return m.BoardGrid[m.CursorCell]; }
 
-bool IsPiece(const Program& g, int v) { return v >= 1 && v <= g.model.PieceCount; }
+bool IsPiece(const PuzzleModel& m, int v) { return v >= 1 && v <= m.PieceCount; }
 
-bool OffBoardOrUnderCursor(const Program& g, int p) {
-  return !OnBoard(g, p) || UnderCursor(g) == p;
+bool OffBoardOrUnderCursor(const PuzzleModel& m, int p) {
+  return !OnBoard(m, p) || UnderCursor(m) == p;
 }
 
 // A letter shared by two pieces of the same shape reaches the twin once the
 // first one lies elsewhere on the board.
-std::string Twin(const Program& g, const std::string& key, int first, int twin,
+std::string Twin(const PuzzleModel& m, const std::string& key, int first, int twin,
                  const char* twinLetter) {
-  if (OnBoard(g, first) && UnderCursor(g) != first && OffBoardOrUnderCursor(g, twin)) {
+  if (OnBoard(m, first) && UnderCursor(m) != first && OffBoardOrUnderCursor(m, twin)) {
     return twinLetter;
   }
   return key;
@@ -39,19 +39,19 @@ std::string Twin(const Program& g, const std::string& key, int first, int twin,
 
 // Letters that stand for another piece. The fourteen-piece set numbers its
 // pieces 5 T, 6 F, 7 N, 8 U, 10 E, 11 M, 12 W, 13 Y, 14 I.
-std::string AliasKey(const Program& g, const std::string& key) {
-  if (g.model.PieceCount != 14) return key == "E" ? "U" : key;
+std::string AliasKey(const PuzzleModel& m, const std::string& key) {
+  if (m.PieceCount != 14) return key == "E" ? "U" : key;
   if (key == "P") return "B";
   if (key == "V") return "R";
   if (key == "W") {
-    if (!OnBoard(g, 12) || UnderCursor(g) == 12) return key;
-    if (OffBoardOrUnderCursor(g, 11)) return "M";
-    if (OffBoardOrUnderCursor(g, 10)) return "E";
+    if (!OnBoard(m, 12) || UnderCursor(m) == 12) return key;
+    if (OffBoardOrUnderCursor(m, 11)) return "M";
+    if (OffBoardOrUnderCursor(m, 10)) return "E";
     return key;
   }
-  if (key == "I") return Twin(g, key, 14, 13, "Y");
-  if (key == "F") return Twin(g, key, 6, 5, "T");
-  if (key == "U") return Twin(g, key, 8, 7, "N");
+  if (key == "I") return Twin(m, key, 14, 13, "Y");
+  if (key == "F") return Twin(m, key, 6, 5, "T");
+  if (key == "U") return Twin(m, key, 8, 7, "N");
   return key;
 }
 
@@ -69,16 +69,16 @@ void Lift(Session& s, int p) {
   const int o = g.model.PieceState[p][Orientation];
   const int a = g.model.PieceState[p][Anchor];
   DrawPieceAt(g.scr, g.model, p, o, s.row, s.col, a, 0);
-  TakeOff(g, p);
+  TakeOff(g.model, p);
   DrawEnclosedCell(s, p, o, a);
   --g.model.NextLevel;
 }
 
-void RecordPlacement(Program& g, int anchor) {
-  if (g.model.NextLevel >= 0 && g.model.NextLevel < static_cast<int>(g.model.LevelCell.size())) {
-    g.model.LevelCell[g.model.NextLevel] = static_cast<int16_t>(anchor);
+void RecordPlacement(PuzzleModel& m, int anchor) {
+  if (m.NextLevel >= 0 && m.NextLevel < static_cast<int>(m.LevelCell.size())) {
+    m.LevelCell[m.NextLevel] = static_cast<int16_t>(anchor);
   }
-  ++g.model.NextLevel;
+  ++m.NextLevel;
 }
 
 // Points for a placement that stands, by the number of pieces now on the
@@ -116,10 +116,10 @@ void PayPlacementPoints(Session& s) {
 
 // The vartel A moves up a row at a time (11 cells on its 9x9 board); from
 // the cells around the bottom right it jumps to cell 73.
-void MoveCursorForA(Program& g) {
+void MoveCursorForA(PuzzleModel& m) {
   static constexpr std::array<int, 11> JumpCells = {74, 75, 84, 85, 86, 95, 96, 97, 106, 107, 108};
-  const bool jump = std::find(JumpCells.begin(), JumpCells.end(), g.model.CursorCell) != JumpCells.end();
-  g.model.CursorCell = static_cast<int16_t>(jump ? 73 : g.model.CursorCell - 11);
+  const bool jump = std::find(JumpCells.begin(), JumpCells.end(), m.CursorCell) != JumpCells.end();
+  m.CursorCell = static_cast<int16_t>(jump ? 73 : m.CursorCell - 11);
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ bool IsPieceLetter(const std::string& key) {
 
 Flow PieceKey(Session& s, const std::string& pressed) {
   Program& g = s.g;
-  const std::string letter = AliasKey(g, pressed);
+  const std::string letter = AliasKey(g.model, pressed);
   for (int i = 1; i <= g.model.PieceCount; ++i) {
     if (g.model.PieceLetter[i] == letter) {
       s.CurrentPiece = i;
@@ -142,12 +142,12 @@ Flow PieceKey(Session& s, const std::string& pressed) {
   // The piece under the cursor comes off first; when it is the piece named,
   // the turning goes on from its orientation.
   int start = 1;
-  const int v = UnderCursor(g);
-  if (IsPiece(g, v)) {
+  const int v = UnderCursor(g.model);
+  if (IsPiece(g.model, v)) {
     start = v == p ? g.model.PieceState[p][Orientation] : 1;
     Lift(s, v);
   }
-  if (OnBoard(g, p)) Lift(s, p);
+  if (OnBoard(g.model, p)) Lift(s, p);
 
   int anchor = g.model.CursorCell;
   const int n = g.model.PieceState[p][OrientationCount];
@@ -156,8 +156,8 @@ Flow PieceKey(Session& s, const std::string& pressed) {
     for (int k = start; k <= start + n - 1; ++k) {
       const int o = k % n + 1;
       PlacePieceAtCursor(g.model, p, o, anchor);
-      if (!OnBoard(g, p)) continue;
-      RecordPlacement(g, anchor);
+      if (!OnBoard(g.model, p)) continue;
+      RecordPlacement(g.model, anchor);
       DrawPieceTray(g.scr, g.model);
       DrawPieceAt(g.scr, g.model, p, o, s.row, s.col, anchor, p);
       DrawEnclosedCell(s, p, o, anchor);
@@ -165,7 +165,7 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       std::string next;
       if (!WaitForKey(s, next)) return Flow::Return;
       if (next == letter) {  // the same letter again: turn
-        TakeOff(g, p);
+        TakeOff(g.model, p);
         DrawPieceAt(g.scr, g.model, p, o, s.row, s.col, anchor, 0);
         DrawEnclosedCell(s, p, o, anchor);
         --g.model.NextLevel;
@@ -177,7 +177,7 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       return Flow::Continue;
     }
     if (g.model.PieceLetter[p] == "A" && g.model.CursorCell > 22) {
-      MoveCursorForA(g);
+      MoveCursorForA(g.model);
       anchor = g.model.CursorCell;
     } else {
       --anchor;

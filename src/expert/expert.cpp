@@ -58,15 +58,18 @@ int DrawNextBoard(Program& g) {
 
 }  // namespace
 
-void ExpertDriver::StartClock(Program& g) { g.expert.ClockThread = std::thread(ExpertClock, std::ref(g)); }
+void ExpertDriver::StartClock(Program& g) {
+  g.expert.ClockThread =
+      std::thread(ExpertClock, std::ref(g.expert.TimeLeft), std::ref(g.expert.ClockSync));
+}
 
 void ExpertDriver::PlayBoard(Program& g, int row, int col) { EditBoard(g, row, col); }
 
-void ExpertClock(Program& g) {
-  std::unique_lock<std::mutex> lock(g.expert.ClockMutex);
-  while (g.expert.TimeLeft.load() >= 0) {
-    if (g.expert.ClockWake.wait_for(lock, std::chrono::seconds(1), [&] { return g.expert.ClockStop; })) return;
-    g.expert.TimeLeft.fetch_sub(1);
+void ExpertClock(std::atomic<int16_t>& timeLeft, ClockSignal& signal) {
+  std::unique_lock<std::mutex> lock(signal.Mutex);
+  while (timeLeft.load() >= 0) {
+    if (signal.Wake.wait_for(lock, std::chrono::seconds(1), [&] { return signal.Stop; })) return;
+    timeLeft.fetch_sub(1);
   }
 }
 

@@ -11,7 +11,7 @@ namespace lumora {
 class ExpertDriver {
  public:
   virtual ~ExpertDriver() = default;
-  // Starts counting TimeLeft down; Program::StopClock stops it.
+  // Starts counting TimeLeft down; ExpertData::StopClock stops it.
   virtual void StartClock(Program& g);
   // Plays the board that is set up, drawn from row, col, until it is
   // complete or the game is left.
@@ -19,7 +19,9 @@ class ExpertDriver {
 };
 
 void PlayExpertGame(Program& g);
-void ExpertClock(Program& g);
+// The clock thread: counts timeLeft down once a second until it falls below
+// zero or the signal says stop.
+void ExpertClock(std::atomic<int16_t>& timeLeft, ClockSignal& signal);
 void DrawClockPanel(Program& g);
 void ShowClock(Program& g);
 void ExpertEndDialog(Program& g);

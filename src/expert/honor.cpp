@@ -82,9 +82,9 @@ std::string LoadTableText() {
 
 }  // namespace
 
-std::string ScrambleHonor(Program& g, const std::string& plain) {
-  g.con.Sleep(10);
-  const int key = static_cast<int>(g.con.Random() * 16);
+std::string ScrambleHonor(Console& con, const std::string& plain) {
+  con.Sleep(10);
+  const int key = static_cast<int>(con.Random() * 16);
   std::string out(1, static_cast<char>(key));
   for (size_t p = 1; p <= plain.size(); ++p) {
     const int b = static_cast<unsigned char>(plain[p - 1]);
@@ -191,7 +191,7 @@ void TableOfHonor(Program& g) {
   // The whole table replaces the file at once: a failed save never leaves
   // a damaged table behind. A link named "thonor" is refused, never
   // written through.
-  if (WriteWholeFile(HonorFileName, ScrambleHonor(g, table), Links::Refuse) != 0) {
+  if (WriteWholeFile(HonorFileName, ScrambleHonor(g.con, table), Links::Refuse) != 0) {
     g.dialog.TextLines[0] = "Error in saving points, exciting! ";
     PromptDialog(g, 14, 28, 40, 1, 1, 0, 1, 1, 13, 7, 15);
   }

@@ -8,7 +8,7 @@
 namespace lumora {
 
 void TableOfHonor(Program& g);
-std::string ScrambleHonor(Program& g, const std::string& plain);
+std::string ScrambleHonor(Console& con, const std::string& plain);
 std::string UnscrambleHonor(const std::string& scrambled);
 
 }  // namespace lumora

@@ -164,11 +164,19 @@ struct DialogData {
   std::string SaveFileName;
 };
 
+// How the game stops the Expert clock's thread: the thread sleeps on Wake
+// between ticks and ends once Stop is set under Mutex.
+struct ClockSignal {
+  std::mutex Mutex;
+  std::condition_variable Wake;
+  bool Stop = false;
+};
+
 // The Expert game and the Table of Honor.
 struct ExpertData {
   int16_t ExpertState = 0;
-  // Shared with the clock thread; every change is one atomic
-  // read-modify-write.
+  // Counted down by the clock thread, which shares nothing else with the
+  // game but ClockSync; every change is one atomic read-modify-write.
   std::atomic<int16_t> TimeLeft{0};
   int16_t ClockRow = 0;
   int16_t ClockCol = 0;
@@ -176,9 +184,7 @@ struct ExpertData {
   std::array<std::string, 21> HonorLines{};
   std::string DroppedEntry;
   std::thread ClockThread;
-  std::mutex ClockMutex;
-  std::condition_variable ClockWake;
-  bool ClockStop = false;
+  ClockSignal ClockSync;
 
   ExpertData() = default;
   ExpertData(const ExpertData&) = delete;
@@ -189,12 +195,12 @@ struct ExpertData {
   void StopClock() {
     if (!ClockThread.joinable()) return;
     {
-      std::lock_guard<std::mutex> lock(ClockMutex);
-      ClockStop = true;
+      std::lock_guard<std::mutex> lock(ClockSync.Mutex);
+      ClockSync.Stop = true;
     }
-    ClockWake.notify_all();
+    ClockSync.Wake.notify_all();
     ClockThread.join();
-    ClockStop = false;
+    ClockSync.Stop = false;
   }
 };
 

@@ -35,9 +35,9 @@ class KeptState {
   const int16_t command_;
 };
 
-int FirstEmptyCell(const Program& g) {
-  for (int c = g.model.BoardWidth + 1; c <= g.model.LastCell; ++c) {
-    if (g.model.BoardGrid[c] == EmptyCell) return c;
+int FirstEmptyCell(const PuzzleModel& m) {
+  for (int c = m.BoardWidth + 1; c <= m.LastCell; ++c) {
+    if (m.BoardGrid[c] == EmptyCell) return c;
   }
   return -1;
 }
@@ -46,7 +46,7 @@ int FirstEmptyCell(const Program& g) {
 
 Hint FindHint(Program& g) {
   Hint hint;
-  const int first = FirstEmptyCell(g);
+  const int first = FirstEmptyCell(g.model);
   if (first < 0 || g.model.NextLevel < 1) return hint;
   QuietSearch quiet;
   {

@@ -83,7 +83,7 @@ void CountAndShowMirrored(Program& g) {
 template <int N, Variant V, int Squares>
 LUMORA_ENGINE_CLONES void RunWith(Program& g, int level) {
   engine::Tables<N> tables;
-  if (!engine::BuildTables(g, tables)) {
+  if (!engine::BuildTables(g.model, tables)) {
     throw std::runtime_error("The search cannot run here: the board or its pieces do not fit its tables");
   }
   engine::Engine<N, V, Squares> search(g, tables);

@@ -54,11 +54,11 @@ bool PlanScans(const StepWalk& walk, const std::array<int16_t, 16>& steps, int w
   return true;
 }
 
-bool MakePlan(const Program& g, int p, int o, Plan& plan) {
-  const int width = g.model.BoardWidth;
-  const auto& steps = g.model.ShapeTable[g.model.PieceState[p][ShapeBase] + o];
+bool MakePlan(const PuzzleModel& m, int p, int o, Plan& plan) {
+  const int width = m.BoardWidth;
+  const auto& steps = m.ShapeTable[m.PieceState[p][ShapeBase] + o];
   StepWalk walk;
-  walk.last = g.model.ShapeSteps;
+  walk.last = m.ShapeSteps;
   int cell = 0;
   for (int j = 0; j <= walk.last; ++j) {
     cell += steps[j];
@@ -78,12 +78,12 @@ bool MakePlan(const Program& g, int p, int o, Plan& plan) {
   }
   for (int k = 0; k < 2; ++k) plan.rowPairs[k] = plan.rowBits[2 * k] | uint64_t{plan.rowBits[2 * k + 1]} << 32;
   plan.rowPairs[2] = plan.rowBits[4];
-  if (g.model.ShapeSteps <= 5) {
+  if (m.ShapeSteps <= 5) {
     plan.scanShift.fill(UnusedScanShift);
     if (!PlanScans(walk, steps, width, plan)) return false;
   }
-  if (p == 1 && g.model.ShapeSteps > 5) {
-    const int step = steps[g.model.ShapeSteps + 1];
+  if (p == 1 && m.ShapeSteps > 5) {
+    const int step = steps[m.ShapeSteps + 1];
     const int hole = walk.offset[walk.last] + step;
     int dr = 0;
     int dc = 0;
@@ -99,26 +99,26 @@ bool MakePlan(const Program& g, int p, int o, Plan& plan) {
 
 }  // namespace
 
-int OrientationTotal(const Program& g) {
+int OrientationTotal(const PuzzleModel& m) {
   int total = 0;
-  for (int p = 1; p <= g.model.PieceCount && p < 16; ++p) total += g.model.PieceState[p][OrientationCount];
+  for (int p = 1; p <= m.PieceCount && p < 16; ++p) total += m.PieceState[p][OrientationCount];
   return total;
 }
 
 template <int N>
-bool BuildTables(const Program& g, Tables<N>& t) {
-  if (g.model.PieceCount < 1 || g.model.PieceCount > 14 || g.model.BoardWidth < WindowColumns ||
-      g.model.BoardWidth > MaxBoardWidth || g.model.BoardHeight + 2 + WindowRows > MaxGridRows ||
-      g.model.ShapeSteps < 0 || g.model.ShapeSteps + 1 > MaxSquares) {
+bool BuildTables(const PuzzleModel& m, Tables<N>& t) {
+  if (m.PieceCount < 1 || m.PieceCount > 14 || m.BoardWidth < WindowColumns ||
+      m.BoardWidth > MaxBoardWidth || m.BoardHeight + 2 + WindowRows > MaxGridRows ||
+      m.ShapeSteps < 0 || m.ShapeSteps + 1 > MaxSquares) {
     return false;
   }
   t.count = 0;
   for (auto& m : t.pieceMask) m = Mask<N>{};
-  for (int p = 1; p <= g.model.PieceCount; ++p) {
-    const auto& piece = g.model.PieceState[p];
+  for (int p = 1; p <= m.PieceCount; ++p) {
+    const auto& piece = m.PieceState[p];
     if (piece[ShapeBase] < 0 || piece[ShapeBase] + piece[OrientationCount] > 270) return false;
     for (int o = 1; o <= piece[OrientationCount]; ++o) {
-      if (t.count == 64 * N || !MakePlan(g, p, o, t.plans[t.count])) return false;
+      if (t.count == 64 * N || !MakePlan(m, p, o, t.plans[t.count])) return false;
       t.pieceMask[p].Set(t.count);
       ++t.count;
     }
@@ -145,10 +145,10 @@ bool BuildTables(const Program& g, Tables<N>& t) {
   }
 
   t.mirrorTried = Mask<N>::All();
-  if (MirrorPiece <= g.model.PieceCount) {
+  if (MirrorPiece <= m.PieceCount) {
     int b = 0;
-    for (int p = 1; p < MirrorPiece; ++p) b += g.model.PieceState[p][OrientationCount];
-    for (int o = 1; o <= g.model.PieceState[MirrorPiece][OrientationCount]; ++o, ++b) {
+    for (int p = 1; p < MirrorPiece; ++p) b += m.PieceState[p][OrientationCount];
+    for (int o = 1; o <= m.PieceState[MirrorPiece][OrientationCount]; ++o, ++b) {
       if (!MirrorOrientationTried(o)) t.mirrorTried.w[b >> 6] &= ~(uint64_t{1} << (b & 63));
     }
   }
@@ -172,7 +172,7 @@ bool BuildTables(const Program& g, Tables<N>& t) {
   return true;
 }
 
-template bool BuildTables<1>(const Program& g, Tables<1>& t);
-template bool BuildTables<2>(const Program& g, Tables<2>& t);
+template bool BuildTables<1>(const PuzzleModel& m, Tables<1>& t);
+template bool BuildTables<2>(const PuzzleModel& m, Tables<2>& t);
 
 }  // namespace lumora::engine

@@ -144,11 +144,11 @@ inline int TwinIndex(uint32_t off) {
 }
 
 // Orientations of the loaded set.
-int OrientationTotal(const Program& g);
+int OrientationTotal(const PuzzleModel& m);
 
 // Fills the tables for the loaded set at the current width; false when the
 // set lies outside the limits above.
 template <int N>
-bool BuildTables(const Program& g, Tables<N>& t);
+bool BuildTables(const PuzzleModel& m, Tables<N>& t);
 
 }  // namespace lumora::engine

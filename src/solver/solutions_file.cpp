@@ -24,12 +24,12 @@ constexpr unsigned char JoinGlyph[16] = {
 
 // Appends the drawing of the board on the grid to lines 1..BoardWidth-1:
 // the board turned a quarter turn clockwise, its left edge on top.
-void AppendBoardDrawing(const Program& g, std::vector<std::string>& lines) {
-  const int w = g.model.BoardWidth;
-  auto cell = [&](int r, int x) { return g.model.BoardGrid[r * w + x]; };
+void AppendBoardDrawing(const PuzzleModel& m, std::vector<std::string>& lines) {
+  const int w = m.BoardWidth;
+  auto cell = [&](int r, int x) { return m.BoardGrid[r * w + x]; };
   for (int x = 0; x <= w - 2; ++x) {
     std::string& line = lines[x + 1];
-    for (int r = g.model.BoardHeight + 1; r >= 1; --r) {
+    for (int r = m.BoardHeight + 1; r >= 1; --r) {
       const int a = cell(r, x), b = cell(r, x + 1), c = cell(r - 1, x), d = cell(r - 1, x + 1);
       const int arms = (a != b ? 1 : 0) | (c != d ? 2 : 0) | (a != c ? 4 : 0) | (b != d ? 8 : 0);
       line += static_cast<char>(a != b ? 196 : 32);
@@ -121,7 +121,7 @@ void WriteSolutionsFile(Program& g) {
       LoadSolution(g.model, g.store, s);
       DrawBoard(g.scr, g.model, g.drawn, g.model.PlayRow, g.model.PlayCol);
       g.con.Refresh();
-      AppendBoardDrawing(g, lines);
+      AppendBoardDrawing(g.model, lines);
     }
     for (int k = 1; k <= g.model.BoardWidth - 1; ++k) {
       // Without the two leading blanks and the first board's first

@@ -287,7 +287,8 @@ TEST(ExpertClockThread, CountsDownOnItsOwnStopsWhenToldAndStartsAgain) {
   for (int round = 1; round <= 2; ++round) {
     SCOPED_TRACE(round);
     const int16_t start = g.expert.TimeLeft.load();
-    g.expert.ClockThread = std::thread(ExpertClock, std::ref(g));
+    g.expert.ClockThread =
+        std::thread(ExpertClock, std::ref(g.expert.TimeLeft), std::ref(g.expert.ClockSync));
     // The clock counts in real seconds: wait for one tick, with a deadline.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (g.expert.TimeLeft.load() == start && std::chrono::steady_clock::now() < deadline) {

@@ -133,7 +133,7 @@ TEST(HonorFileFaults, AScoreBeyondAnyRealOneCountsAsNone) {
     SCOPED_TRACE(score);
     std::string text = std::string("Huge.............") + score;
     for (int i = 0; i < 8; ++i) text += "Nobody...........      100";
-    { std::ofstream("thonor", std::ios::binary) << ScrambleHonor(*t.g, text); }
+    { std::ofstream("thonor", std::ios::binary) << ScrambleHonor(t.con, text); }
     t.g->model.Points = -2;
     t.con.Script("Enter");
     TableOfHonor(*t.g);
@@ -222,7 +222,7 @@ TEST(HonorFileFaults, AScoreTooLongForItsFieldCountsAsNone) {
     t.StartAs(2);
     std::string text = std::string("Big..............") + score;
     for (int i = 0; i < 8; ++i) text += "Nobody...........      100";
-    { std::ofstream("thonor", std::ios::binary) << ScrambleHonor(*t.g, text); }
+    { std::ofstream("thonor", std::ios::binary) << ScrambleHonor(t.con, text); }
     TopLineOfTheView(t);
     for (int line = 1; line <= 9; ++line) EXPECT_EQ(t.g->expert.HonorLines[line].size(), 26u) << line;
     t.g->model.Points = 50;

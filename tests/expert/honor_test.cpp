@@ -178,7 +178,7 @@ TEST(Scrambler, RoundTripsEveryCharacterBelowTheModulus) {
   for (int c = first; c < first + 234; ++c) plain += static_cast<char>(c);
   for (double r : {0.0, 0.3, 0.99}) {
     t.con.SetRandomValues({r});
-    const std::string scrambled = ScrambleHonor(*t.g, plain);
+    const std::string scrambled = ScrambleHonor(t.con, plain);
     ASSERT_EQ(scrambled.size(), plain.size() + 1);
     EXPECT_EQ(static_cast<unsigned char>(scrambled[0]), static_cast<int>(r * 16));
     EXPECT_EQ(UnscrambleHonor(scrambled), plain);
@@ -189,7 +189,7 @@ TEST(Scrambler, RoundTripsEveryCharacterBelowTheModulus) {
 TEST(Scrambler, AbcWithKeyZero) {
   TestProgram t;
   t.con.SetRandomValues({0.0});
-  EXPECT_EQ(ScrambleHonor(*t.g, "abc"), std::string("\0\x61\xC4\x2E", 4));
+  EXPECT_EQ(ScrambleHonor(t.con, "abc"), std::string("\0\x61\xC4\x2E", 4));
   EXPECT_EQ(UnscrambleHonor(std::string("\0\x61\xC4\x2E", 4)), "abc");
 }
 
