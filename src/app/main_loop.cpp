@@ -22,11 +22,11 @@ void WireSeams(Program& g) {
 }
 
 void StartUp(Program& g) {
-  g.dialog.ListItemColour = 6;
-  g.dialog.ListBackColour = 0;
-  g.dialog.ListFrameColour = 3;
-  g.dialog.ListTitleColour = 14;
-  g.dialog.ListHighlightBack = 9;
+  g.lists.ListItemColour = 6;
+  g.lists.ListBackColour = 0;
+  g.lists.ListFrameColour = 3;
+  g.lists.ListTitleColour = 14;
+  g.lists.ListHighlightBack = 9;
   g.scr.Color(0);
   g.scr.Clear();
   g.model.ShapeSteps = 4;

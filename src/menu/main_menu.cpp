@@ -62,9 +62,9 @@ void SlideShow(Program& g) {
 
 // The game list, drawn beside the main menu, which stays behind it.
 void GameList(Program& g, int16_t itemCount) {
-  const int chosen = g.dialog.MenuSelection;
+  const int chosen = g.lists.MenuSelection;
   int16_t backdrop = chosen;
-  ListSelector(g, std::span<std::string>(g.dialog.ListItems), chosen, 8, 20, 9, itemCount, 0, backdrop,
+  ListSelector(g, std::span<std::string>(g.lists.ListItems), chosen, 8, 20, 9, itemCount, 0, backdrop,
                -1);
   static constexpr std::string_view Boards[] = {
       " Choose the game board ", "", "6x10 squares", "5x12 squares", "4x15 squares", "3x20 squares",
@@ -74,14 +74,14 @@ void GameList(Program& g, int16_t itemCount) {
   for (float threshold : {1000.0f, 5000.0f, 20000.0f}) {
     if (g.model.Points > threshold) ++count;
   }
-  g.dialog.MenuSelection = 1;
+  g.lists.MenuSelection = 1;
   ListSelector(g, std::span<std::string>(g.dialog.TextLines), chosen - 3, 13, 24, 7, count, 1,
-               g.dialog.MenuSelection, -4);
-  g.dialog.MenuSelection = static_cast<int16_t>(std::abs(g.dialog.MenuSelection));
-  if (g.dialog.MenuSelection == 7) {
+               g.lists.MenuSelection, -4);
+  g.lists.MenuSelection = static_cast<int16_t>(std::abs(g.lists.MenuSelection));
+  if (g.lists.MenuSelection == 7) {
     PlayExpertGame(g);
-  } else if (g.dialog.MenuSelection >= 2 && g.dialog.MenuSelection <= 10) {
-    SetupGame(g, g.dialog.MenuSelection);
+  } else if (g.lists.MenuSelection >= 2 && g.lists.MenuSelection <= 10) {
+    SetupGame(g, g.lists.MenuSelection);
   }
   DrawPieceTray(g.scr, g.model);
   g.model.CommandCode = 200;
@@ -92,18 +92,18 @@ void GameList(Program& g, int16_t itemCount) {
 void MainMenu(Program& g) {
   int16_t itemCount = 0;
   for (std::string_view entry : MenuEntries) {
-    g.dialog.ListItems[itemCount + 1] = std::string(entry);
+    g.lists.ListItems[itemCount + 1] = std::string(entry);
     if (entry == "menuLoppu") break;
     ++itemCount;
   }
-  g.dialog.MenuSelection = 1;
-  ListSelector(g, std::span<std::string>(g.dialog.ListItems), 8, 8, 20, 9, itemCount, 0,
-               g.dialog.MenuSelection, -3);
-  g.dialog.MenuSelection = static_cast<int16_t>(std::abs(g.dialog.MenuSelection));
+  g.lists.MenuSelection = 1;
+  ListSelector(g, std::span<std::string>(g.lists.ListItems), 8, 8, 20, 9, itemCount, 0,
+               g.lists.MenuSelection, -3);
+  g.lists.MenuSelection = static_cast<int16_t>(std::abs(g.lists.MenuSelection));
 
   // The command goes by the entry's text, so the list's line commands can
   // never make the menu run another command than the one shown.
-  const std::string command = Lower(g.dialog.ListItems[g.dialog.MenuSelection]);
+  const std::string command = Lower(g.lists.ListItems[g.lists.MenuSelection]);
   if (command == "put pieces") {
     g.model.CommandCode = 100;
   } else if (command == "solve") {

@@ -58,13 +58,13 @@ void ShowWindow(List& l) {
 
 void DrawFrame(List& l) {
   Program& g = l.g;
-  g.scr.Color(g.dialog.ListFrameColour, g.dialog.ListBackColour);
+  g.scr.Color(g.lists.ListFrameColour, g.lists.ListBackColour);
   DrawBox(g.scr, l.col + 1, l.col + l.width - 1, l.row + 1, l.row + l.height);
-  g.scr.Color(g.dialog.ListTitleColour);
+  g.scr.Color(g.lists.ListTitleColour);
   g.scr.Locate(l.row, l.col);
   ui_detail::PrintCells(g.scr, ui_detail::Head(l.Entry(0), l.width));
   g.scr.SetCursor(0);
-  g.scr.Color(g.dialog.ListItemColour, g.dialog.ListBackColour);
+  g.scr.Color(g.lists.ListItemColour, g.lists.ListBackColour);
   for (int j = 1; j <= l.fixedCount; ++j) ShowEntry(l, l.row + j, j);
 }
 
@@ -119,7 +119,7 @@ void InsertEntry(List& l, Insert what) {
     case Insert::Split: {
       // The cut falls after as many characters as the highlight's
       // foreground colour number.
-      const size_t cut = static_cast<size_t>(std::max<int>(l.g.dialog.ListItemColour, 0));
+      const size_t cut = static_cast<size_t>(std::max<int>(l.g.lists.ListItemColour, 0));
       const std::string text = l.items[c];
       l.items[c] = text.substr(0, std::min(cut, text.size()));
       l.items[c + 1] = cut < text.size() ? text.substr(cut) : std::string();
@@ -256,8 +256,8 @@ void ListSelector(Program& g, std::span<std::string> items, int row, int col, in
     const int c = l.highlighted();
     std::string& entry = l.Has(c) ? items[c] : spare;
     LineEditor(g, l.firstRow() + l.cursor, col + 1, width - 2, entry, key, mode,
-               g.dialog.ListItemColour, g.dialog.ListHighlightBack);
-    g.scr.Color(g.dialog.ListItemColour, g.dialog.ListBackColour);
+               g.lists.ListItemColour, g.lists.ListHighlightBack);
+    g.scr.Color(g.lists.ListItemColour, g.lists.ListBackColour);
 
     if (key.size() == 2 && key[0] == '\0') {
       ActOnExtendedKey(l, key);

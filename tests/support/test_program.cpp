@@ -30,11 +30,11 @@ TestProgram::~TestProgram() {
 
 void TestProgram::StartAs(int game) {
   Program& p = *g;
-  p.dialog.ListItemColour = 6;
-  p.dialog.ListBackColour = 0;
-  p.dialog.ListFrameColour = 3;
-  p.dialog.ListTitleColour = 14;
-  p.dialog.ListHighlightBack = 9;
+  p.lists.ListItemColour = 6;
+  p.lists.ListBackColour = 0;
+  p.lists.ListFrameColour = 3;
+  p.lists.ListTitleColour = 14;
+  p.lists.ListHighlightBack = 9;
   p.model.ShapeSteps = 4;
   p.model.PieceCount = 12;
   p.search.ShowLevel = 1;

@@ -29,11 +29,11 @@ struct MainMenu : ::testing::Test {
   MainMenu() {
     t.StartAs(2);
     t.screen.Clear();  // the list alone, without the board and tray
-    for (size_t i = 0; i < MenuEntries.size(); ++i) t.g->dialog.ListItems[i + 1] = MenuEntries[i];
-    t.g->dialog.ListItems[14] = "menuLoppu";
+    for (size_t i = 0; i < MenuEntries.size(); ++i) t.g->lists.ListItems[i + 1] = MenuEntries[i];
+    t.g->lists.ListItems[14] = "menuLoppu";
   }
   void Open(int mode = -3) {
-    ListSelector(*t.g, t.g->dialog.ListItems, 8, 8, 20, 9, count, 0, selection, mode);
+    ListSelector(*t.g, t.g->lists.ListItems, 8, 8, 20, 9, count, 0, selection, mode);
   }
   // Opens the menu on the given keys; true when the list was left, false
   // when it still waits for a key.
@@ -47,8 +47,8 @@ struct MainMenu : ::testing::Test {
     }
   }
   std::vector<std::string> Entries() const {
-    return std::vector<std::string>(t.g->dialog.ListItems.begin() + 1,
-                                    t.g->dialog.ListItems.begin() + 1 + count);
+    return std::vector<std::string>(t.g->lists.ListItems.begin() + 1,
+                                    t.g->lists.ListItems.begin() + 1 + count);
   }
   // The row whose background is the highlight's.
   int HighlightedRow() const {
@@ -152,16 +152,16 @@ TEST_F(MainMenu, DeletingHelpAndPastingItOnExitRestoresTheMenu) {
   EXPECT_EQ(Entries(), MenuEntries);
   EXPECT_EQ(count, 13);
   EXPECT_EQ(selection, 12);
-  EXPECT_EQ(t.g->dialog.ListItems[14], "menuLoppu");
+  EXPECT_EQ(t.g->lists.ListItems[14], "menuLoppu");
   EXPECT_EQ(t.con.Beeps().size(), 1u);
 }
 
 TEST_F(MainMenu, DeletingShortensTheListAndEmptiesTheOldLastPlace) {
   EXPECT_TRUE(OpenWith("Down Alt+d Enter"));
   EXPECT_EQ(count, 12);
-  EXPECT_EQ(t.g->dialog.ListItems[2], "Put pieces");
-  EXPECT_EQ(t.g->dialog.ListItems[12], "Exit");
-  EXPECT_EQ(t.g->dialog.ListItems[13], "");
+  EXPECT_EQ(t.g->lists.ListItems[2], "Put pieces");
+  EXPECT_EQ(t.g->lists.ListItems[12], "Exit");
+  EXPECT_EQ(t.g->lists.ListItems[13], "");
   EXPECT_EQ(selection, 2);
   EXPECT_TRUE(t.con.Beeps().empty());
 }
@@ -225,7 +225,7 @@ TEST_F(MainMenu, VanishesLeavingTheScreenAsItWas) {
 TEST_F(MainMenu, DrawOnlyModeDrawsTheWindowThatReachesTheSelectionAndReadsNoKey) {
   selection = 12;
   t.con.Script("Enter");
-  ListSelector(*t.g, t.g->dialog.ListItems, 7, 8, 20, 9, count, 0, selection, -1);
+  ListSelector(*t.g, t.g->lists.ListItems, 7, 8, 20, 9, count, 0, selection, -1);
   EXPECT_EQ(t.con.PendingKeys(), 1u);
   // Entries 4 to 12, nothing highlighted, and the list stays on the screen.
   EXPECT_EQ(Cells(t.screen, 8, 9, 13), "Remove pieces");
@@ -238,10 +238,10 @@ TEST(ListSelector, TheGameListOverTheMenuBackdrop) {
   t.StartAs(2);
   t.screen.Clear();  // the lists alone, without the board and tray
   Program& g = *t.g;
-  for (size_t i = 0; i < MenuEntries.size(); ++i) g.dialog.ListItems[i + 1] = MenuEntries[i];
+  for (size_t i = 0; i < MenuEntries.size(); ++i) g.lists.ListItems[i + 1] = MenuEntries[i];
   int16_t count = 13;
   int16_t selection = 7;
-  ListSelector(g, g.dialog.ListItems, 7, 8, 20, 9, count, 0, selection, -1);
+  ListSelector(g, g.lists.ListItems, 7, 8, 20, 9, count, 0, selection, -1);
 
   const std::vector<std::string> games = {" Choose the game board ", "", "6x10 squares",
                                           "5x12 squares", "4x15 squares", "3x20 squares",
