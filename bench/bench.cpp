@@ -274,7 +274,7 @@ void RunGame(int game, const Options& options) {
   // What the main loop and the editor leave before a search of the empty
   // board.
   g.NextLevel = 1;
-  g.CommandCode = 0;
+  g.CommandCode = lumora::Command::None;
   g.LevelCell[0] = static_cast<int16_t>(g.BoardWidth + 1);
   g.LevelCell[1] = static_cast<int16_t>(g.BoardWidth + 1);
   g.PlacementsAtLevel.fill(0);

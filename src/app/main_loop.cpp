@@ -46,8 +46,8 @@ void MainLoopPass(Program& g) {
   DrawPieceTray(g);
   g.NextLevel = 1;
   EditBoard(g, g.PlayRow, g.PlayCol);
-  if (g.CommandCode == 200) {
-    g.CommandCode = 0;
+  if (g.CommandCode == Command::NewGame) {
+    g.CommandCode = Command::None;
     g.scr.Clear();
     return;
   }

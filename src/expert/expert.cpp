@@ -38,13 +38,13 @@ void StartBoard(Program& g, int game, bool clearFirst) {
 // time ran out, before the clock panel noticed, counts as time up: it is not
 // paid and the game ends there.
 bool GameGoesOn(Program& g) {
-  if (g.ExpertState == 10 && g.TimeLeft.load() < 1) {
-    g.ExpertState = 100;
+  if (g.ExpertState == Expert::Running && g.TimeLeft.load() < 1) {
+    g.ExpertState = Expert::TimeUp;
     ExpertEndDialog(g);
   }
-  if (g.ExpertState == 0) return false;
-  if (g.ExpertState == 100) {
-    g.ExpertState = 0;
+  if (g.ExpertState == Expert::NoGame) return false;
+  if (g.ExpertState == Expert::TimeUp) {
+    g.ExpertState = Expert::NoGame;
     return false;
   }
   return true;
@@ -73,7 +73,7 @@ void ExpertClock(Program& g) {
 void PlayExpertGame(Program& g) {
   // Never two clocks: an earlier game's clock may still be winding down.
   g.StopClock();
-  g.ExpertState = 10;
+  g.ExpertState = Expert::Running;
   g.TimeLeft.store(GameTime);
   ExpertDriver ownDriver;
   ExpertDriver& driver = g.expertDriver != nullptr ? *g.expertDriver : ownDriver;
@@ -152,26 +152,26 @@ void ShowClock(Program& g) {
   g.scr.SetCursor(-1);
   g.scr.Locate(row, col);
   if (left < 1) {
-    g.ExpertState = 100;
+    g.ExpertState = Expert::TimeUp;
     ExpertEndDialog(g);
   }
 }
 
 void ExpertEndDialog(Program& g) {
-  if (g.ExpertState == 10) {
+  if (g.ExpertState == Expert::Running) {
     g.con.Beep();
     g.TextLines[0] = "Exit expert mode? <Yes/No> ?";
     PromptDialog(g, 14, 33, 34, 1, 1, 1, 1, 1, 3, 6, 6);
     std::string answer = g.TextLines[1];
     for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (answer == "y") {
-      g.ExpertState = 0;
+      g.ExpertState = Expert::NoGame;
       g.TimeLeft.store(0);
       TableOfHonor(g);
     } else {
       g.TextLines[1] = "No";
     }
-  } else if (g.ExpertState == 100) {
+  } else if (g.ExpertState == Expert::TimeUp) {
     g.con.Beep();
     g.TextLines[0] = "Game ower";
     g.con.FlushKeys();

@@ -84,7 +84,7 @@ void GameList(Program& g, int16_t itemCount) {
     SetupGame(g, g.MenuSelection);
   }
   DrawPieceTray(g);
-  g.CommandCode = 200;
+  g.CommandCode = Command::NewGame;
 }
 
 }  // namespace
@@ -105,9 +105,9 @@ void MainMenu(Program& g) {
   // never make the menu run another command than the one shown.
   const std::string command = Lower(g.ListItems[g.MenuSelection]);
   if (command == "put pieces") {
-    g.CommandCode = 100;
+    g.CommandCode = Command::KeepEditing;
   } else if (command == "solve") {
-    g.CommandCode = 50;
+    g.CommandCode = Command::Solve;
   } else if (command == "show solutions") {
     SlideShow(g);
   } else if (command == "save solutions") {
@@ -117,7 +117,7 @@ void MainMenu(Program& g) {
     ResetBoard(g);
     DrawBoard(g, g.PlayRow, g.PlayCol);
     DrawPieceTray(g);
-    g.CommandCode = 10;
+    g.CommandCode = Command::BoardCleared;
   } else if (command == "show statistics") {
     StatisticsScreen(g);
   } else if (command == "help") {
@@ -126,7 +126,7 @@ void MainMenu(Program& g) {
     GameList(g, itemCount);
   } else if (command == "vartel") {
     SetupGame(g, 11);
-    g.CommandCode = 200;
+    g.CommandCode = Command::NewGame;
   } else if (command == "table of honor") {
     const float points = g.Points;
     g.Points = -2;

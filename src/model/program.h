@@ -15,6 +15,7 @@
 
 #include "console/console.h"
 #include "console/screen.h"
+#include "model/codes.h"
 #include "model/seams.h"
 
 namespace lumora {
@@ -56,7 +57,7 @@ struct PuzzleModel {
   int16_t CursorCell = 0;
   int16_t LastCursorCell = 0;
   int16_t CatalogueCursor = 0;
-  int16_t CommandCode = 0;
+  int16_t CommandCode = Command::None;
   int16_t HandSolved = 0;
   float Points = 0;
   // The letters view: every cell of a piece on a board shows the piece's
@@ -164,7 +165,7 @@ struct DialogData {
 
 // The Expert game and the Table of Honor.
 struct ExpertData {
-  int16_t ExpertState = 0;
+  int16_t ExpertState = Expert::NoGame;
   // Shared with the clock thread; every change is one atomic
   // read-modify-write.
   std::atomic<int16_t> TimeLeft{0};

@@ -56,7 +56,7 @@ Hint FindHint(Program& g) {
     g.Quiet = &quiet;
     g.ShowLevel = ShowFast;
     g.WatchedPace = false;
-    g.CommandCode = 0;
+    g.CommandCode = Command::None;
     g.SolutionCount = 0;
     g.AttemptCount = 0;
     g.PlacementsAtLevel.fill(0);

@@ -113,7 +113,7 @@ void HandleSolution(Program& g, Variant variant) {
     g.Quiet->solved = true;
     g.Quiet->board = g.BoardGrid;
     g.Quiet->pieces = g.PieceState;
-    g.CommandCode = SearchInterrupted;
+    g.CommandCode = Command::SearchInterrupted;
     return;
   }
   switch (variant) {

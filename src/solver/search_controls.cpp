@@ -139,7 +139,7 @@ void HandleKey(Program& g, const std::string& key) {
       break;
     case 27:
       g.SearchEndTime = ClockNow(g);
-      g.CommandCode = SearchInterrupted;
+      g.CommandCode = Command::SearchInterrupted;
       g.con.Beep();
       break;
     case '-':
@@ -177,11 +177,13 @@ void SearchControls(Program& g) {
     std::string key = g.con.ReadKey();
     if (!key.empty()) {
       g.Quiet->key = std::move(key);
-      g.CommandCode = SearchInterrupted;
+      g.CommandCode = Command::SearchInterrupted;
     }
     return;
   }
-  if (g.WatchedPace && g.ShowLevel == ShowSlow && g.CommandCode != SearchInterrupted) KeepPace(g);
+  if (g.WatchedPace && g.ShowLevel == ShowSlow && g.CommandCode != Command::SearchInterrupted) {
+    KeepPace(g);
+  }
   const float now = ClockNow(g);
   const float sinceRefresh = ClockSpan(g.LastRefreshTime, now);
   const std::string key = g.con.ReadKey();

@@ -145,7 +145,7 @@ void Solve(Program& g) {
 }
 
 void ReportOutcome(Program& g) {
-  if (g.CommandCode > 0) {
+  if (g.CommandCode != Command::None) {
     g.TextLines[0] = "Search was interrupted";
   } else if (g.SolutionCount > 0) {
     g.TextLines[0] = "No more solutions";

@@ -23,14 +23,14 @@ namespace lumora::testing {
 inline void ScriptedMenu(Program& g) {
   const std::string key = g.con.WaitKey();
   switch (key[0]) {
-    case 'n': g.CommandCode = 200; break;
-    case 's': g.CommandCode = 50; break;
-    case 'p': g.CommandCode = 100; break;
+    case 'n': g.CommandCode = Command::NewGame; break;
+    case 's': g.CommandCode = Command::Solve; break;
+    case 'p': g.CommandCode = Command::KeepEditing; break;
     case 'r':
       ResetBoard(g);
       DrawBoard(g, g.PlayRow, g.PlayCol);
       DrawPieceTray(g);
-      g.CommandCode = 10;
+      g.CommandCode = Command::BoardCleared;
       break;
     case 'c': g.scr.Clear(); break;
     default: break;
@@ -44,7 +44,7 @@ inline void BeepingCheerBox(Program& g) { g.con.Beep(); }
 inline void ScriptedExpertEnd(Program& g) {
   const std::string key = g.con.WaitKey();
   if (key == "y") {
-    g.ExpertState = 0;
+    g.ExpertState = Expert::NoGame;
     g.TextLines[1] = "y";
   } else {
     g.TextLines[1] = "No";
@@ -54,7 +54,7 @@ inline void ScriptedExpertEnd(Program& g) {
 // A clock that loses one second each time it is shown; time is up below 1.
 inline void CountdownClock(Program& g) {
   g.TimeLeft.fetch_sub(1);
-  if (g.TimeLeft.load() < 1) g.ExpertState = 100;
+  if (g.TimeLeft.load() < 1) g.ExpertState = Expert::TimeUp;
 }
 
 struct EditorRun {

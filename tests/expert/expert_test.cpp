@@ -37,13 +37,13 @@ struct ScriptedPlayer final : testing::ExpertWithoutClock {
     const int seconds = next < secondsLeft.size() ? secondsLeft[next++] : -1;
     if (seconds < 0) {
       // The player leaves: Enter, and "y" to the question.
-      g.ExpertState = 0;
+      g.ExpertState = Expert::NoGame;
       g.TimeLeft.store(0);
       return;
     }
     g.TimeLeft.store(static_cast<int16_t>(seconds));
     if (seconds == 0) {
-      g.ExpertState = 100;  // the panel saw the time run out
+      g.ExpertState = Expert::TimeUp;  // the panel saw the time run out
       return;
     }
     g.NextLevel = static_cast<int16_t>(g.PieceCount + 1);
@@ -72,7 +72,7 @@ TEST_F(ExpertGame, TheFirstBoardPaysItsSecondsAndBanksTheTimeUsed) {
   EXPECT_FLOAT_EQ(t.g->Points, 1700 + 10000);
   // The second board gave back 600 seconds (twice the 300 banked).
   EXPECT_EQ(p.timeAtStart[2], 1000 + 600);
-  EXPECT_EQ(t.g->ExpertState, 0);
+  EXPECT_EQ(t.g->ExpertState, Expert::NoGame);
 }
 
 TEST_F(ExpertGame, ABankOf1000IsPaidBackAs400400And200) {
@@ -120,7 +120,7 @@ TEST_F(ExpertGame, ABoardFinishedAfterTheTimeRanOutIsNotPaid) {
   t.con.Script("x Space Esc Esc");
   PlayExpertGame(*t.g);
   EXPECT_FLOAT_EQ(t.g->Points, 0);
-  EXPECT_EQ(t.g->ExpertState, 0);
+  EXPECT_EQ(t.g->ExpertState, Expert::NoGame);
   EXPECT_EQ(t.g->TextLines[0].substr(0, 9), "Game ower");
 }
 
@@ -172,11 +172,11 @@ TEST(ExpertEnd, EnterAndAnyAnswerButYesGoesOn) {
   for (const char* answer : {"n", "Enter", "Esc", "Up"}) {
     TestProgram t;
     t.StartAs(1);
-    t.g->ExpertState = 10;
+    t.g->ExpertState = Expert::Running;
     t.con.Script(answer);
     ExpertEndDialog(*t.g);
     EXPECT_EQ(t.g->TextLines[1], "No") << answer;
-    EXPECT_EQ(t.g->ExpertState, 10);
+    EXPECT_EQ(t.g->ExpertState, Expert::Running);
   }
 }
 
@@ -184,14 +184,14 @@ TEST(ExpertEnd, YesEndsTheGameIntoTheTableOfHonor) {
   for (const char* answer : {"y", "Y"}) {
     TestProgram t;
     t.StartAs(1);
-    t.g->ExpertState = 10;
+    t.g->ExpertState = Expert::Running;
     t.g->TimeLeft.store(1234);
     t.g->Points = 0;
     // y, then the table: Enter to leave the list, Esc to leave the name.
     t.con.Script(answer);
     t.con.Script("Enter Esc");
     ExpertEndDialog(*t.g);
-    EXPECT_EQ(t.g->ExpertState, 0) << answer;
+    EXPECT_EQ(t.g->ExpertState, Expert::NoGame) << answer;
     EXPECT_EQ(t.g->TimeLeft.load(), 0);
     EXPECT_EQ(t.g->HonorLines[0], " Table of Honor ");
   }
@@ -200,7 +200,7 @@ TEST(ExpertEnd, YesEndsTheGameIntoTheTableOfHonor) {
 TEST(ExpertEnd, TimeUpBeepsWaitsForAKeyShowsGameOwerThenTheTable) {
   TestProgram t;
   t.StartAs(1);
-  t.g->ExpertState = 100;
+  t.g->ExpertState = Expert::TimeUp;
   t.g->Points = 5;
   t.con.Script("x");  // the key after the beep
   // Stop inside the "Game ower" box to look at it.
@@ -251,11 +251,11 @@ TEST(ClockPanel, TimeRunningOutEndsTheGame) {
   t.StartAs(1);
   Program& g = *t.g;
   DrawClockPanel(g);
-  g.ExpertState = 10;
+  g.ExpertState = Expert::Running;
   g.TimeLeft.store(0);
   t.con.Script("x Space Enter Esc");
   ShowClock(g);
-  EXPECT_EQ(g.ExpertState, 100);
+  EXPECT_EQ(g.ExpertState, Expert::TimeUp);
   EXPECT_EQ(t.screen.RowText(7).substr(12, 6), "     0");
 }
 

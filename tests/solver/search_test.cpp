@@ -25,7 +25,7 @@ enum class Variant { Level, Twins, SymmetricStart };
 // then runs it (in the fast mode unless told otherwise).
 void RunSearch(Program& g, Variant variant, int showLevel = 0) {
   g.ShowLevel = static_cast<int16_t>(showLevel);
-  g.CommandCode = 0;
+  g.CommandCode = Command::None;
   g.SolutionCount = 0;
   g.AttemptCount = 0;
   g.PlacementsAtLevel.fill(0);
@@ -83,7 +83,7 @@ TEST_P(SearchCounters, CountAndRestoreTheStartPosition) {
     EXPECT_EQ(g.PlacementsAtLevel[g.PieceCount], g.SolutionCount);
   }
   EXPECT_EQ(BoardRows(g), start);
-  EXPECT_EQ(g.CommandCode, 0);
+  EXPECT_EQ(g.CommandCode, Command::None);
   for (int32_t n = 1; n <= g.SolutionCount; ++n) {
     LoadSolution(g, n);
     EXPECT_TRUE(Complete(BoardRows(g))) << "solution " << n;
@@ -227,7 +227,7 @@ TEST(Search, EscapeStopsTheSearchOnTheStartPosition) {
   g.ShowLevel = 1;
   g.SearchStartTime = ClockNow(g);
   SearchLevel(g, g.NextLevel);
-  EXPECT_EQ(g.CommandCode, 100);
+  EXPECT_EQ(g.CommandCode, Command::SearchInterrupted);
   EXPECT_EQ(t.con.Beeps().size(), 1u);
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_EQ(BoardRows(g), start);
@@ -288,7 +288,7 @@ TEST_P(ControlsStride, SameTreeAndAKeyStillStopsTheSearch) {
   t.con.SetPollCost(c.pollCost);
   t.con.Script("Wait:0.05 Esc");
   RunSearch(g, c.variant, c.showLevel);
-  EXPECT_EQ(g.CommandCode, 100);
+  EXPECT_EQ(g.CommandCode, Command::SearchInterrupted);
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_EQ(BoardRows(g), start);
   EXPECT_LT(PiecesPut(g), everyTime.pieces);  // all of them without the key

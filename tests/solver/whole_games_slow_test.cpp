@@ -51,7 +51,7 @@ TEST_P(WholeGamesSlow, SameCountersSolutionsAndScreen) {
     g.ShowLevel = static_cast<int16_t>(c.showLevel);
     g.NextLevel = 1;
     g.LevelCell.fill(static_cast<int16_t>(g.BoardWidth + 1));
-    g.CommandCode = 0;
+    g.CommandCode = Command::None;
     g.SolutionCount = 0;
     g.AttemptCount = 0;
     g.PlacementsAtLevel.fill(0);

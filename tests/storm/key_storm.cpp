@@ -57,7 +57,7 @@ void FillBoardBySearch(Program& g) {
   auto& con = static_cast<StormConsole&>(g.con);
   const int16_t showLevel = g.ShowLevel;
   g.ShowLevel = 0;
-  g.CommandCode = 0;
+  g.CommandCode = Command::None;
   g.SolutionCount = 0;
   g.AttemptCount = 0;
   g.LevelCell[0] = static_cast<int16_t>(g.BoardWidth + 1);
@@ -69,7 +69,7 @@ void FillBoardBySearch(Program& g) {
     throw;
   }
   con.Mute(false);
-  g.CommandCode = 0;
+  g.CommandCode = Command::None;
   g.ShowLevel = showLevel;
   if (g.SolutionCount >= 1) {
     LoadSolution(g, 1);
