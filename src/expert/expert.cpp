@@ -161,7 +161,10 @@ void ExpertEndDialog(Program& g) {
   if (g.ExpertState == Expert::Running) {
     g.con.Beep();
     g.TextLines[0] = "Exit expert mode? <Yes/No> ?";
-    PromptDialog(g, 14, 33, 34, 1, 1, 1, 1, 1, 3, 6, 6);
+    PromptDialog(g, {.row = 14, .col = 33, .width = 34, .height = 1, .headerCount = 1,
+                     .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::OneKey,
+                     .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
+                     .bodyColour = Colour::Brown});
     std::string answer = g.TextLines[1];
     for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (answer == "y") {
@@ -176,7 +179,10 @@ void ExpertEndDialog(Program& g) {
     g.TextLines[0] = "Game ower";
     g.con.FlushKeys();
     g.con.WaitKey();
-    PromptDialog(g, 8, 38, 12, 1, 1, 1, 1, 1, 3, 6, 6);
+    PromptDialog(g, {.row = 8, .col = 38, .width = 12, .height = 1, .headerCount = 1,
+                     .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::OneKey,
+                     .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
+                     .bodyColour = Colour::Brown});
     g.con.Sleep(1000);
     TableOfHonor(g);
   } else {
@@ -190,7 +196,9 @@ void CheerBox(Program& g) {
   g.scr.Color(3, 3);
   DrawBox(g, 31, 58, 10, 12);
   g.TextLines[0] = " Yippee!!! You did it. ";
-  PromptDialog(g, 10, 32, 24, 1, 0, 0, 9, 1, 0, 0, 14);
+  PromptDialog(g, {.row = 10, .col = 32, .width = 24, .height = 1, .headerCount = 0, .firstLine = 0,
+                   .lastLine = 9, .inputMode = DialogInput::OneKey, .frameColour = Colour::Black,
+                   .headerColour = Colour::Black, .bodyColour = Colour::Yellow});
   g.scr.CopyPage(3, 1);
 }
 

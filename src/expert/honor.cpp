@@ -193,7 +193,10 @@ void TableOfHonor(Program& g) {
   // written through.
   if (WriteWholeFile(HonorFileName, ScrambleHonor(g, table), Links::Refuse) != 0) {
     g.TextLines[0] = "Error in saving points, exciting! ";
-    PromptDialog(g, 14, 28, 40, 1, 1, 0, 1, 1, 13, 7, 15);
+    PromptDialog(g, {.row = 14, .col = 28, .width = 40, .height = 1, .headerCount = 1,
+                     .firstLine = 0, .lastLine = 1, .inputMode = DialogInput::OneKey,
+                     .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
+                     .bodyColour = Colour::White});
   }
 }
 

@@ -101,7 +101,9 @@ void RefuseFastMode(Program& g) {
   g.TextLines[2] = " ";
   g.TextLines[3] = "Press ESC to exit. ";
   g.TextLines[4] = " ";
-  PromptDialog(g, 16, 28, 44, 4, 1, 1, 4, 1, 3, 11, 11);
+  PromptDialog(g, {.row = 16, .col = 28, .width = 44, .height = 4, .headerCount = 1, .firstLine = 1,
+                   .lastLine = 4, .inputMode = DialogInput::OneKey, .frameColour = Colour::Cyan,
+                   .headerColour = Colour::LightCyan, .bodyColour = Colour::LightCyan});
 }
 
 // In the slow mode chosen with "-", every step of the search (a placement)

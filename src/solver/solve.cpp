@@ -158,7 +158,10 @@ void ReportOutcome(Program& g) {
   } else {
     g.TextLines[0] = "No solution ";
   }
-  PromptDialog(g, g.BoardHeight + g.SearchRow + 2, g.SearchCol - 2, 26, 1, 0, 0, 1, 1, 0, 6, 6);
+  PromptDialog(g, {.row = g.BoardHeight + g.SearchRow + 2, .col = g.SearchCol - 2, .width = 26,
+                   .height = 1, .headerCount = 0, .firstLine = 0, .lastLine = 1,
+                   .inputMode = DialogInput::OneKey, .frameColour = Colour::Black,
+                   .headerColour = Colour::Brown, .bodyColour = Colour::Brown});
   g.con.WaitKey();
 }
 
