@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "console/colours.h"
 #include "console/files.h"
 #include "console/screen.h"
 #include "ui/box.h"
@@ -161,7 +162,9 @@ void TableOfHonor(Program& g) {
   const std::span<std::string> lines(g.HonorLines);
   // Browsing the list moves only the highlight, never the new entry's line.
   int16_t browsed = k;
-  ListSelector(g, lines, 5, 26, 28, 10, count, 0, browsed, 0);
+  ListSelector(g, lines, count, browsed,
+               {.row = 5, .col = 26, .width = 28, .height = 10, .fixedCount = 0,
+                .mode = ListMode::LeaveDrawn});
   if (g.Points < 0) {
     RestoreScreen(g);
     return;
@@ -172,7 +175,7 @@ void TableOfHonor(Program& g) {
   std::string key = "1";
   const int row = k + 5;
   do {
-    LineEditor(g, row, 27, 15, entry, key, 3, 14, 0);
+    LineEditor(g, row, 27, 15, entry, key, EditMode::Edit, Colour::Yellow, Colour::Black);
   } while (key != "\r" && key != "\x1b");
   if (key == "\x1b") return;
 
@@ -184,7 +187,9 @@ void TableOfHonor(Program& g) {
                                    ? g.HonorLines[line].substr(NameLength)
                                    : std::string());
   int16_t shown = static_cast<int16_t>(line);
-  ListSelector(g, lines, 5, 26, 28, 10, count, 0, shown, -3);
+  ListSelector(g, lines, count, shown,
+               {.row = 5, .col = 26, .width = 28, .height = 10, .fixedCount = 0,
+                .mode = ListMode::Popup});
 
   std::string table;
   for (int l = 1; l <= 9; ++l) table += g.HonorLines[l];

@@ -64,8 +64,9 @@ void SlideShow(Program& g) {
 void GameList(Program& g, int16_t itemCount) {
   const int chosen = g.MenuSelection;
   int16_t backdrop = chosen;
-  ListSelector(g, std::span<std::string>(g.ListItems), chosen, 8, 20, 9, itemCount, 0, backdrop,
-               -1);
+  ListSelector(g, std::span<std::string>(g.ListItems), itemCount, backdrop,
+               {.row = chosen, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
+                .mode = ListMode::DrawOnly});
   static constexpr std::string_view Boards[] = {
       " Choose the game board ", "", "6x10 squares", "5x12 squares", "4x15 squares", "3x20 squares",
       "Hole in 8x8", "Expert game", "Cross4x", "Cross3x", "Cross5x"};
@@ -75,8 +76,9 @@ void GameList(Program& g, int16_t itemCount) {
     if (g.Points > threshold) ++count;
   }
   g.MenuSelection = 1;
-  ListSelector(g, std::span<std::string>(g.TextLines), chosen - 3, 13, 24, 7, count, 1,
-               g.MenuSelection, -4);
+  ListSelector(g, std::span<std::string>(g.TextLines), count, g.MenuSelection,
+               {.row = chosen - 3, .col = 13, .width = 24, .height = 7, .fixedCount = 1,
+                .mode = ListMode::PopupByDigit});
   g.MenuSelection = static_cast<int16_t>(std::abs(g.MenuSelection));
   if (g.MenuSelection == 7) {
     PlayExpertGame(g);
@@ -97,8 +99,9 @@ void MainMenu(Program& g) {
     ++itemCount;
   }
   g.MenuSelection = 1;
-  ListSelector(g, std::span<std::string>(g.ListItems), 8, 8, 20, 9, itemCount, 0,
-               g.MenuSelection, -3);
+  ListSelector(g, std::span<std::string>(g.ListItems), itemCount, g.MenuSelection,
+               {.row = 8, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
+                .mode = ListMode::Popup});
   g.MenuSelection = static_cast<int16_t>(std::abs(g.MenuSelection));
 
   // The command goes by the entry's text, so the list's line commands can
