@@ -274,7 +274,7 @@ void RunGame(int game, const Options& options) {
   // What the main loop and the editor leave before a search of the empty
   // board.
   g.model.NextLevel = 1;
-  g.model.CommandCode = 0;
+  g.model.CommandCode = lumora::Command::None;
   g.model.LevelCell[0] = static_cast<int16_t>(g.model.BoardWidth + 1);
   g.model.LevelCell[1] = static_cast<int16_t>(g.model.BoardWidth + 1);
   g.search.PlacementsAtLevel.fill(0);

@@ -46,8 +46,8 @@ void MainLoopPass(Program& g) {
   DrawPieceTray(g.scr, g.model);
   g.model.NextLevel = 1;
   EditBoard(g, g.model.PlayRow, g.model.PlayCol);
-  if (g.model.CommandCode == 200) {
-    g.model.CommandCode = 0;
+  if (g.model.CommandCode == Command::NewGame) {
+    g.model.CommandCode = Command::None;
     g.scr.Clear();
     return;
   }
@@ -57,7 +57,10 @@ void MainLoopPass(Program& g) {
 
 void ShowFault(Program& g, const std::string& what) {
   g.dialog.TextLines[0] = "Error: " + what;
-  PromptDialog(g, 14, 4, 72, 1, 1, 0, 1, 1, 13, 7, 15);
+  PromptDialog(g, {.row = 14, .col = 4, .width = 72, .height = 1, .headerCount = 1, .firstLine = 0,
+                   .lastLine = 1, .inputMode = DialogInput::OneKey,
+                   .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
+                   .bodyColour = Colour::White});
 }
 
 void MainLoop(Program& g) {

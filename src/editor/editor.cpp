@@ -27,7 +27,8 @@ namespace {
 // In an Expert game the editor ends by itself when time is up or the board
 // is full.
 bool ExpertReturnDue(const Program& g) {
-  return g.expert.ExpertState == 100 || (g.expert.ExpertState > 0 && g.model.NextLevel == g.model.PieceCount + 1);
+  return g.expert.ExpertState == Expert::TimeUp ||
+         (g.expert.ExpertState != Expert::NoGame && g.model.NextLevel == g.model.PieceCount + 1);
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ bool WaitForKey(Session& s, std::string& key) {
   Program& g = s.g;
   for (;;) {
     if (ExpertReturnDue(g)) return false;
-    if (g.expert.ExpertState > 0 && g.seams.ShowClock) {
+    if (g.expert.ExpertState != Expert::NoGame && g.seams.ShowClock) {
       g.seams.ShowClock(g);
       if (ExpertReturnDue(g)) return false;
     }
@@ -136,7 +137,7 @@ void FileStartPosition(Program& g) {
   g.search.SolutionCount = 1;
   StoreSolution(g.store, g.model, g.search.SolutionCount);
   g.search.SolutionCount = kept;
-  g.model.CommandCode = 0;
+  g.model.CommandCode = Command::None;
   for (int i = 1; i <= g.model.NextLevel && i < static_cast<int>(g.model.LevelCell.size()); ++i) {
     g.model.LevelCell[i] = static_cast<int16_t>(g.model.BoardWidth + 1);
   }
@@ -149,22 +150,22 @@ void FileStartPosition(Program& g) {
 // it; then what the menu asked for.
 Flow EnterKey(Session& s) {
   Program& g = s.g;
-  if (g.expert.ExpertState == 0) {
+  if (g.expert.ExpertState == Expert::NoGame) {
     if (g.seams.MainMenu) g.seams.MainMenu(g);
   } else {
     if (g.seams.ExpertEndDialog) g.seams.ExpertEndDialog(g);
     if (g.dialog.TextLines[1] != "No") return Flow::Return;
   }
   switch (g.model.CommandCode) {
-    case 200:
+    case Command::NewGame:
       return Flow::Return;
-    case 100:
-      g.model.CommandCode = 0;
+    case Command::KeepEditing:
+      g.model.CommandCode = Command::None;
       break;
-    case 50:
+    case Command::Solve:
       FileStartPosition(g);
       return Flow::Return;
-    case 10:
+    case Command::BoardCleared:
       g.model.NextLevel = 1;
       break;
     default:
@@ -228,7 +229,7 @@ void EditBoard(Program& g, int row, int col) {
   editor::Session s{g, row, col};
 
   g.model.LevelCell[0] = static_cast<int16_t>(g.model.BoardWidth + 1);
-  g.model.CommandCode = 0;
+  g.model.CommandCode = Command::None;
   editor::PlaceStartingCursor(g.model);
   if (g.search.SolutionCount < 1) g.search.SolutionCount = 1;
   g.search.SolutionIndex = -1;
@@ -236,7 +237,7 @@ void EditBoard(Program& g, int row, int col) {
   DrawBoard(g.scr, g.model, g.drawn, row, col);
 
   for (;;) {
-    g.model.CommandCode = 0;
+    g.model.CommandCode = Command::None;
     std::string key;
     if (s.hasPendingKey) {
       key = std::move(s.pendingKey);
@@ -246,7 +247,7 @@ void EditBoard(Program& g, int row, int col) {
       if (!editor::WaitForKey(s, key)) return;
     }
     PlaceCursorOnCell(g.scr, g.model, 0, row, col);
-    if (g.expert.ExpertState > 0 && g.model.NextLevel == g.model.PieceCount + 1) return;
+    if (g.expert.ExpertState != Expert::NoGame && g.model.NextLevel == g.model.PieceCount + 1) return;
     editor::WatchHandSolved(g);
     if (editor::DispatchKey(s, key) == editor::Flow::Return) return;
   }

@@ -50,7 +50,7 @@ class LabelText {
 Flow HintKey(Session& s) {
   Program& g = s.g;
   // The Expert game is a race: no hints there.
-  if (g.expert.ExpertState != 0) return Flow::Continue;
+  if (g.expert.ExpertState != Expert::NoGame) return Flow::Continue;
   const Hint hint = FindHint(g);
   if (hint.outcome == Hint::Outcome::Stopped) {
     // Esc only stopped the hint; any other key goes on as usual.

@@ -38,13 +38,13 @@ void StartBoard(Program& g, int game, bool clearFirst) {
 // time ran out, before the clock panel noticed, counts as time up: it is not
 // paid and the game ends there.
 bool GameGoesOn(Program& g) {
-  if (g.expert.ExpertState == 10 && g.expert.TimeLeft.load() < 1) {
-    g.expert.ExpertState = 100;
+  if (g.expert.ExpertState == Expert::Running && g.expert.TimeLeft.load() < 1) {
+    g.expert.ExpertState = Expert::TimeUp;
     ExpertEndDialog(g);
   }
-  if (g.expert.ExpertState == 0) return false;
-  if (g.expert.ExpertState == 100) {
-    g.expert.ExpertState = 0;
+  if (g.expert.ExpertState == Expert::NoGame) return false;
+  if (g.expert.ExpertState == Expert::TimeUp) {
+    g.expert.ExpertState = Expert::NoGame;
     return false;
   }
   return true;
@@ -76,7 +76,7 @@ void ExpertClock(std::atomic<int16_t>& timeLeft, ClockSignal& signal) {
 void PlayExpertGame(Program& g) {
   // Never two clocks: an earlier game's clock may still be winding down.
   g.expert.StopClock();
-  g.expert.ExpertState = 10;
+  g.expert.ExpertState = Expert::Running;
   g.expert.TimeLeft.store(GameTime);
   ExpertDriver ownDriver;
   ExpertDriver& driver = g.expertDriver != nullptr ? *g.expertDriver : ownDriver;
@@ -155,31 +155,37 @@ void ShowClock(Program& g) {
   g.scr.SetCursor(-1);
   g.scr.Locate(row, col);
   if (left < 1) {
-    g.expert.ExpertState = 100;
+    g.expert.ExpertState = Expert::TimeUp;
     ExpertEndDialog(g);
   }
 }
 
 void ExpertEndDialog(Program& g) {
-  if (g.expert.ExpertState == 10) {
+  if (g.expert.ExpertState == Expert::Running) {
     g.con.Beep();
     g.dialog.TextLines[0] = "Exit expert mode? <Yes/No> ?";
-    PromptDialog(g, 14, 33, 34, 1, 1, 1, 1, 1, 3, 6, 6);
+    PromptDialog(g, {.row = 14, .col = 33, .width = 34, .height = 1, .headerCount = 1,
+                     .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::OneKey,
+                     .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
+                     .bodyColour = Colour::Brown});
     std::string answer = g.dialog.TextLines[1];
     for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (answer == "y") {
-      g.expert.ExpertState = 0;
+      g.expert.ExpertState = Expert::NoGame;
       g.expert.TimeLeft.store(0);
       TableOfHonor(g);
     } else {
       g.dialog.TextLines[1] = "No";
     }
-  } else if (g.expert.ExpertState == 100) {
+  } else if (g.expert.ExpertState == Expert::TimeUp) {
     g.con.Beep();
     g.dialog.TextLines[0] = "Game ower";
     g.con.FlushKeys();
     g.con.WaitKey();
-    PromptDialog(g, 8, 38, 12, 1, 1, 1, 1, 1, 3, 6, 6);
+    PromptDialog(g, {.row = 8, .col = 38, .width = 12, .height = 1, .headerCount = 1,
+                     .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::OneKey,
+                     .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
+                     .bodyColour = Colour::Brown});
     g.con.Sleep(1000);
     TableOfHonor(g);
   } else {
@@ -193,7 +199,9 @@ void CheerBox(Program& g) {
   g.scr.Color(3, 3);
   DrawBox(g.scr, 31, 58, 10, 12);
   g.dialog.TextLines[0] = " Yippee!!! You did it. ";
-  PromptDialog(g, 10, 32, 24, 1, 0, 0, 9, 1, 0, 0, 14);
+  PromptDialog(g, {.row = 10, .col = 32, .width = 24, .height = 1, .headerCount = 0, .firstLine = 0,
+                   .lastLine = 9, .inputMode = DialogInput::OneKey, .frameColour = Colour::Black,
+                   .headerColour = Colour::Black, .bodyColour = Colour::Yellow});
   g.scr.CopyPage(3, 1);
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "console/colours.h"
 #include "console/files.h"
 #include "console/screen.h"
 #include "ui/box.h"
@@ -161,7 +162,9 @@ void TableOfHonor(Program& g) {
   const std::span<std::string> lines(g.expert.HonorLines);
   // Browsing the list moves only the highlight, never the new entry's line.
   int16_t browsed = k;
-  ListSelector(g, lines, 5, 26, 28, 10, count, 0, browsed, 0);
+  ListSelector(g, lines, count, browsed,
+               {.row = 5, .col = 26, .width = 28, .height = 10, .fixedCount = 0,
+                .mode = ListMode::LeaveDrawn});
   if (g.model.Points < 0) {
     RestoreScreen(g.scr);
     return;
@@ -172,7 +175,7 @@ void TableOfHonor(Program& g) {
   std::string key = "1";
   const int row = k + 5;
   do {
-    LineEditor(g, row, 27, 15, entry, key, 3, 14, 0);
+    LineEditor(g, row, 27, 15, entry, key, EditMode::Edit, Colour::Yellow, Colour::Black);
   } while (key != "\r" && key != "\x1b");
   if (key == "\x1b") return;
 
@@ -184,7 +187,9 @@ void TableOfHonor(Program& g) {
                                    ? g.expert.HonorLines[line].substr(NameLength)
                                    : std::string());
   int16_t shown = static_cast<int16_t>(line);
-  ListSelector(g, lines, 5, 26, 28, 10, count, 0, shown, -3);
+  ListSelector(g, lines, count, shown,
+               {.row = 5, .col = 26, .width = 28, .height = 10, .fixedCount = 0,
+                .mode = ListMode::Popup});
 
   std::string table;
   for (int l = 1; l <= 9; ++l) table += g.expert.HonorLines[l];
@@ -193,7 +198,10 @@ void TableOfHonor(Program& g) {
   // written through.
   if (WriteWholeFile(HonorFileName, ScrambleHonor(g.con, table), Links::Refuse) != 0) {
     g.dialog.TextLines[0] = "Error in saving points, exciting! ";
-    PromptDialog(g, 14, 28, 40, 1, 1, 0, 1, 1, 13, 7, 15);
+    PromptDialog(g, {.row = 14, .col = 28, .width = 40, .height = 1, .headerCount = 1,
+                     .firstLine = 0, .lastLine = 1, .inputMode = DialogInput::OneKey,
+                     .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
+                     .bodyColour = Colour::White});
   }
 }
 

@@ -66,7 +66,10 @@ void HelpViewer(Program& g) {
     if (HelpText[i] == "loppu") break;
   }
   WriteHelpFileIfMissing(i);
-  PromptDialog(g, 5, 17, 46, 12, 1, 2, i - 1, 0, 13, 15, 7);
+  PromptDialog(g, {.row = 5, .col = 17, .width = 46, .height = 12, .headerCount = 1, .firstLine = 2,
+                   .lastLine = i - 1, .inputMode = DialogInput::ViewOnly,
+                   .frameColour = Colour::LightMagenta, .headerColour = Colour::White,
+                   .bodyColour = Colour::LightGrey});
 }
 
 }  // namespace lumora

@@ -64,8 +64,9 @@ void SlideShow(Program& g) {
 void GameList(Program& g, int16_t itemCount) {
   const int chosen = g.lists.MenuSelection;
   int16_t backdrop = chosen;
-  ListSelector(g, std::span<std::string>(g.lists.ListItems), chosen, 8, 20, 9, itemCount, 0, backdrop,
-               -1);
+  ListSelector(g, std::span<std::string>(g.lists.ListItems), itemCount, backdrop,
+               {.row = chosen, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
+                .mode = ListMode::DrawOnly});
   static constexpr std::string_view Boards[] = {
       " Choose the game board ", "", "6x10 squares", "5x12 squares", "4x15 squares", "3x20 squares",
       "Hole in 8x8", "Expert game", "Cross4x", "Cross3x", "Cross5x"};
@@ -75,8 +76,9 @@ void GameList(Program& g, int16_t itemCount) {
     if (g.model.Points > threshold) ++count;
   }
   g.lists.MenuSelection = 1;
-  ListSelector(g, std::span<std::string>(g.dialog.TextLines), chosen - 3, 13, 24, 7, count, 1,
-               g.lists.MenuSelection, -4);
+  ListSelector(g, std::span<std::string>(g.dialog.TextLines), count, g.lists.MenuSelection,
+               {.row = chosen - 3, .col = 13, .width = 24, .height = 7, .fixedCount = 1,
+                .mode = ListMode::PopupByDigit});
   g.lists.MenuSelection = static_cast<int16_t>(std::abs(g.lists.MenuSelection));
   if (g.lists.MenuSelection == 7) {
     PlayExpertGame(g);
@@ -84,7 +86,7 @@ void GameList(Program& g, int16_t itemCount) {
     SetupGame(g, g.lists.MenuSelection);
   }
   DrawPieceTray(g.scr, g.model);
-  g.model.CommandCode = 200;
+  g.model.CommandCode = Command::NewGame;
 }
 
 }  // namespace
@@ -97,17 +99,18 @@ void MainMenu(Program& g) {
     ++itemCount;
   }
   g.lists.MenuSelection = 1;
-  ListSelector(g, std::span<std::string>(g.lists.ListItems), 8, 8, 20, 9, itemCount, 0,
-               g.lists.MenuSelection, -3);
+  ListSelector(g, std::span<std::string>(g.lists.ListItems), itemCount, g.lists.MenuSelection,
+               {.row = 8, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
+                .mode = ListMode::Popup});
   g.lists.MenuSelection = static_cast<int16_t>(std::abs(g.lists.MenuSelection));
 
   // The command goes by the entry's text, so the list's line commands can
   // never make the menu run another command than the one shown.
   const std::string command = Lower(g.lists.ListItems[g.lists.MenuSelection]);
   if (command == "put pieces") {
-    g.model.CommandCode = 100;
+    g.model.CommandCode = Command::KeepEditing;
   } else if (command == "solve") {
-    g.model.CommandCode = 50;
+    g.model.CommandCode = Command::Solve;
   } else if (command == "show solutions") {
     SlideShow(g);
   } else if (command == "save solutions") {
@@ -117,7 +120,7 @@ void MainMenu(Program& g) {
     ResetBoard(g.model);
     DrawBoard(g.scr, g.model, g.drawn, g.model.PlayRow, g.model.PlayCol);
     DrawPieceTray(g.scr, g.model);
-    g.model.CommandCode = 10;
+    g.model.CommandCode = Command::BoardCleared;
   } else if (command == "show statistics") {
     StatisticsScreen(g);
   } else if (command == "help") {
@@ -126,7 +129,7 @@ void MainMenu(Program& g) {
     GameList(g, itemCount);
   } else if (command == "vartel") {
     SetupGame(g, 11);
-    g.model.CommandCode = 200;
+    g.model.CommandCode = Command::NewGame;
   } else if (command == "table of honor") {
     const float points = g.model.Points;
     g.model.Points = -2;

@@ -15,7 +15,10 @@ void CommandShell(Program& g) {
   if (!failure.empty()) {
     // No shell could start: say why, over the game screen, until a key.
     g.dialog.TextLines[0] = "Cannot start the shell: " + failure;
-    PromptDialog(g, 14, 4, 72, 1, 1, 0, 1, 1, 13, 7, 15);
+    PromptDialog(g, {.row = 14, .col = 4, .width = 72, .height = 1, .headerCount = 1,
+                     .firstLine = 0, .lastLine = 1, .inputMode = DialogInput::OneKey,
+                     .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
+                     .bodyColour = Colour::White});
   }
 }
 

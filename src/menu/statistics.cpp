@@ -26,7 +26,10 @@ void StatisticsScreen(Program& g) {
   g.dialog.TextLines[7] = "  Pieces/sec            " +
                    FormatMask(static_cast<float>(piecesPut) / rateTime, "###########");
   g.dialog.TextLines[9] = "";
-  PromptDialog(g, 14, 28, 46, 8, 1, 1, 7, 0, 13, 15, 7);
+  PromptDialog(g, {.row = 14, .col = 28, .width = 46, .height = 8, .headerCount = 1, .firstLine = 1,
+                   .lastLine = 7, .inputMode = DialogInput::ViewOnly,
+                   .frameColour = Colour::LightMagenta, .headerColour = Colour::White,
+                   .bodyColour = Colour::LightGrey});
 }
 
 }  // namespace lumora

@@ -17,6 +17,7 @@
 
 #include "console/console.h"
 #include "console/screen.h"
+#include "model/codes.h"
 #include "model/seams.h"
 
 namespace lumora {
@@ -58,7 +59,7 @@ struct PuzzleModel {
   int16_t CursorCell = 0;
   int16_t LastCursorCell = 0;
   int16_t CatalogueCursor = 0;
-  int16_t CommandCode = 0;
+  int16_t CommandCode = Command::None;
   int16_t HandSolved = 0;
   float Points = 0;
   // The letters view: every cell of a piece on a board shows the piece's
@@ -178,9 +179,9 @@ struct ClockSignal {
 
 // The Expert game and the Table of Honor.
 struct ExpertData {
-  int16_t ExpertState = 0;
-  // Counted down by the clock thread, which shares nothing else with the
-  // game but ClockSync; every change is one atomic read-modify-write.
+  int16_t ExpertState = Expert::NoGame;
+  // Shared with the clock thread; every change is one atomic
+  // read-modify-write.
   std::atomic<int16_t> TimeLeft{0};
   int16_t ClockRow = 0;
   int16_t ClockCol = 0;

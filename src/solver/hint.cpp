@@ -56,7 +56,7 @@ Hint FindHint(Program& g) {
     g.search.Quiet = &quiet;
     g.search.ShowLevel = ShowFast;
     g.search.WatchedPace = false;
-    g.model.CommandCode = 0;
+    g.model.CommandCode = Command::None;
     g.search.SolutionCount = 0;
     g.search.AttemptCount = 0;
     g.search.PlacementsAtLevel.fill(0);

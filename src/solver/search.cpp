@@ -113,7 +113,7 @@ void HandleSolution(Program& g, Variant variant) {
     g.search.Quiet->solved = true;
     g.search.Quiet->board = g.model.BoardGrid;
     g.search.Quiet->pieces = g.model.PieceState;
-    g.model.CommandCode = SearchInterrupted;
+    g.model.CommandCode = Command::SearchInterrupted;
     return;
   }
   switch (variant) {

@@ -1,5 +1,5 @@
-// The codes, levels and paces that the search engine, its controls, the
-// main loop's solve and the solver tests share, each defined once here.
+// The levels and paces that the search engine, its controls, the main
+// loop's solve and the solver tests share, each defined once here.
 #pragma once
 
 #include <cstdint>
@@ -15,10 +15,6 @@ inline constexpr int16_t ShowFast = 0;
 inline constexpr int16_t ShowEveryStep = 1;
 // As ShowEveryStep, and the controls run on entry to every level.
 inline constexpr int16_t ShowSlow = 10;
-
-// The CommandCode that the controls set when Escape stops a search; every
-// level entered after it returns at once.
-inline constexpr int16_t SearchInterrupted = 100;
 
 // The controls run on entry to this level whatever the piece count (and on
 // entry to every level in the slow mode).

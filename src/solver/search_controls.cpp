@@ -101,7 +101,9 @@ void RefuseFastMode(Program& g) {
   g.dialog.TextLines[2] = " ";
   g.dialog.TextLines[3] = "Press ESC to exit. ";
   g.dialog.TextLines[4] = " ";
-  PromptDialog(g, 16, 28, 44, 4, 1, 1, 4, 1, 3, 11, 11);
+  PromptDialog(g, {.row = 16, .col = 28, .width = 44, .height = 4, .headerCount = 1, .firstLine = 1,
+                   .lastLine = 4, .inputMode = DialogInput::OneKey, .frameColour = Colour::Cyan,
+                   .headerColour = Colour::LightCyan, .bodyColour = Colour::LightCyan});
 }
 
 // In the slow mode chosen with "-", every step of the search (a placement)
@@ -139,7 +141,7 @@ void HandleKey(Program& g, const std::string& key) {
       break;
     case 27:
       g.search.SearchEndTime = ClockNow(g);
-      g.model.CommandCode = SearchInterrupted;
+      g.model.CommandCode = Command::SearchInterrupted;
       g.con.Beep();
       break;
     case '-':
@@ -177,11 +179,13 @@ void SearchControls(Program& g) {
     std::string key = g.con.ReadKey();
     if (!key.empty()) {
       g.search.Quiet->key = std::move(key);
-      g.model.CommandCode = SearchInterrupted;
+      g.model.CommandCode = Command::SearchInterrupted;
     }
     return;
   }
-  if (g.search.WatchedPace && g.search.ShowLevel == ShowSlow && g.model.CommandCode != SearchInterrupted) KeepPace(g);
+  if (g.search.WatchedPace && g.search.ShowLevel == ShowSlow && g.model.CommandCode != Command::SearchInterrupted) {
+    KeepPace(g);
+  }
   const float now = ClockNow(g);
   const float sinceRefresh = ClockSpan(g.search.LastRefreshTime, now);
   const std::string key = g.con.ReadKey();

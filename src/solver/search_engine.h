@@ -243,7 +243,7 @@ class Engine final : public SearchBoardWriter {
     const int level = w.level;
     // Most levels do nothing on entry but look for their target cell.
     if (busy_[level]) {
-      if (g.model.CommandCode == SearchInterrupted) return false;
+      if (g.model.CommandCode == Command::SearchInterrupted) return false;
       if ((levelKind_[level] & (SolutionLevel | BeyondLevels)) != 0) {
         if ((levelKind_[level] & SolutionLevel) != 0) {
           depth_ = level - 1;
@@ -408,7 +408,7 @@ class Engine final : public SearchBoardWriter {
   // an interrupted search or the slow mode has something to do on entry to
   // every level, and the look ahead runs only in the fast mode.
   void NoteModes() {
-    const bool modes = g_.model.CommandCode == SearchInterrupted || g_.search.ShowLevel == ShowSlow;
+    const bool modes = g_.model.CommandCode == Command::SearchInterrupted || g_.search.ShowLevel == ShowSlow;
     for (int level = 0; level <= MaxLevel; ++level) {
       busy_[level] = modes || levelKind_[level] != 0;
       frames_[level].lookAhead = !modes && g_.search.ShowLevel == ShowFast && level < MaxLevel && levelKind_[level + 1] == 0;

@@ -38,14 +38,17 @@ void AppendBoardDrawing(const PuzzleModel& m, std::vector<std::string>& lines) {
   }
 }
 
-void ShowMessage(Program& g, const std::string& text, int row, int col, int width, int lastLine,
-                 int frame, int header, int body) {
+void ShowMessage(Program& g, const std::string& text, const DialogSetup& setup) {
   g.dialog.TextLines[0] = text;
-  PromptDialog(g, row, col, width, 1, 0, 0, lastLine, 1, frame, header, body);
+  PromptDialog(g, setup);
 }
 
 void ReportFailedSave(Program& g, int error) {
-  ShowMessage(g, "Error " + NumberText(error) + ". Failed to save.", 14, 32, 35, 3, 13, 7, 7);
+  ShowMessage(g, "Error " + NumberText(error) + ". Failed to save.",
+              {.row = 14, .col = 32, .width = 35, .height = 1, .headerCount = 0, .firstLine = 0,
+               .lastLine = 3, .inputMode = DialogInput::OneKey,
+               .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
+               .bodyColour = Colour::LightGrey});
 }
 
 void AskForCount(Program& g) {
@@ -53,7 +56,9 @@ void AskForCount(Program& g) {
   g.dialog.TextLines[1] = "was opened for the saving.";
   g.dialog.TextLines[2] = "Give the number of the solutions on a row ";
   g.dialog.TextLines[3] = "";
-  PromptDialog(g, 16, 28, 46, 4, 0, 0, 3, 99, 3, 6, 6);
+  PromptDialog(g, {.row = 16, .col = 28, .width = 46, .height = 4, .headerCount = 0, .firstLine = 0,
+                   .lastLine = 3, .inputMode = DialogInput::Text, .frameColour = Colour::Cyan,
+                   .headerColour = Colour::Brown, .bodyColour = Colour::Brown});
 }
 
 }  // namespace
@@ -65,7 +70,9 @@ void AskForCount(Program& g) {
 void SaveSolutionsDialog(Program& g) {
   g.dialog.TextLines[0] = "Save solutions to a file ...";
   g.dialog.TextLines[1] = "";
-  PromptDialog(g, 16, 28, 41, 2, 1, 1, 1, 99, 3, 6, 6);
+  PromptDialog(g, {.row = 16, .col = 28, .width = 41, .height = 2, .headerCount = 1, .firstLine = 1,
+                   .lastLine = 1, .inputMode = DialogInput::Text, .frameColour = Colour::Cyan,
+                   .headerColour = Colour::Brown, .bodyColour = Colour::Brown});
   g.dialog.SaveFileName = g.dialog.TextLines[1];
 
   if (FileOpensForReading(g.dialog.SaveFileName)) {
@@ -74,7 +81,10 @@ void SaveSolutionsDialog(Program& g) {
     g.dialog.TextLines[2] = "";
     g.dialog.TextLines[3] = "";
     RestoreScreen(g.scr);
-    PromptDialog(g, 16, 28, 46, 3, 0, 0, 9, 1, 3, 6, 6);
+    PromptDialog(g, {.row = 16, .col = 28, .width = 46, .height = 3, .headerCount = 0,
+                     .firstLine = 0, .lastLine = 9, .inputMode = DialogInput::OneKey,
+                     .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
+                     .bodyColour = Colour::Brown});
     if (g.dialog.TextLines[9] == "y") {
       if (const int error = CheckWritable(g.dialog.SaveFileName)) {
         ReportFailedSave(g, error);
@@ -84,14 +94,21 @@ void SaveSolutionsDialog(Program& g) {
       AskForCount(g);
       return;
     }
-    ShowMessage(g, "OK. Solutions were not saved.", 14, 32, 31, 3, 13, 6, 6);
+    ShowMessage(g, "OK. Solutions were not saved.",
+                {.row = 14, .col = 32, .width = 31, .height = 1, .headerCount = 0, .firstLine = 0,
+                 .lastLine = 3, .inputMode = DialogInput::OneKey,
+                 .frameColour = Colour::LightMagenta, .headerColour = Colour::Brown,
+                 .bodyColour = Colour::Brown});
     g.dialog.SaveFileName = "";
     return;
   }
 
   if (const int error = CheckWritable(g.dialog.SaveFileName)) {
-    ShowMessage(g, "Error, " + NumberText(error) + ". could not open " + g.dialog.SaveFileName, 14, 32,
-                44, 3, 13, 7, 15);
+    ShowMessage(g, "Error, " + NumberText(error) + ". could not open " + g.dialog.SaveFileName,
+                {.row = 14, .col = 32, .width = 44, .height = 1, .headerCount = 0, .firstLine = 0,
+                 .lastLine = 3, .inputMode = DialogInput::OneKey,
+                 .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
+                 .bodyColour = Colour::White});
     g.dialog.SaveFileName = "";
     return;
   }
@@ -105,7 +122,10 @@ void WriteSolutionsFile(Program& g) {
   const double perRow = std::nearbyint(LeadingNumber(g.dialog.TextLines[3]));
   if (perRow < 1) {
     g.dialog.TextLines[0] = "Exit without saving. Press a key.";
-    PromptDialog(g, 16, 28, 41, 1, 0, 0, 9, 1, 3, 6, 6);
+    PromptDialog(g, {.row = 16, .col = 28, .width = 41, .height = 1, .headerCount = 0,
+                     .firstLine = 0, .lastLine = 9, .inputMode = DialogInput::OneKey,
+                     .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
+                     .bodyColour = Colour::Brown});
     return;
   }
   const int32_t n = perRow > 1e9 ? 1000000000 : static_cast<int32_t>(perRow);

@@ -145,7 +145,7 @@ void Solve(Program& g) {
 }
 
 void ReportOutcome(Program& g) {
-  if (g.model.CommandCode > 0) {
+  if (g.model.CommandCode != Command::None) {
     g.dialog.TextLines[0] = "Search was interrupted";
   } else if (g.search.SolutionCount > 0) {
     g.dialog.TextLines[0] = "No more solutions";
@@ -158,7 +158,10 @@ void ReportOutcome(Program& g) {
   } else {
     g.dialog.TextLines[0] = "No solution ";
   }
-  PromptDialog(g, g.model.BoardHeight + g.model.SearchRow + 2, g.model.SearchCol - 2, 26, 1, 0, 0, 1, 1, 0, 6, 6);
+  PromptDialog(g, {.row = g.model.BoardHeight + g.model.SearchRow + 2, .col = g.model.SearchCol - 2, .width = 26,
+                   .height = 1, .headerCount = 0, .firstLine = 0, .lastLine = 1,
+                   .inputMode = DialogInput::OneKey, .frameColour = Colour::Black,
+                   .headerColour = Colour::Brown, .bodyColour = Colour::Brown});
   g.con.WaitKey();
 }
 

@@ -9,7 +9,9 @@ void ExitQuestion(Program& g) {
   const int col = g.scr.CursorCol();
   g.scr.SetCursor(0);
   g.dialog.TextLines[0] = " Exit?  <Yes/No> ?";
-  PromptDialog(g, 14, 33, 34, 1, 1, 1, 1, 1, 3, 6, 6);
+  PromptDialog(g, {.row = 14, .col = 33, .width = 34, .height = 1, .headerCount = 1, .firstLine = 1,
+                   .lastLine = 1, .inputMode = DialogInput::OneKey, .frameColour = Colour::Cyan,
+                   .headerColour = Colour::Brown, .bodyColour = Colour::Brown});
   // The dialog leaves the key in lower case.
   if (g.dialog.TextLines[1] == "y") {
     // Ending the program closes every open file and leaves the terminal as

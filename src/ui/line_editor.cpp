@@ -44,9 +44,9 @@ void TypeCharacter(Program& g, std::string& text, char c, bool overwrite) {
 }  // namespace
 
 void LineEditor(Program& g, int row, int col, int width, std::string& text, std::string& key,
-                int editMode, int foreColour, int backColour) {
+                EditMode editMode, int foreColour, int backColour) {
   Screen& scr = g.scr;
-  const bool editing = editMode >= 1;
+  const bool editing = editMode == EditMode::Edit;
   if (editing) scr.SetCursor(-1);
   int viewStart = 1;
   bool overwrite = false;

@@ -7,7 +7,11 @@
 
 namespace lumora {
 
+// Display shows the text and returns the next key; Edit lets the player
+// change the text until a key that the editor does not handle.
+enum class EditMode { Display = 0, Edit = 3 };
+
 void LineEditor(Program& g, int row, int col, int width, std::string& text, std::string& key,
-                int editMode, int foreColour, int backColour);
+                EditMode editMode, int foreColour, int backColour);
 
 }  // namespace lumora

@@ -13,6 +13,9 @@ namespace {
 
 int LowerCase(int c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
 
+// A popup list saves the screen first and puts it back at the end.
+bool IsPopup(ListMode mode) { return mode == ListMode::Popup || mode == ListMode::PopupByDigit; }
+
 // The working state of one list call.
 struct List {
   Program& g;
@@ -20,7 +23,7 @@ struct List {
   int row, col, width, height;
   int16_t& itemCount;
   int fixedCount;
-  int mode;
+  ListMode mode;
   int top = 0;
   int cursor = 0;
   std::string clipboard;
@@ -68,10 +71,10 @@ void DrawFrame(List& l) {
   for (int j = 1; j <= l.fixedCount; ++j) ShowEntry(l, l.row + j, j);
 }
 
-// Where the window opens: the page that holds entry s+1 (mode -1: the
+// Where the window opens: the page that holds entry s+1 (DrawOnly: the
 // window reaches just down to it).
 void PlaceWindow(List& l, int s) {
-  if (l.mode == -1) {
+  if (l.mode == ListMode::DrawOnly) {
     l.top = 0;
     if (s > l.visible() - 1) l.top = s - l.visible() + 1;
   } else {
@@ -239,23 +242,24 @@ std::string AltLetterKey(std::string_view text) {
   return std::string(1, static_cast<char>(LetterScanCode(text)));
 }
 
-void ListSelector(Program& g, std::span<std::string> items, int row, int col, int width,
-                  int height, int16_t& itemCount, int fixedCount, int16_t& selection, int mode) {
+void ListSelector(Program& g, std::span<std::string> items, int16_t& itemCount,
+                  int16_t& selection, const ListSetup& setup) {
+  const auto& [row, col, width, height, fixedCount, mode] = setup;
   List l{g, items, row, col, width, height, itemCount, fixedCount, mode, 0, 0, {}};
   const int s = std::abs(static_cast<int>(selection)) - 1;
-  if (std::abs(mode) > 1) SaveScreen(g.scr);
+  if (IsPopup(mode)) SaveScreen(g.scr);
 
   DrawFrame(l);
   PlaceWindow(l, s);
   ShowWindow(l);
-  if (mode == -1) return;
+  if (mode == ListMode::DrawOnly) return;
 
   std::string key;
   std::string spare;  // stands in for a highlighted entry beyond the array
   for (;;) {
     const int c = l.highlighted();
     std::string& entry = l.Has(c) ? items[c] : spare;
-    LineEditor(g, l.firstRow() + l.cursor, col + 1, width - 2, entry, key, mode,
+    LineEditor(g, l.firstRow() + l.cursor, col + 1, width - 2, entry, key, EditMode::Display,
                g.lists.ListItemColour, g.lists.ListHighlightBack);
     g.scr.Color(g.lists.ListItemColour, g.lists.ListBackColour);
 
@@ -269,7 +273,7 @@ void ListSelector(Program& g, std::span<std::string> items, int row, int col, in
       break;
     } else if (key.size() == 1) {
       const int i = QuickSearch(l, key[0]);
-      if (i >= 0 && mode == -4 && key[0] >= '0' && key[0] <= '9') {
+      if (i >= 0 && mode == ListMode::PopupByDigit && key[0] >= '0' && key[0] <= '9') {
         selection = static_cast<int16_t>(i + 1);
         break;
       }
@@ -277,7 +281,7 @@ void ListSelector(Program& g, std::span<std::string> items, int row, int col, in
     ApplyBounds(l);
     ShowWindow(l);
   }
-  if (std::abs(mode) > 2) RestoreScreen(g.scr);
+  if (IsPopup(mode)) RestoreScreen(g.scr);
 }
 
 }  // namespace lumora

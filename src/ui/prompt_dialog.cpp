@@ -13,7 +13,8 @@ namespace {
 
 struct Dialog {
   Program& g;
-  int row, col, width, height, headerCount, lastLine, inputMode;
+  int row, col, width, height, headerCount, lastLine;
+  DialogInput inputMode;
   int bodyHeight() const { return height - headerCount; }
 };
 
@@ -36,7 +37,7 @@ void ShowLine(const Dialog& d, int screenRow, int i) {
   scr.Locate(screenRow, d.col + 2);
   if (i > d.lastLine) {
     ui_detail::PrintBlanks(scr, d.width);
-  } else if (i == d.lastLine && d.inputMode >= 1) {
+  } else if (i == d.lastLine && d.inputMode != DialogInput::ViewOnly) {
     // The input line: its tail, then the mark where the next character goes.
     const std::string_view text = LineText(d.g, i);
     const int length = static_cast<int>(text.size());
@@ -84,15 +85,15 @@ void Scroll(Dialog& d, char code) {
 
 }  // namespace
 
-void PromptDialog(Program& g, int row, int col, int width, int height, int headerCount,
-                  int firstLine, int lastLine, int inputMode, int frameColour, int headerColour,
-                  int bodyColour) {
+void PromptDialog(Program& g, const DialogSetup& setup) {
+  const auto& [row, col, width, height, headerCount, firstLine, lastLine, inputMode, frameColour,
+               headerColour, bodyColour] = setup;
   Dialog d{g, row, col, width, height, headerCount, lastLine, inputMode};
   Screen& scr = g.scr;
 
   SaveScreen(g.scr);
   g.dialog.DialogTopLine = 0;
-  scr.Color(frameColour, 0);
+  scr.Color(frameColour, Colour::Black);
   DrawBox(g.scr, col + 1, col + width, row + 1, row + height);
 
   scr.Color(headerColour);
@@ -104,7 +105,7 @@ void PromptDialog(Program& g, int row, int col, int width, int height, int heade
 
   for (;;) {
     const std::string key = g.con.WaitKey();
-    if (inputMode == 1) {
+    if (inputMode == DialogInput::OneKey) {
       if (std::string* answer = AnswerLine(g, lastLine)) *answer = LowerCase(key);
       break;
     }
@@ -113,7 +114,7 @@ void PromptDialog(Program& g, int row, int col, int width, int height, int heade
     } else if (key.size() == 1) {
       const auto c = static_cast<unsigned char>(key[0]);
       if (c == 13 || c == 27) break;
-      std::string* entry = inputMode >= 2 ? AnswerLine(g, lastLine) : nullptr;
+      std::string* entry = inputMode == DialogInput::Text ? AnswerLine(g, lastLine) : nullptr;
       if (entry && c >= 32 && c <= 122) entry->push_back(key[0]);
       if (entry && c == 8 && !entry->empty()) entry->pop_back();
     }

@@ -23,14 +23,14 @@ namespace lumora::testing {
 inline void ScriptedMenu(Program& g) {
   const std::string key = g.con.WaitKey();
   switch (key[0]) {
-    case 'n': g.model.CommandCode = 200; break;
-    case 's': g.model.CommandCode = 50; break;
-    case 'p': g.model.CommandCode = 100; break;
+    case 'n': g.model.CommandCode = Command::NewGame; break;
+    case 's': g.model.CommandCode = Command::Solve; break;
+    case 'p': g.model.CommandCode = Command::KeepEditing; break;
     case 'r':
       ResetBoard(g.model);
       DrawBoard(g.scr, g.model, g.drawn, g.model.PlayRow, g.model.PlayCol);
       DrawPieceTray(g.scr, g.model);
-      g.model.CommandCode = 10;
+      g.model.CommandCode = Command::BoardCleared;
       break;
     case 'c': g.scr.Clear(); break;
     default: break;
@@ -44,7 +44,7 @@ inline void BeepingCheerBox(Program& g) { g.con.Beep(); }
 inline void ScriptedExpertEnd(Program& g) {
   const std::string key = g.con.WaitKey();
   if (key == "y") {
-    g.expert.ExpertState = 0;
+    g.expert.ExpertState = Expert::NoGame;
     g.dialog.TextLines[1] = "y";
   } else {
     g.dialog.TextLines[1] = "No";
@@ -54,7 +54,7 @@ inline void ScriptedExpertEnd(Program& g) {
 // A clock that loses one second each time it is shown; time is up below 1.
 inline void CountdownClock(Program& g) {
   g.expert.TimeLeft.fetch_sub(1);
-  if (g.expert.TimeLeft.load() < 1) g.expert.ExpertState = 100;
+  if (g.expert.TimeLeft.load() < 1) g.expert.ExpertState = Expert::TimeUp;
 }
 
 struct EditorRun {

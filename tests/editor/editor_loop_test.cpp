@@ -36,7 +36,7 @@ void NotCalled(Program&) { ADD_FAILURE() << "a seam was called that must not be"
 TEST(EditorLoop, NewGameFromTheMenuReturns) {
   EditorRun run(2);
   run.Edit("Down Right X Enter n");
-  EXPECT_EQ(run.g().model.CommandCode, 200);
+  EXPECT_EQ(run.g().model.CommandCode, Command::NewGame);
   EXPECT_EQ(run.PiecesOnBoard(), "X");
   EXPECT_EQ(run.t.con.PendingKeys(), 0u);
 }
@@ -74,7 +74,7 @@ TEST(EditorLoop, SolveFilesTheStartPositionAndReturns) {
   g.model.LevelCell.fill(99);
   run.Edit("Down Right X Enter s");
 
-  EXPECT_EQ(g.model.CommandCode, 0);
+  EXPECT_EQ(g.model.CommandCode, Command::None);
   EXPECT_EQ(g.search.SolutionCount, 5);
   EXPECT_EQ(g.model.NextLevel, 2);
   EXPECT_EQ(g.model.LevelCell[0], 13);
@@ -97,7 +97,7 @@ TEST(EditorLoop, SolveOnAFullVartelBoardResetsEverySlot) {
   g.search.PlacementsAtLevel.fill(7);
   PutAllBut(run, SolvedVartel, "");
   run.Edit("Enter s");
-  EXPECT_EQ(g.model.CommandCode, 0);
+  EXPECT_EQ(g.model.CommandCode, Command::None);
   for (int i = 1; i <= 15; ++i) EXPECT_EQ(g.model.LevelCell[i], 12) << i;
   for (int i = 0; i <= 14; ++i) EXPECT_EQ(g.search.PlacementsAtLevel[i], 0) << i;
 }
@@ -163,7 +163,7 @@ TEST(EditorLoop, LettersAndKeysOutsideTheKeyMapAreIgnored) {
   run.Edit("Enter n");
   EXPECT_EQ(run.Board(), Empty6x10);
   EXPECT_EQ(run.g().model.CursorCell, 26);
-  EXPECT_EQ(run.g().model.CommandCode, 200);
+  EXPECT_EQ(run.g().model.CommandCode, Command::NewGame);
 }
 
 TEST(EditorLoop, KeysAreAnsweredAsSoonAsTheyArrive) {
@@ -271,7 +271,7 @@ TEST(EditorLoop, HandSolvingTheVartelBoard) {
 // The Expert game.
 
 void StartExpert(EditorRun& run, int seconds) {
-  run.g().expert.ExpertState = 10;
+  run.g().expert.ExpertState = Expert::Running;
   run.g().expert.TimeLeft = static_cast<int16_t>(seconds);
   run.g().seams.MainMenu = NotCalled;
 }
@@ -280,7 +280,7 @@ TEST(ExpertEditing, TimeUpEndsTheWait) {
   EditorRun run(2);
   StartExpert(run, 3);
   run.Edit("");
-  EXPECT_EQ(run.g().expert.ExpertState, 100);
+  EXPECT_EQ(run.g().expert.ExpertState, Expert::TimeUp);
   EXPECT_EQ(run.g().expert.TimeLeft.load(), 0) << "the clock was shown three times";
 }
 
@@ -290,7 +290,7 @@ TEST(ExpertEditing, TimeUpWhileAPieceWaitsForConfirmation) {
   // the X waits.
   StartExpert(run, 5);
   run.Edit("Down Right X");
-  EXPECT_EQ(run.g().expert.ExpertState, 100);
+  EXPECT_EQ(run.g().expert.ExpertState, Expert::TimeUp);
   EXPECT_EQ(run.PiecesOnBoard(), "X");
   EXPECT_EQ(run.g().model.NextLevel, 2);
 }
@@ -301,7 +301,7 @@ TEST(ExpertEditing, LastPieceEndsTheBoardWithoutAKey) {
   PutAllBut(run, Solved6x10, "Z");
   run.Edit("End Z");
   EXPECT_EQ(run.g().model.NextLevel, 13);
-  EXPECT_EQ(run.g().expert.ExpertState, 10);
+  EXPECT_EQ(run.g().expert.ExpertState, Expert::Running);
   EXPECT_EQ(run.t.con.PendingKeys(), 0u);
 }
 
@@ -318,7 +318,7 @@ TEST(ExpertEditing, EnterAsksWhetherToLeave) {
   StartExpert(run, 1000);
   // The stand-in question: "y" leaves, anything else carries on.
   run.Edit("Enter n Down Right X Enter y");
-  EXPECT_EQ(run.g().expert.ExpertState, 0);
+  EXPECT_EQ(run.g().expert.ExpertState, Expert::NoGame);
   EXPECT_EQ(run.PiecesOnBoard(), "X");
   EXPECT_EQ(run.t.con.PendingKeys(), 0u);
 }
@@ -334,7 +334,7 @@ TEST(ExpertEditing, PagingToACompleteRecordEndsTheBoard) {
   StartExpert(run, 1000);
   run.Edit("PgUp");
   EXPECT_EQ(g.model.NextLevel, 13);
-  EXPECT_EQ(g.expert.ExpertState, 10);
+  EXPECT_EQ(g.expert.ExpertState, Expert::Running);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST(HintKey, TheNextKeyTakesTheHintAwayAndActs) {
 
 TEST(HintKey, NoHintsInTheExpertGame) {
   EditorRun run(2);
-  run.g().expert.ExpertState = 10;
+  run.g().expert.ExpertState = Expert::Running;
   run.g().expert.TimeLeft = 1000;
   run.g().seams.ShowClock = nullptr;
   run.g().seams.ExpertEndDialog = testing::ScriptedExpertEnd;

@@ -37,13 +37,13 @@ struct ScriptedPlayer final : testing::ExpertWithoutClock {
     const int seconds = next < secondsLeft.size() ? secondsLeft[next++] : -1;
     if (seconds < 0) {
       // The player leaves: Enter, and "y" to the question.
-      g.expert.ExpertState = 0;
+      g.expert.ExpertState = Expert::NoGame;
       g.expert.TimeLeft.store(0);
       return;
     }
     g.expert.TimeLeft.store(static_cast<int16_t>(seconds));
     if (seconds == 0) {
-      g.expert.ExpertState = 100;  // the panel saw the time run out
+      g.expert.ExpertState = Expert::TimeUp;  // the panel saw the time run out
       return;
     }
     g.model.NextLevel = static_cast<int16_t>(g.model.PieceCount + 1);
@@ -72,7 +72,7 @@ TEST_F(ExpertGame, TheFirstBoardPaysItsSecondsAndBanksTheTimeUsed) {
   EXPECT_FLOAT_EQ(t.g->model.Points, 1700 + 10000);
   // The second board gave back 600 seconds (twice the 300 banked).
   EXPECT_EQ(p.timeAtStart[2], 1000 + 600);
-  EXPECT_EQ(t.g->expert.ExpertState, 0);
+  EXPECT_EQ(t.g->expert.ExpertState, Expert::NoGame);
 }
 
 TEST_F(ExpertGame, ABankOf1000IsPaidBackAs400400And200) {
@@ -120,7 +120,7 @@ TEST_F(ExpertGame, ABoardFinishedAfterTheTimeRanOutIsNotPaid) {
   t.con.Script("x Space Esc Esc");
   PlayExpertGame(*t.g);
   EXPECT_FLOAT_EQ(t.g->model.Points, 0);
-  EXPECT_EQ(t.g->expert.ExpertState, 0);
+  EXPECT_EQ(t.g->expert.ExpertState, Expert::NoGame);
   EXPECT_EQ(t.g->dialog.TextLines[0].substr(0, 9), "Game ower");
 }
 
@@ -172,11 +172,11 @@ TEST(ExpertEnd, EnterAndAnyAnswerButYesGoesOn) {
   for (const char* answer : {"n", "Enter", "Esc", "Up"}) {
     TestProgram t;
     t.StartAs(1);
-    t.g->expert.ExpertState = 10;
+    t.g->expert.ExpertState = Expert::Running;
     t.con.Script(answer);
     ExpertEndDialog(*t.g);
     EXPECT_EQ(t.g->dialog.TextLines[1], "No") << answer;
-    EXPECT_EQ(t.g->expert.ExpertState, 10);
+    EXPECT_EQ(t.g->expert.ExpertState, Expert::Running);
   }
 }
 
@@ -184,14 +184,14 @@ TEST(ExpertEnd, YesEndsTheGameIntoTheTableOfHonor) {
   for (const char* answer : {"y", "Y"}) {
     TestProgram t;
     t.StartAs(1);
-    t.g->expert.ExpertState = 10;
+    t.g->expert.ExpertState = Expert::Running;
     t.g->expert.TimeLeft.store(1234);
     t.g->model.Points = 0;
     // y, then the table: Enter to leave the list, Esc to leave the name.
     t.con.Script(answer);
     t.con.Script("Enter Esc");
     ExpertEndDialog(*t.g);
-    EXPECT_EQ(t.g->expert.ExpertState, 0) << answer;
+    EXPECT_EQ(t.g->expert.ExpertState, Expert::NoGame) << answer;
     EXPECT_EQ(t.g->expert.TimeLeft.load(), 0);
     EXPECT_EQ(t.g->expert.HonorLines[0], " Table of Honor ");
   }
@@ -200,7 +200,7 @@ TEST(ExpertEnd, YesEndsTheGameIntoTheTableOfHonor) {
 TEST(ExpertEnd, TimeUpBeepsWaitsForAKeyShowsGameOwerThenTheTable) {
   TestProgram t;
   t.StartAs(1);
-  t.g->expert.ExpertState = 100;
+  t.g->expert.ExpertState = Expert::TimeUp;
   t.g->model.Points = 5;
   t.con.Script("x");  // the key after the beep
   // Stop inside the "Game ower" box to look at it.
@@ -251,11 +251,11 @@ TEST(ClockPanel, TimeRunningOutEndsTheGame) {
   t.StartAs(1);
   Program& g = *t.g;
   DrawClockPanel(g);
-  g.expert.ExpertState = 10;
+  g.expert.ExpertState = Expert::Running;
   g.expert.TimeLeft.store(0);
   t.con.Script("x Space Enter Esc");
   ShowClock(g);
-  EXPECT_EQ(g.expert.ExpertState, 100);
+  EXPECT_EQ(g.expert.ExpertState, Expert::TimeUp);
   EXPECT_EQ(t.screen.RowText(7).substr(12, 6), "     0");
 }
 

@@ -50,7 +50,7 @@ TEST_F(MenuFlow, SolveOnTheThreeByTwentyBoardFindsTwoSolutions) {
   EXPECT_EQ(Row(3, 20, 20), "Solution 2          ");
   const int dialogRow = g.model.BoardHeight + g.model.SearchRow + 3;
   EXPECT_EQ(Row(dialogRow, 20, 17), "No more solutions");
-  EXPECT_EQ(g.model.CommandCode, 0);
+  EXPECT_EQ(g.model.CommandCode, Command::None);
 }
 
 TEST_F(MenuFlow, TheSolutionsStayForPagingAfterTheOutcome) {
@@ -92,7 +92,7 @@ TEST_F(MenuFlow, TheLineCommandsNeverRunAnotherCommandThanTheOneShown) {
   // Alt+D takes "Solve" out; the entry now second is "Put pieces".
   t.con.Script("Down Alt+D Enter");
   MainMenu(g);
-  EXPECT_EQ(g.model.CommandCode, 100);
+  EXPECT_EQ(g.model.CommandCode, Command::KeepEditing);
 }
 
 TEST_F(MenuFlow, RemovePiecesEmptiesTheBoard) {
@@ -142,7 +142,7 @@ TEST_F(MenuFlow, ADigitChoosesARectangleAtOnce) {
   Start(2);
   EXPECT_TRUE(Pass("Enter G Enter 4"));
   EXPECT_EQ(g.model.GameId, 4);
-  EXPECT_EQ(g.model.CommandCode, 0);  // the main loop took the 200
+  EXPECT_EQ(g.model.CommandCode, Command::None);  // the main loop took Command::NewGame
 }
 
 TEST_F(MenuFlow, EscInTheGameListChoosesTheHighlightedGame) {

@@ -69,7 +69,7 @@ void Prepare(Side& side, const Case& c) {
     }
   }
   g.search.ShowLevel = static_cast<int16_t>(c.showLevel);
-  g.model.CommandCode = 0;
+  g.model.CommandCode = Command::None;
   g.search.SolutionCount = 0;
   g.search.AttemptCount = 0;
   g.search.PlacementsAtLevel.fill(0);
@@ -122,7 +122,7 @@ TEST_P(EngineMatchesReference, SameTreeCountersScreenAndStore) {
   ExpectSameOutcome(ref, fast);
   // The case is what it says: the search finds solutions unless it is
   // interrupted, and every key of the script is read during the search.
-  EXPECT_EQ(fast.g().model.CommandCode, c.interrupted ? 100 : 0);
+  EXPECT_EQ(fast.g().model.CommandCode, c.interrupted ? Command::SearchInterrupted : Command::None);
   if (!c.interrupted) {
     EXPECT_GT(fast.g().search.SolutionCount, 0);
   }

@@ -74,7 +74,7 @@ inline int TwinToTry(const Program& g, int p) {
 }  // namespace
 
 void ReferenceSearchLevel(Program& g, int level) {
-  if (g.model.CommandCode == SearchInterrupted) return;
+  if (g.model.CommandCode == Command::SearchInterrupted) return;
   if (level == g.model.PieceCount + 1) {
     engine::HandleSolution(g, engine::Variant::Level);
     return;
@@ -104,7 +104,7 @@ void ReferenceSearchLevel(Program& g, int level) {
 }
 
 void ReferenceSearchLevelMirror(Program& g, int level) {
-  if (g.model.CommandCode == SearchInterrupted) return;
+  if (g.model.CommandCode == Command::SearchInterrupted) return;
   if (level == g.model.PieceCount + 1) {
     engine::HandleSolution(g, engine::Variant::Mirror);
     return;
@@ -132,7 +132,7 @@ void ReferenceSearchLevelMirror(Program& g, int level) {
 }
 
 void ReferenceSearchLevelTwins(Program& g, int level) {
-  if (g.model.CommandCode == SearchInterrupted) return;
+  if (g.model.CommandCode == Command::SearchInterrupted) return;
   if (level == g.model.PieceCount + 1) {
     engine::HandleSolution(g, engine::Variant::Twins);
     return;

@@ -147,16 +147,18 @@ TEST_P(ControlKeys, ActsOnTheKey) {
   EXPECT_EQ(t.con.Beeps().size(), c.beeps);
   // The time spent on the key is no search time.
   EXPECT_FLOAT_EQ(g().search.SearchStartTime, 35990.25f);
-  if (c.commandCode == 100) {
+  if (c.commandCode == Command::SearchInterrupted) {
     EXPECT_FLOAT_EQ(g().search.SearchEndTime, 36000.25f);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ControlKeys,
-    ::testing::Values(KeyCase{"Escape", "Esc", 1, 100, 1}, KeyCase{"Minus", "-", 10, 0, 0},
-                      KeyCase{"PlusOnPentominoes", "+", 0, 0, 0},
-                      KeyCase{"Arrow", "Up", 1, 0, 0}, KeyCase{"Letter", "a", 1, 0, 0}),
+    ::testing::Values(KeyCase{"Escape", "Esc", 1, Command::SearchInterrupted, 1},
+                      KeyCase{"Minus", "-", 10, Command::None, 0},
+                      KeyCase{"PlusOnPentominoes", "+", 0, Command::None, 0},
+                      KeyCase{"Arrow", "Up", 1, Command::None, 0},
+                      KeyCase{"Letter", "a", 1, Command::None, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlsTest, NoKeyLeavesTheSearchTime) {
@@ -238,7 +240,7 @@ TEST_F(ControlsTest, CtrlCAsksAndGoesOnWhenNotConfirmed) {
   t.con.Script("CtrlC Wait:20 n");
   SearchControls(g());
   EXPECT_EQ(g().dialog.TextLines[0], " Exit?  <Yes/No> ?");
-  EXPECT_EQ(g().model.CommandCode, 0);
+  EXPECT_EQ(g().model.CommandCode, Command::None);
   EXPECT_FLOAT_EQ(g().search.SearchStartTime, 35920);
 }
 

@@ -99,7 +99,7 @@ TEST_P(SearchPaceClock, MinusShowsAboutTwentyStepsASecondEachDrawn) {
   // "-" at the first call of the controls, Esc three seconds later.
   run.t.con.Script("- Wait:3 Esc");
   Solve(run.g());
-  EXPECT_EQ(run.g().model.CommandCode, 100);
+  EXPECT_EQ(run.g().model.CommandCode, Command::SearchInterrupted);
   for (const double second : {0.5, 1.5}) {
     const auto pauses = run.PausesBetween(second, second + 1);
     EXPECT_GE(pauses.size(), 15u) << "in second " << second;
@@ -129,7 +129,7 @@ TEST(SearchPace, PlusAndEscEndThePaceAtOnce) {
     Solve(run.g());
     EXPECT_GE(run.PausesBetween(0, 1).size(), 15u);
     EXPECT_TRUE(run.PausesBetween(1.001, 100).empty());
-    EXPECT_EQ(run.g().model.CommandCode, 100);
+    EXPECT_EQ(run.g().model.CommandCode, Command::SearchInterrupted);
   }
 }
 

@@ -18,7 +18,7 @@ namespace {
 // position on the board.
 void AskForSearch(Program& g, const Rows& rows) {
   PutPosition(g, rows);
-  g.model.CommandCode = 0;
+  g.model.CommandCode = Command::None;
   g.search.PlacementsAtLevel.fill(0);
   const int32_t count = g.search.SolutionCount;
   g.search.SolutionCount = 0;
@@ -75,7 +75,7 @@ TEST(Solve, EscapeLeavesTheStartPositionAndIsReported) {
   AskForSearch(g, position);
   t.con.Script("Wait:0.5 Esc");
   Solve(g);
-  EXPECT_EQ(g.model.CommandCode, 100);
+  EXPECT_EQ(g.model.CommandCode, Command::SearchInterrupted);
   EXPECT_EQ(t.con.Beeps().size(), 1u);
   EXPECT_EQ(BoardRows(g), position);
   t.con.Script("x y");
@@ -91,7 +91,7 @@ TEST(Solve, FourByFifteenLeavesTheXAndTheLastIOnTheBoard) {
   AskForSearch(g, {});
   t.con.Script("Esc");
   Solve(g);
-  EXPECT_EQ(g.model.CommandCode, 100);
+  EXPECT_EQ(g.model.CommandCode, Command::SearchInterrupted);
   // The I lies flat at cell 70 although cell 69 stays empty beside it.
   EXPECT_EQ(BoardRows(g), (Rows{".......X.......", "......XXX......", ".......X.......",
                                 ".IIIII........."}));
@@ -121,7 +121,7 @@ TEST_P(VartelStart, PutsTheAOnTheEmptyBoard) {
   AskForSearch(g, {});
   t.con.Script("Esc");
   Solve(g);
-  EXPECT_EQ(g.model.CommandCode, 100);
+  EXPECT_EQ(g.model.CommandCode, Command::SearchInterrupted);
   EXPECT_EQ(g.model.PieceState[1][Orientation], c.orientation);
   EXPECT_EQ(g.model.PieceState[1][Anchor], c.anchor);
   EXPECT_EQ(g.model.BoardGrid[c.wall], WallCell);
@@ -188,10 +188,13 @@ TEST_P(Outcome, ShowsTheMessageAndWaitsForTwoKeys) {
 INSTANTIATE_TEST_SUITE_P(
     Messages, Outcome,
     ::testing::Values(
-        OutcomeCase{"Interrupted", 100, 5, "Search was interrupted", "                     "},
-        OutcomeCase{"Solutions", 0, 2339, "No more solutions", "Solution 2339        "},
-        OutcomeCase{"ManySolutions", 0, 40000, "No more solutions", "Solution 40000       "},
-        OutcomeCase{"None", 0, 0, "No solution ", "                     "}),
+        OutcomeCase{"Interrupted", Command::SearchInterrupted, 5, "Search was interrupted",
+                    "                     "},
+        OutcomeCase{"Solutions", Command::None, 2339, "No more solutions",
+                    "Solution 2339        "},
+        OutcomeCase{"ManySolutions", Command::None, 40000, "No more solutions",
+                    "Solution 40000       "},
+        OutcomeCase{"None", Command::None, 0, "No solution ", "                     "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Outcome, DialogLeavesTheScreenAsItWas) {

@@ -51,7 +51,7 @@ TEST_P(WholeGamesSlow, SameCountersSolutionsAndScreen) {
     g.search.ShowLevel = static_cast<int16_t>(c.showLevel);
     g.model.NextLevel = 1;
     g.model.LevelCell.fill(static_cast<int16_t>(g.model.BoardWidth + 1));
-    g.model.CommandCode = 0;
+    g.model.CommandCode = Command::None;
     g.search.SolutionCount = 0;
     g.search.AttemptCount = 0;
     g.search.PlacementsAtLevel.fill(0);

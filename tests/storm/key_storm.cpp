@@ -57,7 +57,7 @@ void FillBoardBySearch(Program& g) {
   auto& con = static_cast<StormConsole&>(g.con);
   const int16_t showLevel = g.search.ShowLevel;
   g.search.ShowLevel = 0;
-  g.model.CommandCode = 0;
+  g.model.CommandCode = Command::None;
   g.search.SolutionCount = 0;
   g.search.AttemptCount = 0;
   g.model.LevelCell[0] = static_cast<int16_t>(g.model.BoardWidth + 1);
@@ -69,7 +69,7 @@ void FillBoardBySearch(Program& g) {
     throw;
   }
   con.Mute(false);
-  g.model.CommandCode = 0;
+  g.model.CommandCode = Command::None;
   g.search.ShowLevel = showLevel;
   if (g.search.SolutionCount >= 1) {
     LoadSolution(g.model, g.store, 1);

@@ -42,7 +42,7 @@ std::string StormCoverage::Summary() const {
 
 void StormConsole::NoteScreen() {
   coverage_.games.insert(g_->model.GameId);
-  if (g_->expert.ExpertState != 0) ++coverage_.expertKeys;
+  if (g_->expert.ExpertState != Expert::NoGame) ++coverage_.expertKeys;
   std::string text;
   for (int row = 1; row <= Screen::Rows; ++row) text += screen_.RowText(row) + "\n";
   for (const char* mark : ScreenMarks) {
@@ -66,7 +66,7 @@ std::string StormConsole::HandOut(std::string key) {
   ++keysHandedOut_;
   Check("before");
   if (g_ != nullptr) NoteScreen();
-  if (g_ != nullptr && g_->expert.ExpertState == 10 && clockDrain_ > 0) {
+  if (g_ != nullptr && g_->expert.ExpertState == Expert::Running && clockDrain_ > 0) {
     const int lost = std::uniform_int_distribution<int>(0, clockDrain_)(random_);
     g_->expert.TimeLeft.fetch_sub(static_cast<int16_t>(lost));
   }

@@ -16,14 +16,14 @@ struct NameEntry : ::testing::Test {
   TestProgram t;
   std::string text;
   std::string key = "1";
-  void Edit(const std::string& keys, int mode = 3) {
+  void Edit(const std::string& keys, EditMode mode = EditMode::Edit) {
     t.con.Script(keys);
     LineEditor(*t.g, 9, 27, 15, text, key, mode, 14, 1);
   }
   // Edits until the keys run out, leaving the editor waiting.
   void EditUntilKeysRunOut(const std::string& keys) {
     t.con.Script(keys);
-    EXPECT_THROW(LineEditor(*t.g, 9, 27, 15, text, key, 3, 14, 1), ScriptEnded);
+    EXPECT_THROW(LineEditor(*t.g, 9, 27, 15, text, key, EditMode::Edit, 14, 1), ScriptEnded);
   }
   std::string Shown() const { return Cells(t.screen, 9, 26, 18); }
 };
@@ -85,7 +85,7 @@ TEST_F(NameEntry, EveryCharacterFrom32To255CanBeTyped) {
   text = "ab";
   for (const char* k : {" ", "{", "~", "\x7f", "\x82", "\xff"}) t.con.AddKey(k);
   t.con.AddKey("\r");
-  LineEditor(*t.g, 9, 27, 15, text, key, 3, 14, 1);
+  LineEditor(*t.g, 9, 27, 15, text, key, EditMode::Edit, 14, 1);
   EXPECT_EQ(text, " {~\x7f\x82\xff" "ab");
 }
 
@@ -169,7 +169,7 @@ TEST_F(NameEntry, DisplayModeShowsTheTextAndReturnsTheNextKey) {
   text = "Hello";
   key = "";
   t.screen.SetCursor(0);
-  Edit("Up x", 0);
+  Edit("Up x", EditMode::Display);
   EXPECT_EQ(key, std::string({'\0', 'H'}));
   EXPECT_EQ(text, "Hello");
   EXPECT_EQ(t.con.PendingKeys(), 1u);
@@ -177,7 +177,7 @@ TEST_F(NameEntry, DisplayModeShowsTheTextAndReturnsTheNextKey) {
   EXPECT_EQ(t.con.BackMap()[8].substr(25, 18), std::string(18, '1'));
   EXPECT_FALSE(t.screen.CursorVisible());
 
-  Edit("", 0);  // "x" is the next key; it is only returned
+  Edit("", EditMode::Display);  // "x" is the next key; it is only returned
   EXPECT_EQ(key, "x");
   EXPECT_EQ(text, "Hello");
 }
@@ -185,7 +185,7 @@ TEST_F(NameEntry, DisplayModeShowsTheTextAndReturnsTheNextKey) {
 TEST_F(NameEntry, DisplayModeTakesTheCursorFromANumberInTheKey) {
   text = "Hello";
   key = "5";
-  Edit("Down", 0);
+  Edit("Down", EditMode::Display);
   EXPECT_EQ(t.g->dialog.EditCursor, 4);
   EXPECT_EQ(text, "Hello");
   EXPECT_EQ(t.screen.CursorCol(), 31);
@@ -196,7 +196,7 @@ TEST_F(NameEntry, KeysTypedBeforeTheEditorWaitsAreDropped) {
   text = "abc";
   t.con.AddKey("x");          // already typed
   t.con.AddKey("\r", 1.0);    // arrives while the editor waits
-  LineEditor(*t.g, 9, 27, 15, text, key, 3, 14, 1);
+  LineEditor(*t.g, 9, 27, 15, text, key, EditMode::Edit, 14, 1);
   EXPECT_EQ(text, "abc");
   EXPECT_EQ(key, "\r");
 }
@@ -219,7 +219,7 @@ TEST_F(NameEntry, DisplayModeDropsKeysTypedAhead) {
   text = "Hello";
   t.con.AddKey("x");
   t.con.AddKey("y", 1.0);
-  Edit("", 0);
+  Edit("", EditMode::Display);
   EXPECT_EQ(key, "y");
 }
 

@@ -32,12 +32,13 @@ struct MainMenu : ::testing::Test {
     for (size_t i = 0; i < MenuEntries.size(); ++i) t.g->lists.ListItems[i + 1] = MenuEntries[i];
     t.g->lists.ListItems[14] = "menuLoppu";
   }
-  void Open(int mode = -3) {
-    ListSelector(*t.g, t.g->lists.ListItems, 8, 8, 20, 9, count, 0, selection, mode);
+  void Open(ListMode mode = ListMode::Popup) {
+    ListSelector(*t.g, t.g->lists.ListItems, count, selection,
+                 {.row = 8, .col = 8, .width = 20, .height = 9, .fixedCount = 0, .mode = mode});
   }
   // Opens the menu on the given keys; true when the list was left, false
   // when it still waits for a key.
-  bool OpenWith(const std::string& keys, int mode = -3) {
+  bool OpenWith(const std::string& keys, ListMode mode = ListMode::Popup) {
     t.con.Script(keys);
     try {
       Open(mode);
@@ -225,7 +226,9 @@ TEST_F(MainMenu, VanishesLeavingTheScreenAsItWas) {
 TEST_F(MainMenu, DrawOnlyModeDrawsTheWindowThatReachesTheSelectionAndReadsNoKey) {
   selection = 12;
   t.con.Script("Enter");
-  ListSelector(*t.g, t.g->lists.ListItems, 7, 8, 20, 9, count, 0, selection, -1);
+  ListSelector(*t.g, t.g->lists.ListItems, count, selection,
+               {.row = 7, .col = 8, .width = 20, .height = 9,
+                .fixedCount = 0, .mode = ListMode::DrawOnly});
   EXPECT_EQ(t.con.PendingKeys(), 1u);
   // Entries 4 to 12, nothing highlighted, and the list stays on the screen.
   EXPECT_EQ(Cells(t.screen, 8, 9, 13), "Remove pieces");
@@ -241,7 +244,9 @@ TEST(ListSelector, TheGameListOverTheMenuBackdrop) {
   for (size_t i = 0; i < MenuEntries.size(); ++i) g.lists.ListItems[i + 1] = MenuEntries[i];
   int16_t count = 13;
   int16_t selection = 7;
-  ListSelector(g, g.lists.ListItems, 7, 8, 20, 9, count, 0, selection, -1);
+  ListSelector(g, g.lists.ListItems, count, selection,
+               {.row = 7, .col = 8, .width = 20, .height = 9,
+                .fixedCount = 0, .mode = ListMode::DrawOnly});
 
   const std::vector<std::string> games = {" Choose the game board ", "", "6x10 squares",
                                           "5x12 squares", "4x15 squares", "3x20 squares",
@@ -249,7 +254,9 @@ TEST(ListSelector, TheGameListOverTheMenuBackdrop) {
   for (size_t i = 0; i < games.size(); ++i) g.dialog.TextLines[i] = games[i];
   int16_t gameCount = 7;
   selection = 1;
-  EXPECT_THROW(ListSelector(g, g.dialog.TextLines, 4, 13, 24, 7, gameCount, 1, selection, -4),
+  EXPECT_THROW(ListSelector(g, g.dialog.TextLines, gameCount, selection,
+                            {.row = 4, .col = 13, .width = 24, .height = 7,
+                             .fixedCount = 1, .mode = ListMode::PopupByDigit}),
                ScriptEnded);
   EXPECT_EQ(TrimmedDump(t.con), ExpectedScreen("game_list.txt"));
   const auto fore = t.con.ForeMap();
@@ -260,7 +267,7 @@ TEST(ListSelector, TheGameListOverTheMenuBackdrop) {
 }
 
 // The game list: a title, one fixed blank entry and the games, chosen in
-// mode -4 where a digit picks an entry at once.
+// a popup where a digit picks an entry at once.
 struct GameList : ::testing::Test {
   TestProgram t;
   int16_t count = 7;
@@ -273,15 +280,16 @@ struct GameList : ::testing::Test {
         "Cross4x",                 "Cross3x", "Cross5x"};
     for (size_t i = 0; i < lines.size(); ++i) t.g->dialog.TextLines[i] = lines[i];
   }
-  void Open(const std::string& keys, int mode = -4) {
+  void Open(const std::string& keys, ListMode mode = ListMode::PopupByDigit) {
     t.con.Script(keys);
-    ListSelector(*t.g, t.g->dialog.TextLines, 4, 13, 24, 7, count, 1, selection, mode);
+    ListSelector(*t.g, t.g->dialog.TextLines, count, selection,
+                 {.row = 4, .col = 13, .width = 24, .height = 7, .fixedCount = 1, .mode = mode});
   }
 };
 
 struct GameCase {
   int count;
-  int mode;
+  ListMode mode;
   std::string keys;
   int selection;
   size_t keysLeft;
@@ -299,18 +307,25 @@ TEST_P(GameListKeys, ChoosesAGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, GameListKeys,
-    ::testing::Values(GameCase{7, -4, "Enter", 2, 0}, GameCase{7, -4, "Up Enter", 2, 0},
-                      GameCase{7, -4, "Home Enter", 2, 0}, GameCase{7, -4, "6 Enter", 2, 1},
-                      GameCase{7, -4, "4 Enter", 4, 1}, GameCase{7, -4, "Down 3 Enter", 5, 1},
-                      GameCase{7, -4, "1 Enter", 2, 0}, GameCase{7, -3, "5 Enter", 3, 0},
-                      GameCase{7, -3, "3 Down Enter", 6, 0},
-                      GameCase{7, -4, "Down Down Down Down Esc", -6, 0},
-                      GameCase{7, -4, "Down Down Down Down Down Down Enter", 7, 0},
-                      GameCase{7, -4, "e Enter", 7, 0}, GameCase{7, -4, "c Enter", 2, 0},
-                      GameCase{10, -4, "c Enter", 8, 0}, GameCase{10, -4, "c c Enter", 9, 0},
-                      GameCase{10, -4, "c c c c Enter", 8, 0},
-                      GameCase{10, -4, "End Enter", 10, 0},
-                      GameCase{10, -4, "End Home Enter", 2, 0}));
+    ::testing::Values(GameCase{7, ListMode::PopupByDigit, "Enter", 2, 0},
+                      GameCase{7, ListMode::PopupByDigit, "Up Enter", 2, 0},
+                      GameCase{7, ListMode::PopupByDigit, "Home Enter", 2, 0},
+                      GameCase{7, ListMode::PopupByDigit, "6 Enter", 2, 1},
+                      GameCase{7, ListMode::PopupByDigit, "4 Enter", 4, 1},
+                      GameCase{7, ListMode::PopupByDigit, "Down 3 Enter", 5, 1},
+                      GameCase{7, ListMode::PopupByDigit, "1 Enter", 2, 0},
+                      GameCase{7, ListMode::Popup, "5 Enter", 3, 0},
+                      GameCase{7, ListMode::Popup, "3 Down Enter", 6, 0},
+                      GameCase{7, ListMode::PopupByDigit, "Down Down Down Down Esc", -6, 0},
+                      GameCase{7, ListMode::PopupByDigit,
+                               "Down Down Down Down Down Down Enter", 7, 0},
+                      GameCase{7, ListMode::PopupByDigit, "e Enter", 7, 0},
+                      GameCase{7, ListMode::PopupByDigit, "c Enter", 2, 0},
+                      GameCase{10, ListMode::PopupByDigit, "c Enter", 8, 0},
+                      GameCase{10, ListMode::PopupByDigit, "c c Enter", 9, 0},
+                      GameCase{10, ListMode::PopupByDigit, "c c c c Enter", 8, 0},
+                      GameCase{10, ListMode::PopupByDigit, "End Enter", 10, 0},
+                      GameCase{10, ListMode::PopupByDigit, "End Home Enter", 2, 0}));
 
 TEST_F(GameList, UpOnTheFirstWindowRowChangesNothing) {
   EXPECT_THROW(Open("Up Up"), ScriptEnded);
@@ -334,7 +349,9 @@ TEST(ListSelector, AShortListLeavesTheRowsBelowItBlank) {
   int16_t selection = 2;
   PaintBackdrop(t.screen);
   t.con.Script("Down Down Down");
-  EXPECT_THROW(ListSelector(*t.g, items, 5, 10, 12, 6, count, 0, selection, -3), ScriptEnded);
+  EXPECT_THROW(ListSelector(*t.g, items, count, selection,
+                            {.row = 5, .col = 10, .width = 12, .height = 6,
+                             .fixedCount = 0, .mode = ListMode::Popup}), ScriptEnded);
   EXPECT_EQ(Cells(t.screen, 5, 10, 5), "Title");
   EXPECT_EQ(Cells(t.screen, 6, 10, 13), " one         ");
   EXPECT_EQ(Cells(t.screen, 8, 10, 13), " three       ");
@@ -349,7 +366,9 @@ TEST(ListSelector, ASelectionBeyondTheListStartsOnItsLastEntry) {
   int16_t count = 3;
   int16_t selection = -8;
   t.con.Script("Enter");
-  ListSelector(*t.g, items, 5, 10, 12, 6, count, 0, selection, -3);
+  ListSelector(*t.g, items, count, selection,
+               {.row = 5, .col = 10, .width = 12, .height = 6,
+                .fixedCount = 0, .mode = ListMode::Popup});
   EXPECT_EQ(selection, 3);
 }
 
@@ -366,7 +385,9 @@ TEST(ListSelector, TheHonorListIsNeitherSavedNorRestored) {
   SaveScreen(g.scr);  // an earlier snapshot must survive the list
   t.screen.Clear();
   t.con.Script("Down Enter");
-  ListSelector(g, g.expert.HonorLines, 5, 26, 28, 10, count, 0, selection, 0);
+  ListSelector(g, g.expert.HonorLines, count, selection,
+               {.row = 5, .col = 26, .width = 28, .height = 10,
+                .fixedCount = 0, .mode = ListMode::LeaveDrawn});
   EXPECT_EQ(selection, 4);
   EXPECT_EQ(Cells(t.screen, 5, 26, 16), " Table of Honor ");
   EXPECT_EQ(Cells(t.screen, 9, 26, 9), " player 4");
@@ -395,7 +416,9 @@ TEST_P(SmallArray, LineCommandsStayInsideTheArray) {
   int16_t count = static_cast<int16_t>(c.count);
   int16_t selection = 1;
   t.con.Script(c.keys);
-  ListSelector(*t.g, items, 5, 10, 12, 4, count, 0, selection, -3);
+  ListSelector(*t.g, items, count, selection,
+               {.row = 5, .col = 10, .width = 12, .height = 4,
+                .fixedCount = 0, .mode = ListMode::Popup});
   EXPECT_EQ(std::vector<std::string>(items.begin(), items.end()), c.after) << c.keys;
   EXPECT_EQ(count, c.countAfter) << c.keys;
   EXPECT_EQ(selection, c.selection) << c.keys;
@@ -425,7 +448,9 @@ TEST(ListSelector, ARefusedInsertStillBeeps) {
   int16_t count = 30;
   int16_t selection = 1;
   t.con.Script("Alt+i Alt+c Alt+p Alt+z End Alt+i Enter");
-  ListSelector(*t.g, items, 2, 10, 20, 9, count, 0, selection, -3);
+  ListSelector(*t.g, items, count, selection,
+               {.row = 2, .col = 10, .width = 20, .height = 9,
+                .fixedCount = 0, .mode = ListMode::Popup});
   EXPECT_EQ(items, before);
   EXPECT_EQ(count, 30);
   EXPECT_EQ(selection, 30);

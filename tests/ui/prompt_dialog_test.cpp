@@ -33,7 +33,11 @@ struct HelpView : ::testing::Test {
     // Older text beyond the last line must never show.
     for (int i = 27; i <= 40; ++i) t.g->dialog.TextLines[i] = "stale text";
   }
-  void Open() { PromptDialog(*t.g, 5, 17, 46, 12, 1, 2, 26, 0, 13, 15, 7); }
+  void Open() {
+    PromptDialog(*t.g, {.row = 5, .col = 17, .width = 46, .height = 12, .headerCount = 1,
+                        .firstLine = 2, .lastLine = 26, .inputMode = DialogInput::ViewOnly,
+                        .frameColour = 13, .headerColour = 15, .bodyColour = 7});
+  }
   void OpenWith(const char* keys) {
     RunUntilKeysRunOut(t, keys, [&] { Open(); });
   }
@@ -107,7 +111,11 @@ TEST(PromptDialogRows, ATabIsLeftOutAndItsRowIsOneColumnShort) {
   lines[1] = "ab\tcd" + std::string(20, 'y');
   // One body row of 20 columns: the tab line follows a full line, so its
   // short row leaves the full line's last character standing.
-  RunUntilKeysRunOut(t, "Down", [&] { PromptDialog(*t.g, 3, 10, 20, 1, 0, 0, 1, 0, 7, 7, 7); });
+  RunUntilKeysRunOut(t, "Down", [&] {
+    PromptDialog(*t.g, {.row = 3, .col = 10, .width = 20, .height = 1, .headerCount = 0,
+                        .firstLine = 0, .lastLine = 1, .inputMode = DialogInput::ViewOnly,
+                        .frameColour = 7, .headerColour = 7, .bodyColour = 7});
+  });
   EXPECT_EQ(Cells(t.screen, 4, 12, 20), "abcd" + std::string(15, 'y') + "x");
 }
 
@@ -116,7 +124,11 @@ TEST(PromptDialogRows, AnswerLineShowsItsTailAndTheMark) {
   t.g->dialog.TextLines[0] = "Heading";
   t.g->dialog.TextLines[1] = "body";
   t.g->dialog.TextLines[2] = "0123456789abc";
-  RunUntilKeysRunOut(t, "", [&] { PromptDialog(*t.g, 3, 10, 8, 3, 1, 1, 2, 2, 7, 7, 7); });
+  RunUntilKeysRunOut(t, "", [&] {
+    PromptDialog(*t.g, {.row = 3, .col = 10, .width = 8, .height = 3, .headerCount = 1,
+                        .firstLine = 1, .lastLine = 2, .inputMode = DialogInput::Text,
+                        .frameColour = 7, .headerColour = 7, .bodyColour = 7});
+  });
   EXPECT_EQ(Cells(t.screen, 4, 12, 8), "Heading ");
   EXPECT_EQ(Cells(t.screen, 5, 12, 8), "body    ");
   EXPECT_EQ(Cells(t.screen, 6, 12, 8), "789abc_ ");
@@ -125,7 +137,11 @@ TEST(PromptDialogRows, AnswerLineShowsItsTailAndTheMark) {
 TEST(PromptDialogRows, WithoutRoomForTheFrameOnlyTheTextIsDrawn) {
   TestProgram t;
   t.g->dialog.TextLines[0] = "message";
-  RunUntilKeysRunOut(t, "", [&] { PromptDialog(*t.g, 3, 1, 10, 1, 0, 0, 1, 0, 3, 6, 6); });
+  RunUntilKeysRunOut(t, "", [&] {
+    PromptDialog(*t.g, {.row = 3, .col = 1, .width = 10, .height = 1, .headerCount = 0,
+                        .firstLine = 0, .lastLine = 1, .inputMode = DialogInput::ViewOnly,
+                        .frameColour = 3, .headerColour = 6, .bodyColour = 6});
+  });
   EXPECT_EQ(TrimmedDump(t.con)[2], "");
   EXPECT_EQ(TrimmedDump(t.con)[3], "  message");
   EXPECT_EQ(TrimmedDump(t.con)[4], "");
@@ -146,7 +162,9 @@ TEST_P(OneKeyAnswer, TheFirstKeyClosesItAndIsLeftInLowerCase) {
   t.g->dialog.TextLines[0] = "Continue?";
   t.g->dialog.TextLines[1] = "old answer";
   t.con.Script(std::string(c.key) + " x");
-  PromptDialog(*t.g, 14, 33, 34, 1, 1, 1, 1, 1, 3, 6, 6);
+  PromptDialog(*t.g, {.row = 14, .col = 33, .width = 34, .height = 1, .headerCount = 1,
+                      .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::OneKey,
+                      .frameColour = 3, .headerColour = 6, .bodyColour = 6});
   EXPECT_EQ(t.g->dialog.TextLines[1], c.answer) << c.key;
   EXPECT_EQ(t.con.PendingKeys(), 1u);
   EXPECT_EQ(Shot(t.con), before);
@@ -164,7 +182,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, OneKeyAnswer,
 struct TextEntry : ::testing::Test {
   TestProgram t;
   TextEntry() { t.g->dialog.TextLines[0] = "File name:"; }
-  void Open() { PromptDialog(*t.g, 10, 18, 41, 2, 1, 1, 1, 2, 11, 14, 15); }
+  void Open() {
+    PromptDialog(*t.g, {.row = 10, .col = 18, .width = 41, .height = 2, .headerCount = 1,
+                        .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::Text,
+                        .frameColour = 11, .headerColour = 14, .bodyColour = 15});
+  }
   std::string& Entry() { return t.g->dialog.TextLines[1]; }
   std::string EntryRow() const { return Cells(t.screen, 12, 20, 41); }
 };
