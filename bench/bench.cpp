@@ -296,11 +296,12 @@ void RunGame(int game, const Options& options) {
   g.search.SearchEndTime = static_cast<float>(console->Clock());
 
   long long pieces = 0;
-  for (int level = 1; level <= g.model.PieceCount; ++level) pieces += g.search.PlacementsAtLevel[level];
+  for (int level = 1; level <= g.model.PieceCount; ++level)
+    pieces += g.search.PlacementsAtLevel[level];
   const double seconds = std::chrono::duration<double>(end - start).count();
   std::printf("game=%d solutions=%d attempts=%d pieces=%lld seconds=%.3f", game,
-              static_cast<int>(g.search.SolutionCount), static_cast<int>(g.search.AttemptCount), pieces,
-              seconds);
+              static_cast<int>(g.search.SolutionCount), static_cast<int>(g.search.AttemptCount),
+              pieces, seconds);
   if (options.distinct) std::printf(" distinct=%lld", DistinctSolutions(g));
   std::printf("\n");
   std::fflush(stdout);

@@ -95,7 +95,8 @@ void DeleteKey(Session& s) {
   // A wall under the cursor counts as an empty cell.
   s.CurrentPiece = isPiece ? v : 0;
   if (!isPiece) return;
-  DrawPieceAt(g.scr, g.model, v, g.model.PieceState[v][Orientation], s.row, s.col, g.model.PieceState[v][Anchor], 0);
+  DrawPieceAt(g.scr, g.model, v, g.model.PieceState[v][Orientation], s.row, s.col,
+              g.model.PieceState[v][Anchor], 0);
   TakeOff(g.model, v);
   --g.model.NextLevel;
   DrawPieceTray(g.scr, g.model);
@@ -107,10 +108,12 @@ void DeleteKey(Session& s) {
 void PageSolution(Session& s, bool forward) {
   Program& g = s.g;
   if (forward) {
-    if (g.search.SolutionCount > 0) g.search.SolutionIndex = (g.search.SolutionIndex + 1) % g.search.SolutionCount;
+    if (g.search.SolutionCount > 0)
+      g.search.SolutionIndex = (g.search.SolutionIndex + 1) % g.search.SolutionCount;
   } else {
     --g.search.SolutionIndex;
-    if (g.search.SolutionCount > 0 && g.search.SolutionIndex < -1) g.search.SolutionIndex += g.search.SolutionCount + 1;
+    if (g.search.SolutionCount > 0 && g.search.SolutionIndex < -1)
+      g.search.SolutionIndex += g.search.SolutionCount + 1;
   }
   g.scr.Locate(s.row - g.model.LabelGap, s.col);
   g.scr.Color(6);
@@ -141,7 +144,8 @@ void FileStartPosition(Program& g) {
   for (int i = 1; i <= g.model.NextLevel && i < static_cast<int>(g.model.LevelCell.size()); ++i) {
     g.model.LevelCell[i] = static_cast<int16_t>(g.model.BoardWidth + 1);
   }
-  for (int i = 0; i <= g.model.PieceCount && i < static_cast<int>(g.search.PlacementsAtLevel.size()); ++i) {
+  for (int i = 0;
+       i <= g.model.PieceCount && i < static_cast<int>(g.search.PlacementsAtLevel.size()); ++i) {
     g.search.PlacementsAtLevel[i] = 0;
   }
 }
@@ -247,7 +251,8 @@ void EditBoard(Program& g, int row, int col) {
       if (!editor::WaitForKey(s, key)) return;
     }
     PlaceCursorOnCell(g.scr, g.model, 0, row, col);
-    if (g.expert.ExpertState != Expert::NoGame && g.model.NextLevel == g.model.PieceCount + 1) return;
+    if (g.expert.ExpertState != Expert::NoGame && g.model.NextLevel == g.model.PieceCount + 1)
+      return;
     editor::WatchHandSolved(g);
     if (editor::DispatchKey(s, key) == editor::Flow::Return) return;
   }

@@ -61,10 +61,11 @@ Flow HintKey(Session& s) {
     return Flow::Continue;
   }
   const bool completes = hint.outcome == Hint::Outcome::Completes;
-  const std::string text =
-      completes ? "Hint: the " + g.model.PieceLetter[hint.piece] + " goes here" : "No solution from here";
+  const std::string text = completes ? "Hint: the " + g.model.PieceLetter[hint.piece] + " goes here"
+                                     : "No solution from here";
   LabelText label(g, s.row - g.model.LabelGap, s.col, text);
-  if (completes) MarkPieceAt(g.scr, g.model, hint.piece, hint.orientation, s.row, s.col, hint.anchor);
+  if (completes)
+    MarkPieceAt(g.scr, g.model, hint.piece, hint.orientation, s.row, s.col, hint.anchor);
   PlaceCursorOnCell(g.scr, g.model, g.model.CursorCell, s.row, s.col);
   std::string next;
   const bool keyCame = WaitForKey(s, next);

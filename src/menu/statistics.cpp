@@ -9,7 +9,8 @@ namespace lumora {
 
 void StatisticsScreen(Program& g) {
   int64_t piecesPut = 0;
-  for (int level = 1; level <= g.model.PieceCount; ++level) piecesPut += g.search.PlacementsAtLevel[level];
+  for (int level = 1; level <= g.model.PieceCount; ++level)
+    piecesPut += g.search.PlacementsAtLevel[level];
   const int32_t solutions = g.search.PlacementsAtLevel[g.model.PieceCount];
   const float timeUsed = SearchSeconds(g);
   const float perSolution = timeUsed / static_cast<float>(solutions == 0 ? 1 : solutions);
@@ -19,8 +20,10 @@ void StatisticsScreen(Program& g) {
   g.dialog.TextLines[1] = "  Number of solutions   " + FormatMask(solutions, "###########");
   g.dialog.TextLines[2] = "  Time used             " + FormatMask(timeUsed, "########.## sec");
   g.dialog.TextLines[3] = "  Time/solution         " + FormatMask(perSolution, "#######.### sec");
-  g.dialog.TextLines[4] = "  Attempts to solve     " + FormatMask(g.search.AttemptCount, "###########");
-  g.dialog.TextLines[5] = "  Pieces put            " + FormatMask(static_cast<double>(piecesPut), "###########");
+  g.dialog.TextLines[4] =
+      "  Attempts to solve     " + FormatMask(g.search.AttemptCount, "###########");
+  g.dialog.TextLines[5] =
+      "  Pieces put            " + FormatMask(static_cast<double>(piecesPut), "###########");
   g.dialog.TextLines[6] = "  Attempts/sec          " +
                    FormatMask(static_cast<float>(g.search.AttemptCount) / rateTime, "###########");
   g.dialog.TextLines[7] = "  Pieces/sec            " +

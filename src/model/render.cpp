@@ -41,7 +41,8 @@ void PrintCell(Screen& scr, const PuzzleModel& m, int row, int col, int x, uint8
 }
 
 // The squares of ShapeTable row k from (row, col), in the palette colour x.
-void DrawShapeWith(Screen& scr, const PuzzleModel& m, int k, int row, int col, int x, uint8_t glyph) {
+void DrawShapeWith(Screen& scr, const PuzzleModel& m, int k, int row, int col, int x,
+                   uint8_t glyph) {
   if (k == 0) return;
   const auto& steps = m.ShapeTable[k];
   PrintCell(scr, m, row, col, x, glyph);
@@ -60,7 +61,8 @@ void DrawShapeWith(Screen& scr, const PuzzleModel& m, int k, int row, int col, i
 
 // Writes the cells of the board that differ from the last drawing at the
 // same place (DrawnCells).
-void DrawChangedCells(Screen& scr, const PuzzleModel& m, DrawnBoardCache& drawn, int row, int col, int count, const CellGlyphs& glyphs) {
+void DrawChangedCells(Screen& scr, const PuzzleModel& m, DrawnBoardCache& drawn, int row, int col,
+                      int count, const CellGlyphs& glyphs) {
   const auto back = static_cast<uint8_t>(scr.Back());
   const int16_t* cells = m.BoardGrid.data();
   int16_t* shown = drawn.DrawnCells.data();
@@ -114,9 +116,10 @@ void DrawBoard(Screen& scr, const PuzzleModel& m, DrawnBoardCache& drawn, int ro
   // cursor, the current colour and the change marks end as after printing.
   const int16_t* cells = m.BoardGrid.data();
   const bool sameAsDrawn = drawn.DrawnValid && drawn.DrawnRow == row && drawn.DrawnCol == col &&
-                           drawn.DrawnWidth == w && drawn.DrawnRows == rows && drawn.DrawnBack == scr.Back() &&
-                           drawn.DrawnCellVersion == scr.CellVersion() && m.Palette == drawn.DrawnPalette &&
-                           glyphs == drawn.DrawnGlyphs;
+                           drawn.DrawnWidth == w && drawn.DrawnRows == rows &&
+                           drawn.DrawnBack == scr.Back() &&
+                           drawn.DrawnCellVersion == scr.CellVersion() &&
+                           m.Palette == drawn.DrawnPalette && glyphs == drawn.DrawnGlyphs;
   int fore = scr.Fore();
   if (sameAsDrawn) {
     // Only the cells that changed since that drawing are written.
@@ -161,7 +164,9 @@ void DrawBoard(Screen& scr, const PuzzleModel& m, DrawnBoardCache& drawn, int ro
   drawn.DrawnCellVersion = scr.CellVersion();
 }
 
-void DrawShape(Screen& scr, const PuzzleModel& m, int k, int row, int col, int x) { DrawShapeWith(scr, m, k, row, col, x, FullBlock); }
+void DrawShape(Screen& scr, const PuzzleModel& m, int k, int row, int col, int x) {
+  DrawShapeWith(scr, m, k, row, col, x, FullBlock);
+}
 
 void DrawPieceAt(Screen& scr, const PuzzleModel& m, int p, int o, int row, int col, int a, int x) {
   if (p == 0) return;

@@ -14,7 +14,11 @@ constexpr int VartelPieces = 14;
 class KeptState {
  public:
   explicit KeptState(Program& g)
-      : g_(g), counters_(g.search), board_(g.model.BoardGrid), pieces_(g.model.PieceState), levels_(g.model.LevelCell),
+      : g_(g),
+        counters_(g.search),
+        board_(g.model.BoardGrid),
+        pieces_(g.model.PieceState),
+        levels_(g.model.LevelCell),
         command_(g.model.CommandCode) {}
   ~KeptState() {
     g_.search = counters_;

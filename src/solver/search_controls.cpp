@@ -72,7 +72,8 @@ void PrintElapsed(Program& g, long long seconds) {
       const Screen::Cell* cells = &shown.At(row, col);
       same = true;
       for (int i = 0; i < length; ++i) {
-        same = same && cells[i] == Screen::Cell{static_cast<uint8_t>(g.search.ElapsedChars[i]), fore, back};
+        same = same &&
+               cells[i] == Screen::Cell{static_cast<uint8_t>(g.search.ElapsedChars[i]), fore, back};
       }
     }
     if (same) {
@@ -183,7 +184,8 @@ void SearchControls(Program& g) {
     }
     return;
   }
-  if (g.search.WatchedPace && g.search.ShowLevel == ShowSlow && g.model.CommandCode != Command::SearchInterrupted) {
+  if (g.search.WatchedPace && g.search.ShowLevel == ShowSlow &&
+      g.model.CommandCode != Command::SearchInterrupted) {
     KeepPace(g);
   }
   const float now = ClockNow(g);

@@ -110,13 +110,16 @@ class Engine final : public SearchBoardWriter {
     limitCol_ = limit_ - limitRow_ * width_;
     for (int at = 0; at < 64; ++at) cellOfBit_[at] = (at >> 5) * width_ + (at & 31) - RowPad;
     for (int level = 0; level <= MaxLevel; ++level) {
-      levelKind_[level] = (level == pieceCount_ + 1 ? SolutionLevel : 0) |
-                          (level >= static_cast<int>(g.search.PlacementsAtLevel.size()) ? BeyondLevels : 0) |
-                          (level == ControlLevel ? ControlsLevel : 0);
+      levelKind_[level] =
+          (level == pieceCount_ + 1 ? SolutionLevel : 0) |
+          (level >= static_cast<int>(g.search.PlacementsAtLevel.size()) ? BeyondLevels : 0) |
+          (level == ControlLevel ? ControlsLevel : 0);
       // (The levels at and beyond the end of the counters keep none: the
       // look ahead never runs there.)
-      if (level < static_cast<int>(g.search.PlacementsAtLevel.size())) frames_[level].placements = &g.search.PlacementsAtLevel[level];
-      if (level + 1 < static_cast<int>(g.model.LevelCell.size())) frames_[level].upCell = &g.model.LevelCell[level + 1];
+      if (level < static_cast<int>(g.search.PlacementsAtLevel.size()))
+        frames_[level].placements = &g.search.PlacementsAtLevel[level];
+      if (level + 1 < static_cast<int>(g.model.LevelCell.size()))
+        frames_[level].upCell = &g.model.LevelCell[level + 1];
     }
     rows_.fill(~0u);
     for (int r = 0; r * width_ <= lastCell_ && r < MaxGridRows; ++r) {
@@ -399,7 +402,8 @@ class Engine final : public SearchBoardWriter {
   // never goes long without an attempt counted. (Unsigned: a count that
   // wraps keeps the pace.)
   void PacedControls(int depth) {
-    if (static_cast<uint32_t>(g_.search.AttemptCount) - controlsAttempt_ < controlsStride_ - 1u) return;
+    if (static_cast<uint32_t>(g_.search.AttemptCount) - controlsAttempt_ < controlsStride_ - 1u)
+      return;
     controlsAttempt_ = static_cast<uint32_t>(g_.search.AttemptCount);
     Controls(depth);
   }
@@ -408,10 +412,12 @@ class Engine final : public SearchBoardWriter {
   // an interrupted search or the slow mode has something to do on entry to
   // every level, and the look ahead runs only in the fast mode.
   void NoteModes() {
-    const bool modes = g_.model.CommandCode == Command::SearchInterrupted || g_.search.ShowLevel == ShowSlow;
+    const bool modes =
+        g_.model.CommandCode == Command::SearchInterrupted || g_.search.ShowLevel == ShowSlow;
     for (int level = 0; level <= MaxLevel; ++level) {
       busy_[level] = modes || levelKind_[level] != 0;
-      frames_[level].lookAhead = !modes && g_.search.ShowLevel == ShowFast && level < MaxLevel && levelKind_[level + 1] == 0;
+      frames_[level].lookAhead = !modes && g_.search.ShowLevel == ShowFast && level < MaxLevel &&
+                                 levelKind_[level + 1] == 0;
     }
   }
 
@@ -596,7 +602,9 @@ class Engine final : public SearchBoardWriter {
   void DrawOwedBoard() {
     const int base = written_;
     for (int level = base + 1; level <= owedDepth_; ++level) Write(ShownAt(level));
-    DrawOwed(g_, [this] { DrawBoard(g_.scr, g_.model, g_.drawn, g_.model.SearchRow, g_.model.SearchCol); });
+    DrawOwed(g_, [this] {
+      DrawBoard(g_.scr, g_.model, g_.drawn, g_.model.SearchRow, g_.model.SearchCol);
+    });
     for (int level = owedDepth_; level > base; --level) {
       const Shown shown = ShownAt(level);
       Unwrite(*shown.plan, shown.target);

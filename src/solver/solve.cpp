@@ -158,13 +158,22 @@ void ReportOutcome(Program& g) {
   } else {
     g.dialog.TextLines[0] = "No solution ";
   }
-  PromptDialog(g, {.row = g.model.BoardHeight + g.model.SearchRow + 2, .col = g.model.SearchCol - 2, .width = 26,
-                   .height = 1, .headerCount = 0, .firstLine = 0, .lastLine = 1,
-                   .inputMode = DialogInput::OneKey, .frameColour = Colour::Black,
-                   .headerColour = Colour::Brown, .bodyColour = Colour::Brown});
+  PromptDialog(g, {.row = g.model.BoardHeight + g.model.SearchRow + 2,
+                   .col = g.model.SearchCol - 2,
+                   .width = 26,
+                   .height = 1,
+                   .headerCount = 0,
+                   .firstLine = 0,
+                   .lastLine = 1,
+                   .inputMode = DialogInput::OneKey,
+                   .frameColour = Colour::Black,
+                   .headerColour = Colour::Brown,
+                   .bodyColour = Colour::Brown});
   g.con.WaitKey();
 }
 
-float SearchSeconds(const Program& g) { return ClockSpan(g.search.SearchStartTime, g.search.SearchEndTime); }
+float SearchSeconds(const Program& g) {
+  return ClockSpan(g.search.SearchStartTime, g.search.SearchEndTime);
+}
 
 }  // namespace lumora

@@ -55,7 +55,8 @@ void ShowLine(const Dialog& d, int screenRow, int i) {
 }
 
 void ShowBody(const Dialog& d) {
-  for (int r = d.row + d.headerCount + 1, i = d.g.dialog.DialogTopLine; r <= d.row + d.height; ++r, ++i) {
+  for (int r = d.row + d.headerCount + 1, i = d.g.dialog.DialogTopLine; r <= d.row + d.height;
+       ++r, ++i) {
     ShowLine(d, r, i);
   }
 }
@@ -118,7 +119,8 @@ void PromptDialog(Program& g, const DialogSetup& setup) {
       if (entry && c >= 32 && c <= 122) entry->push_back(key[0]);
       if (entry && c == 8 && !entry->empty()) entry->pop_back();
     }
-    if (g.dialog.DialogTopLine < headerCount) g.dialog.DialogTopLine = static_cast<int16_t>(headerCount);
+    if (g.dialog.DialogTopLine < headerCount)
+      g.dialog.DialogTopLine = static_cast<int16_t>(headerCount);
     if (g.dialog.DialogTopLine > lastLine) {
       g.dialog.DialogTopLine = static_cast<int16_t>(lastLine - d.bodyHeight() + 1);
     }

@@ -120,7 +120,9 @@ struct EditorRun {
       std::string row;
       for (int c = 0; c < p.model.BoardWidth; ++c) {
         const int v = p.model.BoardGrid[r * p.model.BoardWidth + c];
-        row += v == WallCell ? std::string("#") : v == EmptyCell ? std::string(".") : p.model.PieceLetter[v];
+        row += v == WallCell    ? std::string("#")
+               : v == EmptyCell ? std::string(".")
+                                : p.model.PieceLetter[v];
       }
       rows.push_back(row);
     }
@@ -133,7 +135,8 @@ struct EditorRun {
     std::vector<std::string> rows;
     const auto fore = t.con.ForeMap();
     for (int r = 0; r < p.model.BoardHeight + 2; ++r) {
-      rows.push_back(fore[p.model.PlayRow + r - 1].substr(p.model.PlayCol - 1, 2 * p.model.BoardWidth));
+      rows.push_back(
+          fore[p.model.PlayRow + r - 1].substr(p.model.PlayCol - 1, 2 * p.model.BoardWidth));
     }
     return rows;
   }

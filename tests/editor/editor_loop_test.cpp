@@ -217,7 +217,9 @@ TEST(EditorLoop, PagingShowsTheSolutionsAndTheirLabel) {
     run.g().search.SolutionCount = c.solutions;
     run.Edit(std::string(c.keys) + " Enter n");
     EXPECT_EQ(Label(run), c.label);
-    EXPECT_EQ(run.t.screen.At(run.g().model.PlayRow - run.g().model.LabelGap, run.g().model.PlayCol).fore, 6);
+    EXPECT_EQ(
+        run.t.screen.At(run.g().model.PlayRow - run.g().model.LabelGap, run.g().model.PlayCol).fore,
+        6);
     EXPECT_EQ(run.g().search.SolutionIndex, c.index);
   }
 }

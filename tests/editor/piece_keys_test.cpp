@@ -292,8 +292,8 @@ std::vector<int> CellsShownWrong(EditorRun& run) {
   const Program& g = run.g();
   std::vector<int> wrong;
   for (int i = 0; i < (g.model.BoardHeight + 2) * g.model.BoardWidth; ++i) {
-    const Screen::Cell& cell =
-        run.t.screen.At(g.model.PlayRow + i / g.model.BoardWidth, g.model.PlayCol + 2 * (i % g.model.BoardWidth));
+    const Screen::Cell& cell = run.t.screen.At(g.model.PlayRow + i / g.model.BoardWidth,
+                                               g.model.PlayCol + 2 * (i % g.model.BoardWidth));
     if (cell.ch != 219 || cell.fore != g.model.Palette[g.model.BoardGrid[i]]) wrong.push_back(i);
   }
   return wrong;

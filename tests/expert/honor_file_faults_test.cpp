@@ -95,7 +95,8 @@ TEST(HonorFileFaults, AReadOnlyFolderKeepsTheOldTable) {
     TableOfHonor(*t.g);
     bool bo = false;
     for (int line = 1; line <= 9; ++line) {
-      if (t.g->expert.HonorLines[line].starts_with("Ann")) return "the unsaved name is in the table";
+      if (t.g->expert.HonorLines[line].starts_with("Ann"))
+        return "the unsaved name is in the table";
       bo = bo || t.g->expert.HonorLines[line].starts_with("Bo");
     }
     return bo ? "" : "the old table is not shown";
@@ -224,7 +225,8 @@ TEST(HonorFileFaults, AScoreTooLongForItsFieldCountsAsNone) {
     for (int i = 0; i < 8; ++i) text += "Nobody...........      100";
     { std::ofstream("thonor", std::ios::binary) << ScrambleHonor(t.con, text); }
     TopLineOfTheView(t);
-    for (int line = 1; line <= 9; ++line) EXPECT_EQ(t.g->expert.HonorLines[line].size(), 26u) << line;
+    for (int line = 1; line <= 9; ++line)
+      EXPECT_EQ(t.g->expert.HonorLines[line].size(), 26u) << line;
     t.g->model.Points = 50;
     t.con.Script("Enter Ann Enter Enter");
     TableOfHonor(*t.g);

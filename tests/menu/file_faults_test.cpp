@@ -63,7 +63,8 @@ struct UnwritablePlace : ::testing::Test {
 TEST_F(UnwritablePlace, ANewSolutionsFileIsRefusedWithItsErrorNumber) {
   const auto outcome = InReadOnlyWorkingFolder([&]() -> std::string {
     Save("new.txt Enter x");
-    if (!SaysCouldNotOpen(t.g->dialog.TextLines[0], "new.txt")) return "message: " + t.g->dialog.TextLines[0];
+    if (!SaysCouldNotOpen(t.g->dialog.TextLines[0], "new.txt"))
+      return "message: " + t.g->dialog.TextLines[0];
     if (!t.g->dialog.SaveFileName.empty()) return "a file name was left for writing";
     if (t.con.PendingKeys() != 0) return "the message did not wait for its key";
     return "";

@@ -80,7 +80,8 @@ TEST(HelpViewer, AFolderThatCannotBeWrittenStillShowsTheHelp) {
   const auto outcome = testing::InReadOnlyWorkingFolder([&]() -> std::string {
     t.con.Script("Esc");
     HelpViewer(*t.g);  // an exception comes back as the outcome
-    if (t.g->dialog.TextLines[27] != "loppu") return "the help ends at: " + t.g->dialog.TextLines[27];
+    if (t.g->dialog.TextLines[27] != "loppu")
+      return "the help ends at: " + t.g->dialog.TextLines[27];
     if (t.con.PendingKeys() != 0) return "the help did not wait for its Esc";
     return "";
   });

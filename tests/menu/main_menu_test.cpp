@@ -160,7 +160,8 @@ TEST_F(MenuFlow, StatisticsOfAKnownSearch) {
   t.con.Script("Enter Down Down Down Down Down Down Down Down Down Down Enter");
   EXPECT_THROW(MainLoopPass(g), ScriptEnded);
   EXPECT_EQ(g.dialog.TextLines[1], "  Number of solutions             2");
-  EXPECT_EQ(g.dialog.TextLines[4], "  Attempts to solve     " + FormatMask(attempts, "###########"));
+  EXPECT_EQ(g.dialog.TextLines[4],
+            "  Attempts to solve     " + FormatMask(attempts, "###########"));
   EXPECT_EQ(g.dialog.TextLines[5],
             "  Pieces put            " + FormatMask(static_cast<double>(pieces), "###########"));
 }

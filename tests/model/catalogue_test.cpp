@@ -76,7 +76,8 @@ TEST_P(LoadedSet, HasItsPiecesLettersAndOrientationIndexes) {
     EXPECT_EQ(g.model.PieceLetter[p], std::string(1, f.letters[p - 1])) << p;
     EXPECT_EQ(g.model.PieceState[p][ShapeBase], f.shapeBase[p - 1]) << g.model.PieceLetter[p];
   }
-  EXPECT_EQ(g.model.PieceState[g.model.PieceCount][ShapeBase] + g.model.PieceState[g.model.PieceCount][OrientationCount],
+  EXPECT_EQ(g.model.PieceState[g.model.PieceCount][ShapeBase] +
+                g.model.PieceState[g.model.PieceCount][OrientationCount],
             f.lastOrientation);
 }
 
@@ -151,7 +152,8 @@ TEST_P(LoadedSet, EveryPieceListsEachOfItsPositionsOnce) {
           << g.model.PieceLetter[p] << " orientation " << o;
       listed.insert(Normalised(cells));
     }
-    EXPECT_EQ(static_cast<int>(listed.size()), n) << g.model.PieceLetter[p] << " repeats a position";
+    EXPECT_EQ(static_cast<int>(listed.size()), n)
+        << g.model.PieceLetter[p] << " repeats a position";
     EXPECT_EQ(listed, AllPositions(Normalised(ShapeCells(g, base + 1, withHole))))
         << g.model.PieceLetter[p];
   }
@@ -232,7 +234,8 @@ TEST(LoadedSet, TheVartelAUnpacksItsLastStepAndItsEnclosedCell) {
   };
   for (int o = 1; o <= 4; ++o) {
     for (int j = 0; j <= 10; ++j) {
-      EXPECT_EQ(g.model.ShapeTable[o][j], expected[o - 1][j]) << "orientation " << o << " step " << j;
+      EXPECT_EQ(g.model.ShapeTable[o][j], expected[o - 1][j])
+          << "orientation " << o << " step " << j;
     }
   }
 }

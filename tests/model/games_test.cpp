@@ -149,9 +149,11 @@ TEST_P(CrossBoard, EveryDrawnPositionGivesOneCrossOfSixtyCells) {
       ASSERT_EQ(g.model.CrossCol, col);
       for (int r = 0; r <= g.model.BoardHeight + 1; ++r) {
         for (int c = 0; c < g.model.BoardWidth; ++c) {
-          const bool inside = r >= 1 && r <= g.model.BoardHeight && c >= 1 && c <= g.model.BoardWidth - 2;
+          const bool inside =
+              r >= 1 && r <= g.model.BoardHeight && c >= 1 && c <= g.model.BoardWidth - 2;
           const bool inBar = (r >= row && r < row + x.barWidth) || (c >= col && c < col + x.barWidth);
-          EXPECT_EQ(g.model.BoardGrid[r * g.model.BoardWidth + c], inside && inBar ? EmptyCell : WallCell)
+          EXPECT_EQ(g.model.BoardGrid[r * g.model.BoardWidth + c],
+                    inside && inBar ? EmptyCell : WallCell)
               << "cross at " << row << "," << col << ", cell row " << r << " column " << c;
         }
       }

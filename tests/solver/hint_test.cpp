@@ -56,9 +56,13 @@ struct HintTest : ::testing::Test {
   };
   Kept Now() {
     const Program& p = g();
-    return {p.model.BoardGrid, p.model.PieceState, p.model.LevelCell, p.search.SolutionCount, p.search.AttemptCount,
-            p.search.PlacementsAtLevel, p.search.SearchStartTime, p.search.SearchEndTime, p.search.LastRefreshTime,
-            p.search.ShowLevel, p.model.CommandCode, p.model.NextLevel, p.store.PairTables, t.con.Dump()};
+    return {p.model.BoardGrid,        p.model.PieceState,
+            p.model.LevelCell,        p.search.SolutionCount,
+            p.search.AttemptCount,    p.search.PlacementsAtLevel,
+            p.search.SearchStartTime, p.search.SearchEndTime,
+            p.search.LastRefreshTime, p.search.ShowLevel,
+            p.model.CommandCode,      p.model.NextLevel,
+            p.store.PairTables,       t.con.Dump()};
   }
 
   TestProgram t;

@@ -80,7 +80,8 @@ void ReferenceSearchLevel(Program& g, int level) {
     return;
   }
   if (level == ControlLevel || g.search.ShowLevel == ShowSlow) SearchControls(g);
-  const int target = FirstEmptyCell(g, g.model.LevelCell[level - 1], g.model.LastCell - g.model.BoardWidth - 5);
+  const int target =
+      FirstEmptyCell(g, g.model.LevelCell[level - 1], g.model.LastCell - g.model.BoardWidth - 5);
   if (target == 0) return;
   g.model.LevelCell[level] = static_cast<int16_t>(target);
   for (int p = 1; p <= g.model.PieceCount; ++p) {
@@ -110,7 +111,8 @@ void ReferenceSearchLevelMirror(Program& g, int level) {
     return;
   }
   if (level == ControlLevel || g.search.ShowLevel == ShowSlow) SearchControls(g);
-  const int target = FirstEmptyCell(g, g.model.LevelCell[level - 1], g.model.LastCell - g.model.BoardWidth - 5);
+  const int target =
+      FirstEmptyCell(g, g.model.LevelCell[level - 1], g.model.LastCell - g.model.BoardWidth - 5);
   if (target != 0) g.model.LevelCell[level] = static_cast<int16_t>(target);
   for (int p = 1; p <= g.model.PieceCount; ++p) {
     const auto& piece = g.model.PieceState[p];
@@ -127,7 +129,8 @@ void ReferenceSearchLevelMirror(Program& g, int level) {
         CountAttempt(g, MirrorLeaf);
       }
     }
-    if (g.search.ShowLevel > 0) DrawBoard(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
+    if (g.search.ShowLevel > 0)
+      DrawBoard(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
   }
 }
 

@@ -326,7 +326,8 @@ TEST_P(SolutionPacing, ShowsSolutionsAtMostEveryPointSixSeconds) {
   g.model.LevelCell[0] = g.model.LevelCell[1] = static_cast<int16_t>(g.model.BoardWidth + 1);
   Solve(g);
   EXPECT_EQ(g.search.SolutionCount, 2);
-  EXPECT_EQ(t.Area(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol, g.model.PlayRow - g.model.LabelGap, g.model.PlayCol + 16)[0],
+  EXPECT_EQ(t.Area(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol,
+                   g.model.PlayRow - g.model.LabelGap, g.model.PlayCol + 16)[0],
             c.label);
   LoadSolution(g.model, g.store, 1);
   const Rows first = BoardRows(g);

@@ -100,7 +100,8 @@ TEST(SolutionStore, CompleteSolutionPacksInAnchorOrderWithoutMarkers) {
   PutPosition(g, kSixByTen);
   g.search.SolutionCount = 3;
   StoreSolution(g.store, g.model, g.search.SolutionCount);
-  for (int table = 0; table < 6; ++table) EXPECT_LT(ReadPairEntry(g.store, 3, table), 5000) << table;
+  for (int table = 0; table < 6; ++table)
+    EXPECT_LT(ReadPairEntry(g.store, 3, table), 5000) << table;
   // Lowest anchor: the U on the first cell; next: the X.
   const int u = g.model.PieceState[1][ShapeBase] + g.model.PieceState[1][Orientation];
   const int x = g.model.PieceState[2][ShapeBase] + g.model.PieceState[2][Orientation];

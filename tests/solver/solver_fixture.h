@@ -130,7 +130,8 @@ inline Rows Without(Rows rows, const std::string& letters) {
 
 inline long long PiecesPut(const Program& g) {
   long long pieces = 0;
-  for (int level = 1; level <= g.model.PieceCount; ++level) pieces += g.search.PlacementsAtLevel[level];
+  for (int level = 1; level <= g.model.PieceCount; ++level)
+    pieces += g.search.PlacementsAtLevel[level];
   return pieces;
 }
 

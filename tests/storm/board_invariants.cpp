@@ -80,7 +80,8 @@ std::string BoardInvariantFault(const Program& g) {
     }
     for (int c : cells) {
       if (g.model.BoardGrid[c] != p) {
-        out << "piece " << p << " should cover cell " << c << ", which holds " << g.model.BoardGrid[c];
+        out << "piece " << p << " should cover cell " << c << ", which holds "
+            << g.model.BoardGrid[c];
         return out.str();
       }
     }
@@ -99,7 +100,8 @@ std::string BoardInvariantFault(const Program& g) {
 std::string EditorInvariantFault(const Program& g) {
   std::ostringstream out;
   int placed = 0;
-  for (int p = 1; p <= g.model.PieceCount; ++p) placed += g.model.PieceState[p][Orientation] != 0 ? 1 : 0;
+  for (int p = 1; p <= g.model.PieceCount; ++p)
+    placed += g.model.PieceState[p][Orientation] != 0 ? 1 : 0;
   if (g.model.NextLevel != placed + 1) {
     out << "NextLevel " << g.model.NextLevel << " with " << placed << " pieces on the board";
     return out.str();

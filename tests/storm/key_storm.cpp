@@ -203,7 +203,8 @@ StormReport RunKeyStorm(uint64_t seed, StormStart start, int keyCount) {
   while (script.PendingKeys() > 0) {
     auto g = std::make_unique<Program>(con, &expert);
     WireSeams(*g);
-    if (start == StormStart::CrossBoards || start == StormStart::ExpertGame) g->model.Points = 25000;
+    if (start == StormStart::CrossBoards || start == StormStart::ExpertGame)
+      g->model.Points = 25000;
     ++report.runs;
     try {
       StartUp(*g);
