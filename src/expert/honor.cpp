@@ -184,8 +184,8 @@ void TableOfHonor(Program& g) {
   RestoreScreen(g.scr);
   std::string name = (entry + std::string(18, ' ')).substr(0, NameLength);
   g.expert.HonorLines[line] = name + (g.expert.HonorLines[line].size() > NameLength
-                                   ? g.expert.HonorLines[line].substr(NameLength)
-                                   : std::string());
+                                          ? g.expert.HonorLines[line].substr(NameLength)
+                                          : std::string());
   int16_t shown = static_cast<int16_t>(line);
   ListSelector(g, lines, count, shown,
                {.row = 5, .col = 26, .width = 28, .height = 10, .fixedCount = 0,

@@ -24,10 +24,11 @@ void StatisticsScreen(Program& g) {
       "  Attempts to solve     " + FormatMask(g.search.AttemptCount, "###########");
   g.dialog.TextLines[5] =
       "  Pieces put            " + FormatMask(static_cast<double>(piecesPut), "###########");
-  g.dialog.TextLines[6] = "  Attempts/sec          " +
-                   FormatMask(static_cast<float>(g.search.AttemptCount) / rateTime, "###########");
+  g.dialog.TextLines[6] =
+      "  Attempts/sec          " +
+      FormatMask(static_cast<float>(g.search.AttemptCount) / rateTime, "###########");
   g.dialog.TextLines[7] = "  Pieces/sec            " +
-                   FormatMask(static_cast<float>(piecesPut) / rateTime, "###########");
+                          FormatMask(static_cast<float>(piecesPut) / rateTime, "###########");
   g.dialog.TextLines[9] = "";
   PromptDialog(g, {.row = 14, .col = 28, .width = 46, .height = 8, .headerCount = 1, .firstLine = 1,
                    .lastLine = 7, .inputMode = DialogInput::ViewOnly,

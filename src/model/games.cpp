@@ -101,8 +101,9 @@ void SetupGame(Program& g, int game) {
   g.model.PlayRow = layout.playRow;
   g.model.PlayCol = layout.playCol;
   g.model.SearchRow = layout.searchRow;
-  g.model.SearchCol = layout.searchCol != 0 ? layout.searchCol
-                                      : static_cast<int16_t>(82 - 2 * layout.width - layout.playCol);
+  g.model.SearchCol = layout.searchCol != 0
+                          ? layout.searchCol
+                          : static_cast<int16_t>(82 - 2 * layout.width - layout.playCol);
   g.model.LabelGap = layout.labelGap;
   if (game == VartelGame) {
     g.model.PieceCount = 14;

@@ -154,7 +154,7 @@ void DrawBoard(Screen& scr, const PuzzleModel& m, DrawnBoardCache& drawn, int ro
     // A colour outside the console's 16 carries the previous cell's colour
     // on, which a cell-by-cell update cannot repeat.
     drawn.DrawnValid = std::all_of(m.Palette.begin(), m.Palette.end(),
-                               [](int16_t x) { return x >= 0 && x <= 15; });
+                                   [](int16_t x) { return x >= 0 && x <= 15; });
   }
   // The last cell printed: the colour, the cursor and the change marks end
   // as after printing every cell.
