@@ -115,87 +115,85 @@ std::string UnscrambleHonor(const std::string& scrambled) {
   return out;
 }
 
-void TableOfHonor(Program& g) {
-  std::array<float, 21> scores{};
-  std::string text = LoadTableText();
+namespace {
 
+// The scores of the table's lines, by line number.
+using Scores = std::array<float, 21>;
+
+// Reads the stored table into HonorLines 1.. and their scores; returns the
+// number of lines read.
+int ReadTable(ExpertData& expert, Scores& scores) {
+  std::string text = LoadTableText();
   int i = 1;
   do {
     const std::string name = Cut(text, NameLength);
     const std::string scoreText = Cut(text, ScoreLength);
     scores[i] = ReadScore(scoreText);
-    g.expert.HonorLines[i] = HonorLine(name, ScoreText(scores[i]));
+    expert.HonorLines[i] = HonorLine(name, ScoreText(scores[i]));
     ++i;
   } while (text.size() >= 3 && i < 20);
+  return i - 1;
+}
 
-  const int n = i;
-  std::string newName;
-  if (g.model.Points >= 0) {
-    newName = "Enter Your name  ";
-    g.expert.HonorLines[n] = HonorLine(newName, ScoreText(g.model.Points));
+// Adds the game's line after the n lines read and sorts the table by score,
+// highest first. Returns the name the line carries: the prompt for a name,
+// or for a game without points (Points < 0) the entry that last dropped
+// out of the table.
+std::string AddGameLine(ExpertData& expert, float points, int n, Scores& scores) {
+  const int line = n + 1;
+  std::string name;
+  if (points >= 0) {
+    name = "Enter Your name  ";
+    expert.HonorLines[line] = HonorLine(name, ScoreText(points));
   } else {
-    newName = g.expert.DroppedEntry.empty() ? std::string(NameLength, '.') : g.expert.DroppedEntry;
-    g.expert.HonorLines[n] = HonorLine(newName, "#######");
+    name = expert.DroppedEntry.empty() ? std::string(NameLength, '.') : expert.DroppedEntry;
+    expert.HonorLines[line] = HonorLine(name, "#######");
   }
-  scores[n] = g.model.Points;
-
-  for (int a = 1; a <= n - 1; ++a) {
-    for (int b = a + 1; b <= n; ++b) {
+  scores[line] = points;
+  for (int a = 1; a <= line - 1; ++a) {
+    for (int b = a + 1; b <= line; ++b) {
       if (scores[a] < scores[b]) {
         std::swap(scores[a], scores[b]);
-        std::swap(g.expert.HonorLines[a], g.expert.HonorLines[b]);
+        std::swap(expert.HonorLines[a], expert.HonorLines[b]);
       }
     }
   }
+  return name;
+}
 
-  int16_t k = static_cast<int16_t>(n + 1);
-  for (int line = 1; line <= n; ++line) {
-    if (g.expert.HonorLines[line].substr(0, 9) == newName.substr(0, 9)) {
-      k = static_cast<int16_t>(line);
-      break;
+// The first line whose name begins as name does, or count + 1.
+int16_t LineOfName(const ExpertData& expert, const std::string& name, int count) {
+  for (int line = 1; line <= count; ++line) {
+    if (expert.HonorLines[line].substr(0, 9) == name.substr(0, 9)) {
+      return static_cast<int16_t>(line);
     }
   }
+  return static_cast<int16_t>(count + 1);
+}
 
-  g.expert.HonorLines[0] = " Table of Honor ";
-  g.scr.SetCursor(-1);
-  int16_t count = static_cast<int16_t>(n);
-  const std::span<std::string> lines(g.expert.HonorLines);
-  // Browsing the list moves only the highlight, never the new entry's line.
-  int16_t browsed = k;
-  ListSelector(g, lines, count, browsed,
-               {.row = 5, .col = 26, .width = 28, .height = 10, .fixedCount = 0,
-                .mode = ListMode::LeaveDrawn});
-  if (g.model.Points < 0) {
-    RestoreScreen(g.scr);
-    return;
-  }
+// The table in its list; popup saves the screen before and restores it
+// after, otherwise the list stays drawn.
+void ShowTable(Program& g, int16_t& count, int16_t& line, ListMode mode) {
+  ListSelector(g, std::span<std::string>(g.expert.HonorLines), count, line,
+               {.row = 5, .col = 26, .width = 28, .height = 10, .fixedCount = 0, .mode = mode});
+}
 
-  // The player's name goes on the new line.
-  std::string entry = "....................Hi :)";
+// Lets the player type a name on the table's screen row; false when Esc
+// ended the typing.
+bool EnterName(Program& g, int row, std::string& entry) {
   std::string key = "1";
-  const int row = k + 5;
   do {
     LineEditor(g, row, 27, 15, entry, key, EditMode::Edit, Colour::Yellow, Colour::Black);
   } while (key != "\r" && key != "\x1b");
-  if (key == "\x1b") return;
+  return key != "\x1b";
+}
 
-  const int line = k;
-  g.expert.DroppedEntry = line < 10 ? g.expert.HonorLines[10] : entry;
-  RestoreScreen(g.scr);
-  std::string name = (entry + std::string(18, ' ')).substr(0, NameLength);
-  g.expert.HonorLines[line] = name + (g.expert.HonorLines[line].size() > NameLength
-                                          ? g.expert.HonorLines[line].substr(NameLength)
-                                          : std::string());
-  int16_t shown = static_cast<int16_t>(line);
-  ListSelector(g, lines, count, shown,
-               {.row = 5, .col = 26, .width = 28, .height = 10, .fixedCount = 0,
-                .mode = ListMode::Popup});
-
+// Writes the first nine lines. The whole table replaces the file at once: a
+// failed save never leaves a damaged table behind. A link named "thonor" is
+// refused, never written through.
+void SaveTable(Program& g) {
   std::string table;
   for (int l = 1; l <= 9; ++l) table += g.expert.HonorLines[l];
-  // The whole table replaces the file at once: a failed save never leaves
-  // a damaged table behind. A link named "thonor" is refused, never
-  // written through.
   if (WriteWholeFile(HonorFileName, ScrambleHonor(g.con, table), Links::Refuse) != 0) {
     g.dialog.TextLines[0] = "Error in saving points, exciting! ";
     PromptDialog(g, {.row = 14, .col = 28, .width = 40, .height = 1, .headerCount = 1,
@@ -203,6 +201,38 @@ void TableOfHonor(Program& g) {
                      .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
                      .bodyColour = Colour::White});
   }
+}
+
+}  // namespace
+
+void TableOfHonor(Program& g) {
+  Scores scores{};
+  const int read = ReadTable(g.expert, scores);
+  const std::string newName = AddGameLine(g.expert, g.model.Points, read, scores);
+  int16_t count = static_cast<int16_t>(read + 1);
+  const int16_t line = LineOfName(g.expert, newName, count);
+
+  g.expert.HonorLines[0] = " Table of Honor ";
+  g.scr.SetCursor(-1);
+  // Browsing the list moves only the highlight, never the new entry's line.
+  int16_t browsed = line;
+  ShowTable(g, count, browsed, ListMode::LeaveDrawn);
+  if (g.model.Points < 0) {
+    RestoreScreen(g.scr);
+    return;
+  }
+
+  // The player's name goes on the new line.
+  std::string entry = "....................Hi :)";
+  if (!EnterName(g, line + 5, entry)) return;
+  g.expert.DroppedEntry = line < 10 ? g.expert.HonorLines[10] : entry;
+  RestoreScreen(g.scr);
+  std::string& kept = g.expert.HonorLines[line];
+  const std::string name = (entry + std::string(18, ' ')).substr(0, NameLength);
+  kept = name + (kept.size() > NameLength ? kept.substr(NameLength) : std::string());
+  int16_t shown = line;
+  ShowTable(g, count, shown, ListMode::Popup);
+  SaveTable(g);
 }
 
 }  // namespace lumora
