@@ -140,11 +140,7 @@ TEST(TerminalFaultsE2e, AResizeDuringASearchLetsItGoOn) {
            game.Fore(5, 14) == 6 && game.Glyph(5, 44) == "\u2588" && game.Fore(5, 44) == 6 &&
            game.Term().ScreenContains("Lumora pentomino puzzles");
   }, "the search screen"));
-  game.Type(Esc);
-  ASSERT_TRUE(game.WaitFor("Search was interrupted"));
-  game.Type("xx");
-  game.Type(CtrlC);
-  EXPECT_TRUE(game.ExitWithYes());
+  EXPECT_TRUE(StopTheSearchAndQuit(game));
 }
 
 // Terminals with 8 colours, the Linux console and a terminal without

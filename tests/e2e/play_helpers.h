@@ -99,6 +99,17 @@ inline ::testing::AssertionResult StartAnExpertGame(GameSession& game) {
   return game.TypeUntil(keys::Enter, "Time left");
 }
 
+// Stops the running search with Esc, closes its outcome box (two keys) and
+// leaves the game with Ctrl+C and "y".
+inline ::testing::AssertionResult StopTheSearchAndQuit(GameSession& game) {
+  game.Type(keys::Esc);
+  auto stopped = game.WaitFor("Search was interrupted");
+  if (!stopped) return stopped;
+  game.Type("xx");
+  game.Type(keys::CtrlC);
+  return game.ExitWithYes();
+}
+
 // The search board of the 6x10 game as its cells' colours, to see it
 // change.
 inline std::string SearchBoardOf(GameSession& game) {

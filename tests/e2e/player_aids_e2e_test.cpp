@@ -193,11 +193,7 @@ TEST(PlayerAidsE2e, MinusKeepsAPaceThatCanBeFollowed) {
   // "+" and Esc are answered at once, as before.
   game.Type("+");
   ASSERT_TRUE(game.WaitFor("Solution"));
-  game.Type(Esc);
-  ASSERT_TRUE(game.WaitFor("Search was interrupted"));
-  game.Type("xx");
-  game.Type(CtrlC);
-  EXPECT_TRUE(game.ExitWithYes());
+  EXPECT_TRUE(StopTheSearchAndQuit(game));
 }
 
 }  // namespace

@@ -166,11 +166,7 @@ TEST(SearchE2e, TheVartelSearchRefusesTheFastModeUntilTheBoardWasSolvedByHand) {
   ASSERT_TRUE(game.TypeUntil("x", [&] { return !game.Term().ScreenContains("not qualified"); },
                              "the refusal to close"));
   EXPECT_TRUE(game.Term().ScreenContains("Searching ..."));
-  game.Type(Esc);
-  ASSERT_TRUE(game.WaitFor("Search was interrupted"));
-  game.Type("xx");
-  game.Type(CtrlC);
-  EXPECT_TRUE(game.ExitWithYes());
+  EXPECT_TRUE(StopTheSearchAndQuit(game));
 }
 
 }  // namespace
