@@ -29,8 +29,8 @@ void StartUp(Program& g) {
   g.lists.ListHighlightBack = 9;
   g.scr.Color(0);
   g.scr.Clear();
-  g.model.ShapeSteps = 4;
-  g.model.PieceCount = 12;
+  g.model.ShapeSteps = PentominoSteps;
+  g.model.PieceCount = PentominoPieces;
   g.search.ShowLevel = ShowEveryStep;
   g.model.HandSolved = 0;
   // Without colours every piece looks the same: letters tell them apart.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/colours.h"
 #include "editor/editor_session.h"
 #include "model/render.h"
 #include "solver/hint.h"
@@ -14,7 +15,7 @@ namespace lumora::editor {
 
 namespace {
 
-constexpr int HintColour = 14;
+constexpr int HintColour = Colour::Yellow;
 
 // A text on the label line above the board, and the cells it covers, to be
 // put back.

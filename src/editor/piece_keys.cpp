@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "editor/editor_session.h"
+#include "model/games.h"
 #include "model/placement.h"
 #include "model/render.h"
 
@@ -40,7 +41,7 @@ std::string Twin(const PuzzleModel& m, const std::string& key, int first, int tw
 // Letters that stand for another piece. The fourteen-piece set numbers its
 // pieces 5 T, 6 F, 7 N, 8 U, 10 E, 11 M, 12 W, 13 Y, 14 I.
 std::string AliasKey(const PuzzleModel& m, const std::string& key) {
-  if (m.PieceCount != 14) return key == "E" ? "U" : key;
+  if (m.PieceCount != VartelPieces) return key == "E" ? "U" : key;
   if (key == "P") return "B";
   if (key == "V") return "R";
   if (key == "W") {

@@ -92,8 +92,8 @@ void SetupGame(Program& g, int game) {
   // it is rather than half switching to nothing.
   if (game < 1 || game > VartelGame) return;
 
-  g.model.PieceCount = 12;
-  g.model.ShapeSteps = 4;
+  g.model.PieceCount = PentominoPieces;
+  g.model.ShapeSteps = PentominoSteps;
   g.model.GameId = static_cast<int16_t>(game);
   const GameLayout& layout = GameLayouts[game];
   g.model.BoardHeight = layout.height;
@@ -106,8 +106,8 @@ void SetupGame(Program& g, int game) {
                           : static_cast<int16_t>(82 - 2 * layout.width - layout.playCol);
   g.model.LabelGap = layout.labelGap;
   if (game == VartelGame) {
-    g.model.PieceCount = 14;
-    g.model.ShapeSteps = 9;
+    g.model.PieceCount = VartelPieces;
+    g.model.ShapeSteps = VartelSteps;
   }
   if (game == 1) g.model.Points = 0;
   DrawRandomShape(g.con, g.model);

@@ -8,6 +8,13 @@ namespace lumora {
 // The 9x9 board of the fourteen letter pieces, the last game of the list.
 inline constexpr int VartelGame = 11;
 
+// The two piece sets: how many pieces each has (PieceCount) and how many
+// steps lead from a piece's first square to its last (ShapeSteps).
+inline constexpr int PentominoPieces = 12;
+inline constexpr int PentominoSteps = 4;
+inline constexpr int VartelPieces = 14;
+inline constexpr int VartelSteps = 9;
+
 void InitPalette(PuzzleModel& m);
 void SetupGame(Program& g, int game);
 void ResetBoard(PuzzleModel& m);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <tuple>
 
+#include "model/games.h"
+
 namespace lumora {
 
 namespace {
@@ -206,7 +208,7 @@ void DrawPieceTray(Screen& scr, const PuzzleModel& m) {
   int k = 0;
   for (int i = 1; i <= m.PieceCount; ++i) {
     k += m.PieceState[i][OrientationCount];
-    const int c = m.PieceCount == 14 ? 6 * i - 5 : 6 * i - 1;
+    const int c = m.PieceCount == VartelPieces ? 6 * i - 5 : 6 * i - 1;
     DrawShape(scr, m, k, 20, c, m.PieceState[i][Orientation] == 0 ? i : 0);
     scr.Color(m.Palette[i]);
     scr.Locate(18, c);

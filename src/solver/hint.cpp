@@ -1,13 +1,12 @@
 #include "solver/hint.h"
 
+#include "model/games.h"
 #include "solver/search.h"
 #include "solver/search_constants.h"
 
 namespace lumora {
 
 namespace {
-
-constexpr int VartelPieces = 14;
 
 // What a search changes besides the solution store, which a quiet search
 // leaves alone: put back when the hint is done, however it ends.

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/games.h"
 #include "model/render.h"
 #include "solver/search_constants.h"
 #include "solver/search_engine.h"
@@ -95,8 +96,6 @@ LUMORA_ENGINE_CLONES void RunWith(Program& g, int level) {
 // The games search the pentomino set (63 orientations of 5 squares) level
 // by level or mirrored, and the vartel set (72 orientations of up to 10
 // squares) with the twin rule: these three engines are built, no others.
-constexpr int PentominoSteps = 4;
-constexpr int VartelSteps = 9;
 
 void RequireSet(const Program& g, int shapeSteps, const char* search) {
   if (g.model.ShapeSteps != shapeSteps) {

@@ -171,7 +171,7 @@ void LoadSnapshot(PuzzleModel& m, const SolutionStoreData& store, int32_t number
 void StoreSolution(SolutionStoreData& store, const PuzzleModel& m, int32_t number) {
   // The packing names orientations below 70: the twelve pentominoes. The
   // vartel positions live in the snapshots instead.
-  if (m.PieceCount != 12 || number < 0) return;
+  if (m.PieceCount != PentominoPieces || number < 0) return;
   const PositionList list = EncodePosition(m);
   for (int t = 0; t < PairCount; ++t) {
     const int first = list.entry[2 * t + 1];
@@ -202,7 +202,7 @@ int ReadPairEntry(const SolutionStoreData& store, int32_t slot, int table) {
 void LoadSolution(PuzzleModel& m, const SolutionStoreData& store, int32_t number) {
   ResetBoard(m);
   m.NextLevel = 1;
-  if (m.PieceCount == 12) {
+  if (m.PieceCount == PentominoPieces) {
     LoadPackedSolution(m, store, number);
   } else {
     LoadSnapshot(m, store, number);
