@@ -58,7 +58,6 @@ struct PuzzleModel {
   int16_t CrossCol = 0;
   int16_t CursorCell = 0;
   int16_t LastCursorCell = 0;
-  int16_t CatalogueCursor = 0;
   int16_t CommandCode = Command::None;
   int16_t HandSolved = 0;
   float Points = 0;
