@@ -98,7 +98,6 @@ struct SearchCounters {
   int32_t SolutionCount = 0;
   int32_t AttemptCount = 0;
   std::array<int32_t, 15> PlacementsAtLevel{};
-  std::array<int16_t, 3> LeafFlag{};
   int16_t ShowLevel = 0;
   // The slow mode chosen with "-" keeps a pace that a person can follow;
   // the slow mode that the main loop sets for some boards runs unpaced.

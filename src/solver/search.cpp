@@ -21,18 +21,6 @@ namespace {
 
 using engine::Variant;
 
-int LeafOf(Variant variant) {
-  switch (variant) {
-    case Variant::Level:
-      return LevelLeaf;
-    case Variant::Mirror:
-      return MirrorLeaf;
-    case Variant::Twins:
-      return TwinsLeaf;
-  }
-  return LevelLeaf;
-}
-
 void PrintSolutionLabel(Program& g, const char* trailingSpaces) {
   g.scr.Locate(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol);
   g.scr.Print("Solution");
@@ -88,9 +76,7 @@ LUMORA_ENGINE_CLONES void RunWith(Program& g, int level) {
     throw std::runtime_error("The search cannot run here: the board or its pieces do not fit its tables");
   }
   engine::Engine<N, V, Squares> search(g, tables);
-  // LeafFlag is set by every placement and cleared by the attempt count
-  // after it, so a search that placed a piece leaves it clear.
-  if (search.Run(level)) g.search.LeafFlag[LeafOf(V)] = 0;
+  search.Run(level);
 }
 
 // The games search the pentomino set (63 orientations of 5 squares) level
