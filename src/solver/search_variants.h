@@ -17,9 +17,8 @@ enum class DrawPoint {
   AfterReturn,         // after every return from the level above, with the controls
 };
 
-// SearchLevel: every piece that fits, the board drawn after each placement.
-struct LevelSearch {
-  static constexpr Variant Kind = Variant::Level;
+// What the two searches of the pentomino set share.
+struct PentominoSearch {
   static constexpr int Words = 1;  // the 63 pentomino orientations
   static constexpr int Squares = PentominoSteps + 1;
   static constexpr bool DeadRegion = true;
@@ -30,6 +29,11 @@ struct LevelSearch {
   static constexpr bool ScansFromCellOne = false;
   static constexpr int CellsLeftInBottomRow = 5;
   static constexpr bool EnclosedCells = false;
+};
+
+// SearchLevel: every piece that fits, the board drawn after each placement.
+struct LevelSearch : PentominoSearch {
+  static constexpr Variant Kind = Variant::Level;
   static constexpr DrawPoint Draws = DrawPoint::AfterPlacement;
 
   static Mask<Words> Tried(const Mask<Words>& fit, const Tables<Words>&, uint32_t) { return fit; }
@@ -38,15 +42,8 @@ struct LevelSearch {
 // SearchLevelMirror: a position and its mirror image are searched once, the
 // P tried in only four orientations; the board is drawn after every pass of
 // a level's piece loop.
-struct MirrorSearch {
+struct MirrorSearch : PentominoSearch {
   static constexpr Variant Kind = Variant::Mirror;
-  static constexpr int Words = 1;
-  static constexpr int Squares = PentominoSteps + 1;
-  static constexpr bool DeadRegion = true;
-  static constexpr bool LooksAhead = true;
-  static constexpr bool ScansFromCellOne = false;
-  static constexpr int CellsLeftInBottomRow = 5;
-  static constexpr bool EnclosedCells = false;
   static constexpr DrawPoint Draws = DrawPoint::AfterPieceLoopPass;
 
   static Mask<Words> Tried(const Mask<Words>& fit, const Tables<Words>& t, uint32_t) {
