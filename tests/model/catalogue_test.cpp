@@ -184,7 +184,7 @@ TEST(LoadedSet, StepsToTheNextRowFollowTheBoardWidth) {
   EXPECT_EQ(a.model.ShapeTable[5][4], 11);
 }
 
-TEST(LoadedSet, TheVartelAUnpacksItsLastStepAndItsEnclosedCell) {
+TEST(LoadedSet, TheVartelAHasItsStepsAndItsEnclosedCellAtTheVartelWidth) {
   TestProgram t;
   t.StartAs(11);
   const Program& g = *t.g;
@@ -199,6 +199,30 @@ TEST(LoadedSet, TheVartelAUnpacksItsLastStepAndItsEnclosedCell) {
     for (int j = 0; j <= 10; ++j) {
       EXPECT_EQ(g.model.ShapeTable[o][j], expected[o - 1][j])
           << "orientation " << o << " step " << j;
+    }
+  }
+}
+
+TEST(LoadedSet, TheVartelAEnclosesItsEnclosedCellInEveryOrientation) {
+  TestProgram t;
+  t.StartAs(11);
+  const Program& g = *t.g;
+  for (int o = 1; o <= g.model.PieceState[1][OrientationCount]; ++o) {
+    const Shape cells = ShapeCells(g, g.model.PieceState[1][ShapeBase] + o, true);
+    std::set<std::pair<int, int>> squares;
+    std::pair<int, int> hole;
+    for (auto [r, c, isHole] : cells) {
+      if (isHole) {
+        hole = {r, c};
+      } else {
+        squares.insert({r, c});
+      }
+    }
+    ASSERT_EQ(squares.size(), 10u) << "orientation " << o;
+    EXPECT_EQ(squares.count(hole), 0u) << "orientation " << o;
+    for (auto [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+      EXPECT_EQ(squares.count({hole.first + dr, hole.second + dc}), 1u)
+          << "orientation " << o << " neighbour " << dr << "," << dc;
     }
   }
 }
