@@ -1,236 +1,169 @@
 #include "model/catalogue.h"
 
-#include <charconv>
-#include <iterator>
-#include <string_view>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include "model/games.h"
 
 namespace lumora {
 
 namespace {
 
-// Both piece sets as one list of items: for each piece its letter, its number
-// of orientations, then the steps of every orientation. Steps are written for
-// a grid 12 cells wide: 0..5 move along the row, larger values move to the
-// next row (value - 12 columns sideways). A negative value packs the vartel
-// A's last step s and the distance h back to its enclosed cell as
-// -(100 * s + h), h already for the 11-wide vartel grid.
-constexpr std::string_view CatalogueItems[] = {
-    // The pentomino set: four steps per orientation.
-    "U", "4",
-    "1", "12", "11", "1",
-    "2", "10", "1", "1",
-    "1", "1", "10", "2",
-    "1", "11", "12", "1",
-    "X", "1",
-    "11", "1", "1", "11",
-    "F", "8",
-    "12", "1", "10", "1",
-    "11", "1", "12", "1",
-    "1", "12", "1", "11",
-    "12", "1", "1", "11",
-    "11", "1", "1", "12",
-    "10", "1", "1", "11",
-    "11", "1", "1", "10",
-    "1", "10", "1", "12",
-    "I", "2",
-    "1", "1", "1", "1",
-    "12", "12", "12", "12",
-    "W", "4",
-    "12", "1", "12", "1",
-    "1", "12", "1", "12",
-    "1", "10", "1", "11",
-    "11", "1", "10", "1",
-    "L", "8",
-    "1", "12", "12", "12",
-    "1", "11", "12", "12",
-    "12", "12", "11", "1",
-    "12", "1", "1", "1",
-    "1", "1", "1", "12",
-    "9", "1", "1", "1",
-    "1", "1", "1", "9",
-    "12", "12", "12", "1",
-    "N", "8",
-    "12", "12", "1", "12",
-    "12", "11", "1", "11",
-    "11", "1", "11", "12",
-    "1", "12", "1", "1",
-    "1", "1", "12", "1",
-    "1", "9", "1", "1",
-    "1", "1", "9", "1",
-    "12", "1", "12", "12",
-    "P", "8",
-    "11", "1", "11", "1",
-    "12", "1", "11", "1",
-    "1", "11", "1", "12",
-    "1", "11", "1", "1",
-    "1", "1", "11", "1",
-    "1", "10", "1", "1",
-    "1", "1", "10", "1",
-    "1", "11", "1", "11",
-    "T", "4",
-    "12", "11", "1", "1",
-    "12", "1", "1", "10",
-    "10", "1", "1", "12",
-    "1", "1", "11", "12",
-    "Y", "8",
-    "12", "12", "1", "11",
-    "12", "11", "1", "12",
-    "12", "1", "11", "12",
-    "11", "1", "1", "1",
-    "1", "1", "1", "11",
-    "10", "1", "1", "1",
-    "1", "1", "1", "10",
-    "11", "1", "12", "12",
-    "V", "4",
-    "12", "12", "1", "1",
-    "1", "1", "12", "12",
-    "1", "1", "10", "12",
-    "12", "10", "1", "1",
-    "Z", "4",
-    "1", "11", "11", "1",
-    "12", "1", "1", "12",
-    "10", "1", "1", "10",
-    "1", "12", "12", "1",
-    // The vartel set: nine steps per orientation; the A ends each orientation
-    // with its packed step to the enclosed cell.
-    "A", "4",
-    "2", "10", "1", "1", "10", "2", "10", "1", "-112",
-    "1", "1", "1", "10", "2", "9", "1", "1", "-112",
-    "1", "1", "1", "9", "2", "10", "1", "1", "-113",
-    "1", "1", "10", "2", "10", "1", "1", "10", "-223",
-    "L", "8",
-    "1", "12", "12", "12", "0", "0", "0", "0", "0",
-    "1", "11", "12", "12", "0", "0", "0", "0", "0",
-    "12", "12", "11", "1", "0", "0", "0", "0", "0",
-    "12", "1", "1", "1", "0", "0", "0", "0", "0",
-    "1", "1", "1", "12", "0", "0", "0", "0", "0",
-    "9", "1", "1", "1", "0", "0", "0", "0", "0",
-    "1", "1", "1", "9", "0", "0", "0", "0", "0",
-    "12", "12", "12", "1", "0", "0", "0", "0", "0",
-    "B", "8",
-    "1", "11", "1", "11", "12", "0", "0", "0", "0",
-    "1", "11", "1", "12", "12", "0", "0", "0", "0",
-    "12", "11", "1", "11", "1", "0", "0", "0", "0",
-    "1", "1", "1", "9", "1", "0", "0", "0", "0",
-    "1", "1", "1", "11", "1", "0", "0", "0", "0",
-    "1", "9", "1", "1", "1", "0", "0", "0", "0",
-    "1", "11", "1", "1", "1", "0", "0", "0", "0",
-    "12", "12", "1", "11", "1", "0", "0", "0", "0",
-    "R", "8",
-    "12", "12", "12", "1", "1", "0", "0", "0", "0",
-    "1", "1", "12", "12", "12", "0", "0", "0", "0",
-    "12", "12", "1", "1", "1", "0", "0", "0", "0",
-    "1", "1", "1", "12", "12", "0", "0", "0", "0",
-    "1", "1", "1", "9", "12", "0", "0", "0", "0",
-    "12", "9", "1", "1", "1", "0", "0", "0", "0",
-    "12", "12", "10", "1", "1", "0", "0", "0", "0",
-    "1", "1", "10", "12", "12", "0", "0", "0", "0",
-    "T", "8",
-    "1", "11", "11", "1", "1", "11", "0", "0", "0",
-    "1", "12", "11", "1", "1", "11", "0", "0", "0",
-    "11", "1", "1", "11", "11", "1", "0", "0", "0",
-    "2", "10", "1", "1", "1", "11", "0", "0", "0",
-    "2", "9", "1", "1", "1", "10", "0", "0", "0",
-    "11", "1", "1", "1", "10", "2", "0", "0", "0",
-    "10", "1", "1", "1", "9", "2", "0", "0", "0",
-    "11", "1", "1", "11", "12", "1", "0", "0", "0",
-    "F", "8",
-    "1", "12", "11", "1", "1", "11", "0", "0", "0",
-    "11", "1", "1", "11", "12", "1", "0", "0", "0",
-    "11", "1", "1", "11", "11", "1", "0", "0", "0",
-    "2", "10", "1", "1", "1", "11", "0", "0", "0",
-    "2", "9", "1", "1", "1", "10", "0", "0", "0",
-    "11", "1", "1", "1", "10", "2", "0", "0", "0",
-    "10", "1", "1", "1", "9", "2", "0", "0", "0",
-    "1", "11", "11", "1", "1", "11", "0", "0", "0",
-    "N", "4",
-    "2", "10", "2", "10", "1", "1", "0", "0", "0",
-    "1", "1", "10", "12", "1", "1", "0", "0", "0",
-    "1", "1", "12", "10", "1", "1", "0", "0", "0",
-    "1", "1", "10", "2", "10", "2", "0", "0", "0",
-    "U", "4",
-    "1", "1", "10", "12", "1", "1", "0", "0", "0",
-    "1", "1", "12", "10", "1", "1", "0", "0", "0",
-    "1", "1", "10", "2", "10", "2", "0", "0", "0",
-    "2", "10", "2", "10", "1", "1", "0", "0", "0",
-    "S", "4",
-    "1", "10", "1", "0", "0", "0", "0", "0", "0",
-    "11", "1", "11", "0", "0", "0", "0", "0", "0",
-    "1", "12", "1", "0", "0", "0", "0", "0", "0",
-    "12", "1", "12", "0", "0", "0", "0", "0", "0",
-    "E", "4",
-    "1", "12", "1", "12", "0", "0", "0", "0", "0",
-    "11", "1", "10", "1", "0", "0", "0", "0", "0",
-    "1", "10", "1", "11", "0", "0", "0", "0", "0",
-    "12", "1", "12", "1", "0", "0", "0", "0", "0",
-    "M", "4",
-    "12", "1", "12", "1", "0", "0", "0", "0", "0",
-    "11", "1", "10", "1", "0", "0", "0", "0", "0",
-    "1", "10", "1", "11", "0", "0", "0", "0", "0",
-    "1", "12", "1", "12", "0", "0", "0", "0", "0",
-    "W", "4",
-    "1", "12", "1", "12", "0", "0", "0", "0", "0",
-    "1", "10", "1", "11", "0", "0", "0", "0", "0",
-    "11", "1", "10", "1", "0", "0", "0", "0", "0",
-    "12", "1", "12", "1", "0", "0", "0", "0", "0",
-    "Y", "2",
-    "1", "1", "0", "0", "0", "0", "0", "0", "0",
-    "12", "12", "0", "0", "0", "0", "0", "0", "0",
-    "I", "2",
-    "1", "1", "0", "0", "0", "0", "0", "0", "0",
-    "12", "12", "0", "0", "0", "0", "0", "0", "0",
-    // End marker.
-    "loppu",
+// No piece has more orientations than the eight of an asymmetric shape.
+constexpr int MaxOrientations = 8;
+
+// The width of the grid for which the steps are written.
+constexpr int WrittenWidth = 12;
+// A step above this moves to the next row.
+constexpr int LargestRowStep = 5;
+
+// One piece of a set: its letter and, for each of its orientations in the
+// order the search tries them, the steps from square to square (Steps of
+// them; shorter pieces end with zeros, which repeat the last square). Steps
+// are written for a grid 12 cells wide: 0..5 move along the row, larger
+// values move to the next row (value - 12 columns sideways). The vartel A
+// also steps from its last square back to its enclosed cell (`enclosed`,
+// for the 11-wide vartel grid as it is); other pieces have none.
+template <size_t Steps>
+struct CataloguePiece {
+  using StepList = std::array<int8_t, Steps>;
+
+  constexpr CataloguePiece(char pieceLetter, std::initializer_list<StepList> steps,
+                           std::initializer_list<int8_t> enclosedSteps = {})
+      : letter(pieceLetter), orientationCount(static_cast<int>(steps.size())) {
+    int o = 0;
+    for (const StepList& s : steps) orientations[o++] = s;
+    o = 0;
+    for (const int8_t e : enclosedSteps) enclosed[o++] = e;
+    hasEnclosedCell = enclosedSteps.size() != 0;
+  }
+
+  char letter;
+  int orientationCount;
+  std::array<StepList, MaxOrientations> orientations{};
+  bool hasEnclosedCell = false;
+  std::array<int8_t, MaxOrientations> enclosed{};
 };
 
-static_assert(std::size(CatalogueItems) == CatalogueSize);
+// The twelve pentominoes.
+constexpr CataloguePiece<PentominoSteps> Pentominoes[] = {
+    {'U',
+     {{1, 12, 11, 1}, {2, 10, 1, 1}, {1, 1, 10, 2}, {1, 11, 12, 1}}},
+    {'X',
+     {{11, 1, 1, 11}}},
+    {'F',
+     {{12, 1, 10, 1}, {11, 1, 12, 1}, {1, 12, 1, 11}, {12, 1, 1, 11}, {11, 1, 1, 12},
+      {10, 1, 1, 11}, {11, 1, 1, 10}, {1, 10, 1, 12}}},
+    {'I',
+     {{1, 1, 1, 1}, {12, 12, 12, 12}}},
+    {'W',
+     {{12, 1, 12, 1}, {1, 12, 1, 12}, {1, 10, 1, 11}, {11, 1, 10, 1}}},
+    {'L',
+     {{1, 12, 12, 12}, {1, 11, 12, 12}, {12, 12, 11, 1}, {12, 1, 1, 1}, {1, 1, 1, 12},
+      {9, 1, 1, 1}, {1, 1, 1, 9}, {12, 12, 12, 1}}},
+    {'N',
+     {{12, 12, 1, 12}, {12, 11, 1, 11}, {11, 1, 11, 12}, {1, 12, 1, 1}, {1, 1, 12, 1},
+      {1, 9, 1, 1}, {1, 1, 9, 1}, {12, 1, 12, 12}}},
+    {'P',
+     {{11, 1, 11, 1}, {12, 1, 11, 1}, {1, 11, 1, 12}, {1, 11, 1, 1}, {1, 1, 11, 1}, {1, 10, 1, 1},
+      {1, 1, 10, 1}, {1, 11, 1, 11}}},
+    {'T',
+     {{12, 11, 1, 1}, {12, 1, 1, 10}, {10, 1, 1, 12}, {1, 1, 11, 12}}},
+    {'Y',
+     {{12, 12, 1, 11}, {12, 11, 1, 12}, {12, 1, 11, 12}, {11, 1, 1, 1}, {1, 1, 1, 11},
+      {10, 1, 1, 1}, {1, 1, 1, 10}, {11, 1, 12, 12}}},
+    {'V',
+     {{12, 12, 1, 1}, {1, 1, 12, 12}, {1, 1, 10, 12}, {12, 10, 1, 1}}},
+    {'Z',
+     {{1, 11, 11, 1}, {12, 1, 1, 12}, {10, 1, 1, 10}, {1, 12, 12, 1}}},
+};
 
-// Item just before the first vartel piece: the pentomino set's last step.
-constexpr int PentominoSetEnd = 266;
+// The fourteen letter pieces of the vartel board, of 3 to 10 squares.
+constexpr CataloguePiece<VartelSteps> VartelPieceSet[] = {
+    {'A',
+     {{2, 10, 1, 1, 10, 2, 10, 1, 1}, {1, 1, 1, 10, 2, 9, 1, 1, 1}, {1, 1, 1, 9, 2, 10, 1, 1, 1},
+      {1, 1, 10, 2, 10, 1, 1, 10, 2}},
+     {-12, -12, -13, -23}},
+    {'L',
+     {{1, 12, 12, 12}, {1, 11, 12, 12}, {12, 12, 11, 1}, {12, 1, 1, 1}, {1, 1, 1, 12},
+      {9, 1, 1, 1}, {1, 1, 1, 9}, {12, 12, 12, 1}}},
+    {'B',
+     {{1, 11, 1, 11, 12}, {1, 11, 1, 12, 12}, {12, 11, 1, 11, 1}, {1, 1, 1, 9, 1},
+      {1, 1, 1, 11, 1}, {1, 9, 1, 1, 1}, {1, 11, 1, 1, 1}, {12, 12, 1, 11, 1}}},
+    {'R',
+     {{12, 12, 12, 1, 1}, {1, 1, 12, 12, 12}, {12, 12, 1, 1, 1}, {1, 1, 1, 12, 12},
+      {1, 1, 1, 9, 12}, {12, 9, 1, 1, 1}, {12, 12, 10, 1, 1}, {1, 1, 10, 12, 12}}},
+    {'T',
+     {{1, 11, 11, 1, 1, 11}, {1, 12, 11, 1, 1, 11}, {11, 1, 1, 11, 11, 1}, {2, 10, 1, 1, 1, 11},
+      {2, 9, 1, 1, 1, 10}, {11, 1, 1, 1, 10, 2}, {10, 1, 1, 1, 9, 2}, {11, 1, 1, 11, 12, 1}}},
+    {'F',
+     {{1, 12, 11, 1, 1, 11}, {11, 1, 1, 11, 12, 1}, {11, 1, 1, 11, 11, 1}, {2, 10, 1, 1, 1, 11},
+      {2, 9, 1, 1, 1, 10}, {11, 1, 1, 1, 10, 2}, {10, 1, 1, 1, 9, 2}, {1, 11, 11, 1, 1, 11}}},
+    {'N',
+     {{2, 10, 2, 10, 1, 1}, {1, 1, 10, 12, 1, 1}, {1, 1, 12, 10, 1, 1}, {1, 1, 10, 2, 10, 2}}},
+    {'U',
+     {{1, 1, 10, 12, 1, 1}, {1, 1, 12, 10, 1, 1}, {1, 1, 10, 2, 10, 2}, {2, 10, 2, 10, 1, 1}}},
+    {'S',
+     {{1, 10, 1}, {11, 1, 11}, {1, 12, 1}, {12, 1, 12}}},
+    {'E',
+     {{1, 12, 1, 12}, {11, 1, 10, 1}, {1, 10, 1, 11}, {12, 1, 12, 1}}},
+    {'M',
+     {{12, 1, 12, 1}, {11, 1, 10, 1}, {1, 10, 1, 11}, {1, 12, 1, 12}}},
+    {'W',
+     {{1, 12, 1, 12}, {1, 10, 1, 11}, {11, 1, 10, 1}, {12, 1, 12, 1}}},
+    {'Y',
+     {{1, 1}, {12, 12}}},
+    {'I',
+     {{1, 1}, {12, 12}}},
+};
 
-int ItemValue(std::string_view item) {
-  int value = 0;
-  std::from_chars(item.data(), item.data() + item.size(), value);
-  return value;
+template <size_t Steps>
+constexpr int OrientationsOf(std::span<const CataloguePiece<Steps>> set) {
+  int total = 0;
+  for (const auto& piece : set) total += piece.orientationCount;
+  return total;
+}
+static_assert(std::size(Pentominoes) == PentominoPieces);
+static_assert(std::size(VartelPieceSet) == VartelPieces);
+static_assert(OrientationsOf<PentominoSteps>(Pentominoes) == 63);
+static_assert(OrientationsOf<VartelSteps>(VartelPieceSet) == 72);
+
+// Steps to the next row written for the 12-wide grid, at the board's width.
+int16_t AtWidth(int step, int width) {
+  return static_cast<int16_t>(step > LargestRowStep ? step + width - WrittenWidth : step);
+}
+
+template <size_t Steps>
+void Load(PuzzleModel& m, std::span<const CataloguePiece<Steps>> set) {
+  int k = 0;  // the running orientation index
+  for (int p = 1; p <= m.PieceCount && p <= static_cast<int>(set.size()); ++p) {
+    const CataloguePiece<Steps>& entry = set[p - 1];
+    auto& piece = m.PieceState[p];
+    m.PieceLetter[p] = std::string(1, entry.letter);
+    piece[OrientationCount] = static_cast<int16_t>(entry.orientationCount);
+    piece[ShapeBase] = static_cast<int16_t>(k);
+    for (int o = 0; o < entry.orientationCount; ++o) {
+      auto& steps = m.ShapeTable[++k];
+      steps[0] = 0;
+      for (size_t j = 0; j < Steps; ++j) {
+        steps[j + 1] = AtWidth(entry.orientations[o][j], m.BoardWidth);
+      }
+      if (entry.hasEnclosedCell) steps[Steps + 1] = entry.enclosed[o];
+    }
+  }
 }
 
 }  // namespace
 
-std::string ReadPieceItem(PuzzleModel& m, int n) {
-  if (n == 0) m.CatalogueCursor = 0;
-  if (n == 10) m.CatalogueCursor = PentominoSetEnd;
-  m.CatalogueCursor = static_cast<int16_t>(m.CatalogueCursor + n);
-  if (m.CatalogueCursor < 1 || m.CatalogueCursor > CatalogueSize) return {};
-  const std::string_view item = CatalogueItems[m.CatalogueCursor - 1];
-  if (item == "loppu") m.CatalogueCursor = 0;
-  return std::string(item);
-}
-
 void LoadPieceSet(PuzzleModel& m) {
-  ReadPieceItem(m, m.ShapeSteps == 4 ? 0 : 10);
-  int k = 0;
-  for (int p = 1; p <= m.PieceCount; ++p) {
-    auto& piece = m.PieceState[p];
-    m.PieceLetter[p] = ReadPieceItem(m, 1);
-    piece[OrientationCount] = static_cast<int16_t>(ItemValue(ReadPieceItem(m, 1)));
-    piece[ShapeBase] = static_cast<int16_t>(k);
-    for (int o = 1; o <= piece[OrientationCount]; ++o) {
-      ++k;
-      auto& steps = m.ShapeTable[k];
-      steps[0] = 0;
-      for (int j = 1; j <= m.ShapeSteps; ++j) {
-        const int v = ItemValue(ReadPieceItem(m, 1));
-        steps[j] = static_cast<int16_t>(v);
-        if (v < 0) {
-          // The vartel A: the step to its last square, and the distance
-          // from there back to its enclosed cell.
-          const int h = -v % 100;
-          steps[j] = static_cast<int16_t>((-v - h) / 100);
-          steps[m.ShapeSteps + 1] = static_cast<int16_t>(-h);
-        }
-        if (steps[j] > 5) steps[j] = static_cast<int16_t>(steps[j] + m.BoardWidth - 12);
-      }
-    }
+  if (m.ShapeSteps == PentominoSteps) {
+    Load<PentominoSteps>(m, Pentominoes);
+  } else {
+    Load<VartelSteps>(m, VartelPieceSet);
   }
 }
 

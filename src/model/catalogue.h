@@ -1,22 +1,15 @@
-// The piece catalogue: both piece sets as one ordered list of text items,
-// read item by item and converted to the width of the current board.
+// The piece catalogue: both piece sets as tables of each piece's
+// orientations, loaded for the current game at the width of its board.
 #pragma once
-
-#include <string>
 
 #include "model/program.h"
 
 namespace lumora {
 
-// Number of items in the catalogue (pentominoes, vartel set, "loppu").
-inline constexpr int CatalogueSize = 953;
-
-// One catalogue item; n = 0 rewinds before the pentomino set, n = 10 jumps to
-// the pentomino set's last item, n = 1 reads the next item.
-std::string ReadPieceItem(PuzzleModel& m, int n);
-
 // Fills PieceLetter, PieceState (OrientationCount, ShapeBase) and ShapeTable
-// for the set of the current ShapeSteps, at the current BoardWidth.
+// with the set of the current ShapeSteps (the pentominoes for four steps, the
+// vartel set otherwise), converted to the current BoardWidth. ShapeTable
+// entries that the set does not use keep what they held.
 void LoadPieceSet(PuzzleModel& m);
 
 }  // namespace lumora

@@ -58,7 +58,6 @@ struct PuzzleModel {
   int16_t CrossCol = 0;
   int16_t CursorCell = 0;
   int16_t LastCursorCell = 0;
-  int16_t CatalogueCursor = 0;
   int16_t CommandCode = Command::None;
   int16_t HandSolved = 0;
   float Points = 0;
@@ -99,7 +98,6 @@ struct SearchCounters {
   int32_t SolutionCount = 0;
   int32_t AttemptCount = 0;
   std::array<int32_t, 15> PlacementsAtLevel{};
-  std::array<int16_t, 3> LeafFlag{};
   int16_t ShowLevel = 0;
   // The slow mode chosen with "-" keeps a pace that a person can follow;
   // the slow mode that the main loop sets for some boards runs unpaced.

@@ -1,8 +1,9 @@
 // The depth-first search: every level covers the first empty cell of the
 // board with every unplaced piece in every orientation, in piece order, and
 // calls the next level after each piece that fits. The three variants share
-// this skeleton and differ only where noted; the engine that walks the tree
-// is in search_engine.h, what happens at a complete board is here.
+// this skeleton: the engine that walks the tree is in search_engine.h, what
+// each variant does differently in search_variants.h, what the search shows
+// in search_view.h; what happens at a complete board is here.
 #include "solver/search.h"
 
 #include <stdexcept>
@@ -20,18 +21,6 @@ namespace lumora {
 namespace {
 
 using engine::Variant;
-
-int LeafOf(Variant variant) {
-  switch (variant) {
-    case Variant::Level:
-      return LevelLeaf;
-    case Variant::Mirror:
-      return MirrorLeaf;
-    case Variant::Twins:
-      return TwinsLeaf;
-  }
-  return LevelLeaf;
-}
 
 void PrintSolutionLabel(Program& g, const char* trailingSpaces) {
   g.scr.Locate(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol);
@@ -81,16 +70,14 @@ void CountAndShowMirrored(Program& g) {
 #define LUMORA_ENGINE_CLONES
 #endif
 
-template <int N, Variant V, int Squares>
+template <class Policy>
 LUMORA_ENGINE_CLONES void RunWith(Program& g, int level) {
-  engine::Tables<N> tables;
+  engine::Tables<Policy::Words> tables;
   if (!engine::BuildTables(g.model, tables)) {
     throw std::runtime_error("The search cannot run here: the board or its pieces do not fit its tables");
   }
-  engine::Engine<N, V, Squares> search(g, tables);
-  // LeafFlag is set by every placement and cleared by the attempt count
-  // after it, so a search that placed a piece leaves it clear.
-  if (search.Run(level)) g.search.LeafFlag[LeafOf(V)] = 0;
+  engine::Engine<Policy> search(g, tables);
+  search.Run(level);
 }
 
 // The games search the pentomino set (63 orientations of 5 squares) level
@@ -136,17 +123,17 @@ void HandleSolution(Program& g, Variant variant) {
 
 void SearchLevel(Program& g, int level) {
   RequireSet(g, PentominoSteps, "SearchLevel");
-  RunWith<1, Variant::Level, PentominoSteps + 1>(g, level);
+  RunWith<engine::LevelSearch>(g, level);
 }
 
 void SearchLevelMirror(Program& g, int level) {
   RequireSet(g, PentominoSteps, "SearchLevelMirror");
-  RunWith<1, Variant::Mirror, PentominoSteps + 1>(g, level);
+  RunWith<engine::MirrorSearch>(g, level);
 }
 
 void SearchLevelTwins(Program& g, int level) {
   RequireSet(g, VartelSteps, "SearchLevelTwins");
-  RunWith<2, Variant::Twins, VartelSteps + 1>(g, level);
+  RunWith<engine::TwinsSearch>(g, level);
 }
 
 }  // namespace lumora

@@ -20,11 +20,6 @@ inline constexpr int16_t ShowSlow = 10;
 // entry to every level in the slow mode).
 inline constexpr int ControlLevel = 12;
 
-// The LeafFlag of each search variant.
-inline constexpr int LevelLeaf = 0;
-inline constexpr int MirrorLeaf = 1;
-inline constexpr int TwinsLeaf = 2;
-
 // The mirror search tries the P only in the four orientations that are not
 // mirror images of the other four, so that a position and its mirror image
 // are searched once.

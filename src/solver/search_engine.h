@@ -1,12 +1,12 @@
 // The search engine behind SearchLevel, SearchLevelMirror and
-// SearchLevelTwins. It keeps the board as row words (search_tables.h) next
-// to BoardGrid and walks exactly the tree of the step-by-step search: the
-// same target cells, the same pieces and orientations in the same order,
-// the same dead-region test, the same counters, and the drawing and the
-// controls at the same points. BoardGrid and PieceState are brought up to
-// date whenever the board is drawn, a key is acted on or a solution stored,
-// so that they see it as it is; in between they hold an earlier position of
-// the search, consistent in itself.
+// SearchLevelTwins: one walk of the tree, with a policy for each of the
+// three searches (search_variants.h). It keeps the board as row words
+// (search_tables.h) and walks exactly the tree of the step-by-step search:
+// the same target cells, the same pieces and orientations in the same
+// order, the same dead-region test, the same counters. It reports every
+// step to its view (search_view.h), which draws, runs the controls, reports
+// solutions and keeps BoardGrid for whatever looks at it, and from which
+// it learns the modes.
 #pragma once
 
 #include <array>
@@ -15,16 +15,11 @@
 #include <cstring>
 
 #include "model/program.h"
-#include "model/render.h"
-#include "solver/running_search.h"
-#include "solver/search.h"
-#include "solver/search_constants.h"
 #include "solver/search_tables.h"
+#include "solver/search_variants.h"
+#include "solver/search_view.h"
 
 namespace lumora::engine {
-
-// What the search does with a complete board; defined with the search.
-void HandleSolution(Program& g, Variant variant);
 
 // The lowest orientation of the set, taken out of it; -1 when it is empty.
 template <int N>
@@ -53,12 +48,10 @@ inline int TakeLowest(Mask<N>& m) {
   }
 }
 
-// N: words of an orientation set; Squares: squares of a piece (ShapeSteps +
-// 1). The pentomino set has the dead-region test, the vartel set has not.
-template <int N, Variant V, int Squares>
-class Engine final : public SearchBoardWriter {
-  static constexpr bool DeadRegion = Squares <= 6;
-  static constexpr int MaxLevel = 16;
+// Policy: LevelSearch, MirrorSearch or TwinsSearch.
+template <class Policy>
+class Engine final {
+  static constexpr int N = Policy::Words;
 
   // What one level of the search keeps while the levels above it run.
   struct Frame {
@@ -70,10 +63,10 @@ class Engine final : public SearchBoardWriter {
     int col = 0;
     int target = 0;
     int deadRegionFrom = 0;  // a last square beyond this offset reaches into the bottom row
-    int passesDone = 0;      // the mirror search draws after every pass of its piece loop
     bool placed = false;
     bool holeWalled = false;
-    // The fast mode's look ahead takes this level's placements (NoteModes).
+    // The fast mode's look ahead takes this level's placements (set by the
+    // view with the modes).
     bool lookAhead = false;
     // This level's PlacementsAtLevel, and the level above's LevelCell.
     int32_t* placements = nullptr;
@@ -89,33 +82,20 @@ class Engine final : public SearchBoardWriter {
     uint64_t fromTarget = 0;
   };
 
-  // A level's piece as it is (or was) on the board.
-  struct Shown {
-    const Plan* plan;
-    int target;
-    bool holeWalled;
-  };
-
  public:
-  Engine(Program& g, const Tables<N>& t) : g_(g), t_(t) {
+  Engine(Program& g, const Tables<N>& t) : g_(g), t_(t), view_(g, frames_) {
     width_ = g.model.BoardWidth;
     lastCell_ = g.model.LastCell;
     bottomRowCell_ = g.model.BottomRowCell;
     pieceCount_ = g.model.PieceCount;
-    controlsStride_ = static_cast<uint32_t>(g.con.ControlsStride());
-    // The target cell lies at most here: in the level searches five
-    // playable cells of the bottom row must remain.
-    limit_ = V == Variant::Twins ? lastCell_ - width_ : lastCell_ - width_ - 5;
+    // The target cell lies at most here.
+    limit_ = lastCell_ - width_ - Policy::CellsLeftInBottomRow;
     limitRow_ = limit_ < 0 ? -1 : limit_ / width_;
     limitCol_ = limit_ - limitRow_ * width_;
     for (int at = 0; at < 64; ++at) cellOfBit_[at] = (at >> 5) * width_ + (at & 31) - RowPad;
     for (int level = 0; level <= MaxLevel; ++level) {
-      levelKind_[level] =
-          (level == pieceCount_ + 1 ? SolutionLevel : 0) |
-          (level >= static_cast<int>(g.search.PlacementsAtLevel.size()) ? BeyondLevels : 0) |
-          (level == ControlLevel ? ControlsLevel : 0);
       // (The levels at and beyond the end of the counters keep none: the
-      // look ahead never runs there.)
+      // view stops the search on entry there.)
       if (level < static_cast<int>(g.search.PlacementsAtLevel.size()))
         frames_[level].placements = &g.search.PlacementsAtLevel[level];
       if (level + 1 < static_cast<int>(g.model.LevelCell.size()))
@@ -131,39 +111,17 @@ class Engine final : public SearchBoardWriter {
     }
   }
 
-  // The search from level `start` with the pieces on the board now; true
-  // when it placed a piece at that level. While it runs, SearchControls can have
-  // BoardGrid brought up to date.
-  bool Run(int start) {
-    // Unhooked however the search ends (the exit question ends the program
-    // from inside it).
-    struct Hook {
-      explicit Hook(Engine& e) : g(e.g_) { g.search.RunningSearch = &e; }
-      ~Hook() {
-        // A drawing still owed is done while the search's frames exist.
-        g.scr.Settle();
-        g.search.RunningSearch = nullptr;
-      }
-      Program& g;
-    } hook(*this);
-    return Search(start);
+  // The search from level `start` with the pieces on the board now.
+  void Run(int start) {
+    const typename SearchView<Policy, Frame>::Attached attached(view_);
+    Search(start);
   }
-
-  // The search's position now into BoardGrid and the pieces' Orientation.
-  void WriteBoard() override {
-    // An owed drawing first: it shows the board as it was then.
-    g_.scr.Settle();
-    WriteUpTo(depth_);
-  }
-
-  // The drawing of the search board owed to the screen.
-  void Draw() override { DrawOwedBoard(); }
 
  private:
   // Where the walk of the tree stands: the level, its frame, its target
   // cell, the candidates it has not tried yet and what they read. It holds
   // the program too, so that the loop keeps it in a register rather than
-  // reading it from the engine (whose address the screen holds) each time.
+  // reading it from the engine (whose view the screen holds) each time.
   struct Walk {
     Program& g;
     int level = 0;
@@ -179,8 +137,8 @@ class Engine final : public SearchBoardWriter {
   // the inner one tries the level's candidates in order, pushes a level
   // where one goes on the board (the fast mode's look ahead enters it at
   // once) and pops one when a level has tried all its candidates.
-  bool Search(int start) {
-    if (start < 1 || start >= MaxLevel) return false;
+  void Search(int start) {
+    if (start < 1 || start >= MaxLevel) return;
     Walk w{g_};
     w.level = start;
     w.f = &frames_[start];
@@ -192,43 +150,40 @@ class Engine final : public SearchBoardWriter {
       first.off |= 1u << p;
       if (p <= pieceCount_) first.avail = first.avail | t_.pieceMask[p];
     }
-    // The vartel search scans from cell 1 at every level. Every cell before
-    // a level's target cell is filled, so above the first level the scan
-    // from the level below's target cell finds the same cell.
-    int from = V == Variant::Twins ? 1 : w.g.model.LevelCell[start - 1];
+    // Every cell before a level's target cell is filled, so above the
+    // first level a scan from cell 1 finds the same cell as the scan from
+    // the level below's target cell.
+    int from = Policy::ScansFromCellOne ? 1 : w.g.model.LevelCell[start - 1];
     if (from < 0) from = 0;
     // A scan that starts beyond the last target cell finds none.
     if (from > limit_) from = limitRow_ < 0 ? 0 : limitRow_ * width_ + width_ - 1;
     w.row = from / width_;
     w.col = from % width_;
-    depth_ = written_ = start - 1;
-    NoteModes();
+    view_.Start(start);
     for (;;) {
       if (!Enter(w)) {
-        if (w.level == start) return false;
+        if (w.level == start) return;
         Pop(w, false);
       }
       for (;;) {
         const int b = TakeLowest(w.rest);
         if (b < 0) {
-          if constexpr (V == Variant::Mirror) FinishPasses(*w.f, w.level, pieceCount_);
+          view_.Progress(Step::Exhausted, w.level);
           const bool placed = w.f->placed;
-          if (w.level == start) return placed;
+          if (w.level == start) return;
           Pop(w, placed);
           continue;
         }
         const Plan& plan = t_.plans[b];
-        if constexpr (DeadRegion) {
+        if constexpr (Policy::DeadRegion) {
           if (plan.lastSquare > w.f->deadRegionFrom && !DeadRegionPasses(plan, w.aim.rows, w.aim.leftOf)) {
             // The piece was put and taken off again: its anchor stays.
             w.g.model.PieceState[plan.piece][Anchor] = static_cast<int16_t>(w.target);
             continue;
           }
         }
-        if constexpr (V == Variant::Mirror) {
-          if (plan.piece - 1 > w.f->passesDone) FinishPasses(*w.f, w.level, plan.piece - 1);
-        }
-        if constexpr (V != Variant::Twins) {
+        view_.Progress(Step::Trying, w.level, plan.piece);
+        if constexpr (Policy::LooksAhead) {
           if (w.f->lookAhead && PushAhead(w, plan)) continue;
         }
         Push(w, plan);
@@ -237,38 +192,18 @@ class Engine final : public SearchBoardWriter {
     }
   }
 
-  // Entry to the level just pushed (or the first): the work some levels do
-  // on entry, then the target cell and its candidates. False when the
-  // level places nothing: the search is interrupted, the board is complete,
-  // or no target cell is left.
+  // Entry to the level just pushed (or the first): the view's work on
+  // entry, then the target cell and its candidates. False when the level
+  // places nothing: the view stopped it, or no target cell is left.
   bool Enter(Walk& w) {
-    Program& g = w.g;
     const int level = w.level;
-    // Most levels do nothing on entry but look for their target cell.
-    if (busy_[level]) {
-      if (g.model.CommandCode == Command::SearchInterrupted) return false;
-      if ((levelKind_[level] & (SolutionLevel | BeyondLevels)) != 0) {
-        if ((levelKind_[level] & SolutionLevel) != 0) {
-          depth_ = level - 1;
-          WriteBoard();
-          HandleSolution(g, V);
-          NoteModes();
-        }
-        return false;
-      }
-      if (g.search.ShowLevel == ShowSlow) {
-        Controls(level - 1);
-      } else if ((levelKind_[level] & ControlsLevel) != 0) {
-        PacedControls(level - 1);
-      }
-    }
-    if constexpr (V == Variant::Mirror) w.f->passesDone = 0;
+    if (!view_.Progress(Step::Entered, level)) return false;
     if (!FindTarget(w.row, w.col)) {
-      if constexpr (V == Variant::Mirror) FinishPasses(*w.f, level, pieceCount_);
+      view_.Progress(Step::NoTarget, level);
       return false;
     }
     w.target = w.row * width_ + w.col;
-    g.model.LevelCell[level] = static_cast<int16_t>(w.target);
+    w.g.model.LevelCell[level] = static_cast<int16_t>(w.target);
     w.rest = Fitting(w.f->avail, w.f->off, w.row, w.col);
     Begin(w);
     return true;
@@ -277,13 +212,14 @@ class Engine final : public SearchBoardWriter {
   // The level's target cell is found and its candidates are in w.rest.
   void Begin(Walk& w) {
     Frame& f = *w.f;
-    Preserve(w.level, f);
+    view_.Changing(w.level);
+    view_.Progress(Step::Begun, w.level);
     f.row = w.row;
     f.col = w.col;
     f.target = w.target;
-    if constexpr (DeadRegion) f.deadRegionFrom = bottomRowCell_ - w.target;
+    if constexpr (Policy::DeadRegion) f.deadRegionFrom = bottomRowCell_ - w.target;
     f.placed = false;
-    if constexpr (DeadRegion || V != Variant::Twins) w.aim = AimAt(w.row, w.col);
+    if constexpr (Policy::DeadRegion || Policy::LooksAhead) w.aim = AimAt(w.row, w.col);
   }
 
   // Puts the piece on the board at the level's target cell, counts it, and
@@ -292,12 +228,7 @@ class Engine final : public SearchBoardWriter {
     Put(w.level, plan, *w.f, w.row, w.col, w.target);
     ++w.g.search.PlacementsAtLevel[w.level];
     w.f->placed = true;
-    if constexpr (V == Variant::Level) {
-      if (w.g.search.ShowLevel > 0) {
-        OweSearchBoard(w.level);
-        PacedControls(w.level);
-      }
-    }
+    view_.Progress(Step::Placed, w.level);
     Climb(w, plan);
   }
 
@@ -350,7 +281,7 @@ class Engine final : public SearchBoardWriter {
     Mask<N> upRest = f.avail & ~t_.pieceMask[plan.piece];
 #pragma GCC unroll 8
     for (int i = 0; i < WindowRows; ++i) upRest = upRest & t_.fit[i][window[i] & 0xFF];
-    if constexpr (V == Variant::Mirror) upRest = upRest & t_.mirrorTried;
+    upRest = Policy::Tried(upRest, t_, f.off & ~(1u << plan.piece));
     if (upRest.None()) {
       // Nothing fits there: the level above places nothing.
       ++w.g.search.AttemptCount;
@@ -358,7 +289,6 @@ class Engine final : public SearchBoardWriter {
     }
     Put(w.level, plan, f, w.row, w.col, w.target);
     Climb(w, plan);
-    if constexpr (V == Variant::Mirror) w.f->passesDone = 0;
     MoveToBit(at, w.row, w.col);
     w.target = upTarget;
     w.rest = upRest;
@@ -377,48 +307,10 @@ class Engine final : public SearchBoardWriter {
     w.col = f.col;
     w.target = f.target;
     w.rest = f.rest;
-    if constexpr (DeadRegion || V != Variant::Twins) w.aim = AimAt(w.row, w.col);
-    if constexpr (V == Variant::Twins) {
-      if (w.g.search.ShowLevel > 0) {
-        OweSearchBoard(w.level);
-        PacedControls(w.level);
-      }
-    }
+    if constexpr (Policy::DeadRegion || Policy::LooksAhead) w.aim = AimAt(w.row, w.col);
+    view_.Progress(Step::Returned, w.level);
     Lift(w.level, *f.plan, w.row, w.col, w.target);
     w.g.search.AttemptCount += deeper ? 0 : 1;
-  }
-
-  // The controls, which can change the modes.
-  // depth: the deepest level with a piece on the board now.
-  void Controls(int depth) {
-    depth_ = depth;
-    SearchControls(g_);
-    NoteModes();
-  }
-
-  // The controls where the search calls them some tens of nanoseconds
-  // apart (after every placement or return in the default mode, on entry to
-  // the controls level): at most every ControlsStride-th attempt. The search
-  // never goes long without an attempt counted. (Unsigned: a count that
-  // wraps keeps the pace.)
-  void PacedControls(int depth) {
-    if (static_cast<uint32_t>(g_.search.AttemptCount) - controlsAttempt_ < controlsStride_ - 1u)
-      return;
-    controlsAttempt_ = static_cast<uint32_t>(g_.search.AttemptCount);
-    Controls(depth);
-  }
-
-  // The levels' flags (busy_, Frame::lookAhead) after the modes may have changed:
-  // an interrupted search or the slow mode has something to do on entry to
-  // every level, and the look ahead runs only in the fast mode.
-  void NoteModes() {
-    const bool modes =
-        g_.model.CommandCode == Command::SearchInterrupted || g_.search.ShowLevel == ShowSlow;
-    for (int level = 0; level <= MaxLevel; ++level) {
-      busy_[level] = modes || levelKind_[level] != 0;
-      frames_[level].lookAhead = !modes && g_.search.ShowLevel == ShowFast && level < MaxLevel &&
-                                 levelKind_[level + 1] == 0;
-    }
   }
 
   // The first empty cell from (row, col) on, up to the limit.
@@ -469,9 +361,7 @@ class Engine final : public SearchBoardWriter {
     if (fit.None()) return fit;
 #pragma GCC unroll 8
     for (int i = 3; i < WindowRows; ++i) fit = fit & t_.fit[i][(r[i] >> col) & 0xFF];
-    if constexpr (V == Variant::Mirror) fit = fit & t_.mirrorTried;
-    if constexpr (V == Variant::Twins) fit = fit & t_.twinTried[t_.twinIndexOf[(off >> 6) & 511]];
-    return fit;
+    return Policy::Tried(fit, t_, off);
   }
 
   // The dead-region test for a pentomino reaching into the bottom row: the
@@ -493,8 +383,8 @@ class Engine final : public SearchBoardWriter {
     std::memcpy(r, &pair, sizeof pair);
   }
 
-  // Puts the piece on the row words and PieceState; BoardGrid follows in
-  // WriteBoard.
+  // Puts the piece on the row words and its anchor into PieceState; the
+  // view writes BoardGrid when something looks at it.
   void Put(int level, const Plan& plan, Frame& f, int row, int col, int target) {
     uint32_t* r = rows_.data() + row;
     // A row word holds no bit beyond bit 31 - WindowColumns + the column,
@@ -503,9 +393,10 @@ class Engine final : public SearchBoardWriter {
     XorPair(r + 2, plan.rowPairs[1] << col);
     XorPair(r + 4, plan.rowPairs[2] << col);
     g_.model.PieceState[plan.piece][Anchor] = static_cast<int16_t>(target);
-    Preserve(level, f);
+    view_.Changing(level);
     f.plan = &plan;
-    if constexpr (V == Variant::Twins) {
+    if constexpr (Policy::EnclosedCells) {
+      // The A's enclosed cell is walled while it lies on the board.
       f.holeWalled = false;
       if (plan.holeWalled) {
         const int hole = target + plan.holeOffset;
@@ -525,110 +416,14 @@ class Engine final : public SearchBoardWriter {
     XorPair(r, plan.rowPairs[0] << col);
     XorPair(r + 2, plan.rowPairs[1] << col);
     XorPair(r + 4, plan.rowPairs[2] << col);
-    if (level <= written_) {
-      Unwrite(plan, target);
-      g_.model.PieceState[plan.piece][Orientation] = 0;
-      written_ = level - 1;
-    }
-    if constexpr (V == Variant::Twins) {
+    view_.Lifted(level, plan, target);
+    if constexpr (Policy::EnclosedCells) {
       // Taking the A off clears its enclosed cell as well.
       if (plan.hasHole) {
-        WriteCell(target + plan.holeOffset, EmptyCell);
+        view_.Freed(target + plan.holeOffset);
         r[plan.holeRow] &= ~(1u << (col + plan.holeCol + RowPad));
       }
     }
-  }
-
-  // BoardGrid and the pieces' Orientation hold the start position and the
-  // placements of the levels up to written_, always a consistent board; the
-  // levels above it are written when the board is about to be drawn, acted
-  // on by a key or stored.
-  void WriteUpTo(int depth) {
-    for (int level = written_ + 1; level <= depth; ++level) Write(ShownAt(level));
-    written_ = depth;
-  }
-
-  // Writes a level's piece into BoardGrid and its orientation, with the
-  // vartel A's walled enclosed cell.
-  void Write(const Shown& shown) {
-    const Plan& plan = *shown.plan;
-    const auto p = static_cast<int16_t>(plan.piece);
-    g_.model.PieceState[p][Orientation] = static_cast<int16_t>(plan.orientation);
-    for (int s = 0; s < Squares; ++s) WriteCell(shown.target + plan.squares[s], p);
-    if (shown.holeWalled) WriteCell(shown.target + plan.holeOffset, WallCell);
-  }
-
-  void Unwrite(const Plan& plan, int target) {
-    std::array<int32_t, Squares> squares;
-    for (int s = 0; s < Squares; ++s) squares[s] = plan.squares[s];
-#pragma GCC unroll 16
-    for (int s = 0; s < Squares; ++s) WriteCell(target + squares[s], EmptyCell);
-  }
-
-  void WriteCell(int cell, int16_t value) { g_.model.BoardGrid[cell] = value; }
-
-  // The search board, drawn after every step of the search (or every pass
-  // of the mirror search's piece loop): the drawing is owed to the screen
-  // and done when anything looks at the screen (at most as often as the
-  // terminal shows a frame, or when a key arrives). It shows the levels up
-  // to owedDepth_ as they were when it was owed; a level that the search
-  // changes in the meantime is kept in saved_ first.
-  void OweSearchBoard(int depth) {
-    depth_ = depth;
-    owedDepth_ = depth;
-    savedMask_ = 0;
-    if (g_.search.ElapsedOwed == SearchCounters::ElapsedDebt::AfterDrawing) {
-      g_.search.ElapsedOwed = SearchCounters::ElapsedDebt::BeforeDrawing;
-    }
-    if (!g_.scr.Owes()) g_.scr.Owe(*this);
-  }
-
-  // Keeps the level's piece as the owed drawing shows it, before the search
-  // changes it. (The search of every placement owes its drawing right
-  // after putting the piece: nothing changes in between.)
-  void Preserve(int level, const Frame& f) {
-    if constexpr (V != Variant::Level) {
-      if (level <= owedDepth_ && (savedMask_ >> level & 1) == 0) {
-        saved_[level] = Shown{f.plan, f.target, f.holeWalled};
-        savedMask_ |= 1u << level;
-      }
-    }
-  }
-
-  // BoardGrid holds the levels up to written_, unchanged since the drawing
-  // was owed (the search only takes levels off until then); the levels
-  // above are written as the drawing shows them, drawn, and taken off
-  // again.
-  void DrawOwedBoard() {
-    const int base = written_;
-    for (int level = base + 1; level <= owedDepth_; ++level) Write(ShownAt(level));
-    DrawOwed(g_, [this] {
-      DrawBoard(g_.scr, g_.model, g_.drawn, g_.model.SearchRow, g_.model.SearchCol);
-    });
-    for (int level = owedDepth_; level > base; --level) {
-      const Shown shown = ShownAt(level);
-      Unwrite(*shown.plan, shown.target);
-      if (shown.holeWalled) WriteCell(shown.target + shown.plan->holeOffset, EmptyCell);
-      g_.model.PieceState[shown.plan->piece][Orientation] = 0;
-    }
-    owedDepth_ = -1;
-    savedMask_ = 0;
-  }
-
-  Shown ShownAt(int level) const {
-    if ((savedMask_ >> level & 1) != 0) return saved_[level];
-    const Frame& f = frames_[level];
-    return Shown{f.plan, f.target, f.holeWalled};
-  }
-
-  // Ends the passes of the mirror search's piece loop up to piece `upTo`:
-  // the search board is drawn after each.
-  // (The level's own piece is off the board, and nothing changes between
-  // the passes: one owed drawing shows them all.)
-  void FinishPasses(Frame& f, int level, int upTo) {
-    if (f.passesDone >= upTo) return;
-    if (g_.search.ShowLevel > 0) OweSearchBoard(level - 1);
-    f.passesDone = upTo;
   }
 
   Program& g_;
@@ -643,26 +438,9 @@ class Engine final : public SearchBoardWriter {
   // The cell of a bit of two row words (the second in the upper half),
   // counted from the first row's cell in column 0.
   std::array<int, 64> cellOfBit_{};
-  // What happens on entry to each level, beyond finding the target cell.
-  static constexpr int SolutionLevel = 1;
-  static constexpr int BeyondLevels = 2;  // no counters left
-  static constexpr int ControlsLevel = 4;
-  std::array<int, MaxLevel + 1> levelKind_{};
-  // Levels with something to do on entry beyond finding the target cell:
-  // those of levelKind_, or every level while the search is interrupted or
-  // runs in the slow mode.
-  std::array<bool, MaxLevel + 1> busy_{};
-  uint32_t controlsStride_ = 1;   // Console::ControlsStride
-  uint32_t controlsAttempt_ = 0;  // the AttemptCount when PacedControls last ran them
   std::array<uint32_t, MaxGridRows> rows_{};
   std::array<Frame, MaxLevel + 1> frames_{};
-  // The deepest level with a piece on the board, set whenever something
-  // outside the search can look at the board.
-  int depth_ = 0;
-  int owedDepth_ = -1;  // the deepest level shown by the owed drawing
-  uint32_t savedMask_ = 0;  // the levels kept in saved_
-  std::array<Shown, MaxLevel + 1> saved_{};
-  int written_ = 0;  // the deepest level written into BoardGrid
+  SearchView<Policy, Frame> view_;
 };
 
 }  // namespace lumora::engine

@@ -99,12 +99,6 @@ bool MakePlan(const PuzzleModel& m, int p, int o, Plan& plan) {
 
 }  // namespace
 
-int OrientationTotal(const PuzzleModel& m) {
-  int total = 0;
-  for (int p = 1; p <= m.PieceCount && p < 16; ++p) total += m.PieceState[p][OrientationCount];
-  return total;
-}
-
 template <int N>
 bool BuildTables(const PuzzleModel& m, Tables<N>& t) {
   if (m.PieceCount < 1 || m.PieceCount > 14 || m.BoardWidth < WindowColumns ||

@@ -143,9 +143,6 @@ inline int TwinIndex(uint32_t off) {
                           ((((off >> 10) & (off >> 12)) & 1) << 3) | (((off >> 14) & 1) << 4));
 }
 
-// Orientations of the loaded set.
-int OrientationTotal(const PuzzleModel& m);
-
 // Fills the tables for the loaded set at the current width; false when the
 // set lies outside the limits above.
 template <int N>

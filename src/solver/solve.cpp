@@ -122,7 +122,11 @@ void PrintSearchingLine(Program& g, const char* text) {
 
 }  // namespace
 
-void RunChosenSearch(Program& g, SearchPace pace, const LevelSearches& searches) {
+void RunChosenSearch(Program& g, SearchPace pace) {
+  RunChosenSearchWith(g, pace, {SearchLevel, SearchLevelMirror, SearchLevelTwins});
+}
+
+void RunChosenSearchWith(Program& g, SearchPace pace, const LevelSearches& searches) {
   if (g.model.NextLevel == 1 && g.model.GameId < 7) {
     SearchSymmetricStarts(g, pace, searches);
   } else if (g.model.GameId == VartelGame) {

@@ -16,19 +16,22 @@ void ReportOutcome(Program& g);
 // sees it, or to 0 for the benchmark.
 enum class SearchPace { AsPlayed, Fast };
 
-// The level searches that a chosen search runs: the search engine's, or
-// another search of the same tree for comparison with it.
-struct LevelSearches {
-  void (*level)(Program&, int) = SearchLevel;
-  void (*mirror)(Program&, int) = SearchLevelMirror;
-  void (*twins)(Program&, int) = SearchLevelTwins;
-};
-
 // The search that Solve chooses for the position on the board: the
 // symmetric start positions on an empty board of games 1 to 6, the vartel
 // start, or one SearchLevel from the position. The caller has set the
 // counters, SearchStartTime and the scan start LevelCell as Solve does.
-void RunChosenSearch(Program& g, SearchPace pace, const LevelSearches& searches = {});
+void RunChosenSearch(Program& g, SearchPace pace);
+
+// The three searches through which a chosen search runs; RunChosenSearch
+// runs SearchLevel, SearchLevelMirror and SearchLevelTwins.
+struct LevelSearches {
+  void (*level)(Program&, int);
+  void (*mirror)(Program&, int);
+  void (*twins)(Program&, int);
+};
+
+// RunChosenSearch through other searches of the same tree.
+void RunChosenSearchWith(Program& g, SearchPace pace, const LevelSearches& searches);
 
 // Seconds the last search took: SearchEndTime - SearchStartTime, a day
 // added when the search ran across midnight. For the statistics screen.

@@ -17,43 +17,6 @@ namespace {
 
 using testing::TestProgram;
 
-TEST(ReadPieceItem, ZeroRewindsTenJumpsToTheEndOfThePentominoesOneReadsOn) {
-  TestProgram t;
-  Program& g = *t.g;
-  EXPECT_EQ(ReadPieceItem(g.model, 0), "");
-  EXPECT_EQ(g.model.CatalogueCursor, 0);
-  EXPECT_EQ(ReadPieceItem(g.model, 1), "U");
-  EXPECT_EQ(ReadPieceItem(g.model, 1), "4");
-  EXPECT_EQ(ReadPieceItem(g.model, 1), "1");
-  EXPECT_EQ(ReadPieceItem(g.model, 1), "12");
-
-  EXPECT_EQ(ReadPieceItem(g.model, 10), "1");  // the Z's last step
-  EXPECT_EQ(g.model.CatalogueCursor, 276);
-  EXPECT_EQ(ReadPieceItem(g.model, 1), "A");
-  EXPECT_EQ(ReadPieceItem(g.model, 1), "4");
-  EXPECT_EQ(ReadPieceItem(g.model, 1), "2");
-}
-
-TEST(ReadPieceItem, TheEndMarkerStartsTheListOver) {
-  TestProgram t;
-  Program& g = *t.g;
-  g.model.CatalogueCursor = 950;
-  EXPECT_EQ(ReadPieceItem(g.model, 1), "0");
-  EXPECT_EQ(ReadPieceItem(g.model, 1), "0");
-  EXPECT_EQ(ReadPieceItem(g.model, 1), "loppu");
-  EXPECT_EQ(g.model.CatalogueCursor, 0);
-  EXPECT_EQ(ReadPieceItem(g.model, 1), "U");
-}
-
-TEST(ReadPieceItem, APositionOutsideTheListGivesTheEmptyText) {
-  TestProgram t;
-  Program& g = *t.g;
-  g.model.CatalogueCursor = 953;
-  EXPECT_EQ(ReadPieceItem(g.model, 1), "");
-  g.model.CatalogueCursor = -5;
-  EXPECT_EQ(ReadPieceItem(g.model, 1), "");
-}
-
 struct SetFacts {
   int game;
   std::vector<int> shapeBase;
@@ -221,7 +184,7 @@ TEST(LoadedSet, StepsToTheNextRowFollowTheBoardWidth) {
   EXPECT_EQ(a.model.ShapeTable[5][4], 11);
 }
 
-TEST(LoadedSet, TheVartelAUnpacksItsLastStepAndItsEnclosedCell) {
+TEST(LoadedSet, TheVartelAHasItsStepsAndItsEnclosedCellAtTheVartelWidth) {
   TestProgram t;
   t.StartAs(11);
   const Program& g = *t.g;
@@ -240,6 +203,30 @@ TEST(LoadedSet, TheVartelAUnpacksItsLastStepAndItsEnclosedCell) {
   }
 }
 
+TEST(LoadedSet, TheVartelAEnclosesItsEnclosedCellInEveryOrientation) {
+  TestProgram t;
+  t.StartAs(11);
+  const Program& g = *t.g;
+  for (int o = 1; o <= g.model.PieceState[1][OrientationCount]; ++o) {
+    const Shape cells = ShapeCells(g, g.model.PieceState[1][ShapeBase] + o, true);
+    std::set<std::pair<int, int>> squares;
+    std::pair<int, int> hole;
+    for (auto [r, c, isHole] : cells) {
+      if (isHole) {
+        hole = {r, c};
+      } else {
+        squares.insert({r, c});
+      }
+    }
+    ASSERT_EQ(squares.size(), 10u) << "orientation " << o;
+    EXPECT_EQ(squares.count(hole), 0u) << "orientation " << o;
+    for (auto [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+      EXPECT_EQ(squares.count({hole.first + dr, hole.second + dc}), 1u)
+          << "orientation " << o << " neighbour " << dr << "," << dc;
+    }
+  }
+}
+
 TEST(LoadedSet, SwitchingSetsReloadsEverything) {
   TestProgram t;
   t.StartAs(11);
@@ -252,6 +239,33 @@ TEST(LoadedSet, SwitchingSetsReloadsEverything) {
   SetupGame(g, 11);
   EXPECT_EQ(g.model.PieceLetter[1], "A");
   EXPECT_EQ(g.model.ShapeTable[4][10], -23);
+}
+
+TEST(LoadedSet, ThePentominoesAreTheTwelveShapesOfFiveSquares) {
+  TestProgram t;
+  t.StartAs(2);
+  const Program& g = *t.g;
+  std::set<std::set<Shape>> shapes;
+  for (int p = 1; p <= g.model.PieceCount; ++p) {
+    const Shape first = ShapeCells(g, g.model.PieceState[p][ShapeBase] + 1, false);
+    EXPECT_EQ(first.size(), 5u) << g.model.PieceLetter[p];
+    shapes.insert(AllPositions(Normalised(first)));
+  }
+  EXPECT_EQ(shapes.size(), 12u);
+}
+
+TEST(LoadedSet, EntriesTheSetDoesNotUseKeepWhatTheyHeld) {
+  TestProgram t;
+  t.StartAs(11);
+  Program& g = *t.g;
+  const auto vartel = g.model.ShapeTable;
+  SetupGame(g, 2);
+  for (int k = 1; k <= 72; ++k) {
+    const int firstKept = k <= 63 ? 5 : 0;
+    for (int j = firstKept; j < 16; ++j) {
+      EXPECT_EQ(g.model.ShapeTable[k][j], vartel[k][j]) << "orientation " << k << " step " << j;
+    }
+  }
 }
 
 }  // namespace

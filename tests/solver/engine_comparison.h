@@ -127,7 +127,6 @@ inline void ExpectSameOutcome(Side& ref, Side& fast) {
   EXPECT_EQ(a.search.AttemptCount, b.search.AttemptCount);
   EXPECT_EQ(a.search.PlacementsAtLevel, b.search.PlacementsAtLevel);
   EXPECT_EQ(a.model.LevelCell, b.model.LevelCell);
-  EXPECT_EQ(a.search.LeafFlag, b.search.LeafFlag);
   EXPECT_EQ(a.model.CommandCode, b.model.CommandCode);
   EXPECT_EQ(a.search.ShowLevel, b.search.ShowLevel);
   EXPECT_EQ(a.search.SearchStartTime, b.search.SearchStartTime);

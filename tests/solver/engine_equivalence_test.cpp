@@ -73,7 +73,6 @@ void Prepare(Side& side, const Case& c) {
   g.search.SolutionCount = 0;
   g.search.AttemptCount = 0;
   g.search.PlacementsAtLevel.fill(0);
-  g.search.LeafFlag = {1, 1, 1};
   side.tracer.lookEvery = c.lookEvery;
   side.t.con.SetPollCost(c.pollCost);
   side.t.con.Script(c.script);
@@ -81,18 +80,17 @@ void Prepare(Side& side, const Case& c) {
   g.search.LastRefreshTime = g.search.SearchStartTime - 0.5f;
 }
 
-void RunReference(Program& g, Variant variant) {
+// True when the search placed a piece at its first level.
+bool RunReference(Program& g, Variant variant) {
   switch (variant) {
     case Variant::Level:
-      ReferenceSearchLevel(g, g.model.NextLevel);
-      break;
+      return ReferenceSearchLevel(g, g.model.NextLevel);
     case Variant::Mirror:
-      ReferenceSearchLevelMirror(g, g.model.NextLevel);
-      break;
+      return ReferenceSearchLevelMirror(g, g.model.NextLevel);
     case Variant::Twins:
-      ReferenceSearchLevelTwins(g, g.model.NextLevel);
-      break;
+      return ReferenceSearchLevelTwins(g, g.model.NextLevel);
   }
+  return false;
 }
 
 void RunEngine(Program& g, Variant variant) {
@@ -117,9 +115,12 @@ TEST_P(EngineMatchesReference, SameTreeCountersScreenAndStore) {
   Side fast;
   Prepare(ref, c);
   Prepare(fast, c);
-  RunReference(ref.g(), c.variant);
+  const bool refPlaced = RunReference(ref.g(), c.variant);
   RunEngine(fast.g(), c.variant);
   ExpectSameOutcome(ref, fast);
+  // Both placed a piece at the first level, or neither did (the counters
+  // start at 0).
+  EXPECT_EQ(refPlaced, fast.g().search.PlacementsAtLevel[fast.g().model.NextLevel] > 0);
   // The case is what it says: the search finds solutions unless it is
   // interrupted, and every key of the script is read during the search.
   EXPECT_EQ(fast.g().model.CommandCode, c.interrupted ? Command::SearchInterrupted : Command::None);

@@ -3,8 +3,10 @@
 // covers the first empty cell of the board with every unplaced piece in
 // every orientation, in piece order, and calls the next level after each
 // piece that fits. The three variants share this skeleton and differ only
-// where noted. A complete board is handled as by the program's own search
-// (engine::HandleSolution): only the walk is compared.
+// where noted. A placement whose deeper search placed nothing (a dead end
+// or a completed board) counts an attempt. A complete board is handled as
+// by the program's own search (engine::HandleSolution): only the walk is
+// compared.
 #include "solver/reference_search.h"
 
 #include "model/placement.h"
@@ -24,15 +26,6 @@ inline int FirstEmptyCell(const Program& g, int from, int last) {
     if (g.model.BoardGrid[c] == EmptyCell) return c;
   }
   return 0;
-}
-
-// Counts a placement whose deeper search placed nothing: a dead end or a
-// completed board.
-inline void CountAttempt(Program& g, int leaf) {
-  if (g.search.LeafFlag[leaf] == 1) {
-    g.search.LeafFlag[leaf] = 0;
-    ++g.search.AttemptCount;
-  }
 }
 
 // The vartel A owns an enclosed cell, which becomes a wall while the A lies
@@ -73,17 +66,18 @@ inline int TwinToTry(const Program& g, int p) {
 
 }  // namespace
 
-void ReferenceSearchLevel(Program& g, int level) {
-  if (g.model.CommandCode == Command::SearchInterrupted) return;
+bool ReferenceSearchLevel(Program& g, int level) {
+  if (g.model.CommandCode == Command::SearchInterrupted) return false;
   if (level == g.model.PieceCount + 1) {
     engine::HandleSolution(g, engine::Variant::Level);
-    return;
+    return false;
   }
   if (level == ControlLevel || g.search.ShowLevel == ShowSlow) SearchControls(g);
   const int target =
       FirstEmptyCell(g, g.model.LevelCell[level - 1], g.model.LastCell - g.model.BoardWidth - 5);
-  if (target == 0) return;
+  if (target == 0) return false;
   g.model.LevelCell[level] = static_cast<int16_t>(target);
+  bool placed = false;
   for (int p = 1; p <= g.model.PieceCount; ++p) {
     const auto& piece = g.model.PieceState[p];
     if (piece[Orientation] != 0) continue;
@@ -92,28 +86,30 @@ void ReferenceSearchLevel(Program& g, int level) {
       PlacePiece(g.model, p, o, target);
       if (piece[Orientation] <= 0) continue;
       ++g.search.PlacementsAtLevel[level];
-      g.search.LeafFlag[LevelLeaf] = 1;
+      placed = true;
       if (g.search.ShowLevel > 0) {
         DrawBoard(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
         SearchControls(g);
       }
-      ReferenceSearchLevel(g, level + 1);
+      const bool deeper = ReferenceSearchLevel(g, level + 1);
       RemovePiece(g.model, p);
-      CountAttempt(g, LevelLeaf);
+      if (!deeper) ++g.search.AttemptCount;
     }
   }
+  return placed;
 }
 
-void ReferenceSearchLevelMirror(Program& g, int level) {
-  if (g.model.CommandCode == Command::SearchInterrupted) return;
+bool ReferenceSearchLevelMirror(Program& g, int level) {
+  if (g.model.CommandCode == Command::SearchInterrupted) return false;
   if (level == g.model.PieceCount + 1) {
     engine::HandleSolution(g, engine::Variant::Mirror);
-    return;
+    return false;
   }
   if (level == ControlLevel || g.search.ShowLevel == ShowSlow) SearchControls(g);
   const int target =
       FirstEmptyCell(g, g.model.LevelCell[level - 1], g.model.LastCell - g.model.BoardWidth - 5);
   if (target != 0) g.model.LevelCell[level] = static_cast<int16_t>(target);
+  bool placed = false;
   for (int p = 1; p <= g.model.PieceCount; ++p) {
     const auto& piece = g.model.PieceState[p];
     if (piece[Orientation] == 0 && target != 0) {
@@ -123,27 +119,29 @@ void ReferenceSearchLevelMirror(Program& g, int level) {
         PlacePiece(g.model, p, o, target);
         if (piece[Orientation] <= 0) continue;
         ++g.search.PlacementsAtLevel[level];
-        g.search.LeafFlag[MirrorLeaf] = 1;
-        ReferenceSearchLevelMirror(g, level + 1);
+        placed = true;
+        const bool deeper = ReferenceSearchLevelMirror(g, level + 1);
         RemovePiece(g.model, p);
-        CountAttempt(g, MirrorLeaf);
+        if (!deeper) ++g.search.AttemptCount;
       }
     }
     if (g.search.ShowLevel > 0)
       DrawBoard(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
   }
+  return placed;
 }
 
-void ReferenceSearchLevelTwins(Program& g, int level) {
-  if (g.model.CommandCode == Command::SearchInterrupted) return;
+bool ReferenceSearchLevelTwins(Program& g, int level) {
+  if (g.model.CommandCode == Command::SearchInterrupted) return false;
   if (level == g.model.PieceCount + 1) {
     engine::HandleSolution(g, engine::Variant::Twins);
-    return;
+    return false;
   }
   if (level == ControlLevel || g.search.ShowLevel == ShowSlow) SearchControls(g);
   const int target = FirstEmptyCell(g, 1, g.model.LastCell - g.model.BoardWidth);
-  if (target == 0) return;
+  if (target == 0) return false;
   g.model.LevelCell[level] = static_cast<int16_t>(target);
+  bool placed = false;
   for (int p = 1; p <= g.model.PieceCount; ++p) {
     if (g.model.PieceState[p][Orientation] == 0) p = TwinToTry(g, p);
     const auto& piece = g.model.PieceState[p];
@@ -154,16 +152,17 @@ void ReferenceSearchLevelTwins(Program& g, int level) {
       if (piece[Orientation] <= 0) continue;
       WallInEnclosedCell(g, p);
       ++g.search.PlacementsAtLevel[level];
-      g.search.LeafFlag[TwinsLeaf] = 1;
-      ReferenceSearchLevelTwins(g, level + 1);
+      placed = true;
+      const bool deeper = ReferenceSearchLevelTwins(g, level + 1);
       if (g.search.ShowLevel > 0) {
         DrawBoard(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
         SearchControls(g);
       }
       RemovePieceWithHole(g.model, p);
-      CountAttempt(g, TwinsLeaf);
+      if (!deeper) ++g.search.AttemptCount;
     }
   }
+  return placed;
 }
 
 

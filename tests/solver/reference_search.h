@@ -8,9 +8,10 @@
 
 namespace lumora::testing {
 
-void ReferenceSearchLevel(Program& g, int level);
-void ReferenceSearchLevelMirror(Program& g, int level);
-void ReferenceSearchLevelTwins(Program& g, int level);
+// Each returns true when it placed a piece at `level`.
+bool ReferenceSearchLevel(Program& g, int level);
+bool ReferenceSearchLevelMirror(Program& g, int level);
+bool ReferenceSearchLevelTwins(Program& g, int level);
 
 // DrawBoard as a plain walk over every cell of the grid.
 void ReferenceDrawBoard(Program& g, int row, int col);

@@ -20,9 +20,10 @@ namespace {
 // The game's own choice of searches for an empty board (the symmetric
 // start positions, the vartel start), run once on the step-by-step search
 // and once on the search engine.
-constexpr LevelSearches Reference{ReferenceSearchLevel, ReferenceSearchLevelMirror,
-                                  ReferenceSearchLevelTwins};
-constexpr LevelSearches Engine{};
+constexpr LevelSearches Reference{
+    [](Program& g, int level) { ReferenceSearchLevel(g, level); },
+    [](Program& g, int level) { ReferenceSearchLevelMirror(g, level); },
+    [](Program& g, int level) { ReferenceSearchLevelTwins(g, level); }};
 
 struct GameCase {
   const char* name;
@@ -57,8 +58,8 @@ TEST_P(WholeGamesSlow, SameCountersSolutionsAndScreen) {
     g.search.PlacementsAtLevel.fill(0);
     g.search.SearchStartTime = ClockNow(g);
   }
-  RunChosenSearch(ref.g(), c.pace, Reference);
-  RunChosenSearch(fast.g(), c.pace, Engine);
+  RunChosenSearchWith(ref.g(), c.pace, Reference);
+  RunChosenSearch(fast.g(), c.pace);
   ExpectSameOutcome(ref, fast);
   EXPECT_GT(fast.g().search.SolutionCount, 0);
 }
