@@ -10,7 +10,8 @@ jobs=$(nproc)
 step() { printf '\n=== %s\n' "$*"; }
 
 step "The whole suite"
-bash scripts/build.sh
+# Every warning is an error here, so none slips in unseen.
+bash scripts/build.sh -DLUMORA_WERROR=ON
 (cd "${BUILD_DIR:-build}" && ctest --output-on-failure -j "$jobs")
 
 if [ "${SANITIZERS:-1}" != 0 ]; then

@@ -215,8 +215,8 @@ class ExpertDriver;
 // part; one that needs several, or the console as well, takes the Program.
 struct Program {
   // expertDriver: null for the game's own clock thread and board editor.
-  explicit Program(Console& console, ExpertDriver* expertDriver = nullptr)
-      : con(console), scr(console.screen()), expertDriver(expertDriver) {}
+  explicit Program(Console& console, ExpertDriver* driver = nullptr)
+      : con(console), scr(console.screen()), expertDriver(driver) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 

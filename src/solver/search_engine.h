@@ -21,6 +21,10 @@
 
 namespace lumora::engine {
 
+// Both words of a two-word set as one number (a compiler extension, hence
+// the marker that keeps -Wpedantic quiet).
+__extension__ typedef unsigned __int128 TwoWords;
+
 // The lowest orientation of the set, taken out of it; -1 when it is empty.
 template <int N>
 inline int TakeLowest(Mask<N>& m) {
@@ -31,8 +35,8 @@ inline int TakeLowest(Mask<N>& m) {
     if ((lo | hi) == 0) return -1;
     int b = std::countr_zero(lo);
     b += lo == 0 ? std::countr_zero(hi) : 0;
-    const unsigned __int128 both = (static_cast<unsigned __int128>(hi) << 64 | lo);
-    const unsigned __int128 rest = both & (both - 1);
+    const TwoWords both = (static_cast<TwoWords>(hi) << 64 | lo);
+    const TwoWords rest = both & (both - 1);
     m.w[0] = static_cast<uint64_t>(rest);
     m.w[1] = static_cast<uint64_t>(rest >> 64);
     return b;

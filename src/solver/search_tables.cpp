@@ -107,7 +107,7 @@ bool BuildTables(const PuzzleModel& m, Tables<N>& t) {
     return false;
   }
   t.count = 0;
-  for (auto& m : t.pieceMask) m = Mask<N>{};
+  for (auto& mask : t.pieceMask) mask = Mask<N>{};
   for (int p = 1; p <= m.PieceCount; ++p) {
     const auto& piece = m.PieceState[p];
     if (piece[ShapeBase] < 0 || piece[ShapeBase] + piece[OrientationCount] > 270) return false;
@@ -122,7 +122,7 @@ bool BuildTables(const PuzzleModel& m, Tables<N>& t) {
   // window row i, v holding the occupancy of its eight cells.
   for (int i = 0; i < WindowRows; ++i) {
     std::array<Mask<N>, WindowColumns> notHere;
-    for (auto& m : notHere) m = Mask<N>::All();
+    for (auto& mask : notHere) mask = Mask<N>::All();
     for (int b = 0; b < t.count; ++b) {
       for (int k = 0; k < WindowColumns; ++k) {
         if (t.plans[b].rowBits[i] & (1u << k)) notHere[k].w[b >> 6] &= ~(uint64_t{1} << (b & 63));

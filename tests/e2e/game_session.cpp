@@ -203,7 +203,7 @@ std::string GameSession::Mismatch(const std::string& name, bool colours) const {
       WriteRows(textPath, rows);
       for (const char* kind : {".fore", ".back"}) {
         if (!colours) break;
-        std::vector<std::string> colours;
+        std::vector<std::string> colourRows;
         for (int row = 1; row <= term_.Rows(); ++row) {
           std::string line;
           for (int col = 1; col <= term_.Cols(); ++col) {
@@ -218,9 +218,9 @@ std::string GameSession::Mismatch(const std::string& name, bool colours) const {
             const int c = fore ? Fore(row, col) : Back(row, col);
             line += "0123456789abcdef"[c & 15];
           }
-          colours.push_back(line);
+          colourRows.push_back(line);
         }
-        WriteRows(fs::path(base.string() + kind), colours);
+        WriteRows(fs::path(base.string() + kind), colourRows);
       }
       return "";
     }
@@ -250,9 +250,10 @@ std::string GameSession::Mismatch(const std::string& name, bool colours) const {
   for (const char* kind : {".fore", ".back"}) {
     const fs::path colourPath = fs::path(base.string() + kind);
     if (!colours || !fs::exists(colourPath)) continue;
-    const std::vector<std::string> colours = ReadRows(colourPath);
+    const std::vector<std::string> colourRows = ReadRows(colourPath);
     for (int row = 1; row <= term_.Rows(); ++row) {
-      const std::string& line = row <= static_cast<int>(colours.size()) ? colours[row - 1] : "";
+      const std::string& line =
+          row <= static_cast<int>(colourRows.size()) ? colourRows[row - 1] : "";
       for (int col = 1; col <= term_.Cols() && col <= static_cast<int>(line.size()); ++col) {
         const char want = line[col - 1];
         if (want == AnyColour) continue;

@@ -275,7 +275,7 @@ std::vector<Case> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, EngineMatchesReference, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return Name(info.param); });
+                         [](const auto& test) { return Name(test.param); });
 
 }  // namespace
 }  // namespace lumora::testing

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Hint::Outcome::NoSolution, 0},
         PositionCase{"ThreeByTwentyFourOff", 5, Without(kThreeByTwenty, "IYZV"), Hint::Outcome::Completes, 'Z'},
         PositionCase{"VartelThreeOff", 11, Without(kVartel, "RLN"), Hint::Outcome::Completes, 'R'}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HintTest, AKeyStopsTheSearchAndIsKept) {
   StartAs(2);

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"PlusOnPentominoes", "+", 0, Command::None, 0},
                       KeyCase{"Arrow", "Up", 1, Command::None, 0},
                       KeyCase{"Letter", "a", 1, Command::None, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ControlsTest, NoKeyLeavesTheSearchTime) {
   g().search.SearchStartTime = 35990;
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Vartel, FastModeRule,
                                            FastModeCase{"SixPiecesPlaced", 1, 7, true},
                                            FastModeCase{"SevenPiecesPlaced", 0, 8, false},
                                            FastModeCase{"SolvedByHand", 2, 2, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FastModeRule, RefusalBoxRestoresTheScreen) {
   TestProgram v;

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         CounterCase{"ThreeByTwenty", 5, {}, Variant::SymmetricStart, 2, 35115, 55748, {}},
         CounterCase{"HoleInEightByEight", 6, {}, Variant::SymmetricStart, 65, 367067, 539191,
                     {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Search, FullBoardIsOneStoredSolution) {
   TestProgram t;
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, TwinRule,
                                            TwinCase{"NU", "NU", 2, "UN"},
                                            TwinCase{"EMW", "EMW", 1, "WME"},
                                            TwinCase{"YI", "YI", 1, "IY"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Search, VartelSearchThatPlacesTheAWallsInItsEnclosedCell) {
   TestProgram t;
@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"...X................", "..XXX...............", "...X................"},
                                  Variant::Level, 1, 0.0001},
                       StrideCase{"FastVartel", 11, Without(kVartel, "RULNFTWBSM"), Variant::Twins, 0, 0.01}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Solutions are shown on the play board at most every 0.6 seconds; every
 // one is counted and stored.
@@ -340,7 +340,7 @@ TEST_P(SolutionPacing, ShowsSolutionsAtMostEveryPointSixSeconds) {
 INSTANTIATE_TEST_SUITE_P(Clock, SolutionPacing,
                          ::testing::Values(PacingCase{"WithinPointSix", 0.0, "Solution 1       "},
                                            PacingCase{"FarApart", 0.001, "Solution 2       "}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace lumora::testing

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"PieceOnTheFirstCellOfTheHoleBoard", 6,
                   {"U.U.....", "UUU.....", "........", "...##.T.", "...##.T.", ".....TTT",
                    "........", "........"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SolutionStore, CompleteSolutionPacksInAnchorOrderWithoutMarkers) {
   TestProgram t;

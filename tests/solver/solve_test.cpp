@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(HandSolved, VartelStart,
                          ::testing::Values(VartelCase{"Never", 0, 4, 12, 24, 10, 0},
                                            VartelCase{"Once", 1, 4, 12, 24, 10, 0},
                                            VartelCase{"Solved", 2, 1, 67, 90, 1, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Solve, VartelWithPiecesSearchesFromThemWithoutAnotherA) {
   TestProgram t;
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"ManySolutions", Command::None, 40000, "No more solutions",
                     "Solution 40000       "},
         OutcomeCase{"None", Command::None, 0, "No solution ", "                     "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Outcome, DialogLeavesTheScreenAsItWas) {
   TestProgram t;

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GameCase{"ThreeByTwentyDrawn", 5, 0, 0, 0, SearchPace::AsPlayed},
                       GameCase{"HoleInEightByEightDrawn", 6, 1, 0, 0},
                       GameCase{"Cross3", 9, 0, 5, 5}, GameCase{"Vartel", 11, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace lumora::testing

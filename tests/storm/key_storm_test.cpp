@@ -52,8 +52,8 @@ TEST_P(KeyStorm, NeitherCrashesNorHangsNorBreaksTheBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStart, KeyStorm, ::testing::ValuesIn(AllStormStarts),
-                         [](const ::testing::TestParamInfo<StormStart>& info) {
-                           std::string name = StormStartName(info.param);
+                         [](const ::testing::TestParamInfo<StormStart>& test) {
+                           std::string name = StormStartName(test.param);
                            for (char& c : name) {
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            }
