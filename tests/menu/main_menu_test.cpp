@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,46 @@ TEST_F(MenuFlow, ASearchThatFindsNothingLeavesNothingOfAnEarlierOne) {
   EXPECT_EQ(Row(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol, 14), "Solution 1 / 1");
   EXPECT_FALSE(Pass("Enter Down Down Down Down Enter"));
   EXPECT_EQ(g.model.NextLevel, 2) << "the slide show shows the start position";
+}
+
+// The search board as cells: its glyphs and colours, row by row.
+std::vector<std::vector<Screen::Cell>> SearchBoardCells(const Program& g, const Screen& screen) {
+  std::vector<std::vector<Screen::Cell>> rows;
+  for (int r = 0; r < g.model.BoardHeight + 2; ++r) {
+    std::vector<Screen::Cell> row;
+    for (int c = 0; c < 2 * g.model.BoardWidth; ++c)
+      row.push_back(screen.At(g.model.SearchRow + r, g.model.SearchCol + c));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// F2 after a search turns the letters view of the search board too: each
+// piece's cells show its letter, in its colour, the rest stays; a second F2
+// gives the blocks back.
+TEST_F(MenuFlow, F2RedrawsTheSearchBoardStillOnTheScreen) {
+  Start(5);
+  ASSERT_TRUE(Pass("Enter Down Enter Wait:100 x x"));
+  const auto blocks = SearchBoardCells(g, t.screen);
+  EXPECT_FALSE(Pass("F2"));
+  const auto letters = SearchBoardCells(g, t.screen);
+  int pieceCells = 0;
+  for (size_t r = 0; r < blocks.size(); ++r) {
+    for (size_t c = 0; c < blocks[r].size(); ++c) {
+      const Screen::Cell& before = blocks[r][c];
+      ASSERT_EQ(before.ch, 219) << r << " " << c;
+      int piece = 0;
+      for (int p = 1; p <= g.model.PieceCount; ++p) {
+        if (g.model.Palette[p] == before.fore) piece = p;
+      }
+      const uint8_t glyph = piece != 0 ? static_cast<uint8_t>(g.model.PieceLetter[piece][0]) : 219;
+      EXPECT_EQ(letters[r][c], (Screen::Cell{glyph, before.fore, before.back})) << r << " " << c;
+      if (piece != 0) ++pieceCells;
+    }
+  }
+  EXPECT_GT(pieceCells, 0);
+  EXPECT_FALSE(Pass("F2"));
+  EXPECT_EQ(SearchBoardCells(g, t.screen), blocks);
 }
 
 }  // namespace
