@@ -264,5 +264,47 @@ TEST_F(MenuFlow, F2RedrawsTheSearchBoardStillOnTheScreen) {
   EXPECT_EQ(SearchBoardCells(g, t.screen), blocks);
 }
 
+// After a change of board, paging, the slide show and the solutions file
+// find only the new board's start position, never the last board's
+// solutions.
+struct ChangeCase {
+  const char* name;
+  const char* keys;  // the menu keys that change the board
+  int game;
+};
+
+class BoardChange : public MenuFlow, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(BoardChange, StartsWithoutTheLastBoardsSolutions) {
+  const ChangeCase& c = GetParam();
+  Start(5);
+  ASSERT_TRUE(Pass("Enter Down Enter Wait:100 x x"));
+  ASSERT_EQ(g.search.SolutionCount, 2);
+  ASSERT_TRUE(Pass(c.keys));
+  ASSERT_EQ(g.model.GameId, c.game);
+  EXPECT_EQ(g.search.SolutionCount, 0);
+  EXPECT_FALSE(Pass("PgUp"));
+  EXPECT_EQ(Row(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol, 14), "Solution 1 / 1");
+  EXPECT_EQ(g.model.NextLevel, 1) << "the empty board";
+  EXPECT_FALSE(Pass("Enter Down Down Down Down Enter"));
+  EXPECT_EQ(g.model.NextLevel, 1) << "the slide show shows the empty board";
+}
+
+TEST_F(MenuFlow, TheSameBoardSetUpAgainKeepsItsSolutions) {
+  Start(5);
+  ASSERT_TRUE(Pass("Enter Down Enter Wait:100 x x"));
+  ASSERT_TRUE(Pass("Enter G Enter 3"));
+  EXPECT_FALSE(Pass("PgUp"));
+  EXPECT_EQ(Row(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol, 14), "Solution 1 / 2");
+  EXPECT_EQ(g.model.NextLevel, 13);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, BoardChange,
+    ::testing::Values(ChangeCase{"SixByTen", "Enter G Enter 6", 2},
+                      ChangeCase{"HoleInEightByEight", "Enter G Enter Down Down Down Down Enter", 6},
+                      ChangeCase{"Vartel", "Enter V Enter", VartelGame}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace lumora
