@@ -495,9 +495,21 @@ std::string TerminalConsole::RunShell() {
   std::fputs(clearForShell_.c_str(), stdout);
   std::fflush(stdout);
 
+  // An ending signal that comes while the shell starts waits until the
+  // shell is known to the rescue, which then ends it too.
+  sigset_t ending, unblocked;
+  sigemptyset(&ending);
+  sigaddset(&ending, SIGTERM);
+  sigaddset(&ending, SIGHUP);
+  pthread_sigmask(SIG_BLOCK, &ending, &unblocked);
   std::string reason;
   const pid_t child = StartFirstProgram(ShellCandidates(), reason);
-  if (child > 0) WaitForChildEnd(child);
+  if (child > 0) WatchChildShell(child);
+  pthread_sigmask(SIG_SETMASK, &unblocked, nullptr);
+  if (child > 0) {
+    WaitForChildEnd(child);
+    WatchChildShell(0);
+  }
   // A job-control shell may have left the terminal to another process
   // group; take it back (without being stopped for asking).
   sigset_t ttou, old;
