@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/escaped_text.h"
+
 namespace lumora {
 namespace {
 
@@ -37,17 +39,6 @@ constexpr std::string_view UsageText =
     "\n"
     "More in the manual: man 6 lumora\n";
 
-// An argument as it may be echoed to a terminal: control characters would
-// be taken as terminal commands, so each shows as "?".
-std::string Printable(std::string_view text) {
-  std::string shown(text);
-  for (char& c : shown) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) c = '?';
-  }
-  return shown;
-}
-
 CommandLineAnswer Refuse(const std::string& complaint) {
   return {UsageErrorStatus, "", "lumora: " + complaint + "\n" + std::string(UsageText)};
 }
@@ -59,8 +50,8 @@ CommandLineAnswer ReadCommandLine(const std::vector<std::string_view>& args,
   if (args.empty()) return {};
   for (const std::string_view arg : args) {
     if (arg == "--help" || arg == "--version") continue;
-    if (arg.starts_with('-')) return Refuse("unknown option '" + Printable(arg) + "'");
-    return Refuse("unexpected argument '" + Printable(arg) + "' (the game takes no settings)");
+    if (arg.starts_with('-')) return Refuse("unknown option '" + EscapedText(arg) + "'");
+    return Refuse("unexpected argument '" + EscapedText(arg) + "' (the game takes no settings)");
   }
   if (args.size() > 1) return Refuse("give only one of --help and --version");
   if (args[0] == "--version") return {0, "lumora " + std::string(version) + "\n", ""};

@@ -28,6 +28,7 @@
 #include <thread>
 
 #include "console/cp437.h"
+#include "console/escaped_text.h"
 #include "console/key_decoder.h"
 #include "console/local_clock.h"
 #include "console/shell_process.h"
@@ -71,6 +72,12 @@ std::string Capability(const char* name) {
     out += *p;
   }
   return out;
+}
+
+// The TERM value as a message repeats it.
+std::string TerminalType() {
+  const char* type = std::getenv("TERM");
+  return EscapedText(type != nullptr ? type : "");
 }
 
 }  // namespace
@@ -168,9 +175,8 @@ bool TerminalConsole::Open() {
 
   term_ = newterm(nullptr, stdout, stdin);
   if (term_ == nullptr) {
-    const char* type = std::getenv("TERM");
     std::fprintf(stderr, "lumora: cannot use the terminal type \"%s\" (TERM).\n",
-                 type != nullptr ? type : "");
+                 TerminalType().c_str());
     return false;
   }
   set_term(term_);
@@ -181,11 +187,10 @@ bool TerminalConsole::Open() {
     delscreen(term_);
     term_ = nullptr;
     RestoreTerminalModes();
-    const char* type = std::getenv("TERM");
     std::fprintf(stderr,
                  "lumora: the terminal type \"%s\" (TERM) cannot place the cursor on the "
                  "screen.\n",
-                 type != nullptr ? type : "");
+                 TerminalType().c_str());
     return false;
   }
   open_ = true;
