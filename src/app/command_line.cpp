@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -59,6 +60,9 @@ CommandLineAnswer ReadCommandLine(const std::vector<std::string_view>& args,
 }
 
 int PrintCommandLineAnswer(const CommandLineAnswer& answer) {
+  // A reader that has gone (a closed pipe) is a failed write like any
+  // other, not a signal that ends the program.
+  std::signal(SIGPIPE, SIG_IGN);
   std::fputs(answer.err.c_str(), stderr);
   std::fputs(answer.out.c_str(), stdout);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
