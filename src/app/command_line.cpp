@@ -1,8 +1,11 @@
 #include "app/command_line.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+
+#include "console/escaped_text.h"
 
 namespace lumora {
 namespace {
@@ -37,17 +40,6 @@ constexpr std::string_view UsageText =
     "\n"
     "More in the manual: man 6 lumora\n";
 
-// An argument as it may be echoed to a terminal: control characters would
-// be taken as terminal commands, so each shows as "?".
-std::string Printable(std::string_view text) {
-  std::string shown(text);
-  for (char& c : shown) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) c = '?';
-  }
-  return shown;
-}
-
 CommandLineAnswer Refuse(const std::string& complaint) {
   return {UsageErrorStatus, "", "lumora: " + complaint + "\n" + std::string(UsageText)};
 }
@@ -59,8 +51,8 @@ CommandLineAnswer ReadCommandLine(const std::vector<std::string_view>& args,
   if (args.empty()) return {};
   for (const std::string_view arg : args) {
     if (arg == "--help" || arg == "--version") continue;
-    if (arg.starts_with('-')) return Refuse("unknown option '" + Printable(arg) + "'");
-    return Refuse("unexpected argument '" + Printable(arg) + "' (the game takes no settings)");
+    if (arg.starts_with('-')) return Refuse("unknown option '" + EscapedText(arg) + "'");
+    return Refuse("unexpected argument '" + EscapedText(arg) + "' (the game takes no settings)");
   }
   if (args.size() > 1) return Refuse("give only one of --help and --version");
   if (args[0] == "--version") return {0, "lumora " + std::string(version) + "\n", ""};
@@ -68,6 +60,9 @@ CommandLineAnswer ReadCommandLine(const std::vector<std::string_view>& args,
 }
 
 int PrintCommandLineAnswer(const CommandLineAnswer& answer) {
+  // A reader that has gone (a closed pipe) is a failed write like any
+  // other, not a signal that ends the program.
+  std::signal(SIGPIPE, SIG_IGN);
   std::fputs(answer.err.c_str(), stderr);
   std::fputs(answer.out.c_str(), stdout);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -48,7 +48,7 @@ int WriteAll(int fd, std::string_view bytes) {
 int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
   int fd;
   do {
-    fd = open(path, flags | O_CLOEXEC, mode);
+    fd = open(path, flags | O_CLOEXEC | O_NOCTTY, mode);
   } while (fd < 0 && errno == EINTR);
   return fd;
 }
@@ -56,11 +56,24 @@ int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
 int LinkFlag(Links links) { return links == Links::Refuse ? O_NOFOLLOW : 0; }
 
 // The error for a file that may not be opened as one: a folder, or a FIFO
-// or socket (whose open or use could wait for ever); 0 for the rest.
-int NotAFileError(mode_t mode) {
+// or socket (whose open or use could wait for ever), and for the program's
+// own files anything but a regular file; 0 for the rest.
+int NotAFileError(mode_t mode, Links links) {
   if (S_ISDIR(mode)) return EISDIR;
   if (S_ISFIFO(mode) || S_ISSOCK(mode)) return ENXIO;
+  if (links == Links::Refuse && !S_ISREG(mode)) return ENXIO;
   return 0;
+}
+
+// What the name names, looked at before it is opened (a device may act on
+// being opened): the error NotAFileError gives, ELOOP for a link that is
+// not followed, 0 for a name that names nothing (the open then says why).
+int NotAFileBeforeOpen(const std::string& path, Links links) {
+  struct stat info {};
+  const int found = links == Links::Refuse ? lstat(path.c_str(), &info) : stat(path.c_str(), &info);
+  if (found != 0) return 0;
+  if (S_ISLNK(info.st_mode)) return ELOOP;
+  return NotAFileError(info.st_mode, links);
 }
 
 // A descriptor opened without blocking goes back to blocking transfers, as
@@ -73,10 +86,15 @@ void MakeBlocking(int fd) {
 // Opens a file for reading without ever waiting in the open; -1 with errno
 // set when it cannot be opened or is not a file.
 int OpenReadable(const std::string& path, Links links) {
+  if (const int error = NotAFileBeforeOpen(path, links)) {
+    errno = error;
+    return -1;
+  }
   const int fd = OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | LinkFlag(links));
   if (fd < 0) return -1;
+  // Looked at again: the name may have changed hands since.
   struct stat info {};
-  int error = fstat(fd, &info) == 0 ? NotAFileError(info.st_mode) : errno;
+  int error = fstat(fd, &info) == 0 ? NotAFileError(info.st_mode, links) : errno;
   if (error != 0) {
     close(fd);
     errno = error;
@@ -187,7 +205,7 @@ int CheckWritable(const std::string& name) {
   const WriteTarget target = ResolveWriteTarget(name);
   struct stat info {};
   if (stat(target.path.c_str(), &info) == 0) {
-    if (const int error = NotAFileError(info.st_mode)) return error;
+    if (const int error = NotAFileError(info.st_mode, Links::Follow)) return error;
     if (!S_ISREG(info.st_mode)) {
       FileHandle file(OpenRetrying(target.path.c_str(), O_WRONLY | O_NONBLOCK));
       return file.get() < 0 ? errno : 0;
@@ -225,7 +243,7 @@ int WriteWholeFile(const std::string& name, std::string_view bytes, Links links)
   struct stat target {};
   mode_t mode = NewFileMode();
   if (stat(path.c_str(), &target) == 0) {
-    if (const int error = NotAFileError(target.st_mode)) return error;
+    if (const int error = NotAFileError(target.st_mode, links)) return error;
     if (!S_ISREG(target.st_mode)) return WriteInPlace(path, bytes);
     if (const int error = MayWrite(path)) return error;
     mode = target.st_mode & 07777;

@@ -4,7 +4,8 @@
 //
 // Every open is non-blocking: a FIFO or a socket under a file's name never
 // holds the game up; it counts as a file that cannot be opened (ENXIO).
-// Devices are read and written as before.
+// A device that the player names is read and written; the game's own files
+// must be regular files (Links::Refuse).
 #pragma once
 
 #include <cstddef>
@@ -19,7 +20,9 @@ enum class Links {
   Follow,
   // The link is never read or written through (ELOOP): the program's own
   // files in its working folder, which a link could turn into someone
-  // else's file.
+  // else's file. Nor is anything else but a regular file (a device counts
+  // as a file that cannot be opened, ENXIO): a terminal would be read as
+  // keystrokes, written as screen output.
   Refuse,
 };
 
@@ -38,8 +41,9 @@ int ReadFileHead(const std::string& path, size_t count, std::string& bytes,
 // the target. On any failure the temporary file is removed and the old file
 // is left as it was. A file that exists but may not be written (its mode) is
 // refused as its open would be (EACCES). A target that exists and is not a
-// regular file (a device such as /dev/null) is written in place; a folder
-// is refused with EISDIR, a FIFO or socket with ENXIO.
+// regular file (a device such as /dev/null) is written in place, unless
+// links are refused; a folder is refused with EISDIR, a FIFO or socket
+// with ENXIO.
 int WriteWholeFile(const std::string& path, std::string_view bytes,
                    Links links = Links::Follow);
 

@@ -58,6 +58,9 @@ pid_t StartFirstProgram(const std::vector<std::string>& programs, std::string& r
     sigemptyset(&dfl.sa_mask);
     sigaction(SIGINT, &dfl, nullptr);
     sigaction(SIGQUIT, &dfl, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     int firstError = 0;
     for (char* program : argv) {
       char* args[] = {program, nullptr};

@@ -14,7 +14,8 @@ namespace lumora {
 std::vector<std::string> ShellCandidates();
 
 // Starts the first of the programs that can be run, with no arguments, as
-// a child process that has SIGINT and SIGQUIT at their defaults. Returns
+// a child process that has SIGINT and SIGQUIT at their defaults and no
+// signal blocked. Returns
 // its process id; -1 when none could be started, with reason saying why the
 // first could not ("/bin/nosh: No such file or directory").
 pid_t StartFirstProgram(const std::vector<std::string>& programs, std::string& reason);

@@ -196,6 +196,9 @@ Flow ExtendedKey(Session& s, char scan) {
       break;
     case '<':  // F2: the letters view on or off
       g.model.LettersView = !g.model.LettersView;
+      // The last search's board, while it is still on the screen, changes
+      // with the player's.
+      RedrawInCurrentView(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
       DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
       break;
     default: break;

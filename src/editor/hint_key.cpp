@@ -2,7 +2,8 @@
 // first solution; the player sees either "No solution from here" or the
 // piece that covers the first empty cell, its cells marked on the board and
 // its letter named above it, until the next key, which is then handled as
-// usual. Nothing is put on the board.
+// usual. A board without an empty cell is said to be complete. Nothing is
+// put on the board.
 #include <string>
 #include <vector>
 
@@ -46,6 +47,15 @@ class LabelText {
   std::vector<Screen::Cell> under_;
 };
 
+// What the label line says about the hint.
+std::string HintText(const Hint& hint, const PuzzleModel& m) {
+  switch (hint.outcome) {
+    case Hint::Outcome::Completes: return "Hint: the " + m.PieceLetter[hint.piece] + " goes here";
+    case Hint::Outcome::AlreadyComplete: return "The board is complete";
+    default: return "No solution from here";
+  }
+}
+
 }  // namespace
 
 Flow HintKey(Session& s) {
@@ -62,9 +72,7 @@ Flow HintKey(Session& s) {
     return Flow::Continue;
   }
   const bool completes = hint.outcome == Hint::Outcome::Completes;
-  const std::string text = completes ? "Hint: the " + g.model.PieceLetter[hint.piece] + " goes here"
-                                     : "No solution from here";
-  LabelText label(g, s.row - g.model.LabelGap, s.col, text);
+  LabelText label(g, s.row - g.model.LabelGap, s.col, HintText(hint, g.model));
   if (completes)
     MarkPieceAt(g.scr, g.model, hint.piece, hint.orientation, s.row, s.col, hint.anchor);
   PlaceCursorOnCell(g.scr, g.model, g.model.CursorCell, s.row, s.col);

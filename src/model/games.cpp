@@ -1,5 +1,6 @@
 #include "model/games.h"
 
+#include <array>
 #include <cmath>
 
 #include "model/catalogue.h"
@@ -80,6 +81,12 @@ void OpenCross(PuzzleModel& m, int k) {
   }
 }
 
+// What tells one board from another: the game, and where the random hole
+// or cross lies.
+std::array<int16_t, 4> BoardIdentity(const PuzzleModel& m) {
+  return {m.GameId, m.HoleCell, m.CrossRow, m.CrossCol};
+}
+
 }  // namespace
 
 void InitPalette(PuzzleModel& m) {
@@ -91,6 +98,7 @@ void SetupGame(Program& g, int game) {
   // Only the eleven games exist; any other number leaves the current game as
   // it is rather than half switching to nothing.
   if (game < 1 || game > VartelGame) return;
+  const auto lastBoard = BoardIdentity(g.model);
 
   g.model.PieceCount = PentominoPieces;
   g.model.ShapeSteps = PentominoSteps;
@@ -116,6 +124,13 @@ void SetupGame(Program& g, int game) {
   g.model.BottomRowCell = static_cast<int16_t>(g.model.BoardWidth * g.model.BoardHeight + 1);
   LoadPieceSet(g.model);
   ResetBoard(g.model);
+  // Another board starts without solutions: the last board's would decode
+  // into nonsense on it. Paging finds the empty board, as after a search
+  // that found nothing. The same board set up again keeps its solutions.
+  if (BoardIdentity(g.model) != lastBoard) {
+    g.store = SolutionStoreData{};
+    g.search.SolutionCount = 0;
+  }
   DrawPieceTray(g.scr, g.model);
 }
 

@@ -16,6 +16,8 @@ inline constexpr int VartelPieces = 14;
 inline constexpr int VartelSteps = 9;
 
 void InitPalette(PuzzleModel& m);
+// Sets the game up on an empty board. The solutions of the last search go
+// unless the board is the same (the same game, hole and cross).
 void SetupGame(Program& g, int game);
 void ResetBoard(PuzzleModel& m);
 void ApplyBoardShape(PuzzleModel& m);

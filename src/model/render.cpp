@@ -166,6 +166,35 @@ void DrawBoard(Screen& scr, const PuzzleModel& m, DrawnBoardCache& drawn, int ro
   drawn.DrawnCellVersion = scr.CellVersion();
 }
 
+bool RedrawInCurrentView(Screen& scr, const PuzzleModel& m, DrawnBoardCache& drawn, int row,
+                         int col) {
+  const int w = m.BoardWidth;
+  const int rows = m.BoardHeight + 2;
+  if (w <= 0 || rows <= 0 || rows * w > static_cast<int>(m.BoardGrid.size())) return false;
+  if (row < 1 || row + rows - 1 > Screen::Rows || col < 1 || col + 2 * w - 1 > Screen::Cols)
+    return false;
+  PuzzleModel shown = m;
+  shown.LettersView = !m.LettersView;
+  const CellGlyphs before = GlyphsOf(shown);
+  const Screen& screen = scr;
+  for (int r = 0, i = 0; r < rows; ++r) {
+    for (int q = 0; q < w; ++q, ++i) {
+      const Screen::Cell& left = screen.At(row + r, col + 2 * q);
+      if (screen.At(row + r, col + 2 * q + 1) != left) return false;
+      // The cell value whose colour and glyph the screen shows.
+      int value = -1;
+      for (int v = 0; v < static_cast<int>(before.size()) && value < 0; ++v) {
+        if (m.Palette[v] == left.fore && before[v] == left.ch) value = v;
+      }
+      if (value < 0) return false;
+      shown.BoardGrid[i] = static_cast<int16_t>(value);
+    }
+  }
+  shown.LettersView = m.LettersView;
+  DrawBoard(scr, shown, drawn, row, col);
+  return true;
+}
+
 void DrawShape(Screen& scr, const PuzzleModel& m, int k, int row, int col, int x) {
   DrawShapeWith(scr, m, k, row, col, x, FullBlock);
 }

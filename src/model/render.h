@@ -16,6 +16,14 @@ void DrawBoardCell(Screen& scr, const PuzzleModel& m, int cell, int row, int col
 // cell a (the editor's hint): shaded, in the piece's colour.
 void MarkPieceAt(Screen& scr, const PuzzleModel& m, int p, int o, int row, int col, int a);
 void DrawPieceTray(Screen& scr, const PuzzleModel& m);
+// Draws again, in the view the model is in now, a board of the model's
+// shape that the screen shows at (row, col) as drawn in the other view (the
+// letters view just turned on or off): the cells are read back from the
+// screen, so this serves a board the model no longer holds, such as the
+// last search's. False, and nothing drawn, when the screen shows no such
+// board there.
+bool RedrawInCurrentView(Screen& scr, const PuzzleModel& m, DrawnBoardCache& drawn, int row,
+                         int col);
 
 // The credit line on row 25 of the tray (24 characters).
 inline constexpr const char* CreditLine = "Lumora pentomino puzzles";

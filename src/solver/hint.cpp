@@ -50,7 +50,11 @@ int FirstEmptyCell(const PuzzleModel& m) {
 Hint FindHint(Program& g) {
   Hint hint;
   const int first = FirstEmptyCell(g.model);
-  if (first < 0 || g.model.NextLevel < 1) return hint;
+  if (first < 0) {
+    hint.outcome = Hint::Outcome::AlreadyComplete;
+    return hint;
+  }
+  if (g.model.NextLevel < 1) return hint;
   QuietSearch quiet;
   {
     KeptState kept(g);

@@ -9,7 +9,9 @@
 namespace lumora {
 
 struct Hint {
-  enum class Outcome { Completes, NoSolution, Stopped };
+  // AlreadyComplete: the board has no empty cell left, so there is nothing
+  // to hint at.
+  enum class Outcome { Completes, NoSolution, Stopped, AlreadyComplete };
   Outcome outcome = Outcome::NoSolution;
   // With Completes: the piece that covers the first empty cell, in the
   // orientation and at the anchor the solution gives it.

@@ -10,6 +10,12 @@ void SearchLevel(Program& g, int level);
 void SearchLevelMirror(Program& g, int level);
 void SearchLevelTwins(Program& g, int level);
 void SearchControls(Program& g);
+// The row under the search board on which "Searching ..." stands.
+int SearchingLineRow(const PuzzleModel& m);
+// Shows or takes away the marker beside "Searching ..." that tells the
+// player the watchable pace ("-") is on. The cursor and the current colours
+// are left as they were.
+void ShowPaceMarker(Program& g, bool shown);
 // Prints the elapsed search time above the search board.
 void PrintElapsed(Program& g, long long seconds);
 // What the search owes the screen with its drawing (see ElapsedOwed), done

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/render.h"
 #include "solver/running_search.h"
@@ -17,6 +18,10 @@ constexpr float SecondsPerDay = 86400.0f;
 
 // The paced slow mode shows about 20 steps a second.
 constexpr double StepSeconds = 0.05;
+
+// The pace marker stands on the "Searching ..." line, after that text.
+constexpr std::string_view PaceMarker = "step by step";
+constexpr int PaceMarkerOffset = 14;
 
 // The elapsed-time text: the number as printed by itself (sign position,
 // digits, one space) and two more spaces. Formatted once per second value
@@ -148,11 +153,13 @@ void HandleKey(Program& g, const std::string& key) {
     case '-':
       g.search.ShowLevel = ShowSlow;
       g.search.WatchedPace = true;
+      ShowPaceMarker(g, true);
       break;
     case '+':
       g.search.ShowLevel = ShowFast;
       // Refused or not, the player asked for speed: the pace goes.
       g.search.WatchedPace = false;
+      ShowPaceMarker(g, false);
       // The fast vartel search is earned by solving the board by hand or
       // by starting from seven pieces or more.
       if (g.model.HandSolved < 2 && g.search.SearchStartLevel < 8 && g.model.ShapeSteps > 5) {
@@ -166,6 +173,23 @@ void HandleKey(Program& g, const std::string& key) {
 }
 
 }  // namespace
+
+int SearchingLineRow(const PuzzleModel& m) {
+  return m.SearchRow + m.BoardHeight + m.LabelGap + 1;
+}
+
+void ShowPaceMarker(Program& g, bool shown) {
+  Screen& scr = g.scr;
+  const int row = scr.CursorRow();
+  const int col = scr.CursorCol();
+  const int fore = scr.Fore();
+  const int back = scr.Back();
+  scr.Color(Colour::Cyan);
+  scr.Locate(SearchingLineRow(g.model), g.model.SearchCol + PaceMarkerOffset);
+  scr.Print(shown ? std::string(PaceMarker) : std::string(PaceMarker.size(), ' '));
+  scr.Color(fore, back);
+  scr.Locate(row, col);
+}
 
 float ClockSpan(float from, float to) {
   const float span = to - from;

@@ -116,7 +116,7 @@ void SearchVartelStart(Program& g, SearchPace pace, const LevelSearches& searche
 }
 
 void PrintSearchingLine(Program& g, const char* text) {
-  g.scr.Locate(g.model.SearchRow + g.model.BoardHeight + g.model.LabelGap + 1, g.model.SearchCol);
+  g.scr.Locate(SearchingLineRow(g.model), g.model.SearchCol);
   g.scr.PrintLine(text);
 }
 
@@ -140,10 +140,13 @@ void Solve(Program& g) {
   g.search.SearchStartTime = ClockNow(g);
   g.search.SolutionCount = 0;
   g.search.AttemptCount = 0;
+  // The watchable pace belongs to the search in which "-" was pressed.
+  g.search.WatchedPace = false;
   if (g.model.HandSolved < 2) g.model.HandSolved = 0;
   g.scr.Color(3);
   PrintSearchingLine(g, SearchingText);
   RunChosenSearch(g, SearchPace::AsPlayed);
+  if (g.search.WatchedPace) ShowPaceMarker(g, false);
   PrintSearchingLine(g, SearchingBlank);
   g.search.SearchEndTime = ClockNow(g);
 }

@@ -28,6 +28,7 @@
 #include <thread>
 
 #include "console/cp437.h"
+#include "console/escaped_text.h"
 #include "console/key_decoder.h"
 #include "console/local_clock.h"
 #include "console/shell_process.h"
@@ -71,6 +72,12 @@ std::string Capability(const char* name) {
     out += *p;
   }
   return out;
+}
+
+// The TERM value as a message repeats it.
+std::string TerminalType() {
+  const char* type = std::getenv("TERM");
+  return EscapedText(type != nullptr ? type : "");
 }
 
 }  // namespace
@@ -168,9 +175,8 @@ bool TerminalConsole::Open() {
 
   term_ = newterm(nullptr, stdout, stdin);
   if (term_ == nullptr) {
-    const char* type = std::getenv("TERM");
     std::fprintf(stderr, "lumora: cannot use the terminal type \"%s\" (TERM).\n",
-                 type != nullptr ? type : "");
+                 TerminalType().c_str());
     return false;
   }
   set_term(term_);
@@ -181,11 +187,10 @@ bool TerminalConsole::Open() {
     delscreen(term_);
     term_ = nullptr;
     RestoreTerminalModes();
-    const char* type = std::getenv("TERM");
     std::fprintf(stderr,
                  "lumora: the terminal type \"%s\" (TERM) cannot place the cursor on the "
                  "screen.\n",
-                 type != nullptr ? type : "");
+                 TerminalType().c_str());
     return false;
   }
   open_ = true;
@@ -495,9 +500,21 @@ std::string TerminalConsole::RunShell() {
   std::fputs(clearForShell_.c_str(), stdout);
   std::fflush(stdout);
 
+  // An ending signal that comes while the shell starts waits until the
+  // shell is known to the rescue, which then ends it too.
+  sigset_t ending, unblocked;
+  sigemptyset(&ending);
+  sigaddset(&ending, SIGTERM);
+  sigaddset(&ending, SIGHUP);
+  pthread_sigmask(SIG_BLOCK, &ending, &unblocked);
   std::string reason;
   const pid_t child = StartFirstProgram(ShellCandidates(), reason);
-  if (child > 0) WaitForChildEnd(child);
+  if (child > 0) WatchChildShell(child);
+  pthread_sigmask(SIG_SETMASK, &unblocked, nullptr);
+  if (child > 0) {
+    WaitForChildEnd(child);
+    WatchChildShell(0);
+  }
   // A job-control shell may have left the terminal to another process
   // group; take it back (without being stopped for asking).
   sigset_t ttou, old;

@@ -1,7 +1,9 @@
 #include "terminal/terminal_rescue.h"
 
 #include <signal.h>
+#include <sys/wait.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +28,7 @@ struct RescueRecord {
   size_t resetLength = 0;
   bool ignoredAtStart[sizeof(EndingSignals) / sizeof(int)]{};
   volatile sig_atomic_t armed = 0;
+  volatile sig_atomic_t shell = 0;  // the child shell's process id
   bool haveAltStack = false;
   alignas(16) char altStack[64 * 1024];
 };
@@ -46,10 +49,50 @@ void WriteAll(int fd, const char* text, size_t length) {
   }
 }
 
+// How long a hung-up shell gets to end before it is killed, in steps of
+// ShellWaitStepNs.
+constexpr int ShellWaitSteps = 200;
+constexpr long ShellWaitStepNs = 10'000'000;
+
+// True once the child has ended and been reaped (or is no child of ours).
+bool Reaped(pid_t child) {
+  int status = 0;
+  pid_t got;
+  do {
+    got = waitpid(child, &status, WNOHANG);
+  } while (got < 0 && errno == EINTR);
+  return got != 0;
+}
+
+// Ends the child shell as a hangup of its terminal would: SIGHUP (a
+// stopped shell continued to take it), then SIGKILL if it is still there
+// after a while. The shell is reaped, so no zombie stays behind.
+void HangUpShell(pid_t shell) {
+  kill(shell, SIGHUP);
+  kill(shell, SIGCONT);
+  const timespec step{0, ShellWaitStepNs};
+  for (int i = 0; i < ShellWaitSteps; ++i) {
+    if (Reaped(shell)) return;
+    nanosleep(&step, nullptr);
+  }
+  kill(shell, SIGKILL);
+  while (waitpid(shell, nullptr, 0) < 0 && errno == EINTR) {
+  }
+}
+
 void RescueHandler(int sig) {
   const int savedErrno = errno;
   if (rescue.armed) {
     rescue.armed = 0;
+    const pid_t shell = rescue.shell;
+    if (shell > 0) {
+      rescue.shell = 0;
+      HangUpShell(shell);
+      // The shell's process group may hold the terminal; take it back.
+      // SIGTTOU is blocked while this handler runs, so asking for it (and
+      // restoring the modes below) never stops the program.
+      tcsetpgrp(rescue.termFd, getpgrp());
+    }
     WriteAll(rescue.outFd, rescue.resetText, rescue.resetLength);
     tcsetattr(rescue.termFd, TCSANOW, &rescue.modes);
   }
@@ -67,6 +110,9 @@ void Install(int sig) {
   struct sigaction action {};
   action.sa_handler = RescueHandler;
   sigemptyset(&action.sa_mask);
+  // In the background (while the shell has the terminal) setting the
+  // terminal's modes raises SIGTTOU, which would stop the program.
+  sigaddset(&action.sa_mask, SIGTTOU);
   action.sa_flags = SA_ONSTACK;
   sigaction(sig, &action, nullptr);
 }
@@ -117,6 +163,8 @@ void ArmTerminalRescue(int outFd, std::string_view resetText) {
   }
   for (int sig : CrashSignals) Install(sig);
 }
+
+void WatchChildShell(pid_t shell) { rescue.shell = shell; }
 
 void DisarmTerminalRescue() {
   rescue.armed = 0;

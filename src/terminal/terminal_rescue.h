@@ -5,6 +5,8 @@
 // status still shows the signal.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string_view>
 
 namespace lumora {
@@ -23,5 +25,12 @@ void RestoreTerminalModes();
 void ArmTerminalRescue(int outFd, std::string_view resetText);
 // Back to the default handling, once the terminal has been restored.
 void DisarmTerminalRescue();
+
+// The command shell that runs meanwhile as the program's child, 0 for none.
+// While one runs, an ending signal first hangs it up and waits for its end
+// (killing it if it will not go), and takes the terminal back from the
+// shell's process group, so that the program ends as at any other moment
+// and leaves nothing behind.
+void WatchChildShell(pid_t shell);
 
 }  // namespace lumora

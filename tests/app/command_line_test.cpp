@@ -65,9 +65,12 @@ TEST(CommandLineTest, AnythingElseIsRefusedWithTheUsage) {
       {{"--version", "-v"}, "lumora: unknown option '-v'\n"},
       {{"--help", "--version"}, "lumora: give only one of --help and --version\n"},
       {{"--version", "--version"}, "lumora: give only one of --help and --version\n"},
-      // Control characters would reach the terminal as commands.
+      // Control characters would reach the terminal as commands; they show
+      // escaped, as do C1 controls and bytes that are not UTF-8.
       {{"a\x1b[2J\x07\x7f"},
-       "lumora: unexpected argument 'a?[2J?" "?' (the game takes no settings)\n"},
+       "lumora: unexpected argument 'a\\x1b[2J\\x07\\x7f' (the game takes no settings)\n"},
+      {{"--\xc2\x9b" "31m\xff"}, "lumora: unknown option '--\\xc2\\x9b" "31m\\xff'\n"},
+      {{"f\xc3\xa9"}, "lumora: unexpected argument 'f\xc3\xa9' (the game takes no settings)\n"},
   };
   const std::string usage = ReadCommandLine({"--help"}, "1.2.3").out;
   for (const RefusedCase& c : cases) {

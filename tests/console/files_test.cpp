@@ -193,6 +193,22 @@ TEST_F(FilesTest, OwnFilesRefuseLinks) {
   EXPECT_EQ(bytes, "someone");
 }
 
+// The program's own files are regular files: a device is a file that
+// cannot be opened, neither read nor written. A device the player names is
+// read and written.
+TEST_F(FilesTest, OwnFilesAreRegularFiles) {
+  const std::string device = "/dev/null";
+  std::string bytes = "left over";
+  EXPECT_EQ(ReadFileHead(device, 236, bytes, Links::Refuse), ENXIO);
+  EXPECT_EQ(bytes, "");
+  EXPECT_EQ(ReadWholeFile(device, bytes, 100, Links::Refuse), ENXIO);
+  EXPECT_EQ(OpenForReadingError(device, Links::Refuse), ENXIO);
+  EXPECT_EQ(WriteWholeFile(device, "table", Links::Refuse), ENXIO);
+  EXPECT_EQ(ReadWholeFile(device, bytes), 0);
+  EXPECT_EQ(WriteWholeFile(device, "solutions"), 0);
+  EXPECT_EQ(fs::status(device).type(), fs::file_type::character);
+}
+
 TEST_F(FilesTest, ReadsTheHeadOfALongerFile) {
   Put("long", std::string(300, 'x'));
   std::string bytes;

@@ -4,6 +4,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,10 +41,17 @@ std::string ReadAll(int fd) {
   return text;
 }
 
+// Where standard output goes: a pipe that is read, a pipe whose reader
+// has gone before the program writes, or a file.
+struct Output {
+  bool readerGone = false;
+  const char* path = nullptr;
+};
+
 // Runs the game with args, standard input from /dev/null, no terminal, no
 // TERM and a locale without UTF-8: none of that may matter to the options.
-// stdoutPath, when given, takes standard output instead of a pipe.
-Outcome RunLumora(const std::vector<std::string>& args, const char* stdoutPath = nullptr) {
+Outcome RunLumora(const std::vector<std::string>& args, Output output = {}) {
+  const char* stdoutPath = output.path;
   std::vector<std::string> env = {"LANG=C", "LC_ALL=C"};
   for (const char* name : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
     if (const char* value = getenv(name)) env.push_back(std::string(name) + "=" + value);
@@ -60,6 +68,7 @@ Outcome RunLumora(const std::vector<std::string>& args, const char* stdoutPath =
   int outPipe[2];
   int errPipe[2];
   if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return {};
+  if (output.readerGone) close(outPipe[0]);
   const pid_t pid = fork();
   if (pid == 0) {
     const int in = open("/dev/null", O_RDONLY);
@@ -68,6 +77,8 @@ Outcome RunLumora(const std::vector<std::string>& args, const char* stdoutPath =
     dup2(in, 0);
     dup2(out, 1);
     dup2(errPipe[1], 2);
+    // As a shell starts it, whatever the test runner does with SIGPIPE.
+    signal(SIGPIPE, SIG_DFL);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
@@ -76,9 +87,11 @@ Outcome RunLumora(const std::vector<std::string>& args, const char* stdoutPath =
   // The texts are far smaller than a pipe's buffer, so reading one pipe to
   // its end before the other cannot block the program.
   Outcome run;
-  run.out = ReadAll(outPipe[0]);
+  if (!output.readerGone) {
+    run.out = ReadAll(outPipe[0]);
+    close(outPipe[0]);
+  }
   run.err = ReadAll(errPipe[0]);
-  close(outPipe[0]);
   close(errPipe[0]);
   waitpid(pid, &run.status, 0);
   return run;
@@ -122,9 +135,21 @@ TEST(CommandLineE2eTest, OtherArgumentsAreRefusedWithTheUsageOnStandardError) {
 
 TEST(CommandLineE2eTest, AFailedWriteIsReportedAndFails) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  const Outcome run = RunLumora({"--version"}, "/dev/full");
+  const Outcome run = RunLumora({"--version"}, {.path = "/dev/full"});
   EXPECT_EQ(ExitCode(run), 1);
   EXPECT_EQ(FirstLine(run.err).rfind("lumora: cannot write to standard output", 0), 0u) << run.err;
+}
+
+// A pipe whose reader has gone ("lumora --help | true") is a failed write
+// too: reported, and status 1, not the end by SIGPIPE.
+TEST(CommandLineE2eTest, AClosedPipeIsAFailedWrite) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    const Outcome run = RunLumora({option}, {.readerGone = true});
+    ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status);
+    EXPECT_EQ(ExitCode(run), 1);
+    EXPECT_EQ(FirstLine(run.err), "lumora: cannot write to standard output: Broken pipe");
+  }
 }
 
 class CommandLineOnATerminalTest : public ::testing::Test {

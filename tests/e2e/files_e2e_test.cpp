@@ -1,9 +1,10 @@
 // The game's own files in a working folder where they are not plain files:
-// links out of the folder and FIFOs. The game reads and writes nothing
-// through a link named "thonor" or "lumhelp.txt", and no FIFO ever holds it
-// up.
+// links out of the folder, FIFOs and devices. The game reads and writes
+// nothing through a link or a device named "thonor" or "lumhelp.txt", and
+// no FIFO ever holds it up.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,24 @@ struct OutsideFile {
   return ::testing::AssertionSuccess();
 }
 
+// The Table of Honor shows the built-in table, and storing a score fails
+// with the game's message, which a key then closes.
+::testing::AssertionResult TheTableIsBuiltInAndNotStored(GameSession& game) {
+  auto chosen = game.ChooseFromMenu("Table of Honor");
+  if (!chosen) return chosen;
+  auto table = game.WaitFor("Tuva");
+  if (!table) return table;
+  auto closed = game.TypeUntil(Enter, [&] { return !game.Term().ScreenContains("Tuva"); },
+                               "the table to close");
+  if (!closed) return closed;
+  auto stored = StoreAnExpertScore(game);
+  if (!stored) return stored;
+  auto refused = game.WaitFor("Error in saving points, exciting!");
+  if (!refused) return refused;
+  game.Type("x");
+  return game.WaitGone("Error in saving points");
+}
+
 TEST(FilesE2e, LinksNamedLikeTheGamesFilesAreNeitherReadNorWrittenThrough) {
   OutsideFile outside;
   GameSession game;
@@ -55,17 +74,9 @@ TEST(FilesE2e, LinksNamedLikeTheGamesFilesAreNeitherReadNorWrittenThrough) {
   // The help file, a link to nothing, is left alone.
   EXPECT_TRUE(fs::is_symlink(game.Dir() / "lumhelp.txt"));
   EXPECT_FALSE(fs::exists(game.Dir() / "nowhere"));
-  // The table is the built-in one, and storing it is refused.
-  ASSERT_TRUE(game.ChooseFromMenu("Table of Honor"));
-  ASSERT_TRUE(game.WaitFor("Tuva"));
-  ASSERT_TRUE(game.TypeUntil(Enter, [&] { return !game.Term().ScreenContains("Tuva"); },
-                             "the table to close"));
-  ASSERT_TRUE(StoreAnExpertScore(game));
-  ASSERT_TRUE(game.WaitFor("Error in saving points, exciting!"));
+  ASSERT_TRUE(TheTableIsBuiltInAndNotStored(game));
   EXPECT_EQ(ReadFileBytes(outside.path), outside.bytes);
   EXPECT_TRUE(fs::is_symlink(game.Dir() / "thonor"));
-  game.Type("x");
-  ASSERT_TRUE(game.WaitGone("Error in saving points"));
   game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
 }
@@ -90,6 +101,26 @@ TEST(FilesE2e, FifosNamedLikeTheGamesFilesHoldNothingUp) {
   ASSERT_TRUE(game.WaitGone("could not open"));
   for (const char* name : {"lumhelp.txt", "thonor", "pipe"}) {
     EXPECT_EQ(fs::status(game.Dir() / name).type(), fs::file_type::fifo) << name;
+  }
+  game.Type(CtrlC);
+  EXPECT_TRUE(game.ExitWithYes());
+}
+
+// A terminal device named like the game's files: the table is not read
+// from it (it would read keystrokes as the table's bytes) nor written to
+// it. Making a device node takes privileges; without them there is nothing
+// to test.
+TEST(FilesE2e, DevicesNamedLikeTheGamesFilesAreNeitherReadNorWritten) {
+  GameSession game;
+  const dev_t terminal = makedev(5, 0);  // /dev/tty: whatever terminal opens it
+  for (const char* name : {"thonor", "lumhelp.txt"}) {
+    if (mknod((game.Dir() / name).c_str(), S_IFCHR | 0666, terminal) != 0)
+      GTEST_SKIP() << "cannot make a device node here";
+  }
+  ASSERT_TRUE(StartOnTheFirstBoard(game));
+  ASSERT_TRUE(TheTableIsBuiltInAndNotStored(game));
+  for (const char* name : {"thonor", "lumhelp.txt"}) {
+    EXPECT_EQ(fs::status(game.Dir() / name).type(), fs::file_type::character) << name;
   }
   game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());

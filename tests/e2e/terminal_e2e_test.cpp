@@ -167,6 +167,9 @@ TEST_F(TerminalE2eTest, SaysWhatIsMissingAndStops) {
   const RefusalCase cases[] = {
       {{"LANG=C", "LC_ALL=C"}, "UTF-8 locale"},
       {{"TERM=no-such-terminal"}, "terminal type"},
+      // The value is repeated with its control characters escaped: no bell,
+      // no colour change reaches the terminal.
+      {{"TERM=no-such\x07\x1b[31m"}, "\"no-such\\x07\\x1b[31m\" (TERM)"},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.message);
@@ -177,6 +180,7 @@ TEST_F(TerminalE2eTest, SaysWhatIsMissingAndStops) {
     ASSERT_TRUE(WIFEXITED(term.ExitStatus()));
     EXPECT_EQ(WEXITSTATUS(term.ExitStatus()), 1);
     EXPECT_TRUE(term.ScreenContains(c.message)) << term.ScreenText();
+    EXPECT_EQ(term.Bells(), 0);
     EXPECT_TRUE(SameModes(term.Modes(), before));
   }
 }

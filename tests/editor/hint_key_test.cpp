@@ -7,6 +7,7 @@
 
 #include "support/scripted_console.h"
 #include "editor/editor_fixture.h"
+#include "solver/solution_store.h"
 
 namespace lumora {
 namespace {
@@ -40,6 +41,33 @@ TEST(HintKey, APositionThatCannotBeCompletedSaysSo) {
   EditUntilTheScriptEnds(run, "Right X ?");
   EXPECT_EQ(run.t.Area(3, 44, 3, 64), std::vector<std::string>{"No solution from here"});
   EXPECT_EQ(run.PiecesOnBoard(), "X");
+}
+
+// A board with every cell covered, by hand or paged in after a search, is
+// complete, not a dead end; it stays as it is.
+TEST(HintKey, AFullBoardIsComplete) {
+  const std::vector<std::string> solved = {"############", "#UUUFIIIIIL#", "#UNUFFXLLLL#",
+                                           "#NNFFXXXWZZ#", "#NTPPPXWWZV#", "#NTPPYWWZZV#",
+                                           "#TTTYYYYVVV#", "############"};
+  EditorRun byHand(2);
+  testing::PutAllBut(byHand, testing::Solved6x10, "");
+  EditorRun pagedIn(2);
+  testing::PutAllBut(pagedIn, testing::Solved6x10, "");
+  StoreSolution(pagedIn.g().store, pagedIn.g().model, 1);
+  ResetBoard(pagedIn.g().model);
+  pagedIn.g().model.NextLevel = 1;
+  struct FullCase {
+    const char* name;
+    EditorRun& run;
+    const char* keys;
+  };
+  for (const FullCase& c : {FullCase{"by hand", byHand, "?"}, FullCase{"paged in", pagedIn, "PgUp ?"}}) {
+    SCOPED_TRACE(c.name);
+    EditUntilTheScriptEnds(c.run, c.keys);
+    EXPECT_EQ(c.run.t.Area(3, 44, 3, 64), std::vector<std::string>{"The board is complete"});
+    EXPECT_EQ(c.run.Board(), solved);
+    EXPECT_EQ(c.run.g().model.NextLevel, 13);
+  }
 }
 
 struct GoneCase {

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,88 @@ TEST_F(MenuFlow, ASearchThatFindsNothingLeavesNothingOfAnEarlierOne) {
   EXPECT_FALSE(Pass("Enter Down Down Down Down Enter"));
   EXPECT_EQ(g.model.NextLevel, 2) << "the slide show shows the start position";
 }
+
+// The search board as cells: its glyphs and colours, row by row.
+std::vector<std::vector<Screen::Cell>> SearchBoardCells(const Program& g, const Screen& screen) {
+  std::vector<std::vector<Screen::Cell>> rows;
+  for (int r = 0; r < g.model.BoardHeight + 2; ++r) {
+    std::vector<Screen::Cell> row;
+    for (int c = 0; c < 2 * g.model.BoardWidth; ++c)
+      row.push_back(screen.At(g.model.SearchRow + r, g.model.SearchCol + c));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// F2 after a search turns the letters view of the search board too: each
+// piece's cells show its letter, in its colour, the rest stays; a second F2
+// gives the blocks back.
+TEST_F(MenuFlow, F2RedrawsTheSearchBoardStillOnTheScreen) {
+  Start(5);
+  ASSERT_TRUE(Pass("Enter Down Enter Wait:100 x x"));
+  const auto blocks = SearchBoardCells(g, t.screen);
+  EXPECT_FALSE(Pass("F2"));
+  const auto letters = SearchBoardCells(g, t.screen);
+  int pieceCells = 0;
+  for (size_t r = 0; r < blocks.size(); ++r) {
+    for (size_t c = 0; c < blocks[r].size(); ++c) {
+      const Screen::Cell& before = blocks[r][c];
+      ASSERT_EQ(before.ch, 219) << r << " " << c;
+      int piece = 0;
+      for (int p = 1; p <= g.model.PieceCount; ++p) {
+        if (g.model.Palette[p] == before.fore) piece = p;
+      }
+      const uint8_t glyph = piece != 0 ? static_cast<uint8_t>(g.model.PieceLetter[piece][0]) : 219;
+      EXPECT_EQ(letters[r][c], (Screen::Cell{glyph, before.fore, before.back})) << r << " " << c;
+      if (piece != 0) ++pieceCells;
+    }
+  }
+  EXPECT_GT(pieceCells, 0);
+  EXPECT_FALSE(Pass("F2"));
+  EXPECT_EQ(SearchBoardCells(g, t.screen), blocks);
+}
+
+// After a change of board, paging, the slide show and the solutions file
+// find only the new board's start position, never the last board's
+// solutions.
+struct ChangeCase {
+  const char* name;
+  const char* keys;  // the menu keys that change the board
+  int game;
+};
+
+class BoardChange : public MenuFlow, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(BoardChange, StartsWithoutTheLastBoardsSolutions) {
+  const ChangeCase& c = GetParam();
+  Start(5);
+  ASSERT_TRUE(Pass("Enter Down Enter Wait:100 x x"));
+  ASSERT_EQ(g.search.SolutionCount, 2);
+  ASSERT_TRUE(Pass(c.keys));
+  ASSERT_EQ(g.model.GameId, c.game);
+  EXPECT_EQ(g.search.SolutionCount, 0);
+  EXPECT_FALSE(Pass("PgUp"));
+  EXPECT_EQ(Row(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol, 14), "Solution 1 / 1");
+  EXPECT_EQ(g.model.NextLevel, 1) << "the empty board";
+  EXPECT_FALSE(Pass("Enter Down Down Down Down Enter"));
+  EXPECT_EQ(g.model.NextLevel, 1) << "the slide show shows the empty board";
+}
+
+TEST_F(MenuFlow, TheSameBoardSetUpAgainKeepsItsSolutions) {
+  Start(5);
+  ASSERT_TRUE(Pass("Enter Down Enter Wait:100 x x"));
+  ASSERT_TRUE(Pass("Enter G Enter 3"));
+  EXPECT_FALSE(Pass("PgUp"));
+  EXPECT_EQ(Row(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol, 14), "Solution 1 / 2");
+  EXPECT_EQ(g.model.NextLevel, 13);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, BoardChange,
+    ::testing::Values(ChangeCase{"SixByTen", "Enter G Enter 6", 2},
+                      ChangeCase{"HoleInEightByEight", "Enter G Enter Down Down Down Down Enter", 6},
+                      ChangeCase{"Vartel", "Enter V Enter", VartelGame}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lumora

@@ -117,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {".X........", "XXX.......", ".X........", "..........", "..........", ".........."},
                      Hint::Outcome::NoSolution, 0},
         PositionCase{"ThreeByTwentyFourOff", 5, Without(kThreeByTwenty, "IYZV"), Hint::Outcome::Completes, 'Z'},
-        PositionCase{"VartelThreeOff", 11, Without(kVartel, "RLN"), Hint::Outcome::Completes, 'R'}),
+        PositionCase{"VartelThreeOff", 11, Without(kVartel, "RLN"), Hint::Outcome::Completes, 'R'},
+        // Every cell covered: nothing is left to hint at.
+        PositionCase{"SixByTenFull", 2, kSixByTen, Hint::Outcome::AlreadyComplete, 0},
+        PositionCase{"VartelFull", 11, kVartel, Hint::Outcome::AlreadyComplete, 0}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HintTest, AKeyStopsTheSearchAndIsKept) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/games.h"
 #include "solver/search.h"
 #include "solver/solve.h"
 #include "support/forwarding_console.h"
@@ -26,8 +27,16 @@ class PaceWatcher final : public ForwardingConsole {
   struct Pause {
     double at;
     std::string board;
+    std::string line;  // the "Searching ..." line
   };
   std::vector<Pause> pauses;
+  // Each key the search read, with the "Searching ..." line as it stood
+  // when the key came.
+  struct KeyRead {
+    std::string key;
+    std::string line;
+  };
+  std::vector<KeyRead> keys;
   Program* program = nullptr;
   // The clock's tick in seconds, 0 for none: a coarse clock reads up to
   // a tick late.
@@ -39,8 +48,23 @@ class PaceWatcher final : public ForwardingConsole {
   }
 
   void Hold(int ms) override {
-    pauses.push_back({inner_.Clock(), SearchBoard()});
+    pauses.push_back({inner_.Clock(), SearchBoard(), SearchingLine()});
     inner_.Hold(ms);
+  }
+
+  std::string ReadKey() override {
+    std::string key = inner_.ReadKey();
+    if (!key.empty()) keys.push_back({key, SearchingLine()});
+    return key;
+  }
+
+  // The "Searching ..." line under the search board, without the blanks
+  // at its end.
+  std::string SearchingLine() const {
+    const Program& g = *program;
+    std::string line = screen_.RowText(SearchingLineRow(g.model)).substr(g.model.SearchCol - 1, 30);
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
   }
 
  protected:
@@ -119,10 +143,14 @@ struct EndCase {
   const char* script;
 };
 
+// "-" at the first call of the controls; a second later Esc, or "+" and
+// then Esc.
+constexpr EndCase PaceEnds[] = {{"Esc", "- Wait:1 Esc"}, {"Plus", "- Wait:1 + Wait:0.5 Esc"}};
+
 // Esc stops the search and "+" makes it fast at once: no pause after the
 // key, and the search wound down or ran on without them.
 TEST(SearchPace, PlusAndEscEndThePaceAtOnce) {
-  for (const EndCase c : {EndCase{"Esc", "- Wait:1 Esc"}, EndCase{"Plus", "- Wait:1 + Wait:0.5 Esc"}}) {
+  for (const EndCase& c : PaceEnds) {
     SCOPED_TRACE(c.name);
     PacedSearch run(2);
     run.t.con.Script(c.script);
@@ -131,6 +159,44 @@ TEST(SearchPace, PlusAndEscEndThePaceAtOnce) {
     EXPECT_TRUE(run.PausesBetween(1.001, 100).empty());
     EXPECT_EQ(run.g().model.CommandCode, Command::SearchInterrupted);
   }
+}
+
+// While the pace is on, "step by step" stands beside "Searching ...": from
+// "-" on, until "+" or the end of the search.
+TEST(SearchPace, AMarkerSaysSoWhileThePaceIsOn) {
+  for (const EndCase& c : PaceEnds) {
+    SCOPED_TRACE(c.name);
+    PacedSearch run(2);
+    run.t.con.Script(c.script);
+    Solve(run.g());
+    const auto& keys = run.watcher.keys;
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(keys.front().line, "Searching ...");
+    ASSERT_FALSE(run.watcher.pauses.empty());
+    for (const auto& pause : run.watcher.pauses) EXPECT_EQ(pause.line, "Searching ... step by step");
+    if (keys.size() == 3) {
+      EXPECT_EQ(keys[1].line, "Searching ... step by step");  // before "+"
+      EXPECT_EQ(keys[2].line, "Searching ...");               // after it
+    }
+    EXPECT_EQ(run.watcher.SearchingLine(), "");
+  }
+}
+
+// The pace belongs to the search in which "-" was pressed: the next search
+// runs unpaced, as the slow mode that the start logic chose.
+TEST(SearchPace, ANewSearchStartsWithoutThePace) {
+  PacedSearch run(5);
+  run.t.con.Script("- Wait:1 Esc");
+  Solve(run.g());
+  const size_t pausesBefore = run.watcher.pauses.size();
+  ASSERT_GE(pausesBefore, 15u);
+  Program& g = run.g();
+  ResetBoard(g.model);
+  g.model.NextLevel = 1;
+  g.model.CommandCode = Command::None;
+  Solve(g);
+  EXPECT_EQ(g.search.SolutionCount, 2);
+  EXPECT_EQ(run.watcher.pauses.size(), pausesBefore);
 }
 
 // The slow mode that the main loop chooses for the empty 3x20 board runs
