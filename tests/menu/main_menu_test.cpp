@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ChangeCase{"SixByTen", "Enter G Enter 6", 2},
                       ChangeCase{"HoleInEightByEight", "Enter G Enter Down Down Down Down Enter", 6},
                       ChangeCase{"Vartel", "Enter V Enter", VartelGame}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace lumora
