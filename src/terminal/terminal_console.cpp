@@ -199,7 +199,9 @@ bool TerminalConsole::Open() {
   set_escdelay(EscapeDelayMs);
   scrollok(stdscr, FALSE);
   leaveok(stdscr, FALSE);
-  if (has_colors() && start_color() == OK) {
+  // With NO_COLOR the terminal is treated as monochrome: colour is never
+  // started, so not one colour code goes out.
+  if (!NoColourAsked(std::getenv("NO_COLOR")) && has_colors() && start_color() == OK) {
     colours_ = COLORS >= 16 ? 16 : COLORS >= 8 ? 8 : 0;
   }
   showCursor_ = Capability("cnorm");
