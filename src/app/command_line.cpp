@@ -17,6 +17,8 @@ constexpr std::string_view UsageText =
     "  arrows              move the cursor\n"
     "  a piece's letter    put that piece under the cursor; again to turn it\n"
     "  Delete              take the piece under the cursor off\n"
+    "  Backspace, Ctrl+Y   undo, redo: a piece put, turned or taken off (not in\n"
+    "                      the Expert game)\n"
     "  Page Up, Page Down  page through the solutions of the last search\n"
     "  ?                   a hint: can the position be completed, what goes next\n"
     "  F1, F2              the help; letters in the pieces' cells (on and off)\n"

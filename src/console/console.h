@@ -3,7 +3,7 @@
 // command shell and ending the program.
 //
 // Key texts: "" for no key, one character for a character key (Enter 13,
-// Ctrl+J 10, Esc 27, Backspace 8, Ctrl+C 3), or NUL followed by the scan-code
+// Ctrl+J 10, Esc 27, Backspace 8, Ctrl+C 3, Ctrl+Y 25), or NUL followed by the scan-code
 // character for an extended key ("\0H" Up, "\0P" Down, "\0K" Left, "\0M"
 // Right, "\0I" Page Up, "\0Q" Page Down, "\0G" Home, "\0O" End, "\0R" Insert,
 // "\0S" Delete; Alt+letter gives NUL and the letter's scan code).
@@ -31,6 +31,7 @@ inline const std::string KeyCtrlEnter{"\n"};
 inline const std::string KeyEsc{"\x1b"};
 inline const std::string KeyBackspace{"\b"};
 inline const std::string KeyCtrlC{"\x03"};
+inline const std::string KeyCtrlY{"\x19"};
 // F1 and F2: scan codes 59 and 60.
 inline const std::string KeyF1{'\0', ';'};
 inline const std::string KeyF2{'\0', '<'};

@@ -1,6 +1,6 @@
 // The board editor's entry, key loop and the keys that are not piece
-// letters or cursor moves: Enter (menu), Ctrl+C, Delete, "0" and the
-// solution paging.
+// letters or cursor moves: Enter (menu), Ctrl+C, Delete, "0", the
+// solution paging, and undo and redo.
 #include "editor/editor.h"
 
 #include <cmath>
@@ -95,12 +95,14 @@ void DeleteKey(Session& s) {
   // A wall under the cursor counts as an empty cell.
   s.CurrentPiece = isPiece ? v : 0;
   if (!isPiece) return;
+  const BoardState before = CaptureBoard(s);
   DrawPieceAt(g.scr, g.model, v, g.model.PieceState[v][Orientation], s.row, s.col,
               g.model.PieceState[v][Anchor], 0);
   TakeOff(g.model, v);
   --g.model.NextLevel;
   DrawPieceTray(g.scr, g.model);
   DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
+  RecordChange(s, before);
 }
 
 // Page Up shows the next solution, Page Down the previous one, down to the
@@ -126,6 +128,8 @@ void PageSolution(Session& s, bool forward) {
   g.scr.PrintLine();
   LoadSolution(g.model, g.store, g.search.SolutionIndex + 1);
   DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
+  // Undo goes back as far as the solution shown, never into another board.
+  s.history.Clear();
 }
 
 // "Solve": the position on the board becomes record 0 and the counters of
@@ -155,7 +159,11 @@ void FileStartPosition(Program& g) {
 Flow EnterKey(Session& s) {
   Program& g = s.g;
   if (g.expert.ExpertState == Expert::NoGame) {
+    const BoardState before = CaptureBoard(s);
     if (g.seams.MainMenu) g.seams.MainMenu(g);
+    // A board the menu changed (cleared, or a solution of the slide show)
+    // is a new start for undo.
+    if (BoardDiffers(before, CaptureBoard(s))) s.history.Clear();
   } else {
     if (g.seams.ExpertEndDialog) g.seams.ExpertEndDialog(g);
     if (g.dialog.TextLines[1] != "No") return Flow::Return;
@@ -218,6 +226,12 @@ Flow DispatchKey(Session& s, const std::string& key) {
       return Flow::Continue;
     case '?':
       return HintKey(s);
+    case '\b':
+      UndoKey(s);
+      return Flow::Continue;
+    case '\x19':  // Ctrl+Y
+      RedoKey(s);
+      return Flow::Continue;
     default:
       break;
   }

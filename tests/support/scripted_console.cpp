@@ -35,7 +35,7 @@ void ScriptedConsole::Script(std::string_view script) {
       {"PgUp", KeyPageUp},   {"PgDn", KeyPageDown},   {"Home", KeyHome},
       {"End", KeyEnd},       {"Ins", KeyInsert},      {"Del", KeyDelete},
       {"Bksp", KeyBackspace}, {"Tab", "\t"},          {"Space", " "},
-      {"CtrlC", KeyCtrlC},   {"CtrlEnter", KeyCtrlEnter},
+      {"CtrlC", KeyCtrlC},   {"CtrlEnter", KeyCtrlEnter}, {"CtrlY", KeyCtrlY},
       {"F1", KeyF1},         {"F2", KeyF2},
   };
   double delay = 0;
