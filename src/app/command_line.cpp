@@ -24,6 +24,8 @@ constexpr std::string_view UsageText =
     "  F1, F2              the help; letters in the pieces' cells (on and off)\n"
     "  Enter               the main menu: Solve, Game select, Help, Exit, ...\n"
     "  Ctrl+C              the exit question\n"
+    "  the mouse           a click chooses a board cell, a tray piece or a menu\n"
+    "                      entry; the wheel pages through the solutions\n"
     "While a search runs: - slows it down, + runs it at full speed, Esc stops it.\n"
     "\n"
     "Files, all in the folder the game runs in: thonor (the Table of Honor),\n"

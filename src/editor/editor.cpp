@@ -16,6 +16,7 @@ namespace lumora {
 namespace editor {
 
 std::string UpperKey(std::string key) {
+  if (IsMouseKey(key)) return key;
   for (char& c : key) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
@@ -43,7 +44,10 @@ bool WaitForKey(Session& s, std::string& key) {
     }
     // Answers at once when a key comes, otherwise after 100 ms; the frame
     // is shown before waiting.
-    key = g.con.WaitKeyFor(100);
+    {
+      MouseScope mouse(g.con);
+      key = g.con.WaitKeyFor(100);
+    }
     if (!key.empty()) {
       key = UpperKey(std::move(key));
       return true;
@@ -213,6 +217,10 @@ Flow ExtendedKey(Session& s, char scan) {
 
 Flow DispatchKey(Session& s, const std::string& key) {
   Program& g = s.g;
+  if (const auto mouse = ReadMouseKey(key)) {
+    const std::string standsFor = KeyForMouse(s, *mouse);
+    return standsFor.empty() ? Flow::Continue : DispatchKey(s, standsFor);
+  }
   if (key.size() == 2 && key[0] == '\0') return ExtendedKey(s, key[1]);
   if (key.size() != 1) return Flow::Continue;
   switch (key[0]) {

@@ -47,7 +47,8 @@ struct Session {
   UndoHistory<BoardState> history;
 };
 
-// Keys in upper case: ASCII letters only, code page 437 bytes unchanged.
+// Keys in upper case: ASCII letters only, code page 437 bytes and mouse
+// events unchanged.
 std::string UpperKey(std::string key);
 
 // Waits for a key, polling every 100 ms. Between the polls the Expert game
@@ -78,6 +79,11 @@ bool BoardDiffers(const BoardState& a, const BoardState& b);
 void RecordChange(Session& s, const BoardState& before);
 void UndoKey(Session& s);
 void RedoKey(Session& s);
+
+// The mouse (mouse_keys.cpp): moves the cursor for a click on a board
+// cell, and gives the key a wheel step or a click on the tray stands for
+// ("" for none).
+std::string KeyForMouse(Session& s, const MouseEvent& event);
 
 // Takes piece p off the board, with the vartel A's enclosed cell.
 void TakeOff(PuzzleModel& m, int p);

@@ -16,6 +16,12 @@ void DrawBoardCell(Screen& scr, const PuzzleModel& m, int cell, int row, int col
 // cell a (the editor's hint): shaded, in the piece's colour.
 void MarkPieceAt(Screen& scr, const PuzzleModel& m, int p, int o, int row, int col, int a);
 void DrawPieceTray(Screen& scr, const PuzzleModel& m);
+// The piece whose letter or shape the tray shows at the screen place (row,
+// col), on the board or not; 0 for none.
+int TrayPieceAt(const PuzzleModel& m, int row, int col);
+// The board cell shown at the screen place (row, col) of a board drawn
+// from (boardRow, boardCol); -1 outside the grid.
+int BoardCellAt(const PuzzleModel& m, int boardRow, int boardCol, int row, int col);
 
 // The credit line on row 25 of the tray (24 characters).
 inline constexpr const char* CreditLine = "Lumora pentomino puzzles";
