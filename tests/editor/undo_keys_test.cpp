@@ -4,11 +4,12 @@
 // menu or a paged-in solution sets; the Expert game has none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "editor/editor_fixture.h"
-#include "solver/solution_store.h"
 
 namespace lumora {
 namespace {
@@ -131,18 +132,10 @@ TEST(UndoKeys, ABoardTheMenuClearsStartsANewHistory) {
 
 TEST(UndoKeys, APagedInSolutionStartsANewHistory) {
   EditorRun run(2);
-  Program& g = run.g();
-  PutAllBut(run, Solved6x10, "");
-  const Rows solved = run.Board();
-  g.search.SolutionCount = 1;
-  StoreSolution(g.store, g.model, g.search.SolutionCount);
-  ResetBoard(g.model);
-  g.model.NextLevel = 1;
-  g.search.SolutionCount = 2;
-
+  const Rows solved = testing::FileSolvedSixByTen(run);
   run.Edit("Down Right X PgUp Del Bksp Bksp Enter n");
   EXPECT_EQ(run.Board(), solved);
-  EXPECT_EQ(g.model.NextLevel, 13);
+  EXPECT_EQ(run.g().model.NextLevel, 13);
 }
 
 // The Expert test clock loses a second each time the editor waits for a
