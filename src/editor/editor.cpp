@@ -96,10 +96,10 @@ void DeleteKey(Session& s) {
   Program& g = s.g;
   const int v = g.model.BoardGrid[g.model.CursorCell];
   const bool isPiece = v >= 1 && v <= g.model.PieceCount;
+  const BoardState before = CaptureBoard(s);
   // A wall under the cursor counts as an empty cell.
   s.CurrentPiece = isPiece ? v : 0;
   if (!isPiece) return;
-  const BoardState before = CaptureBoard(s);
   DrawPieceAt(g.scr, g.model, v, g.model.PieceState[v][Orientation], s.row, s.col,
               g.model.PieceState[v][Anchor], 0);
   TakeOff(g.model, v);

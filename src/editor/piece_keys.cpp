@@ -131,6 +131,8 @@ bool IsPieceLetter(const std::string& key) {
 
 Flow PieceKey(Session& s, const std::string& pressed) {
   Program& g = s.g;
+  // The board as it was before each put or turn, which undo goes back to.
+  BoardState before = CaptureBoard(s);
   const std::string letter = AliasKey(g.model, pressed);
   for (int i = 1; i <= g.model.PieceCount; ++i) {
     if (g.model.PieceLetter[i] == letter) {
@@ -140,8 +142,6 @@ Flow PieceKey(Session& s, const std::string& pressed) {
   }
   const int p = s.CurrentPiece;
 
-  // The board as it was before each put or turn, which undo goes back to.
-  BoardState before = CaptureBoard(s);
   // The piece under the cursor comes off first; when it is the piece named,
   // the turning goes on from its orientation.
   int start = 1;
