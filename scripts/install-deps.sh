@@ -3,9 +3,9 @@
 # they are missing and we are root. Safe to run again.
 set -euo pipefail
 # dpkg-dev gives the Debian package its Depends line (dpkg-shlibdeps);
-# mandoc lints the manual page.
+# mandoc lints the manual page; lintian checks the package as Debian does.
 packages=(g++ cmake ninja-build ccache make pkg-config libncurses-dev libgtest-dev libvterm-dev
-  tmux locales dpkg-dev mandoc)
+  tmux locales dpkg-dev mandoc lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

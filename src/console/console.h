@@ -3,13 +3,16 @@
 // command shell and ending the program.
 //
 // Key texts: "" for no key, one character for a character key (Enter 13,
-// Ctrl+J 10, Esc 27, Backspace 8, Ctrl+C 3), or NUL followed by the scan-code
+// Ctrl+J 10, Esc 27, Backspace 8, Ctrl+C 3, Ctrl+Y 25), or NUL followed by the scan-code
 // character for an extended key ("\0H" Up, "\0P" Down, "\0K" Left, "\0M"
 // Right, "\0I" Page Up, "\0Q" Page Down, "\0G" Home, "\0O" End, "\0R" Insert,
 // "\0S" Delete; Alt+letter gives NUL and the letter's scan code).
 #pragma once
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/screen.h"
 
@@ -31,9 +34,43 @@ inline const std::string KeyCtrlEnter{"\n"};
 inline const std::string KeyEsc{"\x1b"};
 inline const std::string KeyBackspace{"\b"};
 inline const std::string KeyCtrlC{"\x03"};
+inline const std::string KeyCtrlY{"\x19"};
 // F1 and F2: scan codes 59 and 60.
 inline const std::string KeyF1{'\0', ';'};
 inline const std::string KeyF2{'\0', '<'};
+
+// Mouse events, where the terminal reports them, travel as key texts too:
+// NUL, MouseMark, the action, then the screen row and column (1-based, at
+// most 255) as one byte each. Code reads them through MouseKey and
+// ReadMouseKey only, never by their bytes.
+enum class MouseAction : char { Click = 'c', WheelUp = 'u', WheelDown = 'd' };
+
+struct MouseEvent {
+  MouseAction action = MouseAction::Click;
+  int row = 0;
+  int col = 0;
+  bool operator==(const MouseEvent&) const = default;
+};
+
+inline constexpr char MouseMark = '\xff';  // a scan code no key has
+inline constexpr int MouseKeyLength = 5;
+inline constexpr int MousePlaceLimit = 255;
+
+inline std::string MouseKey(const MouseEvent& event) {
+  auto place = [](int n) { return static_cast<char>(std::clamp(n, 1, MousePlaceLimit)); };
+  return {'\0', MouseMark, static_cast<char>(event.action), place(event.row), place(event.col)};
+}
+
+inline bool IsMouseKey(std::string_view key) {
+  return key.size() == MouseKeyLength && key[0] == '\0' && key[1] == MouseMark;
+}
+
+// The mouse event a key text stands for; nothing for every other key.
+inline std::optional<MouseEvent> ReadMouseKey(std::string_view key) {
+  if (!IsMouseKey(key)) return std::nullopt;
+  return MouseEvent{static_cast<MouseAction>(key[2]), static_cast<unsigned char>(key[3]),
+                    static_cast<unsigned char>(key[4])};
+}
 
 // The controls stride of a real terminal (Console::ControlsStride).
 inline constexpr int TerminalControlsStride = 32;
@@ -96,9 +133,38 @@ class Console {
   // Ends the program with the terminal restored.
   [[noreturn]] virtual void EndProgram(int code) = 0;
 
+  // Whether the key reads hand mouse events over (see MouseScope); when
+  // they do not, a mouse event is dropped as if it had never come.
+  bool TakesMouse() const { return takesMouse_; }
+
  protected:
+  // Whether a key may go to the reader now.
+  bool Deliverable(std::string_view key) const { return takesMouse_ || !IsMouseKey(key); }
+
   Screen& screen_;
   int controlsStride_;
+
+ private:
+  friend class MouseScope;
+  bool takesMouse_ = false;
+};
+
+// While it lives, the key reads of console hand mouse events over (take) or
+// drop them. Only the readers that act on the mouse take it, so that a
+// click never answers a dialog's "any key".
+class MouseScope {
+ public:
+  explicit MouseScope(Console& console, bool take = true)
+      : console_(console), was_(console.takesMouse_) {
+    console.takesMouse_ = take;
+  }
+  ~MouseScope() { console_.takesMouse_ = was_; }
+  MouseScope(const MouseScope&) = delete;
+  MouseScope& operator=(const MouseScope&) = delete;
+
+ private:
+  Console& console_;
+  bool was_;
 };
 
 }  // namespace lumora

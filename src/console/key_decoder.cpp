@@ -68,9 +68,69 @@ std::string TildeKey(int n) {
   return "";
 }
 
+// Mouse report buttons: the low two bits name the button (3 a release in
+// the old form), 4, 8 and 16 are Shift, Alt and Ctrl, 32 a motion, 64 the
+// wheel and 128 the extra buttons.
+constexpr int MouseButtonBits = 3;
+constexpr int MouseModifierBits = 4 | 8 | 16;
+constexpr int MouseMotion = 32;
+constexpr int MouseWheel = 64;
+constexpr int MouseExtraButtons = 128;
+// The old form's bytes carry 32 more than their numbers.
+constexpr int MouseByteOffset = 32;
+constexpr size_t OldMouseLength = 6;
+
+// The key of a mouse report: a press of the left button without modifiers
+// is a click, a wheel step up or down is one; releases, motions, the other
+// buttons and modified presses give no key.
+DecodedKey MouseReport(int button, int col, int row, bool press, size_t used) {
+  if (!press || (button & (MouseModifierBits | MouseMotion | MouseExtraButtons)) != 0) {
+    return Swallow(used);
+  }
+  const int which = button & MouseButtonBits;
+  MouseAction action;
+  if (button & MouseWheel) {
+    if (which > 1) return Swallow(used);
+    action = which == 0 ? MouseAction::WheelUp : MouseAction::WheelDown;
+  } else {
+    if (which != 0) return Swallow(used);
+    action = MouseAction::Click;
+  }
+  if (row < 1 || col < 1) return Swallow(used);
+  return Take(MouseKey({action, row, col}), used);
+}
+
+// ESC [ < button ; column ; row M (press) or m (release): the SGR form.
+DecodedKey DecodeSgrMouse(std::string_view params, char final, size_t used) {
+  int numbers[3] = {0, 0, 0};
+  int count = 0;
+  for (const char ch : params) {
+    if (ch == ';') {
+      if (++count > 2) return Swallow(used);
+    } else if (ch >= '0' && ch <= '9') {
+      numbers[count] = std::min(numbers[count] * 10 + (ch - '0'), 9999);
+    } else {
+      return Swallow(used);
+    }
+  }
+  if (count != 2) return Swallow(used);
+  return MouseReport(numbers[0], numbers[1], numbers[2], final == 'M', used);
+}
+
+// ESC [ M and three bytes: the old form, which terminals without the SGR
+// form send.
+DecodedKey DecodeOldMouse(std::string_view b, bool timedOut) {
+  if (b.size() < OldMouseLength) return timedOut ? Swallow(b.size()) : Wait();
+  auto number = [&](size_t at) { return static_cast<unsigned char>(b[at]) - MouseByteOffset; };
+  const int button = number(3);
+  const bool release = (button & MouseButtonBits) == MouseButtonBits && !(button & MouseWheel);
+  return MouseReport(button, number(4), number(5), !release, OldMouseLength);
+}
+
 // ESC [ ...: parameters, intermediates and one final byte.
 DecodedKey DecodeCsi(std::string_view b, bool timedOut) {
   size_t i = 2;
+  if (b.size() > 2 && b[2] == 'M') return DecodeOldMouse(b, timedOut);
   if (i < b.size() && b[i] == '[') {
     // The Linux console's F1..F5: ESC [ [ A..E.
     if (b.size() < 4) return timedOut ? Swallow(b.size()) : Wait();
@@ -101,6 +161,7 @@ DecodedKey DecodeCsi(std::string_view b, bool timedOut) {
     return Swallow(i);
   }
   const size_t used = i + 1;
+  if (b[2] == '<' && (f == 'M' || f == 'm')) return DecodeSgrMouse(b.substr(3, i - 3), f, used);
   if (privateLeader) return Swallow(used);
   if (f == '~' || f == '^' || f == '$' || f == '@') return Take(TildeKey(first), used);
   if (f == 'Z') return Take(Extended(BackTabScanCode), used);

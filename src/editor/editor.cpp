@@ -1,6 +1,6 @@
 // The board editor's entry, key loop and the keys that are not piece
-// letters or cursor moves: Enter (menu), Ctrl+C, Delete, "0" and the
-// solution paging.
+// letters or cursor moves: Enter (menu), Ctrl+C, Delete, "0", the
+// solution paging, and undo and redo.
 #include "editor/editor.h"
 
 #include <cmath>
@@ -16,6 +16,7 @@ namespace lumora {
 namespace editor {
 
 std::string UpperKey(std::string key) {
+  if (IsMouseKey(key)) return key;
   for (char& c : key) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
@@ -43,7 +44,10 @@ bool WaitForKey(Session& s, std::string& key) {
     }
     // Answers at once when a key comes, otherwise after 100 ms; the frame
     // is shown before waiting.
-    key = g.con.WaitKeyFor(100);
+    {
+      MouseScope mouse(g.con);
+      key = g.con.WaitKeyFor(100);
+    }
     if (!key.empty()) {
       key = UpperKey(std::move(key));
       return true;
@@ -92,6 +96,7 @@ void DeleteKey(Session& s) {
   Program& g = s.g;
   const int v = g.model.BoardGrid[g.model.CursorCell];
   const bool isPiece = v >= 1 && v <= g.model.PieceCount;
+  const BoardState before = CaptureBoard(s);
   // A wall under the cursor counts as an empty cell.
   s.CurrentPiece = isPiece ? v : 0;
   if (!isPiece) return;
@@ -101,6 +106,7 @@ void DeleteKey(Session& s) {
   --g.model.NextLevel;
   DrawPieceTray(g.scr, g.model);
   DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
+  RecordChange(s, before);
 }
 
 // Page Up shows the next solution, Page Down the previous one, down to the
@@ -126,6 +132,8 @@ void PageSolution(Session& s, bool forward) {
   g.scr.PrintLine();
   LoadSolution(g.model, g.store, g.search.SolutionIndex + 1);
   DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
+  // Undo goes back as far as the solution shown, never into another board.
+  s.history.Clear();
 }
 
 // "Solve": the position on the board becomes record 0 and the counters of
@@ -155,7 +163,11 @@ void FileStartPosition(Program& g) {
 Flow EnterKey(Session& s) {
   Program& g = s.g;
   if (g.expert.ExpertState == Expert::NoGame) {
+    const BoardState before = CaptureBoard(s);
     if (g.seams.MainMenu) g.seams.MainMenu(g);
+    // A board the menu changed (cleared, or a solution of the slide show)
+    // is a new start for undo.
+    if (BoardDiffers(before, CaptureBoard(s))) s.history.Clear();
   } else {
     if (g.seams.ExpertEndDialog) g.seams.ExpertEndDialog(g);
     if (g.dialog.TextLines[1] != "No") return Flow::Return;
@@ -208,6 +220,10 @@ Flow ExtendedKey(Session& s, char scan) {
 
 Flow DispatchKey(Session& s, const std::string& key) {
   Program& g = s.g;
+  if (const auto mouse = ReadMouseKey(key)) {
+    const std::string standsFor = KeyForMouse(s, *mouse);
+    return standsFor.empty() ? Flow::Continue : DispatchKey(s, standsFor);
+  }
   if (key.size() == 2 && key[0] == '\0') return ExtendedKey(s, key[1]);
   if (key.size() != 1) return Flow::Continue;
   switch (key[0]) {
@@ -221,6 +237,12 @@ Flow DispatchKey(Session& s, const std::string& key) {
       return Flow::Continue;
     case '?':
       return HintKey(s);
+    case '\b':
+      UndoKey(s);
+      return Flow::Continue;
+    case '\x19':  // Ctrl+Y
+      RedoKey(s);
+      return Flow::Continue;
     default:
       break;
   }

@@ -131,6 +131,8 @@ bool IsPieceLetter(const std::string& key) {
 
 Flow PieceKey(Session& s, const std::string& pressed) {
   Program& g = s.g;
+  // The board as it was before each put or turn, which undo goes back to.
+  BoardState before = CaptureBoard(s);
   const std::string letter = AliasKey(g.model, pressed);
   for (int i = 1; i <= g.model.PieceCount; ++i) {
     if (g.model.PieceLetter[i] == letter) {
@@ -163,9 +165,11 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       DrawPieceAt(g.scr, g.model, p, o, s.row, s.col, anchor, p);
       DrawEnclosedCell(s, p, o, anchor);
       PlaceCursorOnCell(g.scr, g.model, g.model.CursorCell, s.row, s.col);
+      RecordChange(s, before);
       std::string next;
       if (!WaitForKey(s, next)) return Flow::Return;
       if (next == letter) {  // the same letter again: turn
+        before = CaptureBoard(s);
         TakeOff(g.model, p);
         DrawPieceAt(g.scr, g.model, p, o, s.row, s.col, anchor, 0);
         DrawEnclosedCell(s, p, o, anchor);
@@ -189,6 +193,7 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       // has none to act on puts nothing, as meant.
       if (p != 0) g.con.Beep();
       DrawPieceTray(g.scr, g.model);
+      RecordChange(s, before);  // the pieces lifted on the way
       return Flow::Continue;
     }
   }

@@ -35,6 +35,33 @@ void PrintGlyph(Screen& scr, uint8_t glyph) {
   scr.Print(std::string_view(text, 2));
 }
 
+// Calls visit(row, col) for the screen place of each square of ShapeTable
+// row k after the first, which stands at (row, col).
+template <typename Visit>
+void WalkShape(const PuzzleModel& m, int k, int row, int col, Visit visit) {
+  const auto& steps = m.ShapeTable[k];
+  for (int j = 1; j <= m.ShapeSteps; ++j) {
+    const int s = steps[j];
+    if (s > 5) {
+      ++row;
+      col += 2 * (s - m.BoardWidth);
+    } else {
+      col += 2 * s;
+    }
+    visit(row, col);
+  }
+}
+
+// The tray: each piece's letter on TrayLetterRow and its shape (the shape
+// row k at which its orientations end) from TrayShapeRow, in a column of
+// its own.
+constexpr int TrayLetterRow = 18;
+constexpr int TrayShapeRow = 20;
+
+int TrayColumn(const PuzzleModel& m, int piece) {
+  return m.PieceCount == VartelPieces ? 6 * piece - 5 : 6 * piece - 1;
+}
+
 // One cell: two glyphs at (row, col) in the palette colour x.
 void PrintCell(Screen& scr, const PuzzleModel& m, int row, int col, int x, uint8_t glyph) {
   scr.Color(m.Palette[x]);
@@ -46,19 +73,11 @@ void PrintCell(Screen& scr, const PuzzleModel& m, int row, int col, int x, uint8
 void DrawShapeWith(Screen& scr, const PuzzleModel& m, int k, int row, int col, int x,
                    uint8_t glyph) {
   if (k == 0) return;
-  const auto& steps = m.ShapeTable[k];
   PrintCell(scr, m, row, col, x, glyph);
-  for (int j = 1; j <= m.ShapeSteps; ++j) {
-    const int s = steps[j];
-    if (s > 5) {
-      ++row;
-      col += 2 * (s - m.BoardWidth);
-    } else {
-      col += 2 * s;
-    }
-    scr.Locate(row, col);
+  WalkShape(m, k, row, col, [&](int r, int c) {
+    scr.Locate(r, c);
     PrintGlyph(scr, glyph);
-  }
+  });
 }
 
 // Writes the cells of the board that differ from the last drawing at the
@@ -233,19 +252,40 @@ void PlaceCursorOnCell(Screen& scr, PuzzleModel& m, int a, int row, int col) {
   scr.SetCursor(20);
 }
 
+int BoardCellAt(const PuzzleModel& m, int boardRow, int boardCol, int row, int col) {
+  const int r = row - boardRow;
+  const int c = col - boardCol;
+  if (r < 0 || r >= m.BoardHeight + 2 || c < 0 || c >= 2 * m.BoardWidth) return -1;
+  return r * m.BoardWidth + c / 2;
+}
+
 void DrawPieceTray(Screen& scr, const PuzzleModel& m) {
   int k = 0;
   for (int i = 1; i <= m.PieceCount; ++i) {
     k += m.PieceState[i][OrientationCount];
-    const int c = m.PieceCount == VartelPieces ? 6 * i - 5 : 6 * i - 1;
-    DrawShape(scr, m, k, 20, c, m.PieceState[i][Orientation] == 0 ? i : 0);
+    const int c = TrayColumn(m, i);
+    DrawShape(scr, m, k, TrayShapeRow, c, m.PieceState[i][Orientation] == 0 ? i : 0);
     scr.Color(m.Palette[i]);
-    scr.Locate(18, c);
+    scr.Locate(TrayLetterRow, c);
     scr.PrintLine(m.PieceLetter[i]);
   }
   scr.Color(11);
   scr.Locate(25, 55);
   scr.Print(CreditLine);
+}
+
+int TrayPieceAt(const PuzzleModel& m, int row, int col) {
+  // Within a cell (two columns) of the place.
+  auto at = [&](int r, int c) { return r == row && (col == c || col == c + 1); };
+  int k = 0;
+  for (int i = 1; i <= m.PieceCount; ++i) {
+    k += m.PieceState[i][OrientationCount];
+    const int c = TrayColumn(m, i);
+    bool hit = (row == TrayLetterRow && col == c) || at(TrayShapeRow, c);
+    WalkShape(m, k, TrayShapeRow, c, [&](int r, int cc) { hit = hit || at(r, cc); });
+    if (hit) return i;
+  }
+  return 0;
 }
 
 }  // namespace lumora

@@ -24,6 +24,12 @@ void DrawPieceTray(Screen& scr, const PuzzleModel& m);
 // board there.
 bool RedrawInCurrentView(Screen& scr, const PuzzleModel& m, DrawnBoardCache& drawn, int row,
                          int col);
+// The piece whose letter or shape the tray shows at the screen place (row,
+// col), on the board or not; 0 for none.
+int TrayPieceAt(const PuzzleModel& m, int row, int col);
+// The board cell shown at the screen place (row, col) of a board drawn
+// from (boardRow, boardCol); -1 outside the grid.
+int BoardCellAt(const PuzzleModel& m, int boardRow, int boardCol, int row, int col);
 
 // The credit line on row 25 of the tray (24 characters).
 inline constexpr const char* CreditLine = "Lumora pentomino puzzles";

@@ -32,6 +32,7 @@
 #include "console/key_decoder.h"
 #include "console/local_clock.h"
 #include "console/shell_process.h"
+#include "terminal/mouse_mode.h"
 #include "terminal/terminal_rescue.h"
 #include "terminal/terminal_style.h"
 
@@ -151,6 +152,9 @@ class TerminalConsole final : public Console {
   std::deque<std::string> keys_;
   std::string showCursor_;  // the terminal's "cnorm"
   std::string clearForShell_;  // plain colours, then a cleared screen
+  // What turns the mouse reports on and off; empty on a terminal without.
+  std::string mouseOn_;
+  std::string mouseOff_;
 
   std::mt19937_64 random_{std::random_device{}()};
   LocalClock clock_;
@@ -204,13 +208,21 @@ bool TerminalConsole::Open() {
   set_escdelay(EscapeDelayMs);
   scrollok(stdscr, FALSE);
   leaveok(stdscr, FALSE);
-  if (has_colors() && start_color() == OK) {
+  // With NO_COLOR the terminal is treated as monochrome: colour is never
+  // started, so not one colour code goes out.
+  if (!NoColourAsked(std::getenv("NO_COLOR")) && has_colors() && start_color() == OK) {
     colours_ = COLORS >= 16 ? 16 : COLORS >= 8 ? 8 : 0;
   }
   showCursor_ = Capability("cnorm");
   clearForShell_ = Capability("sgr0") + Capability("clear");
-  ArmTerminalRescue(STDOUT_FILENO, Capability("rmcup") + Capability("sgr0") + showCursor_ +
-                                       Capability("rmkx"));
+  if (TerminalReportsMouse(Capability("kmous"), std::getenv("TERM"))) {
+    mouseOn_ = MouseReportsOn;
+    mouseOff_ = MouseReportsOff;
+  }
+  ArmTerminalRescue(STDOUT_FILENO, mouseOff_ + Capability("rmcup") + Capability("sgr0") +
+                                       showCursor_ + Capability("rmkx"));
+  std::fputs(mouseOn_.c_str(), stdout);
+  std::fflush(stdout);
   rows_ = LINES;
   cols_ = COLS;
   AdoptTerminalSize();
@@ -229,7 +241,7 @@ void TerminalConsole::Restore() {
   // state saved on entering the alternate one (libvterm-based ones) would
   // otherwise keep it hidden when it was hidden at that moment (a return
   // from the shell or from a too-small window during a search).
-  std::fputs(showCursor_.c_str(), stdout);
+  std::fputs((mouseOff_ + showCursor_).c_str(), stdout);
   std::fflush(stdout);
   RestoreTerminalModes();
   DisarmTerminalRescue();
@@ -404,10 +416,12 @@ void TerminalConsole::DecodePending() {
 }
 
 std::string TerminalConsole::PopKey() {
-  if (keys_.empty()) return "";
-  std::string key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+  while (!keys_.empty()) {
+    std::string key = std::move(keys_.front());
+    keys_.pop_front();
+    if (Deliverable(key)) return key;
+  }
+  return "";
 }
 
 std::string TerminalConsole::ReadKey() {
@@ -497,7 +511,7 @@ std::string TerminalConsole::RunShell() {
   endwin();
   // The shell starts on a cleared terminal in its plain colours, not over
   // what the terminal showed before the game or at the last visit.
-  std::fputs(clearForShell_.c_str(), stdout);
+  std::fputs((mouseOff_ + clearForShell_).c_str(), stdout);
   std::fflush(stdout);
 
   // An ending signal that comes while the shell starts waits until the
@@ -525,6 +539,8 @@ std::string TerminalConsole::RunShell() {
   pthread_sigmask(SIG_SETMASK, &old, nullptr);
 
   reset_prog_mode();
+  std::fputs(mouseOn_.c_str(), stdout);
+  std::fflush(stdout);
   sigaction(SIGINT, &oldInt, nullptr);
   sigaction(SIGQUIT, &oldQuit, nullptr);
   shownValid_ = false;

@@ -26,4 +26,8 @@ TerminalStyle StyleFor(int fore, int back, int colourCount) {
   return style;
 }
 
+bool NoColourAsked(const char* noColourValue) {
+  return noColourValue != nullptr && noColourValue[0] != '\0';
+}
+
 }  // namespace lumora

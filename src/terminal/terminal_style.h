@@ -25,4 +25,8 @@ struct TerminalStyle {
 // glyph in its own background colour a blank).
 TerminalStyle StyleFor(int fore, int back, int colourCount);
 
+// Whether the NO_COLOR convention asks for no colour: the variable's value
+// (null when unset) is set and not empty.
+bool NoColourAsked(const char* noColourValue);
+
 }  // namespace lumora

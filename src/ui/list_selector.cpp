@@ -224,6 +224,22 @@ void ActOnExtendedKey(List& l, const std::string& key) {
   else if (IsAltKey(key, "d")) DeleteEntry(l);
 }
 
+// The mouse on a list: the wheel moves the highlight as Up and Down do; a
+// click on an entry of the window highlights it and chooses it (true).
+bool ActOnMouse(List& l, const MouseEvent& event) {
+  switch (event.action) {
+    case MouseAction::WheelUp: ActOnExtendedKey(l, KeyUp); return false;
+    case MouseAction::WheelDown: ActOnExtendedKey(l, KeyDown); return false;
+    case MouseAction::Click: break;
+  }
+  const int k = event.row - l.firstRow();
+  const bool onEntry = k >= 0 && k < l.visible() && l.top + k + 1 <= l.count() &&
+                       event.col >= l.col && event.col <= l.col + l.width;
+  if (!onEntry) return false;
+  l.cursor = k;
+  return true;
+}
+
 }  // namespace
 
 int LetterScanCode(std::string_view text) {
@@ -259,11 +275,19 @@ void ListSelector(Program& g, std::span<std::string> items, int16_t& itemCount,
   for (;;) {
     const int c = l.highlighted();
     std::string& entry = l.Has(c) ? items[c] : spare;
-    LineEditor(g, l.firstRow() + l.cursor, col + 1, width - 2, entry, key, EditMode::Display,
-               g.lists.ListItemColour, g.lists.ListHighlightBack);
+    {
+      MouseScope mouse(g.con);
+      LineEditor(g, l.firstRow() + l.cursor, col + 1, width - 2, entry, key, EditMode::Display,
+                 g.lists.ListItemColour, g.lists.ListHighlightBack);
+    }
     g.scr.Color(g.lists.ListItemColour, g.lists.ListBackColour);
 
-    if (key.size() == 2 && key[0] == '\0') {
+    if (const auto mouse = ReadMouseKey(key)) {
+      if (ActOnMouse(l, *mouse)) {
+        selection = static_cast<int16_t>(l.highlighted());
+        break;
+      }
+    } else if (key.size() == 2 && key[0] == '\0') {
       ActOnExtendedKey(l, key);
     } else if (key == "\r") {
       selection = static_cast<int16_t>(l.highlighted());

@@ -26,6 +26,16 @@ std::vector<std::string> DecodeAll(std::string_view bytes, int idleMs) {
 
 std::string Ext(int scan) { return std::string{'\0', static_cast<char>(scan)}; }
 
+std::string Click(int row, int col) { return MouseKey({MouseAction::Click, row, col}); }
+std::string WheelUp(int row, int col) { return MouseKey({MouseAction::WheelUp, row, col}); }
+std::string WheelDown(int row, int col) { return MouseKey({MouseAction::WheelDown, row, col}); }
+
+// The old mouse form: ESC [ M and the button, column and row, each plus 32.
+std::string OldMouse(int button, int col, int row) {
+  return std::string("\x1b[M") + static_cast<char>(button + 32) + static_cast<char>(col + 32) +
+         static_cast<char>(row + 32);
+}
+
 struct KeyCase {
   const char* name;
   std::string bytes;
@@ -84,7 +94,18 @@ const std::vector<KeyCase> KeyCases = {
     // Unknown sequences vanish whole; what follows them is read as usual.
     {"unknown csi", "\x1b[99~x", {"x"}},
     {"unknown csi final", "\x1b[1;5Yx", {"x"}},
-    {"mouse report", "\x1b[<0;12;5Mx", {"x"}},
+    // Mouse reports (SGR form: button; column; row; M press, m release): a
+    // left click and the wheel are keys, everything else vanishes whole.
+    {"mouse report", "\x1b[<0;12;5Mx", {Click(5, 12), "x"}},
+    {"mouse release", "\x1b[<0;12;5mx", {"x"}},
+    {"mouse wheel", "\x1b[<64;3;4M\x1b[<65;3;4M", {WheelUp(4, 3), WheelDown(4, 3)}},
+    {"other buttons, drags, modified clicks",
+     "\x1b[<1;1;1M\x1b[<2;1;1M\x1b[<32;1;1M\x1b[<4;1;1M\x1b[<16;1;1M\x1b[<66;1;1M\x1b[<128;1;1Mx",
+     {"x"}},
+    {"mouse far out", "\x1b[<0;300;2M", {Click(2, 255)}},
+    {"broken mouse report", "\x1b[<0;1Mx\x1b[<0;1;2;3Mx\x1b[<0;;1Mx", {"x", "x", "x"}},
+    {"old mouse click and release", OldMouse(0, 12, 5) + OldMouse(3, 12, 5) + "x", {Click(5, 12), "x"}},
+    {"old mouse wheel", OldMouse(64, 1, 2) + OldMouse(65, 1, 2), {WheelUp(2, 1), WheelDown(2, 1)}},
     {"focus event", "\x1b[Ix", {"x"}},
     {"unknown ss3", "\x1bOzx", {"x"}},
     {"bracketed paste marker", "\x1b[200~ab\x1b[201~", {"a", "b"}},
@@ -116,7 +137,7 @@ TEST(KeyDecoderTest, DecodesTheBytesOfEachKey) {
 // Within the escape delay an unfinished sequence waits for its rest.
 TEST(KeyDecoderTest, WaitsForTheRestOfASequenceWithinTheEscapeDelay) {
   const char* unfinished[] = {"\x1b", "\x1b[", "\x1b[1;5", "\x1bO", "\x1b\x1b", "\x1b\x1b[",
-                              "\xc3", "\xe2\x95", "\x1b\xc3"};
+                              "\xc3", "\xe2\x95", "\x1b\xc3", "\x1b[<0;12", "\x1b[M!"};
   for (const char* bytes : unfinished) {
     EXPECT_EQ(DecodeKey(bytes, 0).used, 0u) << "bytes " << bytes + 1;
     EXPECT_EQ(DecodeKey(bytes, EscapeDelayMs - 1).used, 0u) << "bytes " << bytes + 1;

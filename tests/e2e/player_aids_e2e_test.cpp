@@ -77,6 +77,36 @@ TEST(PlayerAidsE2e, LettersViewFromTheStartWithoutColours) {
   EXPECT_TRUE(game.ExitWithYes());
 }
 
+// Every cell of the screen in the terminal's own colours.
+bool NoColourOnScreen(GameSession& game) {
+  for (int row = 1; row <= 25; ++row) {
+    for (int col = 1; col <= 80; ++col) {
+      const PtyTerminal::Cell cell = game.Term().CellAt(row, col);
+      if (cell.fore != -1 || cell.back != -1) return false;
+    }
+  }
+  return true;
+}
+
+// NO_COLOR on a colour terminal: the game looks as on a terminal without
+// colours, letters view included, and sends not one colour code.
+TEST(PlayerAidsE2e, NoColorDrawsWithoutColourAndWithLetters) {
+  GameSession game({"NO_COLOR=1"});
+  ASSERT_TRUE(StartOnTheFirstBoard(game));
+  ASSERT_TRUE(game.WaitForScreenText("board_6x10_no_colours"));
+  EXPECT_TRUE(NoColourOnScreen(game));
+  ASSERT_TRUE(game.TypeUntil(Down + Right + "x", [&] { return CellShowsLetter(game, BoardCell(5, 44, 2, 2), "X"); },
+                             "the X as letters"));
+  // The menu's highlight is reverse video.
+  ASSERT_TRUE(game.TypeUntil(Enter, "Put pieces"));
+  EXPECT_TRUE(game.Term().CellAt(9, 9).reverse);
+  EXPECT_TRUE(NoColourOnScreen(game));
+  ASSERT_TRUE(game.TypeUntil(Esc, [&] { return !game.Term().ScreenContains("Put pieces"); },
+                             "the menu to close"));
+  game.Type(CtrlC);
+  EXPECT_TRUE(game.ExitWithYes());
+}
+
 // On a colour terminal F2 turns the letters on, on the play board, in the
 // solutions paged through, and off again.
 TEST(PlayerAidsE2e, F2TogglesTheLettersViewOnAColourTerminal) {

@@ -60,6 +60,7 @@ struct PtyTerminalCallbacks {
     auto* self = static_cast<PtyTerminal*>(user);
     if (prop == VTERM_PROP_ALTSCREEN) self->altScreen_ = value->boolean != 0;
     if (prop == VTERM_PROP_CURSORVISIBLE) self->cursorVisible_ = value->boolean != 0;
+    if (prop == VTERM_PROP_MOUSE) self->mouseReporting_ = value->number != VTERM_PROP_MOUSE_NONE;
     return 1;
   }
   static int Bell(void* user) {

@@ -78,6 +78,8 @@ class PtyTerminal {
   // Terminal state as the program left it.
   bool AltScreen() const { return altScreen_; }
   bool CursorVisible() const { return cursorVisible_; }
+  // Whether the program has asked for mouse reports.
+  bool MouseReporting() const { return mouseReporting_; }
   int CursorRow() const;
   int CursorCol() const;
   // Bells (BEL) the program has sounded so far.
@@ -100,6 +102,7 @@ class PtyTerminal {
   VTermScreen* screen_ = nullptr;
   bool altScreen_ = false;
   bool cursorVisible_ = true;
+  bool mouseReporting_ = false;
   int bells_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "model/games.h"
 #include "model/placement.h"
 #include "model/render.h"
+#include "solver/solution_store.h"
 #include "support/test_program.h"
 
 namespace lumora::testing {
@@ -182,6 +183,20 @@ inline void PutAllBut(EditorRun& run, const std::vector<Placement>& board, std::
   for (const Placement& p : board) {
     if (left.find(p.letter) == std::string_view::npos) run.Put(p.letter, p.orientation, p.anchor);
   }
+}
+
+// The complete 6x10 board filed as the one solution of a search (Page Up
+// shows it), then the board emptied again. Returns the complete board.
+inline std::vector<std::string> FileSolvedSixByTen(EditorRun& run) {
+  Program& g = run.g();
+  PutAllBut(run, Solved6x10, "");
+  const std::vector<std::string> solved = run.Board();
+  g.search.SolutionCount = 1;
+  StoreSolution(g.store, g.model, g.search.SolutionCount);
+  ResetBoard(g.model);
+  g.model.NextLevel = 1;
+  g.search.SolutionCount = 2;
+  return solved;
 }
 
 }  // namespace lumora::testing

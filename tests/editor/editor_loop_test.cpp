@@ -227,13 +227,7 @@ TEST(EditorLoop, PagingShowsTheSolutionsAndTheirLabel) {
 TEST(EditorLoop, PagingPutsTheRecordOnTheBoard) {
   EditorRun run(2);
   Program& g = run.g();
-  PutAllBut(run, Solved6x10, "");
-  const Rows solved = run.Board();
-  g.search.SolutionCount = 1;
-  StoreSolution(g.store, g.model, g.search.SolutionCount);
-  ResetBoard(g.model);
-  g.model.NextLevel = 1;
-  g.search.SolutionCount = 2;
+  const Rows solved = testing::FileSolvedSixByTen(run);
 
   run.Edit("PgUp Enter n");
   EXPECT_EQ(run.Board(), solved);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package from the built tree, then checks what it holds and
-# declares, and that the game unpacked from it answers --version and --help.
+# declares, that the game unpacked from it answers --version and --help, and
+# that lintian (when installed) finds no error and no warning.
 # Arguments: the cpack program, the build's CPackConfig.cmake, a scratch
 # folder (emptied first) and the project's version.
 set -euo pipefail
@@ -36,16 +37,29 @@ done
 
 dpkg-deb -x "$deb" "$scratch/root"
 listing=$(cd "$scratch/root" && find . -type f | sort)
-expected=$(printf '%s\n' ./usr/bin/lumora ./usr/share/doc/lumora/README.md \
-  ./usr/share/man/man6/lumora.6)
+expected=$(printf '%s\n' ./usr/games/lumora ./usr/share/doc/lumora/README.md \
+  ./usr/share/doc/lumora/changelog.gz ./usr/share/doc/lumora/copyright \
+  ./usr/share/man/man6/lumora.6.gz)
 [ "$listing" = "$expected" ] || fail "files in the package:"$'\n'"$listing"
-[ -x "$scratch/root/usr/bin/lumora" ] || fail "usr/bin/lumora is not executable"
+[ -x "$scratch/root/usr/games/lumora" ] || fail "usr/games/lumora is not executable"
 
-game=$scratch/root/usr/bin/lumora
+game=$scratch/root/usr/games/lumora
 out=$("$game" --version) || fail "--version exit status $?"
 [ "$out" = "lumora $version" ] || fail "--version printed: $out"
 out=$("$game" --help) || fail "--help exit status $?"
 [[ "$out" == "Usage: lumora [--help | --version]"* ]] || fail "--help printed: $out"
-grep -q "^\.TH LUMORA 6 .*\"Lumora $version\"" "$scratch/root/usr/share/man/man6/lumora.6" ||
+zcat "$scratch/root/usr/share/man/man6/lumora.6.gz" | grep -q "^\.TH LUMORA 6 .*\"Lumora $version\"" ||
   fail "the manual's title line does not name version $version"
+zcat "$scratch/root/usr/share/doc/lumora/changelog.gz" | head -n 1 | grep -q "^lumora ($version) " ||
+  fail "the changelog's newest entry is not version $version"
+
+# Debian's own checks: not one error or warning (their tags go to standard
+# output; lintian's note on running as root goes to standard error).
+if command -v lintian >/dev/null; then
+  tags=$(lintian --fail-on error,warning "$deb") || fail "lintian:"$'\n'"$tags"
+  [ -z "$tags" ] || fail "lintian:"$'\n'"$tags"
+  echo "lintian: no errors, no warnings"
+else
+  echo "lintian not installed: Debian's checks skipped"
+fi
 echo "package checked"

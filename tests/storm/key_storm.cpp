@@ -161,6 +161,15 @@ std::string RandomStormKey(std::mt19937_64& random) {
     return std::string(1, static_cast<char>(c == 3 ? 4 : c));
   }
   if (roll < 960) return "\x7f";
+  if (roll < 980) {
+    // A click anywhere on the screen, or a wheel step.
+    static constexpr std::array<MouseAction, 3> Actions = {MouseAction::Click, MouseAction::Click,
+                                                           MouseAction::WheelUp};
+    const MouseAction action = roll < 975 ? Actions[static_cast<size_t>(roll % 3)]
+                                          : MouseAction::WheelDown;
+    return MouseKey({action, std::uniform_int_distribution<int>(1, Screen::Rows)(random),
+                     std::uniform_int_distribution<int>(1, Screen::Cols)(random)});
+  }
   // A character above ASCII (code page 437).
   return std::string(1, static_cast<char>(std::uniform_int_distribution<int>(128, 255)(random)));
 }

@@ -86,6 +86,7 @@ std::string StormConsole::ReadKey() {
     inner_.Advance(0.001);
     return std::string(KeyEsc);
   }
+  MouseScope mouse(inner_, TakesMouse());
   return HandOut(inner_.ReadKey());
 }
 
@@ -98,11 +99,13 @@ std::string StormConsole::WaitKeyFor(int timeout_ms) {
       throw StormFault{"in the editor after key " + std::to_string(keysHandedOut_) + ": " + fault};
     }
   }
+  MouseScope mouse(inner_, TakesMouse());
   return HandOut(inner_.WaitKeyFor(timeout_ms));
 }
 
 std::string StormConsole::WaitKey() {
   if (muted_) throw StormFault{"a key wait while the console was muted"};
+  MouseScope mouse(inner_, TakesMouse());
   return HandOut(inner_.WaitKey());
 }
 

@@ -15,9 +15,19 @@ class ForwardingConsole : public Console {
 
   void Refresh() override { Inner().Refresh(); }
   void Present() override { Inner().Present(); }
-  std::string ReadKey() override { return Inner().ReadKey(); }
-  std::string WaitKeyFor(int timeout_ms) override { return Inner().WaitKeyFor(timeout_ms); }
-  std::string WaitKey() override { return Inner().WaitKey(); }
+  // The reads take the mouse when a reader asked this console for it.
+  std::string ReadKey() override {
+    MouseScope mouse(Inner(), TakesMouse());
+    return Inner().ReadKey();
+  }
+  std::string WaitKeyFor(int timeout_ms) override {
+    MouseScope mouse(Inner(), TakesMouse());
+    return Inner().WaitKeyFor(timeout_ms);
+  }
+  std::string WaitKey() override {
+    MouseScope mouse(Inner(), TakesMouse());
+    return Inner().WaitKey();
+  }
   void FlushKeys() override { Inner().FlushKeys(); }
   double Clock() override { return Inner().Clock(); }
   void Sleep(int ms) override { Inner().Sleep(ms); }

@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "console/cp437.h"
@@ -18,6 +20,19 @@ char AltScanCode(char letter) {
   const int scan = LetterKeyScanCode(letter);
   if (scan == 0) throw std::invalid_argument("Alt+ takes a letter");
   return static_cast<char>(scan);
+}
+
+// "Click:row,col", "WheelUp" and "WheelDown" in a script.
+std::optional<MouseEvent> ScriptedMouse(std::string_view token) {
+  if (token == "WheelUp") return MouseEvent{MouseAction::WheelUp, 1, 1};
+  if (token == "WheelDown") return MouseEvent{MouseAction::WheelDown, 1, 1};
+  int row = 0;
+  int col = 0;
+  if (token.starts_with("Click:") &&
+      std::sscanf(std::string(token.substr(6)).c_str(), "%d,%d", &row, &col) == 2) {
+    return MouseEvent{MouseAction::Click, row, col};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -35,7 +50,7 @@ void ScriptedConsole::Script(std::string_view script) {
       {"PgUp", KeyPageUp},   {"PgDn", KeyPageDown},   {"Home", KeyHome},
       {"End", KeyEnd},       {"Ins", KeyInsert},      {"Del", KeyDelete},
       {"Bksp", KeyBackspace}, {"Tab", "\t"},          {"Space", " "},
-      {"CtrlC", KeyCtrlC},   {"CtrlEnter", KeyCtrlEnter},
+      {"CtrlC", KeyCtrlC},   {"CtrlEnter", KeyCtrlEnter}, {"CtrlY", KeyCtrlY},
       {"F1", KeyF1},         {"F2", KeyF2},
   };
   double delay = 0;
@@ -52,6 +67,9 @@ void ScriptedConsole::Script(std::string_view script) {
       delay = 0;
     } else if (token.starts_with("Alt+") && token.size() == 5) {
       AddKey(std::string{'\0', AltScanCode(token[4])}, delay);
+      delay = 0;
+    } else if (const auto mouse = ScriptedMouse(token)) {
+      AddKey(MouseKey(*mouse), delay);
       delay = 0;
     } else if (token.starts_with("Wait:")) {
       delay = std::strtod(std::string(token.substr(5)).c_str(), nullptr);
@@ -82,7 +100,12 @@ void ScriptedConsole::NoteIdle(double seconds) {
   if (idle_ > idleLimit_) throw ScriptEnded{};
 }
 
+void ScriptedConsole::DropMouseNotTaken() {
+  while (!keys_.empty() && !Deliverable(keys_.front().text)) keys_.pop_front();
+}
+
 std::string ScriptedConsole::ReadKey() {
+  DropMouseNotTaken();
   now_ += pollCost_;
   if (NextKeyDue()) return TakeKey();
   return "";
@@ -90,6 +113,7 @@ std::string ScriptedConsole::ReadKey() {
 
 std::string ScriptedConsole::WaitKeyFor(int timeout_ms) {
   const double timeout = timeout_ms / 1000.0;
+  DropMouseNotTaken();
   if (!keys_.empty()) {
     const double due = lastRead_ + keys_.front().delay;
     if (due <= now_ + timeout) {
@@ -103,6 +127,7 @@ std::string ScriptedConsole::WaitKeyFor(int timeout_ms) {
 }
 
 std::string ScriptedConsole::WaitKey() {
+  DropMouseNotTaken();
   if (keys_.empty()) throw ScriptEnded{};
   const double due = lastRead_ + keys_.front().delay;
   if (due > now_) now_ = due;

@@ -29,7 +29,9 @@ class ScriptedConsole final : public Console {
 
   // Appends keys from a script of space-separated tokens. Named keys:
   // Enter Esc Up Down Left Right PgUp PgDn Home End Ins Del Bksp Tab Space
-  // CtrlC CtrlEnter F1 F2 Alt+<letter>; "Wait:<seconds>" makes the next key
+  // CtrlC CtrlEnter CtrlY F1 F2 Alt+<letter>; the mouse events
+  // "Click:<row>,<col>", "WheelUp" and "WheelDown" (which reach only reads
+  // that take the mouse); "Wait:<seconds>" makes the next key
   // arrive that much virtual time after the previous one was read (or after
   // now). Any other token is typed character by character ("X", "abc").
   void Script(std::string_view script);
@@ -97,6 +99,8 @@ class ScriptedConsole final : public Console {
   };
   bool NextKeyDue() const;
   std::string TakeKey();
+  // Mouse events that reach a read that does not take the mouse are lost.
+  void DropMouseNotTaken();
   void NoteIdle(double seconds);
 
   std::deque<ScriptedKey> keys_;

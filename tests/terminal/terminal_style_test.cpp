@@ -46,5 +46,12 @@ TEST(TerminalStyleTest, StylesByColourCount) {
   }
 }
 
+TEST(TerminalStyleTest, NoColourWhenNoColorIsSetAndNotEmpty) {
+  EXPECT_FALSE(NoColourAsked(nullptr));
+  EXPECT_FALSE(NoColourAsked(""));
+  // Any value counts, "0" and "false" included.
+  for (const char* value : {"1", "0", "false", "yes"}) EXPECT_TRUE(NoColourAsked(value)) << value;
+}
+
 }  // namespace
 }  // namespace lumora

@@ -471,5 +471,33 @@ TEST(LetterScanCode, GivesTheKeyboardScanCodeOfTheFirstLetter) {
   }
 }
 
+// The mouse: a click on an entry chooses it as Enter would; the wheel
+// moves the highlight as Up and Down do.
+TEST_F(MainMenu, AClickOnAnEntryChoosesIt) {
+  const std::vector<KeyCase> cases = {
+      {"Click:11,12", 3},
+      {"Click:9,8", 1},    // the blank before the text
+      {"Click:17,28", 9},  // the last column of the bottom row
+      {"WheelDown WheelDown Enter", 3},
+      {"WheelDown WheelDown WheelUp Enter", 2},
+      // Nine steps down scroll the window by one: row 9 shows entry 2.
+      {Times("WheelDown", 9) + "Click:9,12", 2},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.keys);
+    selection = 1;
+    EXPECT_TRUE(OpenWith(c.keys));
+    EXPECT_EQ(selection, c.selection);
+    EXPECT_EQ(t.con.PendingKeys(), 0u);
+  }
+}
+
+TEST_F(MainMenu, ClicksBesideTheEntriesDoNothing) {
+  // The frame's left and right lines, the title row above and the frame
+  // below, and far off.
+  EXPECT_FALSE(OpenWith("Click:11,7 Click:11,29 Click:8,12 Click:18,12 Click:1,1 Click:25,80"));
+  EXPECT_EQ(HighlightedRow(), 9);
+}
+
 }  // namespace
 }  // namespace lumora
