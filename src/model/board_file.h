@@ -3,6 +3,8 @@
 // from text to a board or to an error that names the line and column.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,6 +19,28 @@ inline constexpr std::string_view PentominoLetters = "FILNPTUVWXYZ";
 inline constexpr char CellToCover = '.';
 inline constexpr char CellOutside = '#';
 
+// How large a board the game's screen takes. It shows a board twice (the
+// play board and the search board), each cell two columns wide inside a
+// border of walls, within rows 3..16 of the 80 columns: beside each other up
+// to SideBySideMaxRows by SideBySideMaxColumns cells, one above the other up
+// to StackedMaxRows by StackedMaxColumns; and the cells with their border
+// fit BoardGridCapacity.
+inline constexpr int BoardGridCapacity = 192;
+inline constexpr int SideBySideMaxRows = 12;
+inline constexpr int SideBySideMaxColumns = 17;
+inline constexpr int StackedMaxRows = 4;
+inline constexpr int StackedMaxColumns = 30;
+// A board's name is shown beside it.
+inline constexpr int MaxBoardNameLength = 40;
+
+// The solution counts a board file may carry ("solutions: DISTINCT ALL"), so
+// that a list of boards shows them without searching.
+struct KnownSolutions {
+  std::uint64_t distinct = 0;  // each once up to the board's symmetries
+  std::uint64_t all = 0;
+  auto operator<=>(const KnownSolutions&) const = default;
+};
+
 // A board read from a board file, trimmed to the rectangle that holds its
 // cells. Each row has exactly `width` characters: CellToCover, CellOutside
 // (a hole or the outside; a blank in the file), or the upper-case letter of
@@ -28,7 +52,11 @@ struct BoardPicture {
   std::vector<std::string> rows;
   // The whole set, the pieces in place included, in PentominoLetters order.
   std::string pieces;
+  std::optional<KnownSolutions> solutions;
 };
+
+// True when a board of that many rows and columns fits the game's screen.
+bool BoardFitsScreen(int rows, int columns);
 
 // Where and why a text is not a valid board. Line and column count from 1;
 // 0 where the fault is not at one place (a column of 0: the whole line; a
@@ -39,9 +67,19 @@ struct BoardFileError {
   std::string what;
 };
 
+// The file's text in, a board or the first fault in reading order out. A
+// "name:" line names the board, a "pieces:" line gives the set (all twelve
+// when there is none) and a "solutions:" line the known counts; every other
+// line is a row of the picture.
 std::variant<BoardPicture, BoardFileError> ParseBoardFile(std::string_view text);
 
-// "file:line:column: what", as a compiler reports a fault.
+// The text with every byte that is not printable ASCII shown as \xHH, so
+// that it can go into a message for a terminal.
+std::string EscapedText(std::string_view text);
+
+// "file:line:column: what", as a compiler reports a fault ("file:line: what"
+// for a whole line, "file: what" for the whole file); bytes of the file's
+// name that are not printable ASCII show as \xHH.
 std::string DescribeBoardFileError(std::string_view fileName, const BoardFileError& error);
 
 }  // namespace lumora

@@ -206,6 +206,32 @@ std::string ReadPieceItem(PuzzleModel& m, int n) {
   return std::string(item);
 }
 
+std::array<PieceSquare, 5> PentominoSquares(char letter) {
+  constexpr int stepsPerSquare = 4;
+  constexpr int catalogueWidth = 12;
+  constexpr int rowStepAbove = 5;  // larger steps go to the next row
+  std::array<PieceSquare, 5> squares{};
+  for (int item = 0; item < PentominoSetEnd;) {
+    const bool found = CatalogueItems[item] == std::string_view(&letter, 1);
+    const int orientations = ItemValue(CatalogueItems[item + 1]);
+    if (found) {
+      for (int j = 1; j <= stepsPerSquare; ++j) {
+        const int step = ItemValue(CatalogueItems[item + 1 + j]);
+        squares[j] = squares[j - 1];
+        if (step > rowStepAbove) {
+          squares[j].row += 1;
+          squares[j].column += step - catalogueWidth;
+        } else {
+          squares[j].column += step;
+        }
+      }
+      return squares;
+    }
+    item += 2 + orientations * stepsPerSquare;
+  }
+  return squares;
+}
+
 void LoadPieceSet(PuzzleModel& m) {
   ReadPieceItem(m, m.ShapeSteps == 4 ? 0 : 10);
   int k = 0;
