@@ -57,10 +57,11 @@ std::vector<int> PiecesToLay(const BoardPicture& board) {
   return slots;
 }
 
-// Every way to put piece slot k on cells to cover.
-std::vector<Mask> Placements(const BoardPicture& board, const CellNumbers& cells, int k) {
-  std::vector<Mask> masks;
+// Every way to put piece slot k on cells to cover, by orientation.
+std::vector<std::vector<Mask>> Placements(const BoardPicture& board, const CellNumbers& cells, int k) {
+  std::vector<std::vector<Mask>> byOrientation;
   for (const PieceCells& shape : PentominoOrientations(PentominoLetters[static_cast<size_t>(k)])) {
+    std::vector<Mask>& masks = byOrientation.emplace_back();
     for (int top = 0; top < board.height; ++top) {
       for (int left = 0; left < board.width; ++left) {
         Mask mask = 0;
@@ -79,7 +80,7 @@ std::vector<Mask> Placements(const BoardPicture& board, const CellNumbers& cells
       }
     }
   }
-  return masks;
+  return byOrientation;
 }
 
 // The board's symmetries as maps of the cell bits.
@@ -106,8 +107,8 @@ class BitMaps {
   std::vector<std::vector<int>> maps_;
 };
 
-// One piece laid only on one placement of each orbit of the symmetries, so
-// that the search finds each solution at most once per symmetry that fixes
+// One piece laid first, and only on one placement of each orbit of the
+// symmetries, so that the search finds each solution at most once per symmetry that fixes
 // that placement. A solution found then stands for size / |stabilizer|
 // solutions, and is the one counted among those its stabilizer maps it to
 // when it is the least of them.
@@ -118,13 +119,14 @@ struct Restriction {
 };
 
 Restriction RestrictOnePiece(const BitMaps& maps, const std::vector<int>& slots,
-                             const std::vector<std::vector<Mask>>& placements) {
+                             const std::vector<std::vector<std::vector<Mask>>>& placements) {
   Restriction best;
   if (maps.size() <= 1) return best;
   for (int k : slots) {
     Restriction r;
     r.slot = k;
-    for (Mask mask : placements[static_cast<size_t>(k)]) {
+    for (const std::vector<Mask>& turned : placements[static_cast<size_t>(k)]) {
+     for (Mask mask : turned) {
       bool least = true;
       std::vector<int> fixing;
       for (int g = 0; g < maps.size() && least; ++g) {
@@ -135,48 +137,28 @@ Restriction RestrictOnePiece(const BitMaps& maps, const std::vector<int>& slots,
       if (!least) continue;
       r.representatives.push_back(mask);
       r.stabilizers.push_back(std::move(fixing));
+     }
     }
     if (best.slot < 0 || r.representatives.size() < best.representatives.size()) best = std::move(r);
   }
   return best;
 }
 
-SearchTable MakeTable(int cellCount, const std::vector<int>& slots, const std::vector<std::vector<Mask>>& placements) {
-  SearchTable table;
-  table.cellCount = cellCount;
-  for (int k : slots) table.pieces |= std::uint32_t{1} << k;
-  table.first.reserve(static_cast<size_t>(cellCount * PieceSlots + 1));
-  for (int cell = 0; cell < cellCount; ++cell) {
-    for (int k = 0; k < PieceSlots; ++k) {
-      table.first.push_back(static_cast<std::uint32_t>(table.masks.size()));
-      for (Mask mask : placements[static_cast<size_t>(k)]) {
-        if (std::countr_zero(mask) != cell) continue;
-        table.masks.push_back(mask);
-        table.piece.push_back(static_cast<std::uint8_t>(k));
-      }
-    }
-  }
-  table.first.push_back(static_cast<std::uint32_t>(table.masks.size()));
-  return table;
-}
-
 class Counter final : public SearchListener {
  public:
   Counter(const BoardPicture& board, const CellNumbers& cells, const BitMaps& maps, const Restriction& restriction,
-          const SearchTable& table, const BoardSolveHooks& hooks)
-      : board_(board), cells_(cells), maps_(maps), restriction_(restriction), table_(table), hooks_(hooks),
+          const BoardSolveHooks& hooks)
+      : board_(board), cells_(cells), maps_(maps), restriction_(restriction), hooks_(hooks),
         lastProgress_(std::chrono::steady_clock::now()) {
     for (int g = 0; g < maps.size(); ++g) everyMap_.push_back(g);
   }
 
-  void OnSolution(const std::uint32_t* entries, int count) override {
+  void OnSolution(const LaidPiece* laid, int count) override {
     Mask byPiece[PieceSlots] = {};
-    for (int i = 0; i < count; ++i) byPiece[table_.piece[entries[i]]] = table_.masks[entries[i]];
     const std::vector<int>* group = &everyMap_;
-    if (restriction_.slot >= 0) {
-      const auto& reps = restriction_.representatives;
-      const size_t at = static_cast<size_t>(std::find(reps.begin(), reps.end(), byPiece[restriction_.slot]) - reps.begin());
-      group = &restriction_.stabilizers[at];
+    for (int i = 0; i < count; ++i) {
+      byPiece[laid[i].piece] = laid[i].cells;
+      if (laid[i].opening >= 0) group = &restriction_.stabilizers[static_cast<size_t>(laid[i].opening)];
     }
     count_.solutions += static_cast<std::uint64_t>(maps_.size()) / group->size();
     if (!LeastOfItsImages(byPiece, *group)) return;
@@ -232,7 +214,6 @@ class Counter final : public SearchListener {
   const CellNumbers& cells_;
   const BitMaps& maps_;
   const Restriction& restriction_;
-  const SearchTable& table_;
   const BoardSolveHooks& hooks_;
   std::vector<int> everyMap_;
   BoardSolveCount count_;
@@ -247,14 +228,12 @@ BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hoo
   const int cellCount = static_cast<int>(cells.at.size());
   if (cellCount != PentominoSize * static_cast<int>(slots.size()) || cellCount > MaxCells) return {};
 
-  std::vector<std::vector<Mask>> placements(PieceSlots);
+  std::vector<std::vector<std::vector<Mask>>> placements(PieceSlots);
   for (int k : slots) placements[static_cast<size_t>(k)] = Placements(board, cells, k);
   const BitMaps maps(board, cells);
   const Restriction restriction = RestrictOnePiece(maps, slots, placements);
-  if (restriction.slot >= 0) placements[static_cast<size_t>(restriction.slot)] = restriction.representatives;
-
-  const SearchTable table = MakeTable(cellCount, slots, placements);
-  Counter counter(board, cells, maps, restriction, table, hooks);
+  const SearchTable table = MakeSearchTable(cellCount, placements, restriction.slot, restriction.representatives);
+  Counter counter(board, cells, maps, restriction, hooks);
   if (hooks.stop != nullptr && hooks.stop->load()) return counter.Finish({.stopped = true});
   return counter.Finish(RunBoardSearch(table, counter));
 }
