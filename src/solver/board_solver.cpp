@@ -44,6 +44,16 @@ CellNumbers NumberCells(const BoardPicture& board) {
   return cells;
 }
 
+// Whether every cell is one to cover, outside, or a piece of the set in place.
+bool CellsBelongToTheSet(const BoardPicture& board) {
+  for (const std::string& row : board.rows) {
+    for (char cell : row) {
+      if (cell != CellToCover && cell != CellOutside && board.pieces.find(cell) == std::string::npos) return false;
+    }
+  }
+  return true;
+}
+
 // The slots of the set's pieces that are not on the board yet.
 std::vector<int> PiecesToLay(const BoardPicture& board) {
   std::vector<int> slots;
@@ -226,7 +236,10 @@ BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hoo
   const CellNumbers cells = NumberCells(board);
   const std::vector<int> slots = PiecesToLay(board);
   const int cellCount = static_cast<int>(cells.at.size());
-  if (cellCount != PentominoSize * static_cast<int>(slots.size()) || cellCount > MaxCells) return {};
+  if (!CellsBelongToTheSet(board) || cellCount != PentominoSize * static_cast<int>(slots.size()) ||
+      cellCount > MaxCells) {
+    return {};
+  }
 
   std::vector<std::vector<std::vector<Mask>>> placements(PieceSlots);
   for (int k : slots) placements[static_cast<size_t>(k)] = Placements(board, cells, k);

@@ -97,24 +97,123 @@ TEST(SolveBoard, CountsTheClassicBoardsEachSolutionOnceUpToSymmetry) {
   }
 }
 
+// Solved boards of the game with some pieces taken off: the rest stay in place.
+BoardPicture WithPiecesTakenOff(std::vector<std::string> rows, std::string_view takenOff) {
+  for (std::string& row : rows) {
+    for (char& cell : row) {
+      if (takenOff.find(cell) != std::string_view::npos) cell = CellToCover;
+    }
+  }
+  return Board(std::move(rows));
+}
+
 TEST(SolveBoard, SmallBoardsMatchAnIndependentExactCoverCount) {
   const BoardPicture cases[] = {
-      Rectangle(3, 5, "LPU"),
-      Rectangle(3, 5, "FLT"),
-      Rectangle(4, 5, "ILPT"),
+      // Subsets of the pieces on rectangles and squares.
+      Rectangle(3, 5, "FPU"),
+      Rectangle(4, 5, "FIPU"),
       Rectangle(5, 5, "FILPU"),
-      Rectangle(5, 5, "LNPUY"),
-      Rectangle(6, 5, "ILPUVY"),
-      Rectangle(5, 6, "FLNPTY"),
-      Board({"....", "....", "....", "....", "....", "...."}, "LPTYV"),
+      Rectangle(5, 5, "ILNPU"),
+      Rectangle(5, 6, "FLNPTU"),
+      Rectangle(2, 10, "ILNP"),
+      // Solutions that the board's symmetries map onto themselves.
+      Rectangle(1, 5, "I"),
+      Board({"#.#", "...", "#.#"}, "X"),
+      Board({"...", "#.#", "#.#", "#.#", "...", "#.#", ".#.", "..."}, "TUX"),
+      // A symmetric tower over a rectangle: the tower has one tiling, the
+      // rectangle four, which the board's mirror pairs.
+      Board({"#...#", "##.##", "##.##", "##.##", "#...#", "##.##", "##.##", "##.##", "##.##", "##.##", "##.##",
+             ".....", ".....", "....."},
+            "FIPTUX"),
+      // Pieces in place.
+      WithPiecesTakenOff({"IIIIIFYYYY", "UUXWWFFFYT", "UXXXWWFTTT", "UUXNNWZVPT", "LNNNZZZVPP", "LLLLZVVVPP"},
+                         "LNPWYZ"),
+      WithPiecesTakenOff({"FIIIIIPP", "FFFWWPPP", "YFWWTTTN", "YYW##TNN", "YZZ##TNL", "YZVUUXNL", "ZZVUXXXL",
+                          "VVVUUXLL"},
+                         "FNPTWYZ"),
+      // A piece in place that the board's mirror keeps.
+      Board({"#TTT#", "##T##", "##T##", "##.##", "#...#", "##.##", "##.##", "##.##", "##.##", "##.##", "##.##",
+             ".....", ".....", "....."},
+            "FIPTUX"),
   };
   for (const BoardPicture& board : cases) {
+    SCOPED_TRACE(board.rows.front() + " ... " + board.pieces);
     const Solved solved = Solve(board);
     const auto reference = CountByExactCover(board);
+    EXPECT_GT(reference.solutions, 0u);
     EXPECT_EQ(solved.count.solutions, reference.solutions);
     EXPECT_EQ(solved.count.distinct, reference.distinct.size());
     EXPECT_EQ(LeastImages(board, solved), reference.distinct);
+    for (const auto& picture : solved.pictures) ExpectCompletes(board, picture);
   }
+}
+
+TEST(SolveBoard, FindsNothingWhereThePiecesCannotCoverTheBoard) {
+  const BoardPicture cases[] = {
+      Rectangle(2, 5, "LP"),                        // no two different pieces tile it
+      Board({".....", "#####", "....."}, "IL"),    // the L fits nowhere
+      Board({".....", "#####", "....#", "####."}, "IL"),  // a cell that no piece reaches
+  };
+  for (const BoardPicture& board : cases) {
+    SCOPED_TRACE(board.rows.front() + " ... " + board.pieces);
+    const Solved solved = Solve(board);
+    EXPECT_EQ(solved.count.solutions, 0u);
+    EXPECT_EQ(solved.count.distinct, 0u);
+    EXPECT_TRUE(solved.pictures.empty());
+    EXPECT_FALSE(solved.count.stopped);
+  }
+}
+
+TEST(SolveBoard, ABoardWhosePiecesDoNotAddUpHasNoSolutionAndNoSearch) {
+  const BoardPicture cases[] = {
+      Rectangle(6, 10, "FILNPTUVWXY"),             // 60 cells, 11 pieces
+      Rectangle(3, 5, "FPUX"),                     // 15 cells, 4 pieces
+      Board({"L.....", "LLLL##"}, "IL"),           // the L in place leaves 5 cells for the I: fine
+      Board({"L.....", "LLLL##"}, "I"),            // a piece in place outside the set
+  };
+  const std::uint64_t expected[] = {0, 0, 1, 0};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const Solved solved = Solve(cases[i]);
+    EXPECT_EQ(solved.count.solutions, expected[i]);
+    EXPECT_EQ(solved.pictures.size(), expected[i]);
+    if (expected[i] == 0) {
+      EXPECT_EQ(solved.count.placements, 0u);
+    }
+  }
+}
+
+TEST(SolveBoard, ACompleteBoardIsItsOwnOneSolution) {
+  const BoardPicture board = Board({"IIIII", "LLLL.", "L####"}, "IL");
+  const Solved solved = Solve(Board({"IIIII", "LLLL#", "L####"}, "IL"));
+  EXPECT_EQ(solved.count.solutions, 1u);
+  EXPECT_EQ(solved.count.distinct, 1u);
+  ASSERT_EQ(solved.pictures.size(), 1u);
+  EXPECT_EQ(solved.pictures[0], (std::vector<std::string>{"IIIII", "LLLL#", "L####"}));
+  EXPECT_EQ(Solve(board).count.solutions, 0u) << "a cell to cover that no piece is left for";
+}
+
+TEST(SolveBoard, TheStopFlagEndsTheSearchSoon) {
+  std::atomic<bool> stop{true};
+  const Solved before = Solve(Rectangle(6, 10), &stop);
+  EXPECT_TRUE(before.count.stopped);
+  EXPECT_EQ(before.count.placements, 0u);
+  EXPECT_TRUE(before.pictures.empty());
+
+  // Raised at the first solution, as a signal handler would raise it.
+  stop = false;
+  BoardSolveHooks hooks;
+  int reported = 0;
+  hooks.onSolution = [&](const std::vector<std::string>&) {
+    ++reported;
+    stop = true;
+  };
+  hooks.stop = &stop;
+  const BoardSolveCount count = SolveBoard(Rectangle(6, 10), hooks);
+  EXPECT_TRUE(count.stopped);
+  EXPECT_GE(count.distinct, 1u);
+  EXPECT_LT(count.distinct, 2339u);
+  EXPECT_EQ(static_cast<std::uint64_t>(reported), count.distinct);
 }
 
 }  // namespace
