@@ -10,6 +10,7 @@
 //
 // Usage: lumora-bench [--hole CELL] [--cross ROW COL] [--distinct] [--plain]
 //                     [--show LEVEL] [GAME ...]
+//        lumora-bench --compare [RUNS]
 //   --hole CELL     top-left cell of the 2x2 hole of game 7 (default 11)
 //   --cross ROW COL first row and column of the cross bars of games 8 to 10
 //                   (defaults 3 4, 5 5 and 3 2)
@@ -22,6 +23,10 @@
 //                   keyboard polled as on the terminal, whose output is
 //                   thrown away
 // Without GAME: games 1 to 11.
+//
+// --compare runs the board solver (lumora --solve) and the bare engine on the
+// boards of games 2 to 6, RUNS times each (5 when not given), and prints the
+// least times and their ratio (see board_comparison.h).
 //
 // Without --show the search runs bare: no terminal at all, no key ever, the
 // clock read and the controls run as often as on the terminal. The start
@@ -42,6 +47,7 @@
 #include <string>
 #include <vector>
 
+#include "board_comparison.h"
 #include "canonical.h"
 #include "console/console.h"
 #include "console/local_clock.h"
@@ -142,6 +148,8 @@ struct Options {
   bool distinct = false;
   bool plain = false;
   int show = -1;  // ShowLevel with --show, -1 without
+  int compareRuns = 0;  // --compare: runs of each board, 0 without
+  bool quiet = false;   // no line per game
   std::vector<int> games;
 };
 
@@ -149,9 +157,12 @@ struct Options {
   std::fprintf(stderr, "lumora-bench: %s\n", message);
   std::fprintf(stderr,
                "usage: lumora-bench [--hole CELL] [--cross ROW COL] [--distinct] [--plain] "
-               "[--show LEVEL] [GAME ...]\n");
+               "[--show LEVEL] [GAME ...]\n"
+               "       lumora-bench --compare [RUNS]\n");
   std::exit(2);
 }
+
+constexpr int DefaultCompareRuns = 5;
 
 int Number(const char* text) {
   char* end = nullptr;
@@ -177,6 +188,10 @@ Options ParseOptions(int argc, char** argv) {
       options.crossCol = Number(argv[++i]);
     } else if (arg == "--distinct") {
       options.distinct = true;
+    } else if (arg == "--compare") {
+      options.compareRuns = DefaultCompareRuns;
+      if (i + 1 < argc) options.compareRuns = Number(argv[++i]);
+      if (options.compareRuns < 1) Usage("--compare: at least one run");
     } else if (arg == "--plain") {
       options.plain = true;
     } else if (arg == "--show") {
@@ -253,7 +268,8 @@ void SearchAtShowLevel(Program& g) {
   }
 }
 
-void RunGame(int game, const Options& options) {
+// Runs one game's search and prints its line; returns the seconds it took.
+double RunGame(int game, const Options& options) {
   lumora::Screen screen;
   std::unique_ptr<NullConsole> console;
   if (options.show >= 0) {
@@ -299,18 +315,26 @@ void RunGame(int game, const Options& options) {
   for (int level = 1; level <= g.model.PieceCount; ++level)
     pieces += g.search.PlacementsAtLevel[level];
   const double seconds = std::chrono::duration<double>(end - start).count();
+  if (options.quiet) return seconds;
   std::printf("game=%d solutions=%d attempts=%d pieces=%lld seconds=%.3f", game,
               static_cast<int>(g.search.SolutionCount), static_cast<int>(g.search.AttemptCount),
               pieces, seconds);
   if (options.distinct) std::printf(" distinct=%lld", DistinctSolutions(g));
   std::printf("\n");
   std::fflush(stdout);
+  return seconds;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const Options options = ParseOptions(argc, argv);
+  if (options.compareRuns > 0) {
+    Options quiet = options;
+    quiet.quiet = true;
+    lumora::bench::CompareBoardSolver(options.compareRuns, [&quiet](int game) { return RunGame(game, quiet); });
+    return 0;
+  }
   for (int game : options.games) RunGame(game, options);
   return 0;
 }

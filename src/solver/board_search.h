@@ -1,0 +1,76 @@
+// The bare search of the board solver: covers the lowest uncovered cell of
+// a 64-bit board with every placement that fits there, until the board is
+// full. The tables are made once before it runs; the search itself only
+// walks them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace lumora {
+
+using CellMask = std::uint64_t;
+
+// Piece slots: a pentomino's place in PentominoLetters.
+inline constexpr int PieceSlots = 12;
+// The pieces' orientations together (63 for the twelve pentominoes) fit in
+// one 64-bit set.
+inline constexpr int MaxOrientations = 64;
+// The search looks at the cells after the lowest uncovered one a byte at a
+// time, a table lookup each.
+inline constexpr int WindowChunkBits = 8;
+inline constexpr int WindowChunkValues = 1 << WindowChunkBits;
+inline constexpr int MaxWindowChunks = 64 / WindowChunkBits;
+
+// The placements of the pieces to lay, by the lowest cell they cover and
+// their orientation, and for each cell the orientations that fit there as
+// the AND of one lookup per byte of the cells above it.
+struct SearchTable {
+  int cellCount = 0;   // cells to cover, bits 0 .. cellCount-1
+  int chunks = 1;      // window bytes that a placement reaches
+  std::vector<CellMask> place;        // [cell * MaxOrientations + orientation], 0 where none
+  std::vector<std::uint64_t> fit;     // [(cell * chunks + chunk) * WindowChunkValues + byte]
+  std::array<std::uint8_t, MaxOrientations> orientationPiece{};  // its piece slot
+  std::array<std::uint64_t, MaxOrientations> otherPieces{};      // the orientations of the other pieces
+  std::uint64_t orientations = 0;     // those of the pieces laid at the lowest cell
+  // One piece laid first, on each of these placements in turn before the
+  // rest of the search; none when the search starts at the lowest cell.
+  std::vector<CellMask> openings;
+  int openingPiece = -1;
+};
+
+// One piece on the board, as a solution reports it.
+struct LaidPiece {
+  CellMask cells = 0;
+  int piece = 0;
+  int opening = -1;  // the opening's index, -1 for a piece laid at the lowest cell
+};
+
+// Builds the tables from every placement of each piece, by piece slot and
+// orientation; the pieces without placements are not laid. The opening
+// piece, if any, is laid first on its openings only.
+SearchTable MakeSearchTable(int cellCount, const std::vector<std::vector<std::vector<CellMask>>>& placements,
+                            int openingPiece, const std::vector<CellMask>& openings);
+
+// What the search reports: each solution, as the pieces it laid, and every
+// PollStride placements a chance to stop it.
+class SearchListener {
+ public:
+  static constexpr std::uint64_t PollStride = std::uint64_t{1} << 15;
+  virtual void OnSolution(const LaidPiece* laid, int count) = 0;
+  // False ends the search.
+  virtual bool KeepGoing(std::uint64_t placements) = 0;
+
+ protected:
+  ~SearchListener() = default;
+};
+
+struct SearchOutcome {
+  std::uint64_t placements = 0;
+  bool stopped = false;
+};
+
+SearchOutcome RunBoardSearch(const SearchTable& table, SearchListener& listener);
+
+}  // namespace lumora
