@@ -36,6 +36,14 @@ TEST(BoardCommandLine, AsksForTheListOrASolveWithOrWithoutPictures) {
   }
 }
 
+TEST(BoardCommandLine, HelpTellsTheBoardCommands) {
+  const std::string help = ReadCommandLine({"--help"}, "1.2.3").out;
+  for (const char* part : {"lumora --boards\n", "lumora --solve BOARD [--print]\n", "board file", "6x10",
+                           "Ctrl+C stops it (exit status 130)", "--print    with --solve"}) {
+    EXPECT_NE(help.find(part), std::string::npos) << "no \"" << part << "\" in\n" << help;
+  }
+}
+
 TEST(BoardCommandLine, RefusesWrongUsesWithTheUsage) {
   const struct {
     std::vector<std::string_view> args;
