@@ -30,20 +30,10 @@ std::atomic<bool> StopRequested{false};
 
 void RequestStop(int) { StopRequested.store(true); }
 
-bool IsPuzzle(const BoardPicture& board) {
-  return std::any_of(board.rows.begin(), board.rows.end(), [](const std::string& row) {
-    return row.find_first_not_of(std::string{CellToCover, CellOutside}) != std::string::npos;
-  });
-}
+bool IsPuzzle(const BoardPicture& board) { return !PiecesInPlace(board).empty(); }
 
 int PiecesToLay(const BoardPicture& board) {
-  std::string inPlace;
-  for (const std::string& row : board.rows) {
-    for (const char c : row) {
-      if (c != CellToCover && c != CellOutside && inPlace.find(c) == std::string::npos) inPlace += c;
-    }
-  }
-  return static_cast<int>(board.pieces.size() - inPlace.size());
+  return static_cast<int>(board.pieces.size() - PiecesInPlace(board).size());
 }
 
 std::string SizeText(const BoardPicture& board) {
@@ -71,9 +61,8 @@ std::string ListingSection(const BoardLibrary& library, bool puzzles, const char
   return text;
 }
 
-bool Write(std::FILE* stream, const std::string& text) {
-  return std::fputs(text.c_str(), stream) >= 0;
-}
+// A failed write shows in the stream's error flag, which Finish reads.
+void Write(std::FILE* stream, const std::string& text) { std::fputs(text.c_str(), stream); }
 
 // Flushes standard output; a failed write is reported and fails the command.
 int Finish(int status) {
@@ -100,9 +89,11 @@ int ListBoards(const fs::path& programFile) {
   return Finish(library.faults.empty() ? 0 : FailureStatus);
 }
 
-// A board file when a file of that name opens, else a board of the library.
+// A board file when there is one of that name (a file that cannot be read
+// says so), else a board of the library.
 std::variant<BoardPicture, std::string> FindBoard(const std::string& board, const fs::path& programFile) {
-  if (FileOpensForReading(board)) return ReadBoardFile(board, board);
+  std::error_code error;
+  if (NameIsTaken(board) && !fs::is_directory(board, error)) return ReadBoardFile(board, board);
   const std::optional<fs::path> folder = FindBoardLibrary(programFile);
   if (folder && IsLibraryBoardName(board)) {
     const fs::path file = *folder / (board + std::string(BoardFileExtension));

@@ -306,17 +306,11 @@ std::optional<BoardFileError> CheckPiecesInPlace(const Picture& picture, const s
   return std::nullopt;
 }
 
-std::optional<BoardFileError> CheckCellCount(const Picture& picture, const std::string& set) {
+std::optional<BoardFileError> CheckCellCount(const BoardPicture& board) {
   int toCover = 0;
-  std::string inPlace;
-  for (const std::string& row : picture.rows) {
-    for (const char c : row) {
-      if (c == CellToCover) ++toCover;
-      else if (c != CellOutside && inPlace.find(c) == std::string::npos) inPlace += c;
-    }
-  }
+  for (const std::string& row : board.rows) toCover += static_cast<int>(std::count(row.begin(), row.end(), CellToCover));
   if (toCover == 0) return Fault(0, 0, "no cell to cover: draw them with '.'");
-  const int toLay = static_cast<int>(set.size() - inPlace.size());
+  const int toLay = static_cast<int>(board.pieces.size() - PiecesInPlace(board).size());
   if (toCover == toLay * PentominoSize) return std::nullopt;
   return Fault(0, 0, std::to_string(toCover) + " cells to cover, but the " + std::to_string(toLay) +
                          " pieces to lay cover " + std::to_string(toLay * PentominoSize));
@@ -338,15 +332,25 @@ std::variant<BoardPicture, BoardFileError> ParseBoardFile(std::string_view text)
   const Picture picture = TrimPicture(lines);
   if (picture.rows.empty()) return Fault(0, 0, "no board: draw the cells to cover with '.'");
   if (auto fault = CheckSize(picture)) return *fault;
-  const std::string set = settings.pieces.value_or(std::string(PentominoLetters));
-  if (auto fault = CheckPiecesInPlace(picture, set)) return *fault;
-  if (auto fault = CheckCellCount(picture, set)) return *fault;
-  return BoardPicture{.name = settings.name.value_or(""),
-                      .width = picture.width,
-                      .height = static_cast<int>(picture.rows.size()),
-                      .rows = picture.rows,
-                      .pieces = set,
-                      .solutions = settings.solutions};
+  BoardPicture board{.name = settings.name.value_or(""),
+                     .width = picture.width,
+                     .height = static_cast<int>(picture.rows.size()),
+                     .rows = picture.rows,
+                     .pieces = settings.pieces.value_or(std::string(PentominoLetters)),
+                     .solutions = settings.solutions};
+  if (auto fault = CheckPiecesInPlace(picture, board.pieces)) return *fault;
+  if (auto fault = CheckCellCount(board)) return *fault;
+  return board;
+}
+
+std::string PiecesInPlace(const BoardPicture& board) {
+  std::string letters;
+  for (const std::string& row : board.rows) {
+    for (const char c : row) {
+      if (c != CellToCover && c != CellOutside && letters.find(c) == std::string::npos) letters += c;
+    }
+  }
+  return letters;
 }
 
 std::string EscapedText(std::string_view text) {

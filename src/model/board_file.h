@@ -46,14 +46,17 @@ struct KnownSolutions {
 // (a hole or the outside; a blank in the file), or the upper-case letter of
 // a pentomino in place.
 struct BoardPicture {
-  std::string name;
+  std::string name{};
   int width = 0;
   int height = 0;
-  std::vector<std::string> rows;
+  std::vector<std::string> rows{};
   // The whole set, the pieces in place included, in PentominoLetters order.
-  std::string pieces;
-  std::optional<KnownSolutions> solutions;
+  std::string pieces{};
+  std::optional<KnownSolutions> solutions{};
 };
+
+// The letters of the pieces in place, each once, in reading order.
+std::string PiecesInPlace(const BoardPicture& board);
 
 // True when a board of that many rows and columns fits the game's screen.
 bool BoardFitsScreen(int rows, int columns);

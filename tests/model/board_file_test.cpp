@@ -116,6 +116,12 @@ TEST(ParseBoardFile, NamesTheFirstFaultWithItsLineAndColumn) {
   }
 }
 
+TEST(PiecesInPlace, GivesEachLetterOnceInReadingOrder) {
+  const BoardPicture board{.width = 5, .height = 3, .rows = {"..LX.", "LLLXX", "##XX."}, .pieces = "ILX"};
+  EXPECT_EQ(PiecesInPlace(board), "LX");
+  EXPECT_EQ(PiecesInPlace({.width = 1, .height = 1, .rows = {"."}, .pieces = "I"}), "");
+}
+
 TEST(BoardFitsScreen, TakesTheLargestBoardsOfBothLayouts) {
   const struct {
     int rows, columns;

@@ -27,11 +27,7 @@ using testing::ScratchFolder;
 constexpr size_t LeastLibraryBoards = 40;
 constexpr size_t LeastLibraryPuzzles = 20;
 
-bool IsPuzzle(const BoardPicture& board) {
-  return std::any_of(board.rows.begin(), board.rows.end(), [](const std::string& row) {
-    return row.find_first_not_of(".#") != std::string::npos;
-  });
-}
+bool IsPuzzle(const BoardPicture& board) { return !PiecesInPlace(board).empty(); }
 
 // The library of the checkout that the tests were built from, found as the
 // game finds it.
