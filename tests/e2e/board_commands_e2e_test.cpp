@@ -33,9 +33,7 @@ class BoardCommand {
   explicit BoardCommand(const std::vector<std::string>& args, const fs::path& workDir = fs::current_path()) {
     std::vector<std::string> words = {LumoraBinary};
     words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
+    const std::vector<char*> argv = ExecList(words);
     int outPipe[2];
     int errPipe[2];
     if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return;
