@@ -11,6 +11,7 @@
 // Usage: lumora-bench [--hole CELL] [--cross ROW COL] [--distinct] [--plain]
 //                     [--show LEVEL] [GAME ...]
 //        lumora-bench --compare [RUNS]
+//        lumora-bench --solve-board BOARD
 //   --hole CELL     top-left cell of the 2x2 hole of game 7 (default 11)
 //   --cross ROW COL first row and column of the cross bars of games 8 to 10
 //                   (defaults 3 4, 5 5 and 3 2)
@@ -26,7 +27,9 @@
 //
 // --compare runs the board solver (lumora --solve) and the bare engine on the
 // boards of games 2 to 6, RUNS times each (5 when not given), and prints the
-// least times and their ratio (see board_comparison.h).
+// least times and their ratio (see board_comparison.h). --solve-board runs
+// the board solver alone on one of those boards (6x10, 5x12, 4x15, 3x20,
+// 8x8-centre-hole), for an instruction count.
 //
 // Without --show the search runs bare: no terminal at all, no key ever, the
 // clock read and the controls run as often as on the terminal. The start
@@ -149,6 +152,7 @@ struct Options {
   bool plain = false;
   int show = -1;  // ShowLevel with --show, -1 without
   int compareRuns = 0;  // --compare: runs of each board, 0 without
+  std::string solveBoard;  // --solve-board: the board, empty without
   bool quiet = false;   // no line per game
   std::vector<int> games;
 };
@@ -158,7 +162,8 @@ struct Options {
   std::fprintf(stderr,
                "usage: lumora-bench [--hole CELL] [--cross ROW COL] [--distinct] [--plain] "
                "[--show LEVEL] [GAME ...]\n"
-               "       lumora-bench --compare [RUNS]\n");
+               "       lumora-bench --compare [RUNS]\n"
+               "       lumora-bench --solve-board 6x10|5x12|4x15|3x20|8x8-centre-hole\n");
   std::exit(2);
 }
 
@@ -192,6 +197,9 @@ Options ParseOptions(int argc, char** argv) {
       options.compareRuns = DefaultCompareRuns;
       if (i + 1 < argc) options.compareRuns = Number(argv[++i]);
       if (options.compareRuns < 1) Usage("--compare: at least one run");
+    } else if (arg == "--solve-board") {
+      if (i + 1 >= argc) Usage("--solve-board needs a board");
+      options.solveBoard = argv[++i];
     } else if (arg == "--plain") {
       options.plain = true;
     } else if (arg == "--show") {
@@ -329,6 +337,10 @@ double RunGame(int game, const Options& options) {
 
 int main(int argc, char** argv) {
   const Options options = ParseOptions(argc, argv);
+  if (!options.solveBoard.empty()) {
+    if (!lumora::bench::SolveOneBoard(options.solveBoard)) Usage("--solve-board: no such board");
+    return 0;
+  }
   if (options.compareRuns > 0) {
     Options quiet = options;
     quiet.quiet = true;

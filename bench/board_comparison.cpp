@@ -45,7 +45,36 @@ BoardPicture Picture(const ComparedBoard& compared) {
   return board;
 }
 
+struct Timed {
+  BoardSolveCount count;
+  double seconds = 0;
+};
+
+Timed TimeSolve(const BoardPicture& board) {
+  const auto start = std::chrono::steady_clock::now();
+  Timed timed{SolveBoard(board)};
+  timed.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return timed;
+}
+
+void PrintCounts(const ComparedBoard& compared, const BoardSolveCount& count) {
+  std::printf("board=%s game=%d distinct=%llu solutions=%llu placements=%llu", compared.name, compared.game,
+              static_cast<unsigned long long>(count.distinct), static_cast<unsigned long long>(count.solutions),
+              static_cast<unsigned long long>(count.placements));
+}
+
 }  // namespace
+
+bool SolveOneBoard(const std::string& name) {
+  for (const ComparedBoard& compared : ComparedBoards()) {
+    if (name != compared.name) continue;
+    const Timed timed = TimeSolve(Picture(compared));
+    PrintCounts(compared, timed.count);
+    std::printf(" solver=%.4f\n", timed.seconds);
+    return true;
+  }
+  return false;
+}
 
 void CompareBoardSolver(int runs, const std::function<double(int game)>& gameSeconds) {
   for (const ComparedBoard& compared : ComparedBoards()) {
@@ -55,15 +84,12 @@ void CompareBoardSolver(int runs, const std::function<double(int game)>& gameSec
     BoardSolveCount count;
     for (int run = 0; run < runs; ++run) {
       engine = std::min(engine, gameSeconds(compared.game));
-      const auto start = std::chrono::steady_clock::now();
-      count = SolveBoard(board);
-      const auto end = std::chrono::steady_clock::now();
-      solver = std::min(solver, std::chrono::duration<double>(end - start).count());
+      const Timed timed = TimeSolve(board);
+      count = timed.count;
+      solver = std::min(solver, timed.seconds);
     }
-    std::printf("board=%s game=%d distinct=%llu solutions=%llu placements=%llu engine=%.4f solver=%.4f ratio=%.3f\n",
-                compared.name, compared.game, static_cast<unsigned long long>(count.distinct),
-                static_cast<unsigned long long>(count.solutions), static_cast<unsigned long long>(count.placements),
-                engine, solver, solver / engine);
+    PrintCounts(compared, count);
+    std::printf(" engine=%.4f solver=%.4f ratio=%.3f\n", engine, solver, solver / engine);
     std::fflush(stdout);
   }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace lumora::bench {
 
@@ -14,5 +15,10 @@ namespace lumora::bench {
 // engine and solver are the least seconds of the runs, ratio solver/engine.
 // gameSeconds runs the game's search of a game and returns its seconds.
 void CompareBoardSolver(int runs, const std::function<double(int game)>& gameSeconds);
+
+// Runs the board solver alone once on the comparison board of that name
+// (6x10, 5x12, 4x15, 3x20, 8x8-centre-hole) and prints its line without
+// the engine's columns, for an instruction count; false for an unknown name.
+bool SolveOneBoard(const std::string& name);
 
 }  // namespace lumora::bench

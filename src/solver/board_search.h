@@ -26,9 +26,23 @@ inline constexpr int MaxWindowChunks = 64 / WindowChunkBits;
 // The placements of the pieces to lay, by the lowest cell they cover and
 // their orientation, and for each cell the orientations that fit there as
 // the AND of one lookup per byte of the cells above it.
+// How the board's cells are numbered as bits.
+struct BitLayout {
+  int bitCount = 0;           // bits 0 .. bitCount-1 number the cells
+  CellMask notToCover = 0;    // those of them that are not to cover
+  // Bits a line (a column or row along the board's short side) when bit
+  // b's neighbours are b +- 1 within its line and b +- lineLength; 0 when
+  // the bits number only the cells to cover.
+  int lineLength = 0;
+};
+
 struct SearchTable {
-  int cellCount = 0;   // cells to cover, bits 0 .. cellCount-1
+  BitLayout layout;
   int chunks = 1;      // window bytes that a placement reaches
+  CellMask start = 0;  // the bits covered before the search: not to cover or beyond the board
+  // With a line layout, the bits that are not the first / last of their line.
+  CellMask notLineFirst = 0;
+  CellMask notLineLast = 0;
   std::vector<CellMask> place;        // [cell * MaxOrientations + orientation], 0 where none
   std::vector<std::uint64_t> fit;     // [(cell * chunks + chunk) * WindowChunkValues + byte]
   std::array<std::uint8_t, MaxOrientations> orientationPiece{};  // its piece slot
@@ -50,7 +64,7 @@ struct LaidPiece {
 // Builds the tables from every placement of each piece, by piece slot and
 // orientation; the pieces without placements are not laid. The opening
 // piece, if any, is laid first on its openings only.
-SearchTable MakeSearchTable(int cellCount, const std::vector<std::vector<std::vector<CellMask>>>& placements,
+SearchTable MakeSearchTable(const BitLayout& layout, const std::vector<std::vector<std::vector<CellMask>>>& placements,
                             int openingPiece, const std::vector<CellMask>& openings);
 
 // What the search reports: each solution, as the pieces it laid, and every

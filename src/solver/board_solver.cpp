@@ -4,6 +4,7 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,25 +19,40 @@ namespace {
 using Mask = std::uint64_t;
 constexpr int MaxCells = 64;
 
-// The cells to cover, numbered along the board's short side so that the
-// search fills it column by column on a wide board (row by row on a tall
-// one) and finds dead ends early.
+// The cells to cover as bits, numbered along the board's short side so that
+// the search fills it line by line across the long side and meets dead ends
+// early. A board whose bounding box fits in 64 bits numbers the whole box,
+// so that a cell's neighbours lie one bit and one line away; a larger one
+// numbers only its cells to cover.
 struct CellNumbers {
-  std::vector<GridCell> at;          // a bit's cell
+  std::vector<GridCell> at;           // a bit's cell; {-1, -1} for a bit not to cover
   std::vector<std::vector<int>> bit;  // a cell's bit, -1 for a cell not to cover
+  Mask notToCover = 0;                // the bits below at.size() that are not cells to cover
+  int lineLength = 0;                 // bits a line when the whole box is numbered, else 0
 };
 
-CellNumbers NumberCells(const BoardPicture& board) {
+// Nothing for a board with more cells to cover than bits.
+std::optional<CellNumbers> NumberCells(const BoardPicture& board) {
   CellNumbers cells;
   cells.bit.assign(static_cast<size_t>(board.height), std::vector<int>(static_cast<size_t>(board.width), -1));
   const bool downColumns = board.height <= board.width;
-  const int outer = downColumns ? board.width : board.height;
-  const int inner = downColumns ? board.height : board.width;
-  for (int i = 0; i < outer; ++i) {
-    for (int j = 0; j < inner; ++j) {
+  const int lines = downColumns ? board.width : board.height;
+  const int lineLength = downColumns ? board.height : board.width;
+  const bool wholeBox = board.width * board.height <= MaxCells;
+  if (wholeBox) cells.lineLength = lineLength;
+  for (int i = 0; i < lines; ++i) {
+    for (int j = 0; j < lineLength; ++j) {
       const GridCell cell = downColumns ? GridCell{j, i} : GridCell{i, j};
       const std::string& row = board.rows[static_cast<size_t>(cell.row)];
-      if (static_cast<size_t>(cell.column) >= row.size() || row[static_cast<size_t>(cell.column)] != CellToCover) continue;
+      const bool toCover = static_cast<size_t>(cell.column) < row.size() &&
+                           row[static_cast<size_t>(cell.column)] == CellToCover;
+      if (!toCover && !wholeBox) continue;
+      if (!toCover) {
+        cells.notToCover |= Mask{1} << cells.at.size();
+        cells.at.push_back({-1, -1});
+        continue;
+      }
+      if (cells.at.size() >= MaxCells) return std::nullopt;
       cells.bit[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.column)] = static_cast<int>(cells.at.size());
       cells.at.push_back(cell);
     }
@@ -98,8 +114,9 @@ class BitMaps {
  public:
   BitMaps(const BoardPicture& board, const CellNumbers& cells) {
     for (SquareMap map : BoardSymmetries(board)) {
-      std::vector<int> to(cells.at.size());
+      std::vector<int> to(cells.at.size(), -1);
       for (size_t b = 0; b < cells.at.size(); ++b) {
+        if (cells.at[b].row < 0) continue;
         const GridCell cell = MapCell(map, cells.at[b], board.height, board.width);
         to[b] = cells.bit[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.column)];
       }
@@ -233,11 +250,12 @@ class Counter final : public SearchListener {
 }  // namespace
 
 BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hooks) {
-  const CellNumbers cells = NumberCells(board);
+  const std::optional<CellNumbers> numbered = NumberCells(board);
+  if (!numbered) return {};
+  const CellNumbers& cells = *numbered;
   const std::vector<int> slots = PiecesToLay(board);
-  const int cellCount = static_cast<int>(cells.at.size());
-  if (!CellsBelongToTheSet(board) || cellCount != PentominoSize * static_cast<int>(slots.size()) ||
-      cellCount > MaxCells) {
+  const int cellCount = static_cast<int>(cells.at.size()) - std::popcount(cells.notToCover);
+  if (!CellsBelongToTheSet(board) || cellCount != PentominoSize * static_cast<int>(slots.size())) {
     return {};
   }
 
@@ -245,7 +263,10 @@ BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hoo
   for (int k : slots) placements[static_cast<size_t>(k)] = Placements(board, cells, k);
   const BitMaps maps(board, cells);
   const Restriction restriction = RestrictOnePiece(maps, slots, placements);
-  const SearchTable table = MakeSearchTable(cellCount, placements, restriction.slot, restriction.representatives);
+  const SearchTable table = MakeSearchTable({.bitCount = static_cast<int>(cells.at.size()),
+                                             .notToCover = cells.notToCover,
+                                             .lineLength = cells.lineLength},
+                                            placements, restriction.slot, restriction.representatives);
   Counter counter(board, cells, maps, restriction, hooks);
   if (hooks.stop != nullptr && hooks.stop->load()) return counter.Finish({.stopped = true});
   return counter.Finish(RunBoardSearch(table, counter));
