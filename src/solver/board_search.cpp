@@ -48,6 +48,7 @@ SearchTable MakeSearchTable(const BitLayout& layout, const std::vector<std::vect
   table.openings = openings;
   table.openingPiece = openingPiece;
   table.place.assign(static_cast<size_t>(cellCount) * MaxOrientations, 0);
+  table.border.assign(table.place.size(), 0);
   int reach = 0;
   int orientation = 0;
   std::array<std::uint64_t, PieceSlots> ofPiece{};
@@ -59,6 +60,9 @@ SearchTable MakeSearchTable(const BitLayout& layout, const std::vector<std::vect
         for (CellMask mask : turned) {
           const int low = std::countr_zero(mask);
           table.place[static_cast<size_t>(low * MaxOrientations + orientation)] = mask;
+          CellMask around = 0;
+          for (CellMask m = mask; m != 0; m &= m - 1) around |= layout.neighbours[static_cast<size_t>(std::countr_zero(m))];
+          table.border[static_cast<size_t>(low * MaxOrientations + orientation)] = around & ~mask;
           reach = std::max(reach, 63 - std::countl_zero(mask) - low);
         }
       }
@@ -107,7 +111,6 @@ class Walker {
     base_ = table_.openings.empty() ? 0 : 1;
     for (size_t i = 0; i < table_.openings.size() && !stopped_; ++i) {
       opening_ = static_cast<int>(i);
-      pathCells_[0] = table_.openings[i];
       ++placements_;
       Walk(table_.start | table_.openings[i], table_.orientations);
     }
@@ -143,63 +146,100 @@ class Walker {
     return (free & ~withNeighbour) != 0;
   }
 
+  // The current level lives in locals; a level is written to the stack
+  // only when the walk goes deeper, and read back when it returns.
   void Walk(CellMask covered, std::uint64_t orientations) {
+    const int base = base_;
     if (covered == ~CellMask{0}) {
-      Report(base_);
+      Report(base, 0, 0, covered, orientations);
       return;
     }
-    const int base = base_;
-    Level* level = &levels_[base];
-    level->covered = covered;
-    level->orientations = orientations;
-    level->fits = Fits(covered, orientations, level->place);
+    const CellMask* place = nullptr;
+    std::uint64_t fits = Fits(covered, orientations, place);
+    const CellMask* border = BorderOf(place);
+    int depth = base;
+    std::uint64_t placements = placements_;
     while (true) {
-      if (level->fits == 0) {
-        if (level == &levels_[base]) return;
-        --level;
+      if (fits == 0) {
+        if (depth == base) break;
+        const Level& up = levels_[--depth];
+        covered = up.covered;
+        orientations = up.orientations;
+        fits = up.fits;
+        place = up.place;
+        border = BorderOf(place);
         continue;
       }
-      const int o = std::countr_zero(level->fits);
-      level->fits &= level->fits - 1;
-      const CellMask mask = level->place[o];
-      const CellMask next = level->covered | mask;
+      const int o = std::countr_zero(fits);
+      fits &= fits - 1;
+      const CellMask mask = place[o];
+      const CellMask next = covered | mask;
       if constexpr (Lines) {
         if (LeavesALoneCell(next)) continue;
+      } else {
+        if (LeavesALoneCellBeside(next, border[o])) continue;
       }
-      if ((++placements_ & (SearchListener::PollStride - 1)) == 0 && !listener_.KeepGoing(placements_)) {
+      if ((++placements & (SearchListener::PollStride - 1)) == 0 && !listener_.KeepGoing(placements)) {
         stopped_ = true;
-        return;
+        break;
       }
-      const int depth = static_cast<int>(level - levels_);
-      pathCells_[depth] = mask;
-      pathOrientation_[depth] = static_cast<std::uint8_t>(o);
       if (next == ~CellMask{0}) {
-        Report(depth + 1);
+        Report(depth, mask, o, covered, orientations);
         continue;
       }
-      Level* child = level + 1;
-      child->orientations = level->orientations & otherPieces_[o];
-      child->fits = Fits(next, child->orientations, child->place);
-      if (child->fits == 0) continue;
-      child->covered = next;
-      level = child;
+      const std::uint64_t rest = orientations & otherPieces_[o];
+      const CellMask* nextPlace = nullptr;
+      const std::uint64_t nextFits = Fits(next, rest, nextPlace);
+      if (nextFits == 0) continue;
+      levels_[depth++] = {covered, orientations, fits, place};
+      covered = next;
+      orientations = rest;
+      fits = nextFits;
+      place = nextPlace;
+      border = BorderOf(place);
     }
+    placements_ = placements;
   }
 
-  void Report(int depth) {
-    LaidPiece laid[PieceSlots];
-    const int first = opening_ < 0 ? 0 : 1;
-    if (first == 1) laid[0] = {pathCells_[0], table_.openingPiece, opening_};
-    for (int d = first; d < depth; ++d) {
-      laid[d] = {pathCells_[d], table_.orientationPiece[pathOrientation_[d]], -1};
+  // Reports the solution that the placement of `last` (orientation
+  // `lastOrientation`) at `depth` completes, from the state before it and
+  // the levels below; each level's piece is the one whose orientations the
+  // next level no longer has.
+  // The neighbours of the placements whose cells `place` points at.
+  const CellMask* BorderOf(const CellMask* place) const { return border_ + (place - place_); }
+
+  // Whether a neighbour of a placement is left without a neighbour to cover,
+  // for boards numbered without lines.
+  bool LeavesALoneCellBeside(CellMask covered, CellMask border) const {
+    for (CellMask around = border & ~covered; around != 0; around &= around - 1) {
+      if ((neighbours_[std::countr_zero(around)] & ~covered) == 0) return true;
     }
-    listener_.OnSolution(laid, depth);
+    return false;
+  }
+
+  void Report(int depth, CellMask last, int lastOrientation, CellMask covered, std::uint64_t orientations) {
+    LaidPiece laid[PieceSlots];
+    int count = 0;
+    if (opening_ >= 0) laid[count++] = {table_.openings[static_cast<size_t>(opening_)], table_.openingPiece, opening_};
+    for (int d = base_; d < depth; ++d) {
+      const Level& at = levels_[d];
+      const CellMask after = d + 1 < depth ? levels_[d + 1].covered : covered;
+      const std::uint64_t left = d + 1 < depth ? levels_[d + 1].orientations : orientations;
+      const int o = std::countr_zero(at.orientations & ~left);
+      laid[count++] = {after & ~at.covered, table_.orientationPiece[static_cast<size_t>(o)], -1};
+    }
+    if (last != 0) {
+      laid[count++] = {last, table_.orientationPiece[static_cast<size_t>(lastOrientation)], -1};
+    }
+    listener_.OnSolution(laid, count);
   }
 
   const SearchTable& table_;
   SearchListener& listener_;
   const std::uint64_t* fit_ = table_.fit.data();
   const CellMask* place_ = table_.place.data();
+  const CellMask* border_ = table_.border.data();
+  const CellMask* neighbours_ = table_.layout.neighbours.data();
   const std::uint64_t* otherPieces_ = table_.otherPieces.data();
   const CellMask notLineFirst_ = table_.notLineFirst;
   const CellMask notLineLast_ = table_.notLineLast;
@@ -207,11 +247,9 @@ class Walker {
   std::uint64_t placements_ = 0;
   bool stopped_ = false;
   int opening_ = -1;
-  // The opening, if any, is level 0 of the path; the walk starts after it.
+  // The opening, if any, is level 0; the walk starts after it.
   int base_ = 0;
   Level levels_[PieceSlots + 1] = {};
-  CellMask pathCells_[PieceSlots] = {};
-  std::uint8_t pathOrientation_[PieceSlots] = {};
 };
 
 template <int Chunks>

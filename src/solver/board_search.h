@@ -34,6 +34,8 @@ struct BitLayout {
   // b's neighbours are b +- 1 within its line and b +- lineLength; 0 when
   // the bits number only the cells to cover.
   int lineLength = 0;
+  // Each bit's neighbours (up, down, left, right) that are cells to cover.
+  std::array<CellMask, 64> neighbours{};
 };
 
 struct SearchTable {
@@ -44,6 +46,7 @@ struct SearchTable {
   CellMask notLineFirst = 0;
   CellMask notLineLast = 0;
   std::vector<CellMask> place;        // [cell * MaxOrientations + orientation], 0 where none
+  std::vector<CellMask> border;       // the same placements' neighbours to cover
   std::vector<std::uint64_t> fit;     // [(cell * chunks + chunk) * WindowChunkValues + byte]
   std::array<std::uint8_t, MaxOrientations> orientationPiece{};  // its piece slot
   std::array<std::uint64_t, MaxOrientations> otherPieces{};      // the orientations of the other pieces

@@ -1,6 +1,7 @@
 #include "solver/board_solver.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <chrono>
 #include <cstdint>
@@ -29,7 +30,23 @@ struct CellNumbers {
   std::vector<std::vector<int>> bit;  // a cell's bit, -1 for a cell not to cover
   Mask notToCover = 0;                // the bits below at.size() that are not cells to cover
   int lineLength = 0;                 // bits a line when the whole box is numbered, else 0
+  std::array<Mask, MaxCells> neighbours{};  // a bit's neighbours to cover
 };
+
+void FindNeighbours(const BoardPicture& board, CellNumbers& cells) {
+  constexpr GridCell Steps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  for (size_t b = 0; b < cells.at.size(); ++b) {
+    const GridCell cell = cells.at[b];
+    if (cell.row < 0) continue;
+    for (const GridCell& step : Steps) {
+      const int r = cell.row + step.row;
+      const int c = cell.column + step.column;
+      if (r < 0 || c < 0 || r >= board.height || c >= board.width) continue;
+      const int bit = cells.bit[static_cast<size_t>(r)][static_cast<size_t>(c)];
+      if (bit >= 0) cells.neighbours[b] |= Mask{1} << bit;
+    }
+  }
+}
 
 // Nothing for a board with more cells to cover than bits.
 std::optional<CellNumbers> NumberCells(const BoardPicture& board) {
@@ -57,6 +74,7 @@ std::optional<CellNumbers> NumberCells(const BoardPicture& board) {
       cells.at.push_back(cell);
     }
   }
+  FindNeighbours(board, cells);
   return cells;
 }
 
@@ -265,7 +283,8 @@ BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hoo
   const Restriction restriction = RestrictOnePiece(maps, slots, placements);
   const SearchTable table = MakeSearchTable({.bitCount = static_cast<int>(cells.at.size()),
                                              .notToCover = cells.notToCover,
-                                             .lineLength = cells.lineLength},
+                                             .lineLength = cells.lineLength,
+                                             .neighbours = cells.neighbours},
                                             placements, restriction.slot, restriction.representatives);
   Counter counter(board, cells, maps, restriction, hooks);
   if (hooks.stop != nullptr && hooks.stop->load()) return counter.Finish({.stopped = true});
