@@ -117,7 +117,64 @@ class Walker {
     return {placements_, stopped_};
   }
 
+  // Knuth's estimate of the placements that Run would make: each probe
+  // walks down one random path, and a level where n placements pass the
+  // lone-cell test counts as the product of the n's down to it.
+  double Estimate(int probes) {
+    std::uint64_t random = EstimateSeed;
+    double total = 0;
+    for (int probe = 0; probe < probes; ++probe) {
+      CellMask covered = table_.start;
+      std::uint64_t orientations = table_.orientations;
+      double weight = 1;
+      if (!table_.openings.empty()) {
+        weight = static_cast<double>(table_.openings.size());
+        total += weight;
+        covered |= table_.openings[NextRandom(random) % table_.openings.size()];
+      }
+      while (covered != ~CellMask{0}) {
+        const CellMask* place = nullptr;
+        const std::uint64_t fits = Fits(covered, orientations, place);
+        std::uint64_t passing = 0;
+        for (std::uint64_t left = fits; left != 0; left &= left - 1) {
+          const int o = std::countr_zero(left);
+          if (!LeavesALoneCell(covered | place[o], BorderOf(place)[o])) passing |= std::uint64_t{1} << o;
+        }
+        const int count = std::popcount(passing);
+        if (count == 0) break;
+        weight *= count;
+        total += weight;
+        for (auto skip = NextRandom(random) % static_cast<std::uint64_t>(count); skip > 0; --skip) {
+          passing &= passing - 1;
+        }
+        const int o = std::countr_zero(passing);
+        covered |= place[o];
+        orientations &= otherPieces_[o];
+      }
+    }
+    return total / probes;
+  }
+
  private:
+  static constexpr std::uint64_t EstimateSeed = 0x9E3779B97F4A7C15;
+
+  // splitmix64: a fixed sequence, so that a board always starts the same way.
+  static std::uint64_t NextRandom(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
+    return z ^ (z >> 31);
+  }
+
+  // The lone-cell test of the board's numbering.
+  bool LeavesALoneCell(CellMask covered, CellMask border) const {
+    if constexpr (Lines) {
+      return LeavesALoneCell(covered);
+    } else {
+      return LeavesALoneCellBeside(covered, border);
+    }
+  }
+
   struct Level {
     CellMask covered;
     std::uint64_t orientations;  // those of the pieces still to lay
@@ -174,11 +231,7 @@ class Walker {
       fits &= fits - 1;
       const CellMask mask = place[o];
       const CellMask next = covered | mask;
-      if constexpr (Lines) {
-        if (LeavesALoneCell(next)) continue;
-      } else {
-        if (LeavesALoneCellBeside(next, border[o])) continue;
-      }
+      if (LeavesALoneCell(next, border[o])) continue;
       if ((++placements & (SearchListener::PollStride - 1)) == 0 && !listener_.KeepGoing(placements)) {
         stopped_ = true;
         break;
@@ -261,10 +314,28 @@ LUMORA_BOARD_SEARCH_CLONES SearchOutcome WalkWith(const SearchTable& table, Sear
   return Walker<Chunks, false>(table, listener).Run();
 }
 
+class NoListener final : public SearchListener {
+ public:
+  void OnSolution(const LaidPiece*, int) override {}
+  bool KeepGoing(std::uint64_t) override { return true; }
+};
+
+template <int Chunks>
+double EstimateWith(const SearchTable& table, int probes) {
+  if constexpr (Chunks < MaxWindowChunks) {
+    if (table.chunks > Chunks) return EstimateWith<Chunks + 1>(table, probes);
+  }
+  NoListener none;
+  if (table.layout.lineLength > 0) return Walker<Chunks, true>(table, none).Estimate(probes);
+  return Walker<Chunks, false>(table, none).Estimate(probes);
+}
+
 }  // namespace
 
 SearchOutcome RunBoardSearch(const SearchTable& table, SearchListener& listener) {
   return WalkWith<1>(table, listener);
 }
+
+double EstimatePlacements(const SearchTable& table, int probes) { return EstimateWith<1>(table, probes); }
 
 }  // namespace lumora

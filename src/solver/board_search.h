@@ -90,4 +90,8 @@ struct SearchOutcome {
 
 SearchOutcome RunBoardSearch(const SearchTable& table, SearchListener& listener);
 
+// An estimate of the placements that RunBoardSearch would make, from
+// `probes` random paths down the search tree, for choosing how to start it.
+double EstimatePlacements(const SearchTable& table, int probes);
+
 }  // namespace lumora

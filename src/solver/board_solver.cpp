@@ -19,6 +19,8 @@ namespace {
 
 using Mask = std::uint64_t;
 constexpr int MaxCells = 64;
+// Random paths through the search tree for the estimate of its size.
+constexpr int EstimateProbes = 1024;
 
 // The cells to cover as bits, numbered along the board's short side so that
 // the search fills it line by line across the long side and meets dead ends
@@ -152,8 +154,8 @@ class BitMaps {
   std::vector<std::vector<int>> maps_;
 };
 
-// One piece laid first, and only on one placement of each orbit of the
-// symmetries, so that the search finds each solution at most once per symmetry that fixes
+// One piece laid first (the one with the fewest placements that way), and
+// only on one placement of each orbit of the symmetries, so that the search finds each solution at most once per symmetry that fixes
 // that placement. A solution found then stands for size / |stabilizer|
 // solutions, and is the one counted among those its stabilizer maps it to
 // when it is the least of them.
@@ -166,7 +168,6 @@ struct Restriction {
 Restriction RestrictOnePiece(const BitMaps& maps, const std::vector<int>& slots,
                              const std::vector<std::vector<std::vector<Mask>>>& placements) {
   Restriction best;
-  if (maps.size() <= 1) return best;
   for (int k : slots) {
     Restriction r;
     r.slot = k;
@@ -280,12 +281,22 @@ BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hoo
   std::vector<std::vector<std::vector<Mask>>> placements(PieceSlots);
   for (int k : slots) placements[static_cast<size_t>(k)] = Placements(board, cells, k);
   const BitMaps maps(board, cells);
-  const Restriction restriction = RestrictOnePiece(maps, slots, placements);
-  const SearchTable table = MakeSearchTable({.bitCount = static_cast<int>(cells.at.size()),
-                                             .notToCover = cells.notToCover,
-                                             .lineLength = cells.lineLength,
-                                             .neighbours = cells.neighbours},
-                                            placements, restriction.slot, restriction.representatives);
+  const BitLayout layout{.bitCount = static_cast<int>(cells.at.size()),
+                         .notToCover = cells.notToCover,
+                         .lineLength = cells.lineLength,
+                         .neighbours = cells.neighbours};
+  Restriction restriction = RestrictOnePiece(maps, slots, placements);
+  SearchTable table = MakeSearchTable(layout, placements, restriction.slot, restriction.representatives);
+  // Laying a piece first pays on most boards (the X splits a rectangle and
+  // takes a share of the symmetries), not on all: the start that the
+  // estimate finds cheaper wins.
+  if (restriction.slot >= 0) {
+    SearchTable plain = MakeSearchTable(layout, placements, -1, {});
+    if (EstimatePlacements(plain, EstimateProbes) < EstimatePlacements(table, EstimateProbes)) {
+      table = std::move(plain);
+      restriction = {};
+    }
+  }
   Counter counter(board, cells, maps, restriction, hooks);
   if (hooks.stop != nullptr && hooks.stop->load()) return counter.Finish({.stopped = true});
   return counter.Finish(RunBoardSearch(table, counter));
