@@ -34,7 +34,7 @@ void FillFitTable(SearchTable& table, int cell, int chunk, int orientations) {
 }  // namespace
 
 SearchTable MakeSearchTable(const BitLayout& layout, const std::vector<std::vector<std::vector<CellMask>>>& placements,
-                            int openingPiece, const std::vector<CellMask>& openings) {
+                            int firstPiece, const std::vector<Opening>& openings) {
   SearchTable table;
   table.layout = layout;
   const int cellCount = layout.bitCount;
@@ -45,8 +45,6 @@ SearchTable MakeSearchTable(const BitLayout& layout, const std::vector<std::vect
       if (b % layout.lineLength != layout.lineLength - 1) table.notLineLast |= CellMask{1} << b;
     }
   }
-  table.openings = openings;
-  table.openingPiece = openingPiece;
   table.place.assign(static_cast<size_t>(cellCount) * MaxOrientations, 0);
   table.border.assign(table.place.size(), 0);
   int reach = 0;
@@ -56,7 +54,7 @@ SearchTable MakeSearchTable(const BitLayout& layout, const std::vector<std::vect
     for (const std::vector<CellMask>& turned : placements[static_cast<size_t>(k)]) {
       table.orientationPiece[static_cast<size_t>(orientation)] = static_cast<std::uint8_t>(k);
       ofPiece[static_cast<size_t>(k)] |= std::uint64_t{1} << orientation;
-      if (k != openingPiece) {
+      if (k != firstPiece) {
         for (CellMask mask : turned) {
           const int low = std::countr_zero(mask);
           table.place[static_cast<size_t>(low * MaxOrientations + orientation)] = mask;
@@ -72,7 +70,14 @@ SearchTable MakeSearchTable(const BitLayout& layout, const std::vector<std::vect
   for (int o = 0; o < orientation; ++o) {
     const int k = table.orientationPiece[static_cast<size_t>(o)];
     table.otherPieces[static_cast<size_t>(o)] = ~ofPiece[static_cast<size_t>(k)];
-    if (k != openingPiece) table.orientations |= std::uint64_t{1} << o;
+    if (k != firstPiece) table.orientations |= std::uint64_t{1} << o;
+  }
+  for (const Opening& opening : openings) {
+    std::uint64_t left = table.orientations;
+    for (std::uint32_t laid = opening.pieces; laid != 0; laid &= laid - 1) {
+      left &= ~ofPiece[static_cast<size_t>(std::countr_zero(laid))];
+    }
+    table.openings.push_back({opening.cells, left, std::popcount(opening.pieces)});
   }
   table.chunks = std::max(1, (reach + WindowChunkBits - 1) / WindowChunkBits);
   table.fit.assign(static_cast<size_t>(cellCount * table.chunks * WindowChunkValues), 0);
@@ -108,11 +113,11 @@ class Walker {
     if (table_.openings.empty()) {
       Walk(table_.start, table_.orientations);
     }
-    base_ = table_.openings.empty() ? 0 : 1;
     for (size_t i = 0; i < table_.openings.size() && !stopped_; ++i) {
+      const SearchTable::Start& start = table_.openings[i];
       opening_ = static_cast<int>(i);
-      ++placements_;
-      Walk(table_.start | table_.openings[i], table_.orientations);
+      placements_ += static_cast<std::uint64_t>(start.pieces);
+      Walk(table_.start | start.cells, start.orientations);
     }
     return {placements_, stopped_};
   }
@@ -130,7 +135,9 @@ class Walker {
       if (!table_.openings.empty()) {
         weight = static_cast<double>(table_.openings.size());
         total += weight;
-        covered |= table_.openings[NextRandom(random) % table_.openings.size()];
+        const SearchTable::Start& start = table_.openings[NextRandom(random) % table_.openings.size()];
+        covered |= start.cells;
+        orientations = start.orientations;
       }
       while (covered != ~CellMask{0}) {
         const CellMask* place = nullptr;
@@ -206,19 +213,18 @@ class Walker {
   // The current level lives in locals; a level is written to the stack
   // only when the walk goes deeper, and read back when it returns.
   void Walk(CellMask covered, std::uint64_t orientations) {
-    const int base = base_;
     if (covered == ~CellMask{0}) {
-      Report(base, 0, 0, covered, orientations);
+      Report(0, 0, 0, covered, orientations);
       return;
     }
     const CellMask* place = nullptr;
     std::uint64_t fits = Fits(covered, orientations, place);
     const CellMask* border = BorderOf(place);
-    int depth = base;
+    int depth = 0;
     std::uint64_t placements = placements_;
     while (true) {
       if (fits == 0) {
-        if (depth == base) break;
+        if (depth == 0) break;
         const Level& up = levels_[--depth];
         covered = up.covered;
         orientations = up.orientations;
@@ -273,18 +279,17 @@ class Walker {
   void Report(int depth, CellMask last, int lastOrientation, CellMask covered, std::uint64_t orientations) {
     LaidPiece laid[PieceSlots];
     int count = 0;
-    if (opening_ >= 0) laid[count++] = {table_.openings[static_cast<size_t>(opening_)], table_.openingPiece, opening_};
-    for (int d = base_; d < depth; ++d) {
+    for (int d = 0; d < depth; ++d) {
       const Level& at = levels_[d];
       const CellMask after = d + 1 < depth ? levels_[d + 1].covered : covered;
       const std::uint64_t left = d + 1 < depth ? levels_[d + 1].orientations : orientations;
       const int o = std::countr_zero(at.orientations & ~left);
-      laid[count++] = {after & ~at.covered, table_.orientationPiece[static_cast<size_t>(o)], -1};
+      laid[count++] = {after & ~at.covered, table_.orientationPiece[static_cast<size_t>(o)]};
     }
     if (last != 0) {
-      laid[count++] = {last, table_.orientationPiece[static_cast<size_t>(lastOrientation)], -1};
+      laid[count++] = {last, table_.orientationPiece[static_cast<size_t>(lastOrientation)]};
     }
-    listener_.OnSolution(laid, count);
+    listener_.OnSolution(opening_, laid, count);
   }
 
   const SearchTable& table_;
@@ -300,8 +305,6 @@ class Walker {
   std::uint64_t placements_ = 0;
   bool stopped_ = false;
   int opening_ = -1;
-  // The opening, if any, is level 0; the walk starts after it.
-  int base_ = 0;
   Level levels_[PieceSlots + 1] = {};
 };
 
@@ -316,7 +319,7 @@ LUMORA_BOARD_SEARCH_CLONES SearchOutcome WalkWith(const SearchTable& table, Sear
 
 class NoListener final : public SearchListener {
  public:
-  void OnSolution(const LaidPiece*, int) override {}
+  void OnSolution(int, const LaidPiece*, int) override {}
   bool KeepGoing(std::uint64_t) override { return true; }
 };
 

@@ -51,31 +51,42 @@ struct SearchTable {
   std::array<std::uint8_t, MaxOrientations> orientationPiece{};  // its piece slot
   std::array<std::uint64_t, MaxOrientations> otherPieces{};      // the orientations of the other pieces
   std::uint64_t orientations = 0;     // those of the pieces laid at the lowest cell
-  // One piece laid first, on each of these placements in turn before the
-  // rest of the search; none when the search starts at the lowest cell.
-  std::vector<CellMask> openings;
-  int openingPiece = -1;
+  // The starts of the search, each in turn: the cells of the pieces laid
+  // before it and the orientations left to lay. None: one search from the
+  // empty board.
+  struct Start {
+    CellMask cells = 0;
+    std::uint64_t orientations = 0;
+    int pieces = 0;
+  };
+  std::vector<Start> openings;
+};
+
+// Pieces laid before the search starts: their cells together and a bit per
+// piece slot.
+struct Opening {
+  CellMask cells = 0;
+  std::uint32_t pieces = 0;
 };
 
 // One piece on the board, as a solution reports it.
 struct LaidPiece {
   CellMask cells = 0;
   int piece = 0;
-  int opening = -1;  // the opening's index, -1 for a piece laid at the lowest cell
 };
 
 // Builds the tables from every placement of each piece, by piece slot and
-// orientation; the pieces without placements are not laid. The opening
-// piece, if any, is laid first on its openings only.
+// orientation. The first piece, if any, is laid only in the openings.
 SearchTable MakeSearchTable(const BitLayout& layout, const std::vector<std::vector<std::vector<CellMask>>>& placements,
-                            int openingPiece, const std::vector<CellMask>& openings);
+                            int firstPiece, const std::vector<Opening>& openings);
 
-// What the search reports: each solution, as the pieces it laid, and every
-// PollStride placements a chance to stop it.
+// What the search reports: each solution, as the opening it started from
+// (-1 for none) and the pieces it laid after it, and every PollStride
+// placements a chance to stop it.
 class SearchListener {
  public:
   static constexpr std::uint64_t PollStride = std::uint64_t{1} << 15;
-  virtual void OnSolution(const LaidPiece* laid, int count) = 0;
+  virtual void OnSolution(int opening, const LaidPiece* laid, int count) = 0;
   // False ends the search.
   virtual bool KeepGoing(std::uint64_t placements) = 0;
 
