@@ -19,7 +19,7 @@ void FillFitTable(SearchTable& table, int cell, int chunk, int orientations) {
     const CellMask mask = table.place[static_cast<size_t>(cell * MaxOrientations + o)];
     if (mask == 0) continue;
     present |= std::uint64_t{1} << o;
-    const CellMask above = mask >> (cell + 1) >> (chunk * WindowChunkBits);
+    const CellMask above = mask >> cell >> 1 >> (chunk * WindowChunkBits);
     for (int b = 0; b < WindowChunkBits; ++b) {
       if ((above >> b) & 1) needing[static_cast<size_t>(b)] |= std::uint64_t{1} << o;
     }
@@ -193,7 +193,7 @@ class Walker {
   // byte of the cells above it.
   std::uint64_t Fits(CellMask covered, std::uint64_t orientations, const CellMask*& place) const {
     const int cell = std::countr_one(covered);
-    const CellMask window = covered >> (cell + 1);
+    const CellMask window = covered >> cell >> 1;  // in two steps: cell may be 63
     const std::uint64_t* fit = fit_ + cell * Chunks * WindowChunkValues;
     place = place_ + cell * MaxOrientations;
     return [&]<int... J>(std::integer_sequence<int, J...>) {

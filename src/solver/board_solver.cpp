@@ -63,8 +63,7 @@ std::optional<CellNumbers> NumberCells(const BoardPicture& board) {
     for (int j = 0; j < lineLength; ++j) {
       const GridCell cell = downColumns ? GridCell{j, i} : GridCell{i, j};
       const std::string& row = board.rows[static_cast<size_t>(cell.row)];
-      const bool toCover = static_cast<size_t>(cell.column) < row.size() &&
-                           row[static_cast<size_t>(cell.column)] == CellToCover;
+      const bool toCover = row[static_cast<size_t>(cell.column)] == CellToCover;
       if (!toCover && !wholeBox) continue;
       if (!toCover) {
         cells.notToCover |= Mask{1} << cells.at.size();
@@ -80,9 +79,12 @@ std::optional<CellNumbers> NumberCells(const BoardPicture& board) {
   return cells;
 }
 
-// Whether every cell is one to cover, outside, or a piece of the set in place.
-bool CellsBelongToTheSet(const BoardPicture& board) {
+// Whether the picture has its height in rows of its width, and every cell
+// is one to cover, outside, or a piece of the set in place.
+bool IsWellFormed(const BoardPicture& board) {
+  if (board.rows.size() != static_cast<size_t>(board.height)) return false;
   for (const std::string& row : board.rows) {
+    if (row.size() != static_cast<size_t>(board.width)) return false;
     for (char cell : row) {
       if (cell != CellToCover && cell != CellOutside && board.pieces.find(cell) == std::string::npos) return false;
     }
@@ -317,14 +319,13 @@ class Counter final : public SearchListener {
 }  // namespace
 
 BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hooks) {
+  if (!IsWellFormed(board)) return {};
   const std::optional<CellNumbers> numbered = NumberCells(board);
   if (!numbered) return {};
   const CellNumbers& cells = *numbered;
   const std::vector<int> slots = PiecesToLay(board);
   const int cellCount = static_cast<int>(cells.at.size()) - std::popcount(cells.notToCover);
-  if (!CellsBelongToTheSet(board) || cellCount != PentominoSize * static_cast<int>(slots.size())) {
-    return {};
-  }
+  if (cellCount != PentominoSize * static_cast<int>(slots.size())) return {};
 
   std::vector<std::vector<std::vector<Mask>>> placements(PieceSlots);
   for (int k : slots) placements[static_cast<size_t>(k)] = Placements(board, cells, k);
