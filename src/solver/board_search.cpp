@@ -33,45 +33,71 @@ void FillFitTable(SearchTable& table, int cell, int chunk, int orientations) {
 
 }  // namespace
 
+namespace {
+
+// The bits that are not the first or the last of their line.
+void MarkLineEnds(SearchTable& table) {
+  const int length = table.layout.lineLength;
+  if (length == 0) return;
+  for (int b = 0; b < table.layout.bitCount; ++b) {
+    if (b % length != 0) table.notLineFirst |= CellMask{1} << b;
+    if (b % length != length - 1) table.notLineLast |= CellMask{1} << b;
+  }
+}
+
+// Numbers the orientations, piece by piece, and files every placement
+// (but the first piece's) under its lowest cell and orientation. Returns
+// the orientations of each piece.
+std::array<std::uint64_t, PieceSlots> FilePlacements(SearchTable& table,
+                                                     const std::vector<std::vector<std::vector<CellMask>>>& placements,
+                                                     int firstPiece) {
+  std::array<std::uint64_t, PieceSlots> ofPiece{};
+  int o = 0;
+  for (int k = 0; k < static_cast<int>(placements.size()); ++k) {
+    for (const std::vector<CellMask>& turned : placements[static_cast<size_t>(k)]) {
+      table.orientationPiece[static_cast<size_t>(o)] = static_cast<std::uint8_t>(k);
+      ofPiece[static_cast<size_t>(k)] |= std::uint64_t{1} << o;
+      if (k != firstPiece) table.orientations |= std::uint64_t{1} << o;
+      for (CellMask mask : k != firstPiece ? turned : std::vector<CellMask>{}) {
+        const size_t at = static_cast<size_t>(std::countr_zero(mask) * MaxOrientations + o);
+        table.place[at] = mask;
+        CellMask around = 0;
+        for (CellMask m = mask; m != 0; m &= m - 1) {
+          around |= table.layout.neighbours[static_cast<size_t>(std::countr_zero(m))];
+        }
+        table.border[at] = around & ~mask;
+      }
+      ++o;
+    }
+  }
+  for (int i = 0; i < o; ++i) {
+    table.otherPieces[static_cast<size_t>(i)] = ~ofPiece[table.orientationPiece[static_cast<size_t>(i)]];
+  }
+  return ofPiece;
+}
+
+// The window bytes that the farthest placement reaches above its lowest cell.
+int WindowChunks(const SearchTable& table) {
+  int reach = 0;
+  for (size_t at = 0; at < table.place.size(); ++at) {
+    const CellMask mask = table.place[at];
+    if (mask != 0) reach = std::max(reach, 63 - std::countl_zero(mask) - std::countr_zero(mask));
+  }
+  return std::max(1, (reach + WindowChunkBits - 1) / WindowChunkBits);
+}
+
+}  // namespace
+
 SearchTable MakeSearchTable(const BitLayout& layout, const std::vector<std::vector<std::vector<CellMask>>>& placements,
                             int firstPiece, const std::vector<Opening>& openings) {
   SearchTable table;
   table.layout = layout;
   const int cellCount = layout.bitCount;
   table.start = layout.notToCover | (cellCount >= 64 ? 0 : ~CellMask{0} << cellCount);
-  if (layout.lineLength > 0) {
-    for (int b = 0; b < cellCount; ++b) {
-      if (b % layout.lineLength != 0) table.notLineFirst |= CellMask{1} << b;
-      if (b % layout.lineLength != layout.lineLength - 1) table.notLineLast |= CellMask{1} << b;
-    }
-  }
+  MarkLineEnds(table);
   table.place.assign(static_cast<size_t>(cellCount) * MaxOrientations, 0);
   table.border.assign(table.place.size(), 0);
-  int reach = 0;
-  int orientation = 0;
-  std::array<std::uint64_t, PieceSlots> ofPiece{};
-  for (int k = 0; k < static_cast<int>(placements.size()); ++k) {
-    for (const std::vector<CellMask>& turned : placements[static_cast<size_t>(k)]) {
-      table.orientationPiece[static_cast<size_t>(orientation)] = static_cast<std::uint8_t>(k);
-      ofPiece[static_cast<size_t>(k)] |= std::uint64_t{1} << orientation;
-      if (k != firstPiece) {
-        for (CellMask mask : turned) {
-          const int low = std::countr_zero(mask);
-          table.place[static_cast<size_t>(low * MaxOrientations + orientation)] = mask;
-          CellMask around = 0;
-          for (CellMask m = mask; m != 0; m &= m - 1) around |= layout.neighbours[static_cast<size_t>(std::countr_zero(m))];
-          table.border[static_cast<size_t>(low * MaxOrientations + orientation)] = around & ~mask;
-          reach = std::max(reach, 63 - std::countl_zero(mask) - low);
-        }
-      }
-      ++orientation;
-    }
-  }
-  for (int o = 0; o < orientation; ++o) {
-    const int k = table.orientationPiece[static_cast<size_t>(o)];
-    table.otherPieces[static_cast<size_t>(o)] = ~ofPiece[static_cast<size_t>(k)];
-    if (k != firstPiece) table.orientations |= std::uint64_t{1} << o;
-  }
+  const std::array<std::uint64_t, PieceSlots> ofPiece = FilePlacements(table, placements, firstPiece);
   for (const Opening& opening : openings) {
     std::uint64_t left = table.orientations;
     for (std::uint32_t laid = opening.pieces; laid != 0; laid &= laid - 1) {
@@ -79,12 +105,10 @@ SearchTable MakeSearchTable(const BitLayout& layout, const std::vector<std::vect
     }
     table.openings.push_back({opening.cells, left, std::popcount(opening.pieces)});
   }
-  table.chunks = std::max(1, (reach + WindowChunkBits - 1) / WindowChunkBits);
+  table.chunks = WindowChunks(table);
   table.fit.assign(static_cast<size_t>(cellCount * table.chunks * WindowChunkValues), 0);
   for (int cell = 0; cell < cellCount; ++cell) {
-    for (int chunk = 0; chunk < table.chunks; ++chunk) {
-      FillFitTable(table, cell, chunk, orientation);
-    }
+    for (int chunk = 0; chunk < table.chunks; ++chunk) FillFitTable(table, cell, chunk, MaxOrientations);
   }
   return table;
 }
