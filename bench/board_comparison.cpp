@@ -4,68 +4,79 @@
 #include <chrono>
 #include <cstdio>
 #include <limits>
-#include <string>
-#include <vector>
 
-#include "model/board_file.h"
 #include "solver/board_solver.h"
 
 namespace lumora::bench {
 
 namespace {
 
-struct ComparedBoard {
-  const char* name;
-  int game;
-  std::vector<std::string> rows;
+struct Timed {
+  BoardSolveCount count;
+  double seconds = 0;
 };
 
-std::vector<std::string> Rectangle(int height, int width) {
-  return std::vector<std::string>(static_cast<size_t>(height), std::string(static_cast<size_t>(width), CellToCover));
+Timed TimeSolve(const BoardPicture& board) {
+  const auto start = std::chrono::steady_clock::now();
+  Timed timed{SolveBoard(board)};
+  timed.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return timed;
 }
 
-std::vector<ComparedBoard> ComparedBoards() {
-  return {
-      {"6x10", 2, Rectangle(6, 10)},
-      {"5x12", 3, Rectangle(5, 12)},
-      {"4x15", 4, Rectangle(4, 15)},
-      {"3x20", 5, Rectangle(3, 20)},
-      {"8x8-centre-hole", 6,
-       {"........", "........", "........", "...##...", "...##...", "........", "........", "........"}},
-  };
-}
-
-BoardPicture Picture(const ComparedBoard& compared) {
-  BoardPicture board;
-  board.name = compared.name;
-  board.rows = compared.rows;
-  board.height = static_cast<int>(board.rows.size());
-  board.width = static_cast<int>(board.rows.front().size());
-  board.pieces = PentominoLetters;
-  return board;
+void PrintCounts(int game, const BoardPicture& board, const BoardSolveCount& count) {
+  std::printf("game=%d board=%dx%d distinct=%llu solutions=%llu placements=%llu", game, board.height, board.width,
+              static_cast<unsigned long long>(count.distinct), static_cast<unsigned long long>(count.solutions),
+              static_cast<unsigned long long>(count.placements));
 }
 
 }  // namespace
 
-void CompareBoardSolver(int runs, const std::function<double(int game)>& gameSeconds) {
-  for (const ComparedBoard& compared : ComparedBoards()) {
-    const BoardPicture board = Picture(compared);
+void CompareBoardSolver(const std::vector<int>& games, int runs, const GameBoards& boards) {
+  for (int game : games) {
+    const BoardPicture board = boards.picture(game);
     double engine = std::numeric_limits<double>::infinity();
     double solver = engine;
     BoardSolveCount count;
     for (int run = 0; run < runs; ++run) {
-      engine = std::min(engine, gameSeconds(compared.game));
-      const auto start = std::chrono::steady_clock::now();
-      count = SolveBoard(board);
-      const auto end = std::chrono::steady_clock::now();
-      solver = std::min(solver, std::chrono::duration<double>(end - start).count());
+      engine = std::min(engine, boards.engineSeconds(game));
+      const Timed timed = TimeSolve(board);
+      count = timed.count;
+      solver = std::min(solver, timed.seconds);
     }
-    std::printf("board=%s game=%d distinct=%llu solutions=%llu placements=%llu engine=%.4f solver=%.4f ratio=%.3f\n",
-                compared.name, compared.game, static_cast<unsigned long long>(count.distinct),
-                static_cast<unsigned long long>(count.solutions), static_cast<unsigned long long>(count.placements),
-                engine, solver, solver / engine);
+    PrintCounts(game, board, count);
+    std::printf(" engine=%.4f solver=%.4f ratio=%.3f\n", engine, solver, solver / engine);
     std::fflush(stdout);
   }
+}
+
+void RunBoardSolver(const std::vector<int>& games, const GameBoards& boards) {
+  for (int game : games) {
+    const BoardPicture board = boards.picture(game);
+    const Timed timed = TimeSolve(board);
+    PrintCounts(game, board, timed.count);
+    std::printf(" solver=%.4f\n", timed.seconds);
+    std::fflush(stdout);
+  }
+}
+
+std::vector<std::string> Trimmed(const std::vector<std::string>& rows) {
+  int top = -1;
+  int bottom = -1;
+  size_t left = std::string::npos;
+  size_t right = 0;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const size_t first = rows[r].find(CellToCover);
+    if (first == std::string::npos) continue;
+    if (top < 0) top = static_cast<int>(r);
+    bottom = static_cast<int>(r);
+    left = std::min(left, first);
+    right = std::max(right, rows[r].rfind(CellToCover));
+  }
+  std::vector<std::string> trimmed;
+  for (int r = top; top >= 0 && r <= bottom; ++r) {
+    trimmed.push_back(rows[static_cast<size_t>(r)].substr(left, right - left + 1));
+  }
+  return trimmed;
 }
 
 }  // namespace lumora::bench

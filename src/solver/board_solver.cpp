@@ -1,9 +1,11 @@
 #include "solver/board_solver.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,36 +19,72 @@ namespace {
 
 using Mask = std::uint64_t;
 constexpr int MaxCells = 64;
+// Random paths through the search tree for the estimate of its size.
+constexpr int EstimateProbes = 1024;
 
-// The cells to cover, numbered along the board's short side so that the
-// search fills it column by column on a wide board (row by row on a tall
-// one) and finds dead ends early.
+// The cells to cover as bits, numbered along the board's short side so that
+// the search fills it line by line across the long side and meets dead ends
+// early. A board whose bounding box fits in 64 bits numbers the whole box,
+// so that a cell's neighbours lie one bit and one line away; a larger one
+// numbers only its cells to cover.
 struct CellNumbers {
-  std::vector<GridCell> at;          // a bit's cell
+  std::vector<GridCell> at;           // a bit's cell; {-1, -1} for a bit not to cover
   std::vector<std::vector<int>> bit;  // a cell's bit, -1 for a cell not to cover
+  Mask notToCover = 0;                // the bits below at.size() that are not cells to cover
+  int lineLength = 0;                 // bits a line when the whole box is numbered, else 0
+  std::array<Mask, MaxCells> neighbours{};  // a bit's neighbours to cover
 };
 
-CellNumbers NumberCells(const BoardPicture& board) {
+void FindNeighbours(const BoardPicture& board, CellNumbers& cells) {
+  constexpr GridCell Steps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  for (size_t b = 0; b < cells.at.size(); ++b) {
+    const GridCell cell = cells.at[b];
+    if (cell.row < 0) continue;
+    for (const GridCell& step : Steps) {
+      const int r = cell.row + step.row;
+      const int c = cell.column + step.column;
+      if (r < 0 || c < 0 || r >= board.height || c >= board.width) continue;
+      const int bit = cells.bit[static_cast<size_t>(r)][static_cast<size_t>(c)];
+      if (bit >= 0) cells.neighbours[b] |= Mask{1} << bit;
+    }
+  }
+}
+
+// Nothing for a board with more cells to cover than bits.
+std::optional<CellNumbers> NumberCells(const BoardPicture& board) {
   CellNumbers cells;
   cells.bit.assign(static_cast<size_t>(board.height), std::vector<int>(static_cast<size_t>(board.width), -1));
   const bool downColumns = board.height <= board.width;
-  const int outer = downColumns ? board.width : board.height;
-  const int inner = downColumns ? board.height : board.width;
-  for (int i = 0; i < outer; ++i) {
-    for (int j = 0; j < inner; ++j) {
+  const int lines = downColumns ? board.width : board.height;
+  const int lineLength = downColumns ? board.height : board.width;
+  const bool wholeBox = board.width * board.height <= MaxCells;
+  if (wholeBox) cells.lineLength = lineLength;
+  for (int i = 0; i < lines; ++i) {
+    for (int j = 0; j < lineLength; ++j) {
       const GridCell cell = downColumns ? GridCell{j, i} : GridCell{i, j};
       const std::string& row = board.rows[static_cast<size_t>(cell.row)];
-      if (static_cast<size_t>(cell.column) >= row.size() || row[static_cast<size_t>(cell.column)] != CellToCover) continue;
+      const bool toCover = row[static_cast<size_t>(cell.column)] == CellToCover;
+      if (!toCover && !wholeBox) continue;
+      if (!toCover) {
+        cells.notToCover |= Mask{1} << cells.at.size();
+        cells.at.push_back({-1, -1});
+        continue;
+      }
+      if (cells.at.size() >= MaxCells) return std::nullopt;
       cells.bit[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.column)] = static_cast<int>(cells.at.size());
       cells.at.push_back(cell);
     }
   }
+  FindNeighbours(board, cells);
   return cells;
 }
 
-// Whether every cell is one to cover, outside, or a piece of the set in place.
-bool CellsBelongToTheSet(const BoardPicture& board) {
+// Whether the picture has its height in rows of its width, and every cell
+// is one to cover, outside, or a piece of the set in place.
+bool IsWellFormed(const BoardPicture& board) {
+  if (board.rows.size() != static_cast<size_t>(board.height)) return false;
   for (const std::string& row : board.rows) {
+    if (row.size() != static_cast<size_t>(board.width)) return false;
     for (char cell : row) {
       if (cell != CellToCover && cell != CellOutside && board.pieces.find(cell) == std::string::npos) return false;
     }
@@ -98,8 +136,9 @@ class BitMaps {
  public:
   BitMaps(const BoardPicture& board, const CellNumbers& cells) {
     for (SquareMap map : BoardSymmetries(board)) {
-      std::vector<int> to(cells.at.size());
+      std::vector<int> to(cells.at.size(), -1);
       for (size_t b = 0; b < cells.at.size(); ++b) {
+        if (cells.at[b].row < 0) continue;
         const GridCell cell = MapCell(map, cells.at[b], board.height, board.width);
         to[b] = cells.bit[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.column)];
       }
@@ -117,59 +156,106 @@ class BitMaps {
   std::vector<std::vector<int>> maps_;
 };
 
-// One piece laid first, and only on one placement of each orbit of the
-// symmetries, so that the search finds each solution at most once per symmetry that fixes
-// that placement. A solution found then stands for size / |stabilizer|
-// solutions, and is the one counted among those its stabilizer maps it to
-// when it is the least of them.
-struct Restriction {
-  int slot = -1;
-  std::vector<Mask> representatives;
-  std::vector<std::vector<int>> stabilizers;  // the maps that fix each representative
+// The search lays one piece first, and only on one placement of each orbit
+// of the board's symmetries. Where that placement is kept by some of them,
+// it lays a second piece on one placement of each orbit of those. A start
+// (one or two placements) kept by the group K of maps finds each solution
+// once per map of K that keeps it: a solution found stands for |G| / |K|
+// solutions, and counts as distinct when it is the least of its images
+// under K.
+struct Start {
+  Opening laid;                      // the pieces laid before the search
+  std::vector<std::pair<int, Mask>> pieces;  // their slots and cells
+  std::vector<int> keptBy;           // the maps that keep every one of them
 };
 
-Restriction RestrictOnePiece(const BitMaps& maps, const std::vector<int>& slots,
-                             const std::vector<std::vector<std::vector<Mask>>>& placements) {
-  Restriction best;
-  if (maps.size() <= 1) return best;
-  for (int k : slots) {
-    Restriction r;
-    r.slot = k;
-    for (const std::vector<Mask>& turned : placements[static_cast<size_t>(k)]) {
-     for (Mask mask : turned) {
-      bool least = true;
-      std::vector<int> fixing;
-      for (int g = 0; g < maps.size() && least; ++g) {
-        const Mask image = maps.Apply(g, mask);
-        least = image >= mask;
-        if (image == mask) fixing.push_back(g);
+struct Starts {
+  int firstPiece = -1;
+  std::vector<Start> list;
+};
+
+struct Representative {
+  Mask mask;
+  std::vector<int> keptBy;
+};
+
+// The placements of piece slot k clear of `taken` that are the least of
+// their images under the maps of `group`, each with the maps that keep it.
+std::vector<Representative> Representatives(const BitMaps& maps, const std::vector<int>& group,
+                                            const std::vector<std::vector<Mask>>& placements, Mask taken) {
+  std::vector<Representative> least;
+  for (const std::vector<Mask>& turned : placements) {
+    for (Mask mask : turned) {
+      if (mask & taken) continue;
+      bool isLeast = true;
+      std::vector<int> keptBy;
+      for (size_t i = 0; i < group.size() && isLeast; ++i) {
+        const Mask image = maps.Apply(group[i], mask);
+        isLeast = image >= mask;
+        if (image == mask) keptBy.push_back(group[i]);
       }
-      if (!least) continue;
-      r.representatives.push_back(mask);
-      r.stabilizers.push_back(std::move(fixing));
-     }
+      if (isLeast) least.push_back({mask, std::move(keptBy)});
     }
-    if (best.slot < 0 || r.representatives.size() < best.representatives.size()) best = std::move(r);
+  }
+  return least;
+}
+
+// The slot among `slots` (other than `other`) with the fewest
+// representatives under `group`, and those; slot -1 when there is none.
+std::pair<int, std::vector<Representative>> FewestRepresentatives(
+    const BitMaps& maps, const std::vector<int>& group, const std::vector<int>& slots,
+    const std::vector<std::vector<std::vector<Mask>>>& placements, int other, Mask taken) {
+  std::pair<int, std::vector<Representative>> best{-1, {}};
+  for (int k : slots) {
+    if (k == other) continue;
+    std::vector<Representative> least = Representatives(maps, group, placements[static_cast<size_t>(k)], taken);
+    if (best.first < 0 || least.size() < best.second.size()) best = {k, std::move(least)};
   }
   return best;
 }
 
+Starts LayFirst(const BitMaps& maps, const std::vector<int>& slots,
+                const std::vector<std::vector<std::vector<Mask>>>& placements) {
+  std::vector<int> everyMap;
+  for (int g = 0; g < maps.size(); ++g) everyMap.push_back(g);
+  Starts starts;
+  auto [first, least] = FewestRepresentatives(maps, everyMap, slots, placements, -1, 0);
+  starts.firstPiece = first;
+  for (const Representative& r : least) {
+    const Start one{{r.mask, std::uint32_t{1} << first}, {{first, r.mask}}, r.keptBy};
+    if (r.keptBy.size() == 1) {
+      starts.list.push_back(one);
+      continue;
+    }
+    const auto [second, then] = FewestRepresentatives(maps, r.keptBy, slots, placements, first, r.mask);
+    if (second < 0) starts.list.push_back(one);
+    for (const Representative& q : then) {
+      starts.list.push_back({{r.mask | q.mask, one.laid.pieces | std::uint32_t{1} << second},
+                             {{first, r.mask}, {second, q.mask}},
+                             q.keptBy});
+    }
+  }
+  return starts;
+}
+
 class Counter final : public SearchListener {
  public:
-  Counter(const BoardPicture& board, const CellNumbers& cells, const BitMaps& maps, const Restriction& restriction,
+  Counter(const BoardPicture& board, const CellNumbers& cells, const BitMaps& maps, const Starts& starts,
           const BoardSolveHooks& hooks)
-      : board_(board), cells_(cells), maps_(maps), restriction_(restriction), hooks_(hooks),
+      : board_(board), cells_(cells), maps_(maps), starts_(starts), hooks_(hooks),
         lastProgress_(std::chrono::steady_clock::now()) {
     for (int g = 0; g < maps.size(); ++g) everyMap_.push_back(g);
   }
 
-  void OnSolution(const LaidPiece* laid, int count) override {
+  void OnSolution(int opening, const LaidPiece* laid, int count) override {
     Mask byPiece[PieceSlots] = {};
     const std::vector<int>* group = &everyMap_;
-    for (int i = 0; i < count; ++i) {
-      byPiece[laid[i].piece] = laid[i].cells;
-      if (laid[i].opening >= 0) group = &restriction_.stabilizers[static_cast<size_t>(laid[i].opening)];
+    if (opening >= 0) {
+      const Start& start = starts_.list[static_cast<size_t>(opening)];
+      for (const auto& [slot, cells] : start.pieces) byPiece[slot] = cells;
+      group = &start.keptBy;
     }
+    for (int i = 0; i < count; ++i) byPiece[laid[i].piece] = laid[i].cells;
     count_.solutions += static_cast<std::uint64_t>(maps_.size()) / group->size();
     if (!LeastOfItsImages(byPiece, *group)) return;
     ++count_.distinct;
@@ -223,7 +309,7 @@ class Counter final : public SearchListener {
   const BoardPicture& board_;
   const CellNumbers& cells_;
   const BitMaps& maps_;
-  const Restriction& restriction_;
+  const Starts& starts_;
   const BoardSolveHooks& hooks_;
   std::vector<int> everyMap_;
   BoardSolveCount count_;
@@ -233,20 +319,37 @@ class Counter final : public SearchListener {
 }  // namespace
 
 BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hooks) {
-  const CellNumbers cells = NumberCells(board);
+  if (!IsWellFormed(board)) return {};
+  const std::optional<CellNumbers> numbered = NumberCells(board);
+  if (!numbered) return {};
+  const CellNumbers& cells = *numbered;
   const std::vector<int> slots = PiecesToLay(board);
-  const int cellCount = static_cast<int>(cells.at.size());
-  if (!CellsBelongToTheSet(board) || cellCount != PentominoSize * static_cast<int>(slots.size()) ||
-      cellCount > MaxCells) {
-    return {};
-  }
+  const int cellCount = static_cast<int>(cells.at.size()) - std::popcount(cells.notToCover);
+  if (cellCount != PentominoSize * static_cast<int>(slots.size())) return {};
 
   std::vector<std::vector<std::vector<Mask>>> placements(PieceSlots);
   for (int k : slots) placements[static_cast<size_t>(k)] = Placements(board, cells, k);
   const BitMaps maps(board, cells);
-  const Restriction restriction = RestrictOnePiece(maps, slots, placements);
-  const SearchTable table = MakeSearchTable(cellCount, placements, restriction.slot, restriction.representatives);
-  Counter counter(board, cells, maps, restriction, hooks);
+  const BitLayout layout{.bitCount = static_cast<int>(cells.at.size()),
+                         .notToCover = cells.notToCover,
+                         .lineLength = cells.lineLength,
+                         .neighbours = cells.neighbours};
+  Starts starts = LayFirst(maps, slots, placements);
+  if (starts.firstPiece >= 0 && starts.list.empty()) return {};  // a piece that fits nowhere
+  std::vector<Opening> openings;
+  for (const Start& start : starts.list) openings.push_back(start.laid);
+  SearchTable table = MakeSearchTable(layout, placements, starts.firstPiece, openings);
+  // Laying pieces first pays on most boards (the X splits a rectangle and
+  // takes a share of the symmetries), not on all: the start that the
+  // estimate finds cheaper wins.
+  if (starts.firstPiece >= 0) {
+    SearchTable plain = MakeSearchTable(layout, placements, -1, {});
+    if (EstimatePlacements(plain, EstimateProbes) < EstimatePlacements(table, EstimateProbes)) {
+      table = std::move(plain);
+      starts = {};
+    }
+  }
+  Counter counter(board, cells, maps, starts, hooks);
   if (hooks.stop != nullptr && hooks.stop->load()) return counter.Finish({.stopped = true});
   return counter.Finish(RunBoardSearch(table, counter));
 }

@@ -164,14 +164,15 @@ TEST(SolveBoard, FindsNothingWhereThePiecesCannotCoverTheBoard) {
   }
 }
 
-TEST(SolveBoard, ABoardWhosePiecesDoNotAddUpHasNoSolutionAndNoSearch) {
+TEST(SolveBoard, ABoardWhosePiecesDoNotAddUpOrThatIsMalformedHasNoSolution) {
   const BoardPicture cases[] = {
       Rectangle(6, 10, "FILNPTUVWXY"),             // 60 cells, 11 pieces
       Rectangle(3, 5, "FPUX"),                     // 15 cells, 4 pieces
       Board({"L.....", "LLLL##"}, "IL"),           // the L in place leaves 5 cells for the I: fine
       Board({"L.....", "LLLL##"}, "I"),            // a piece in place outside the set
+      Board({"......", "...."}, "IL"),             // rows of different widths
   };
-  const std::uint64_t expected[] = {0, 0, 1, 0};
+  const std::uint64_t expected[] = {0, 0, 1, 0, 0};
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);
     const Solved solved = Solve(cases[i]);
