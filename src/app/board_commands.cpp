@@ -133,8 +133,7 @@ int SolveNamedBoard(const BoardRequest& request, const fs::path& programFile) {
   const BoardPicture& board = std::get<BoardPicture>(found);
   const std::string title = board.name.empty() ? "" : " (" + board.name + ")";
   Write(stdout, EscapedText(request.board) + title + ": " + std::to_string(board.height) + " rows by " +
-                    std::to_string(board.width) + " columns, " + std::to_string(PiecesToLay(board)) +
-                    " pieces to lay\n");
+                    std::to_string(board.width) + " columns, " + PieceCountText(PiecesToLay(board)) + " to lay\n");
 
   const auto start = std::chrono::steady_clock::now();
   const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };

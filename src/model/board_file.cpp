@@ -312,8 +312,8 @@ std::optional<BoardFileError> CheckCellCount(const BoardPicture& board) {
   if (toCover == 0) return Fault(0, 0, "no cell to cover: draw them with '.'");
   const int toLay = static_cast<int>(board.pieces.size() - PiecesInPlace(board).size());
   if (toCover == toLay * PentominoSize) return std::nullopt;
-  return Fault(0, 0, std::to_string(toCover) + " cells to cover, but the " + std::to_string(toLay) +
-                         " pieces to lay cover " + std::to_string(toLay * PentominoSize));
+  return Fault(0, 0, std::to_string(toCover) + " cells to cover, but the " + PieceCountText(toLay) + " to lay " +
+                         (toLay == 1 ? "covers " : "cover ") + std::to_string(toLay * PentominoSize));
 }
 
 }  // namespace
@@ -342,6 +342,8 @@ std::variant<BoardPicture, BoardFileError> ParseBoardFile(std::string_view text)
   if (auto fault = CheckCellCount(board)) return *fault;
   return board;
 }
+
+std::string PieceCountText(int count) { return std::to_string(count) + (count == 1 ? " piece" : " pieces"); }
 
 std::string PiecesInPlace(const BoardPicture& board) {
   std::string letters;

@@ -55,6 +55,9 @@ struct BoardPicture {
   std::optional<KnownSolutions> solutions{};
 };
 
+// "1 piece", "12 pieces": a count of pieces in a message.
+std::string PieceCountText(int count);
+
 // The letters of the pieces in place, each once, in reading order.
 std::string PiecesInPlace(const BoardPicture& board);
 

@@ -147,7 +147,7 @@ TEST_F(BoardFileE2eTest, SolveCountsABoardFileBeforeALibraryBoardOfTheSameName) 
   EXPECT_EQ(run.ExitCode(), 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(BeforeTheTime(run.out),
-            "6x10 (a cross): 3 rows by 3 columns, 1 pieces to lay\n"
+            "6x10 (a cross): 3 rows by 3 columns, 1 piece to lay\n"
             "Solutions: 1 distinct, 1 in all\nSymmetries: 8\nPlacements: 1\n");
 }
 

@@ -101,6 +101,7 @@ TEST(ParseBoardFile, NamesTheFirstFaultWithItsLineAndColumn) {
       {"pieces: ILPNT\n.....\n.TTTT\n.T...\n.....\n", "b:3:2: the T in place has the shape of the L"},
       {"pieces: ILPN\n.....\n.....\n.....\n.....\n.\n", "b: 21 cells to cover, but the 4 pieces to lay cover 20"},
       {"pieces: ILPNT\n..TTT\n...T.\n...T.\n.....\n", "b: 15 cells to cover, but the 4 pieces to lay cover 20"},
+      {"pieces: IT\n..TTT\n...T.\n...T.\n", "b: 10 cells to cover, but the 1 piece to lay covers 5"},
       {Rows(13, 4), "b: the board is 13 rows by 4 columns, too large for the screen: at most 12 rows by 17 "
                     "columns, or 4 rows by 30, and (rows + 2) x (columns + 2) at most 192"},
       {Rows(2, 31), "b: the board is 2 rows by 31 columns, too large for the screen: at most 12 rows by 17 "

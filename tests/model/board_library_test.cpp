@@ -69,7 +69,7 @@ TEST(ReadBoardLibrary, ReadsEveryBoardFileByNameAndNamesTheBrokenOnes) {
   EXPECT_EQ(library.boards[1].name, "b-2");
   EXPECT_EQ(library.faults,
             std::vector<std::string>{(folder / "broken.txt").string() +
-                                     ": 4 cells to cover, but the 1 pieces to lay cover 5"});
+                                     ": 4 cells to cover, but the 1 piece to lay covers 5"});
 }
 
 TEST(IsLibraryBoardName, TakesPlainNamesOnly) {
