@@ -45,15 +45,16 @@ std::string ListingLine(const LibraryBoard& entry) {
   const std::string distinct = board.solutions ? std::to_string(board.solutions->distinct) : "?";
   const std::string all = board.solutions ? std::to_string(board.solutions->all) : "?";
   char line[160];
-  std::snprintf(line, sizeof line, "%-20s %-6s %6d %9s %9s  %s\n", entry.name.c_str(), SizeText(board).c_str(),
-                PiecesToLay(board), distinct.c_str(), all.c_str(), board.name.c_str());
+  std::snprintf(line, sizeof line, "%-20s %-6s %6d %9s %9s  %s\n", entry.name.c_str(),
+                SizeText(board).c_str(), PiecesToLay(board), distinct.c_str(), all.c_str(),
+                board.name.c_str());
   return line;
 }
 
 std::string ListingSection(const BoardLibrary& library, bool puzzles, const char* title) {
   char heading[160];
-  std::snprintf(heading, sizeof heading, "%-20s %-6s %6s %9s %9s  %s\n", title, "Size", "Pieces", "Distinct",
-                "All", "Name");
+  std::snprintf(heading, sizeof heading, "%-20s %-6s %6s %9s %9s  %s\n", title, "Size", "Pieces",
+                "Distinct", "All", "Name");
   std::string text = heading;
   for (const LibraryBoard& entry : library.boards) {
     if (IsPuzzle(entry.board) == puzzles) text += ListingLine(entry);
@@ -91,7 +92,8 @@ int ListBoards(const fs::path& programFile) {
 
 // A board file when there is one of that name (a file that cannot be read
 // says so), else a board of the library.
-std::variant<BoardPicture, std::string> FindBoard(const std::string& board, const fs::path& programFile) {
+std::variant<BoardPicture, std::string> FindBoard(const std::string& board,
+                                                  const fs::path& programFile) {
   std::error_code error;
   if (NameIsTaken(board) && !fs::is_directory(board, error)) return ReadBoardFile(board, board);
   const std::optional<fs::path> folder = FindBoardLibrary(programFile);
@@ -132,11 +134,14 @@ int SolveNamedBoard(const BoardRequest& request, const fs::path& programFile) {
   }
   const BoardPicture& board = std::get<BoardPicture>(found);
   const std::string title = board.name.empty() ? "" : " (" + board.name + ")";
-  Write(stdout, EscapedText(request.board) + title + ": " + std::to_string(board.height) + " rows by " +
-                    std::to_string(board.width) + " columns, " + PieceCountText(PiecesToLay(board)) + " to lay\n");
+  Write(stdout, EscapedText(request.board) + title + ": " + std::to_string(board.height) +
+                    " rows by " + std::to_string(board.width) + " columns, " +
+                    PieceCountText(PiecesToLay(board)) + " to lay\n");
 
   const auto start = std::chrono::steady_clock::now();
-  const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  const auto elapsed = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
   ProgressLine progress;
   std::uint64_t printed = 0;
   BoardSolveHooks hooks;
@@ -183,9 +188,12 @@ std::string SolutionPicture(const std::vector<std::string>& rows) {
 
 std::string SolveSummary(const BoardSolveCount& count, int symmetries, double seconds) {
   char text[256];
-  std::snprintf(text, sizeof text, "Solutions: %llu distinct, %llu in all\nSymmetries: %d\nPlacements: %llu\nTime: %.3f s\n",
-                static_cast<unsigned long long>(count.distinct), static_cast<unsigned long long>(count.solutions),
-                symmetries, static_cast<unsigned long long>(count.placements), seconds);
+  std::snprintf(
+      text, sizeof text,
+      "Solutions: %llu distinct, %llu in all\nSymmetries: %d\nPlacements: %llu\nTime: %.3f s\n",
+      static_cast<unsigned long long>(count.distinct),
+      static_cast<unsigned long long>(count.solutions), symmetries,
+      static_cast<unsigned long long>(count.placements), seconds);
   return text;
 }
 

@@ -18,9 +18,9 @@ namespace lumora {
 inline constexpr int InterruptedStatus = 130;
 
 struct BoardRequest {
-  bool list = false;      // --boards
-  std::string board{};    // --solve: a board file, or else a library board's name
-  bool print = false;     // --print: each distinct solution as a picture
+  bool list = false;    // --boards
+  std::string board{};  // --solve: a board file, or else a library board's name
+  bool print = false;   // --print: each distinct solution as a picture
 };
 
 // Runs the request for the program at programFile (its library is found

@@ -69,20 +69,24 @@ CommandLineAnswer RunBoards(const BoardRequest& request) {
 
 // --boards, or --solve BOARD with --print before or after them.
 std::optional<CommandLineAnswer> ReadBoardCommand(const std::vector<std::string_view>& args) {
-  const auto has = [&](std::string_view option) { return std::find(args.begin(), args.end(), option) != args.end(); };
-  if (!has("--boards") && !has("--solve") && !has("--print")) return std::nullopt;
+  const auto count = [&](std::string_view option) {
+    return std::count(args.begin(), args.end(), option);
+  };
+  if (count("--boards") + count("--solve") + count("--print") == 0) return std::nullopt;
   if (args == std::vector<std::string_view>{"--boards"}) return RunBoards({.list = true});
-  BoardRequest request{.print = has("--print")};
   const auto solve = std::find(args.begin(), args.end(), "--solve");
-  if (solve == args.end()) return Refuse(has("--boards") ? "--boards takes nothing else" : "--print goes with --solve");
-  if (solve + 1 == args.end() || solve[1].starts_with("--")) return Refuse("--solve needs a board: a board file or a library board's name");
-  request.board = std::string(solve[1]);
+  if (solve == args.end()) {
+    return Refuse(count("--boards") > 0 ? "--boards takes nothing else" : "--print goes with --solve");
+  }
+  if (solve + 1 == args.end() || solve[1].starts_with("--")) {
+    return Refuse("--solve needs a board: a board file or a library board's name");
+  }
   for (auto arg = args.begin(); arg != args.end(); ++arg) {
-    if (arg == solve || arg == solve + 1 || (*arg == "--print" && std::count(args.begin(), args.end(), *arg) == 1)) {
-      continue;
-    }
+    const bool once = count(*arg) == 1;
+    if (arg == solve || arg == solve + 1 || (*arg == "--print" && once)) continue;
     return Refuse("unexpected argument '" + Printable(*arg) + "' with --solve");
   }
+  const BoardRequest request{.board = std::string(solve[1]), .print = count("--print") == 1};
   return RunBoards(request);
 }
 

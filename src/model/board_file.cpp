@@ -28,13 +28,16 @@ struct Settings {
   std::optional<KnownSolutions> solutions;
 };
 
-BoardFileError Fault(int line, int column, std::string what) { return {line, column, std::move(what)}; }
+BoardFileError Fault(int line, int column, std::string what) {
+  return {line, column, std::move(what)};
+}
 
 std::string Quoted(char c) { return "'" + EscapedText(std::string_view(&c, 1)) + "'"; }
 
 bool IsPentominoLetter(char c) {
   const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return std::isalpha(static_cast<unsigned char>(c)) && PentominoLetters.find(upper) != std::string_view::npos;
+  return std::isalpha(static_cast<unsigned char>(c)) &&
+         PentominoLetters.find(upper) != std::string_view::npos;
 }
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
@@ -63,15 +66,19 @@ std::vector<TextLine> SplitLines(std::string_view text) {
 
 // A fault in a picture row's character at (line, column), if any.
 std::optional<BoardFileError> CheckCell(char c, int line, int column) {
-  if (c == CellToCover || c == CellOutside || IsBlank(c) || IsPentominoLetter(c)) return std::nullopt;
+  if (c == CellToCover || c == CellOutside || IsBlank(c) || IsPentominoLetter(c))
+    return std::nullopt;
   if (c == '\t') return Fault(line, column, "a tab: draw the outside with blanks or '#'");
   if (std::isalpha(static_cast<unsigned char>(c))) {
-    return Fault(line, column, Quoted(c) + " is not a pentomino's letter (" + std::string(PentominoLetters) + ")");
+    return Fault(
+        line, column,
+        Quoted(c) + " is not a pentomino's letter (" + std::string(PentominoLetters) + ")");
   }
   return Fault(line, column, Quoted(c) + " is not a board cell " + std::string(CellHelp));
 }
 
-std::optional<BoardFileError> ReadName(const TextLine& line, size_t valueStart, Settings& settings) {
+std::optional<BoardFileError> ReadName(const TextLine& line, size_t valueStart,
+                                       Settings& settings) {
   const std::string_view value = Trimmed(line.text.substr(valueStart));
   const int valueColumn = static_cast<int>(line.text.find(value, valueStart)) + 1;
   if (value.empty()) return Fault(line.number, 0, "the name is empty");
@@ -90,15 +97,17 @@ std::optional<BoardFileError> ReadName(const TextLine& line, size_t valueStart, 
   return std::nullopt;
 }
 
-std::optional<BoardFileError> ReadPieces(const TextLine& line, size_t valueStart, Settings& settings) {
+std::optional<BoardFileError> ReadPieces(const TextLine& line, size_t valueStart,
+                                         Settings& settings) {
   std::string set;
   for (size_t i = valueStart; i < line.text.size(); ++i) {
     const char c = line.text[i];
     const int column = static_cast<int>(i) + 1;
     if (IsBlank(c) || c == ',') continue;
     if (!IsPentominoLetter(c)) {
-      return Fault(line.number, column,
-                   Quoted(c) + " is not a pentomino's letter (" + std::string(PentominoLetters) + ")");
+      return Fault(
+          line.number, column,
+          Quoted(c) + " is not a pentomino's letter (" + std::string(PentominoLetters) + ")");
     }
     if (set.find(Upper(c)) != std::string::npos) {
       return Fault(line.number, column, std::string("the ") + Upper(c) + " is in the set twice");
@@ -114,7 +123,8 @@ std::optional<BoardFileError> ReadPieces(const TextLine& line, size_t valueStart
   return std::nullopt;
 }
 
-std::optional<BoardFileError> ReadSolutions(const TextLine& line, size_t valueStart, Settings& settings) {
+std::optional<BoardFileError> ReadSolutions(const TextLine& line, size_t valueStart,
+                                            Settings& settings) {
   const std::string_view usage =
       "give the solutions as two numbers: distinct ones (up to the board's symmetries), then all";
   std::array<std::uint64_t, 2> numbers{};
@@ -130,7 +140,8 @@ std::optional<BoardFileError> ReadSolutions(const TextLine& line, size_t valueSt
   if (!Trimmed(rest).empty()) return Fault(line.number, 0, std::string(usage));
   const KnownSolutions counts{numbers[0], numbers[1]};
   if (counts.distinct > counts.all || (counts.distinct == 0) != (counts.all == 0)) {
-    return Fault(line.number, 0, "the distinct solutions are at least one and at most all of them, or both 0");
+    return Fault(line.number, 0,
+                 "the distinct solutions are at least one and at most all of them, or both 0");
   }
   settings.solutions = counts;
   return std::nullopt;
@@ -140,7 +151,9 @@ std::optional<BoardFileError> ReadSolutions(const TextLine& line, size_t valueSt
 std::optional<BoardFileError> ReadSetting(const TextLine& line, Settings& settings) {
   const size_t colon = line.text.find(':');
   std::string key(Trimmed(line.text.substr(0, colon)));
-  std::transform(key.begin(), key.end(), key.begin(), [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+  std::transform(key.begin(), key.end(), key.begin(), [](char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  });
   const int keyColumn = static_cast<int>(line.text.find_first_not_of(' ')) + 1;
   const bool seen = (key == "name" && settings.name) || (key == "pieces" && settings.pieces) ||
                     (key == "solutions" && settings.solutions);
@@ -174,7 +187,8 @@ std::optional<BoardFileError> ReadLines(const std::vector<TextLine>& lines, Sett
     }
     if (!HoldsCells(line)) continue;
     if (settingInside != 0) {
-      return Fault(settingInside, 0, "a setting inside the picture: put it above or below the board");
+      return Fault(settingInside, 0,
+                   "a setting inside the picture: put it above or below the board");
     }
     if (firstCellLine == 0) firstCellLine = line.number;
   }
@@ -223,11 +237,13 @@ Picture TrimPicture(const std::vector<TextLine>& lines) {
 std::optional<BoardFileError> CheckSize(const Picture& picture) {
   const int rows = static_cast<int>(picture.rows.size());
   if (BoardFitsScreen(rows, picture.width)) return std::nullopt;
-  return Fault(0, 0, "the board is " + std::to_string(rows) + " rows by " + std::to_string(picture.width) +
-                         " columns, too large for the screen: at most " + std::to_string(SideBySideMaxRows) +
-                         " rows by " + std::to_string(SideBySideMaxColumns) + " columns, or " +
-                         std::to_string(StackedMaxRows) + " rows by " + std::to_string(StackedMaxColumns) +
-                         ", and (rows + 2) x (columns + 2) at most " + std::to_string(BoardGridCapacity));
+  return Fault(
+      0, 0,
+      "the board is " + std::to_string(rows) + " rows by " + std::to_string(picture.width) +
+          " columns, too large for the screen: at most " + std::to_string(SideBySideMaxRows) +
+          " rows by " + std::to_string(SideBySideMaxColumns) + " columns, or " +
+          std::to_string(StackedMaxRows) + " rows by " + std::to_string(StackedMaxColumns) +
+          ", and (rows + 2) x (columns + 2) at most " + std::to_string(BoardGridCapacity));
 }
 
 using Shape = std::vector<PieceSquare>;
@@ -247,8 +263,11 @@ Shape NormalForm(const Shape& squares) {
       mapped.push_back({r, c});
     }
     const PieceSquare corner = {
-        std::min_element(mapped.begin(), mapped.end(), [](auto a, auto b) { return a.row < b.row; })->row,
-        std::min_element(mapped.begin(), mapped.end(), [](auto a, auto b) { return a.column < b.column; })->column};
+        std::min_element(mapped.begin(), mapped.end(), [](auto a, auto b) { return a.row < b.row; })
+            ->row,
+        std::min_element(mapped.begin(), mapped.end(), [](auto a, auto b) {
+          return a.column < b.column;
+        })->column};
     for (PieceSquare& s : mapped) s = {s.row - corner.row, s.column - corner.column};
     std::sort(mapped.begin(), mapped.end());
     if (best.empty() || mapped < best) best = mapped;
@@ -269,8 +288,10 @@ bool Connected(const Shape& squares) {
   std::vector<PieceSquare> reached = {squares.front()};
   for (size_t i = 0; i < reached.size(); ++i) {
     for (const PieceSquare& s : squares) {
-      const int distance = std::abs(s.row - reached[i].row) + std::abs(s.column - reached[i].column);
-      if (distance == 1 && std::find(reached.begin(), reached.end(), s) == reached.end()) reached.push_back(s);
+      const int distance =
+          std::abs(s.row - reached[i].row) + std::abs(s.column - reached[i].column);
+      if (distance == 1 && std::find(reached.begin(), reached.end(), s) == reached.end())
+        reached.push_back(s);
     }
   }
   return reached.size() == squares.size();
@@ -283,7 +304,8 @@ std::optional<BoardFileError> CheckPiecesInPlace(const Picture& picture, const s
     for (int c = 0; c < picture.width; ++c) {
       const char cell = picture.rows[r][c];
       if (cell == CellToCover || cell == CellOutside) continue;
-      auto found = std::find_if(pieces.begin(), pieces.end(), [&](const auto& p) { return p.first == cell; });
+      auto found = std::find_if(pieces.begin(), pieces.end(),
+                                [&](const auto& p) { return p.first == cell; });
       if (found == pieces.end()) found = pieces.insert(pieces.end(), {cell, {}});
       found->second.push_back({r, c});
     }
@@ -293,12 +315,14 @@ std::optional<BoardFileError> CheckPiecesInPlace(const Picture& picture, const s
     const int column = picture.firstColumn + squares.front().column;
     const std::string piece = std::string("the ") + letter + " in place";
     if (squares.size() != PentominoSize) {
-      return Fault(line, column, piece + " has " + std::to_string(squares.size()) +
-                                     " cells: a piece has 5, and each letter stands for one piece");
+      return Fault(line, column,
+                   piece + " has " + std::to_string(squares.size()) +
+                       " cells: a piece has 5, and each letter stands for one piece");
     }
     if (!Connected(squares)) return Fault(line, column, piece + " is not in one part");
     const char shape = PentominoOfShape(squares);
-    if (shape != letter) return Fault(line, column, piece + " has the shape of the " + std::string(1, shape));
+    if (shape != letter)
+      return Fault(line, column, piece + " has the shape of the " + std::string(1, shape));
     if (set.find(letter) == std::string::npos) {
       return Fault(line, column, piece + " is not in the set (pieces: " + set + ")");
     }
@@ -308,12 +332,15 @@ std::optional<BoardFileError> CheckPiecesInPlace(const Picture& picture, const s
 
 std::optional<BoardFileError> CheckCellCount(const BoardPicture& board) {
   int toCover = 0;
-  for (const std::string& row : board.rows) toCover += static_cast<int>(std::count(row.begin(), row.end(), CellToCover));
+  for (const std::string& row : board.rows)
+    toCover += static_cast<int>(std::count(row.begin(), row.end(), CellToCover));
   if (toCover == 0) return Fault(0, 0, "no cell to cover: draw them with '.'");
   const int toLay = static_cast<int>(board.pieces.size() - PiecesInPlace(board).size());
   if (toCover == toLay * PentominoSize) return std::nullopt;
-  return Fault(0, 0, std::to_string(toCover) + " cells to cover, but the " + PieceCountText(toLay) + " to lay " +
-                         (toLay == 1 ? "covers " : "cover ") + std::to_string(toLay * PentominoSize));
+  return Fault(0, 0,
+               std::to_string(toCover) + " cells to cover, but the " + PieceCountText(toLay) +
+                   " to lay " + (toLay == 1 ? "covers " : "cover ") +
+                   std::to_string(toLay * PentominoSize));
 }
 
 }  // namespace
@@ -343,13 +370,16 @@ std::variant<BoardPicture, BoardFileError> ParseBoardFile(std::string_view text)
   return board;
 }
 
-std::string PieceCountText(int count) { return std::to_string(count) + (count == 1 ? " piece" : " pieces"); }
+std::string PieceCountText(int count) {
+  return std::to_string(count) + (count == 1 ? " piece" : " pieces");
+}
 
 std::string PiecesInPlace(const BoardPicture& board) {
   std::string letters;
   for (const std::string& row : board.rows) {
     for (const char c : row) {
-      if (c != CellToCover && c != CellOutside && letters.find(c) == std::string::npos) letters += c;
+      if (c != CellToCover && c != CellOutside && letters.find(c) == std::string::npos)
+        letters += c;
     }
   }
   return letters;

@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 std::vector<fs::path> BoardLibraryCandidates(const fs::path& programFile) {
   const fs::path folder = programFile.parent_path();
-  return {(folder / InstalledLibraryFolder).lexically_normal(), (folder / CheckoutLibraryFolder).lexically_normal()};
+  return {(folder / InstalledLibraryFolder).lexically_normal(),
+          (folder / CheckoutLibraryFolder).lexically_normal()};
 }
 
 std::optional<fs::path> FindBoardLibrary(const fs::path& programFile) {
@@ -31,13 +32,15 @@ fs::path RunningProgramFile() {
   return error ? fs::path() : file;
 }
 
-std::variant<BoardPicture, std::string> ReadBoardFile(const fs::path& file, std::string_view shownName) {
+std::variant<BoardPicture, std::string> ReadBoardFile(const fs::path& file,
+                                                      std::string_view shownName) {
   std::string text;
   if (const int error = ReadWholeFile(file.string(), text, MaxBoardFileBytes)) {
     return EscapedText(shownName) + ": cannot read it: " + std::strerror(error);
   }
   auto parsed = ParseBoardFile(text);
-  if (const auto* fault = std::get_if<BoardFileError>(&parsed)) return DescribeBoardFileError(shownName, *fault);
+  if (const auto* fault = std::get_if<BoardFileError>(&parsed))
+    return DescribeBoardFileError(shownName, *fault);
   return std::get<BoardPicture>(std::move(parsed));
 }
 
@@ -53,7 +56,8 @@ BoardLibrary ReadBoardLibrary(const fs::path& folder) {
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
     const fs::path& file = entry.path();
-    if (file.extension() != BoardFileExtension || !IsLibraryBoardName(file.stem().string())) continue;
+    if (file.extension() != BoardFileExtension || !IsLibraryBoardName(file.stem().string()))
+      continue;
     auto read = ReadBoardFile(file, file.string());
     if (auto* fault = std::get_if<std::string>(&read)) {
       library.faults.push_back(std::move(*fault));
@@ -61,7 +65,8 @@ BoardLibrary ReadBoardLibrary(const fs::path& folder) {
       library.boards.push_back({file.stem().string(), std::get<BoardPicture>(std::move(read))});
     }
   }
-  if (error) library.faults.push_back(EscapedText(folder.string()) + ": cannot read it: " + error.message());
+  if (error)
+    library.faults.push_back(EscapedText(folder.string()) + ": cannot read it: " + error.message());
   std::sort(library.boards.begin(), library.boards.end(),
             [](const LibraryBoard& a, const LibraryBoard& b) { return a.name < b.name; });
   std::sort(library.faults.begin(), library.faults.end());

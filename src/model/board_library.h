@@ -50,7 +50,7 @@ struct LibraryBoard {
 
 struct BoardLibrary {
   std::vector<LibraryBoard> boards{};  // by name
-  std::vector<std::string> faults{};  // a message for each file that is not a valid board
+  std::vector<std::string> faults{};   // a message for each file that is not a valid board
 };
 
 // Every board file of the folder.

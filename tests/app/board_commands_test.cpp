@@ -38,8 +38,9 @@ TEST(BoardCommandLine, AsksForTheListOrASolveWithOrWithoutPictures) {
 
 TEST(BoardCommandLine, HelpTellsTheBoardCommands) {
   const std::string help = ReadCommandLine({"--help"}, "1.2.3").out;
-  for (const char* part : {"lumora --boards\n", "lumora --solve BOARD [--print]\n", "board file", "6x10",
-                           "Ctrl+C stops it (exit status 130)", "--print    with --solve"}) {
+  for (const char* part :
+       {"lumora --boards\n", "lumora --solve BOARD [--print]\n", "board file", "6x10",
+        "Ctrl+C stops it (exit status 130)", "--print    with --solve"}) {
     EXPECT_NE(help.find(part), std::string::npos) << "no \"" << part << "\" in\n" << help;
   }
 }
@@ -50,13 +51,15 @@ TEST(BoardCommandLine, RefusesWrongUsesWithTheUsage) {
     std::string complaint;
   } cases[] = {
       {{"--solve"}, "lumora: --solve needs a board: a board file or a library board's name\n"},
-      {{"--solve", "--print"}, "lumora: --solve needs a board: a board file or a library board's name\n"},
+      {{"--solve", "--print"},
+       "lumora: --solve needs a board: a board file or a library board's name\n"},
       {{"--print"}, "lumora: --print goes with --solve\n"},
       {{"--boards", "6x10"}, "lumora: --boards takes nothing else\n"},
       {{"--boards", "--print"}, "lumora: --boards takes nothing else\n"},
       {{"--solve", "6x10", "--boards"}, "lumora: unexpected argument '--boards' with --solve\n"},
       {{"--solve", "6x10", "5x12"}, "lumora: unexpected argument '5x12' with --solve\n"},
-      {{"--solve", "6x10", "--print", "--print"}, "lumora: unexpected argument '--print' with --solve\n"},
+      {{"--solve", "6x10", "--print", "--print"},
+       "lumora: unexpected argument '--print' with --solve\n"},
       {{"--help", "--solve", "6x10"}, "lumora: unexpected argument '--help' with --solve\n"},
   };
   const std::string usage = ReadCommandLine({"--help"}, "1.2.3").out;
@@ -70,9 +73,14 @@ TEST(BoardCommandLine, RefusesWrongUsesWithTheUsage) {
   }
 }
 
-BoardPicture Board(std::string name, std::vector<std::string> rows, std::string pieces, KnownSolutions counts) {
-  return {std::move(name), static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), rows,
-          std::move(pieces), counts};
+BoardPicture Board(std::string name, std::vector<std::string> rows, std::string pieces,
+                   KnownSolutions counts) {
+  return {std::move(name),
+          static_cast<int>(rows[0].size()),
+          static_cast<int>(rows.size()),
+          rows,
+          std::move(pieces),
+          counts};
 }
 
 TEST(BoardListing, ShowsTheBoardsThenThePuzzlesWithSizePiecesAndCounts) {
@@ -95,8 +103,9 @@ TEST(SolutionPicture, ShowsTheOutsideAndTheHolesBlank) {
 }
 
 TEST(SolveSummary, GivesTheCountsTheSymmetriesThePlacementsAndTheTime) {
-  EXPECT_EQ(SolveSummary({.solutions = 9356, .distinct = 2339, .placements = 123456}, 4, 0.1234),
-            "Solutions: 2339 distinct, 9356 in all\nSymmetries: 4\nPlacements: 123456\nTime: 0.123 s\n");
+  EXPECT_EQ(
+      SolveSummary({.solutions = 9356, .distinct = 2339, .placements = 123456}, 4, 0.1234),
+      "Solutions: 2339 distinct, 9356 in all\nSymmetries: 4\nPlacements: 123456\nTime: 0.123 s\n");
 }
 
 // Every board of the library as --solve counts it: the counts of its file,

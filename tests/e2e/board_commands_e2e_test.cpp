@@ -30,7 +30,8 @@ namespace fs = std::filesystem;
 // and its standard output and error on pipes that the test reads.
 class BoardCommand {
  public:
-  explicit BoardCommand(const std::vector<std::string>& args, const fs::path& workDir = fs::current_path()) {
+  explicit BoardCommand(const std::vector<std::string>& args,
+                        const fs::path& workDir = fs::current_path()) {
     std::vector<std::string> words = {LumoraBinary};
     words.insert(words.end(), args.begin(), args.end());
     const std::vector<char*> argv = ExecList(words);
@@ -64,7 +65,9 @@ class BoardCommand {
   // True once standard output has something to read, within the deadline.
   bool WaitForOutput() {
     pollfd ready{out_, POLLIN, 0};
-    return poll(&ready, 1, static_cast<int>(std::chrono::milliseconds(PtyTerminal::DefaultDeadline).count())) == 1;
+    return poll(&ready, 1,
+                static_cast<int>(
+                    std::chrono::milliseconds(PtyTerminal::DefaultDeadline).count())) == 1;
   }
   void Signal(int sig) { kill(pid_, sig); }
 
@@ -104,10 +107,12 @@ TEST(BoardCommandsE2eTest, BoardsListsTheLibrary) {
   run.Finish();
   EXPECT_EQ(run.ExitCode(), 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out.rfind("Board                Size   Pieces  Distinct       All  Name\n", 0), 0u) << run.out;
-  for (const char* line : {"\n6x10                 6x10       12      2339      9356  Rectangle 6x10\n",
-                           "\n8x8-centre           8x8        12        65       520  8x8, a 2x2 hole in the centre\n",
-                           "\nPuzzle               Size   Pieces  Distinct       All  Name\n"}) {
+  EXPECT_EQ(run.out.rfind("Board                Size   Pieces  Distinct       All  Name\n", 0), 0u)
+      << run.out;
+  for (const char* line :
+       {"\n6x10                 6x10       12      2339      9356  Rectangle 6x10\n",
+        "\n8x8-centre           8x8        12        65       520  8x8, a 2x2 hole in the centre\n",
+        "\nPuzzle               Size   Pieces  Distinct       All  Name\n"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line;
   }
 }
@@ -157,10 +162,14 @@ TEST_F(BoardFileE2eTest, ABrokenFileOrAnUnknownNameGetsOneMessageAndStatusTwo) {
     std::string board;
     std::string message;
   } cases[] = {
-      {broken.string(), broken.string() +
-                            ":3:3: '*' is not a board cell ('.' to cover, '#' or a blank outside, or a piece's letter)\n"},
-      {"no-such-board", "lumora: no board file or library board named 'no-such-board' (lumora --boards lists the library)\n"},
-      {"../boards/6x10", "lumora: no board file or library board named '../boards/6x10' (lumora --boards lists the library)\n"},
+      {broken.string(), broken.string() + ":3:3: '*' is not a board cell ('.' to cover, '#' or a "
+                                          "blank outside, or a piece's letter)\n"},
+      {"no-such-board",
+       "lumora: no board file or library board named 'no-such-board' (lumora --boards lists the "
+       "library)\n"},
+      {"../boards/6x10",
+       "lumora: no board file or library board named '../boards/6x10' (lumora --boards lists the "
+       "library)\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.board);

@@ -73,7 +73,8 @@ TEST(ReadBoardLibrary, ReadsEveryBoardFileByNameAndNamesTheBrokenOnes) {
 }
 
 TEST(IsLibraryBoardName, TakesPlainNamesOnly) {
-  for (const char* name : {"6x10", "8x8-centre", "puzzle_01", "a.b"}) EXPECT_TRUE(IsLibraryBoardName(name)) << name;
+  for (const char* name : {"6x10", "8x8-centre", "puzzle_01", "a.b"})
+    EXPECT_TRUE(IsLibraryBoardName(name)) << name;
   for (const char* name : {"", ".", "..", ".hidden", "../6x10", "a/b", "a b", "a\x1b"}) {
     EXPECT_FALSE(IsLibraryBoardName(name)) << name;
   }
@@ -96,7 +97,8 @@ TEST(BoardLibrary, HoldsFortyBoardsAndTwentyPuzzlesAllValidWithTheirCounts) {
       EXPECT_EQ(*entry.board.solutions, (KnownSolutions{1, 1}));
     }
   }
-  const std::vector<std::string> classics = {"6x10", "5x12", "4x15", "3x20", "8x8-centre", "8x8-corners"};
+  const std::vector<std::string> classics = {"6x10", "5x12",       "4x15",
+                                             "3x20", "8x8-centre", "8x8-corners"};
   for (const std::string& name : classics) {
     EXPECT_TRUE(std::any_of(library.boards.begin(), library.boards.end(),
                             [&](const LibraryBoard& b) { return b.name == name; }))
@@ -134,7 +136,8 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Library, BoardLibraryCountsPlainSlow, ::testing::ValuesIn(LibraryNames()), TestName);
+INSTANTIATE_TEST_SUITE_P(Library, BoardLibraryCountsPlainSlow, ::testing::ValuesIn(LibraryNames()),
+                         TestName);
 
 }  // namespace
 }  // namespace lumora

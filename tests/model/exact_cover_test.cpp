@@ -19,9 +19,12 @@ using testing::CoverSymmetry;
 
 TEST(CountExactCovers, CountsEveryCoverOnce) {
   // Knuth's example: one cover, rows 0, 3 and 4.
-  const std::vector<std::vector<int>> rows = {{2, 4, 5}, {0, 3, 6}, {1, 2, 5}, {0, 3}, {1, 6}, {3, 4, 6}};
+  const std::vector<std::vector<int>> rows = {{2, 4, 5}, {0, 3, 6}, {1, 2, 5},
+                                              {0, 3},    {1, 6},    {3, 4, 6}};
   std::vector<std::vector<int>> covers;
-  EXPECT_EQ(CountExactCovers(7, rows, [&](const std::vector<int>& chosen) { covers.push_back(chosen); }), 1u);
+  EXPECT_EQ(
+      CountExactCovers(7, rows, [&](const std::vector<int>& chosen) { covers.push_back(chosen); }),
+      1u);
   ASSERT_EQ(covers.size(), 1u);
   std::vector<int> cover = covers[0];
   std::sort(cover.begin(), cover.end());
@@ -31,7 +34,9 @@ TEST(CountExactCovers, CountsEveryCoverOnce) {
 }
 
 BoardPicture Board(std::vector<std::string> rows, std::string pieces) {
-  return {"", static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), rows, pieces, std::nullopt};
+  return {
+      "",          static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), rows, pieces,
+      std::nullopt};
 }
 
 struct CountCase {
@@ -56,7 +61,8 @@ TEST(CountBoardCovers, CountsAllSolutionsAndEachOnceUpToTheBoardsSymmetries) {
       // A piece of the set that fits nowhere leaves no solution.
       {Board({".....", "....."}, "LX"), {0, 0}},
       // The 3x20 rectangle.
-      {Board({std::string(20, '.'), std::string(20, '.'), std::string(20, '.')}, "FILNPTUVWXYZ"), {2, 8}},
+      {Board({std::string(20, '.'), std::string(20, '.'), std::string(20, '.')}, "FILNPTUVWXYZ"),
+       {2, 8}},
   };
   for (const CountCase& c : cases) {
     SCOPED_TRACE(c.board.rows[0] + " " + c.board.pieces);
@@ -79,7 +85,8 @@ TEST(CountBoardCovers, FindsTheSameCountsWithAndWithoutTheSymmetries) {
   for (const BoardPicture& board : boards) {
     SCOPED_TRACE(board.rows[0] + " " + board.pieces);
     int seen = 0;
-    const CoverCounts fast = CountBoardCovers(board, [&](const std::vector<std::string>&) { ++seen; });
+    const CoverCounts fast =
+        CountBoardCovers(board, [&](const std::vector<std::string>&) { ++seen; });
     const CoverCounts slow = CountBoardCovers(board, {}, CoverSymmetry::Ignore);
     EXPECT_EQ(fast.distinct, slow.distinct);
     EXPECT_EQ(fast.all, slow.all);

@@ -123,10 +123,12 @@ struct Pentomino {
 };
 const std::vector<Pentomino>& Pentominoes() {
   static const std::vector<Pentomino> pieces = {
-      {'F', {".##", "##.", ".#."}}, {'I', {"#####"}},          {'L', {"####", "#..."}},
-      {'N', {"##..", ".###"}},      {'P', {"##", "##", "#."}}, {'T', {"###", ".#.", ".#."}},
-      {'U', {"#.#", "###"}},        {'V', {"#..", "#..", "###"}}, {'W', {"#..", "##.", ".##"}},
-      {'X', {".#.", "###", ".#."}}, {'Y', {"####", ".#.."}},   {'Z', {"##.", ".#.", ".##"}},
+      {'F', {".##", "##.", ".#."}}, {'I', {"#####"}},
+      {'L', {"####", "#..."}},      {'N', {"##..", ".###"}},
+      {'P', {"##", "##", "#."}},    {'T', {"###", ".#.", ".#."}},
+      {'U', {"#.#", "###"}},        {'V', {"#..", "#..", "###"}},
+      {'W', {"#..", "##.", ".##"}}, {'X', {".#.", "###", ".#."}},
+      {'Y', {"####", ".#.."}},      {'Z', {"##.", ".#.", ".##"}},
   };
   return pieces;
 }
@@ -171,16 +173,16 @@ std::vector<std::vector<std::pair<int, int>>> Orientations(const Picture& piece)
 struct Placement {
   char letter;
   std::vector<std::pair<int, int>> cells;  // sorted
-  std::uint64_t images = 1;  // the placements that the board's symmetries make of it
+  std::uint64_t images = 1;                // the placements that the board's symmetries make of it
 };
 
 // The letters of the set that are not on the board.
 std::string PiecesToLay(const BoardPicture& board) {
   std::string letters;
   for (const char letter : board.pieces) {
-    const bool inPlace = std::any_of(board.rows.begin(), board.rows.end(), [&](const std::string& row) {
-      return row.find(letter) != std::string::npos;
-    });
+    const bool inPlace =
+        std::any_of(board.rows.begin(), board.rows.end(),
+                    [&](const std::string& row) { return row.find(letter) != std::string::npos; });
     if (!inPlace) letters += letter;
   }
   return letters;
@@ -197,7 +199,8 @@ std::vector<Placement> Placements(const BoardPicture& board, const std::string& 
           Placement p{piece.letter, {}};
           for (const auto& [dr, dc] : squares) {
             const int row = r + dr, column = c + dc;
-            if (row >= board.height || column >= board.width || board.rows[row][column] != '.') break;
+            if (row >= board.height || column >= board.width || board.rows[row][column] != '.')
+              break;
             p.cells.push_back({row, column});
           }
           if (p.cells.size() != squares.size()) continue;
@@ -234,7 +237,8 @@ void KeepOneOfEachOrbit(const BoardPicture& board, const std::vector<int>& symme
     std::set<std::vector<std::pair<int, int>>> images;
     for (const int map : symmetries) {
       std::vector<std::pair<int, int>> image;
-      for (const auto& cell : p.cells) image.push_back(MapCell(cell, map, board.height, board.width));
+      for (const auto& cell : p.cells)
+        image.push_back(MapCell(cell, map, board.height, board.width));
       std::sort(image.begin(), image.end());
       images.insert(image);
     }
@@ -243,8 +247,9 @@ void KeepOneOfEachOrbit(const BoardPicture& board, const std::vector<int>& symme
     kept[p.letter].push_back(p);
   }
   if (kept.empty()) return;
-  const auto fewest = std::min_element(kept.begin(), kept.end(),
-                                       [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+  const auto fewest = std::min_element(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+    return a.second.size() < b.second.size();
+  });
   std::vector<Placement> reduced = fewest->second;
   for (const Placement& p : placements) {
     if (p.letter != fewest->first) reduced.push_back({p.letter, p.cells, 1});
@@ -260,7 +265,8 @@ std::uint64_t CountExactCovers(int columnCount, const std::vector<std::vector<in
   return links.Count(onCover);
 }
 
-CoverCounts CountBoardCovers(const BoardPicture& board, const std::function<void(const Picture&)>& onSolution,
+CoverCounts CountBoardCovers(const BoardPicture& board,
+                             const std::function<void(const Picture&)>& onSolution,
                              CoverSymmetry symmetry) {
   std::vector<std::vector<int>> cellColumn(board.height, std::vector<int>(board.width, -1));
   int columns = 0;
@@ -285,18 +291,21 @@ CoverCounts CountBoardCovers(const BoardPicture& board, const std::function<void
   }
   std::set<Picture> distinct;
   CoverCounts counts;
-  CountExactCovers(columns + static_cast<int>(letters.size()), rows, [&](const std::vector<int>& chosen) {
-    Picture solution = board.rows;
-    std::uint64_t images = 1;
-    for (const int row : chosen) {
-      for (const auto& [r, c] : placements[row].cells) solution[r][c] = placements[row].letter;
-      images *= placements[row].images;
-    }
-    counts.all += images;
-    Picture least = solution;
-    for (const int map : symmetries) least = std::min(least, MapPicture(solution, map));
-    if (distinct.insert(least).second && onSolution) onSolution(solution);
-  });
+  CountExactCovers(columns + static_cast<int>(letters.size()), rows,
+                   [&](const std::vector<int>& chosen) {
+                     Picture solution = board.rows;
+                     std::uint64_t images = 1;
+                     for (const int row : chosen) {
+                       for (const auto& [r, c] : placements[row].cells)
+                         solution[r][c] = placements[row].letter;
+                       images *= placements[row].images;
+                     }
+                     counts.all += images;
+                     Picture least = solution;
+                     for (const int map : symmetries)
+                       least = std::min(least, MapPicture(solution, map));
+                     if (distinct.insert(least).second && onSolution) onSolution(solution);
+                   });
   counts.distinct = distinct.size();
   return counts;
 }

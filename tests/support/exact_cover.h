@@ -15,8 +15,9 @@ namespace lumora::testing {
 
 // Counts the exact covers of columns 0..columnCount-1 by the given rows (each
 // a list of columns), calling onCover with the rows of each cover.
-std::uint64_t CountExactCovers(int columnCount, const std::vector<std::vector<int>>& rows,
-                               const std::function<void(const std::vector<int>& chosen)>& onCover = {});
+std::uint64_t CountExactCovers(
+    int columnCount, const std::vector<std::vector<int>>& rows,
+    const std::function<void(const std::vector<int>& chosen)>& onCover = {});
 
 struct CoverCounts {
   std::uint64_t distinct = 0;  // each once up to the maps of the square that fix the board
@@ -32,8 +33,9 @@ enum class CoverSymmetry { Use, Ignore };
 // place; distinct solutions are told apart by the least of their pictures
 // (rows of letters) under the board's symmetries, and onSolution sees one
 // picture of each.
-CoverCounts CountBoardCovers(const BoardPicture& board,
-                             const std::function<void(const std::vector<std::string>& picture)>& onSolution = {},
-                             CoverSymmetry symmetry = CoverSymmetry::Use);
+CoverCounts CountBoardCovers(
+    const BoardPicture& board,
+    const std::function<void(const std::vector<std::string>& picture)>& onSolution = {},
+    CoverSymmetry symmetry = CoverSymmetry::Use);
 
 }  // namespace lumora::testing
