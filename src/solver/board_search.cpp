@@ -166,11 +166,7 @@ class Walker {
       while (covered != ~CellMask{0}) {
         const CellMask* place = nullptr;
         const std::uint64_t fits = Fits(covered, orientations, place);
-        std::uint64_t passing = 0;
-        for (std::uint64_t left = fits; left != 0; left &= left - 1) {
-          const int o = std::countr_zero(left);
-          if (!LeavesALoneCell(covered | place[o], BorderOf(place)[o])) passing |= std::uint64_t{1} << o;
-        }
+        std::uint64_t passing = Passing(covered, fits, place);
         const int count = std::popcount(passing);
         if (count == 0) break;
         weight *= count;
@@ -195,6 +191,19 @@ class Walker {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
     return z ^ (z >> 31);
+  }
+
+  // The orientations among `fits` whose placement leaves no lone cell; a
+  // pass over all of them ahead of the walk, whose outcome the processor
+  // need not guess.
+  std::uint64_t Passing(CellMask covered, std::uint64_t fits, const CellMask* place) const {
+    const CellMask* border = BorderOf(place);
+    std::uint64_t passing = 0;
+    for (std::uint64_t left = fits; left != 0; left &= left - 1) {
+      const int o = std::countr_zero(left);
+      passing |= static_cast<std::uint64_t>(!LeavesALoneCell(covered | place[o], border[o])) << o;
+    }
+    return passing;
   }
 
   // The lone-cell test of the board's numbering.
@@ -243,7 +252,7 @@ class Walker {
     }
     const CellMask* place = nullptr;
     std::uint64_t fits = Fits(covered, orientations, place);
-    const CellMask* border = BorderOf(place);
+    fits = Passing(covered, fits, place);
     int depth = 0;
     std::uint64_t placements = placements_;
     while (true) {
@@ -254,14 +263,12 @@ class Walker {
         orientations = up.orientations;
         fits = up.fits;
         place = up.place;
-        border = BorderOf(place);
         continue;
       }
       const int o = std::countr_zero(fits);
       fits &= fits - 1;
       const CellMask mask = place[o];
       const CellMask next = covered | mask;
-      if (LeavesALoneCell(next, border[o])) continue;
       if ((++placements & (SearchListener::PollStride - 1)) == 0 && !listener_.KeepGoing(placements)) {
         stopped_ = true;
         break;
@@ -272,14 +279,14 @@ class Walker {
       }
       const std::uint64_t rest = orientations & otherPieces_[o];
       const CellMask* nextPlace = nullptr;
-      const std::uint64_t nextFits = Fits(next, rest, nextPlace);
+      std::uint64_t nextFits = Fits(next, rest, nextPlace);
+      nextFits = Passing(next, nextFits, nextPlace);
       if (nextFits == 0) continue;
       levels_[depth++] = {covered, orientations, fits, place};
       covered = next;
       orientations = rest;
       fits = nextFits;
       place = nextPlace;
-      border = BorderOf(place);
     }
     placements_ = placements;
   }

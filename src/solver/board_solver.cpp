@@ -131,6 +131,9 @@ std::vector<std::vector<Mask>> Placements(const BoardPicture& board, const CellN
   return byOrientation;
 }
 
+// A set of the board's symmetries, a bit each by their place in BoardSymmetries.
+using MapSet = std::uint8_t;
+
 // The board's symmetries as maps of the cell bits.
 class BitMaps {
  public:
@@ -146,6 +149,7 @@ class BitMaps {
     }
   }
   int size() const { return static_cast<int>(maps_.size()); }
+  MapSet All() const { return static_cast<MapSet>((1u << maps_.size()) - 1); }
   Mask Apply(int map, Mask mask) const {
     Mask out = 0;
     for (; mask != 0; mask &= mask - 1) out |= Mask{1} << maps_[static_cast<size_t>(map)][static_cast<size_t>(std::countr_zero(mask))];
@@ -166,7 +170,7 @@ class BitMaps {
 struct Start {
   Opening laid;                      // the pieces laid before the search
   std::vector<std::pair<int, Mask>> pieces;  // their slots and cells
-  std::vector<int> keptBy;           // the maps that keep every one of them
+  MapSet keptBy = 0;                 // the maps that keep every one of them
 };
 
 struct Starts {
@@ -176,25 +180,26 @@ struct Starts {
 
 struct Representative {
   Mask mask;
-  std::vector<int> keptBy;
+  MapSet keptBy;
 };
 
 // The placements of piece slot k clear of `taken` that are the least of
 // their images under the maps of `group`, each with the maps that keep it.
-std::vector<Representative> Representatives(const BitMaps& maps, const std::vector<int>& group,
+std::vector<Representative> Representatives(const BitMaps& maps, MapSet group,
                                             const std::vector<std::vector<Mask>>& placements, Mask taken) {
   std::vector<Representative> least;
   for (const std::vector<Mask>& turned : placements) {
     for (Mask mask : turned) {
       if (mask & taken) continue;
+      Representative r{mask, 0};
       bool isLeast = true;
-      std::vector<int> keptBy;
-      for (size_t i = 0; i < group.size() && isLeast; ++i) {
-        const Mask image = maps.Apply(group[i], mask);
+      for (MapSet left = group; left != 0 && isLeast; left &= left - 1) {
+        const int g = std::countr_zero(left);
+        const Mask image = maps.Apply(g, mask);
         isLeast = image >= mask;
-        if (image == mask) keptBy.push_back(group[i]);
+        if (image == mask) r.keptBy |= MapSet{1} << g;
       }
-      if (isLeast) least.push_back({mask, std::move(keptBy)});
+      if (isLeast) least.push_back(r);
     }
   }
   return least;
@@ -203,7 +208,7 @@ std::vector<Representative> Representatives(const BitMaps& maps, const std::vect
 // The slot among `slots` (other than `other`) with the fewest
 // representatives under `group`, and those; slot -1 when there is none.
 std::pair<int, std::vector<Representative>> FewestRepresentatives(
-    const BitMaps& maps, const std::vector<int>& group, const std::vector<int>& slots,
+    const BitMaps& maps, MapSet group, const std::vector<int>& slots,
     const std::vector<std::vector<std::vector<Mask>>>& placements, int other, Mask taken) {
   std::pair<int, std::vector<Representative>> best{-1, {}};
   for (int k : slots) {
@@ -214,28 +219,36 @@ std::pair<int, std::vector<Representative>> FewestRepresentatives(
   return best;
 }
 
-Starts LayFirst(const BitMaps& maps, const std::vector<int>& slots,
-                const std::vector<std::vector<std::vector<Mask>>>& placements) {
-  std::vector<int> everyMap;
-  for (int g = 0; g < maps.size(); ++g) everyMap.push_back(g);
-  Starts starts;
-  auto [first, least] = FewestRepresentatives(maps, everyMap, slots, placements, -1, 0);
-  starts.firstPiece = first;
+// The starts with the first piece alone, and with a second piece where the
+// first is kept by some maps (none when it never is).
+struct StartChoices {
+  Starts firstAlone;
+  Starts withSecond;
+};
+
+StartChoices LayFirst(const BitMaps& maps, const std::vector<int>& slots,
+                      const std::vector<std::vector<std::vector<Mask>>>& placements) {
+  StartChoices choices;
+  auto [first, least] = FewestRepresentatives(maps, maps.All(), slots, placements, -1, 0);
+  choices.firstAlone.firstPiece = first;
+  choices.withSecond.firstPiece = first;
+  bool anyKept = false;
   for (const Representative& r : least) {
     const Start one{{r.mask, std::uint32_t{1} << first}, {{first, r.mask}}, r.keptBy};
-    if (r.keptBy.size() == 1) {
-      starts.list.push_back(one);
-      continue;
-    }
-    const auto [second, then] = FewestRepresentatives(maps, r.keptBy, slots, placements, first, r.mask);
-    if (second < 0) starts.list.push_back(one);
+    choices.firstAlone.list.push_back(one);
+    const auto [second, then] = std::popcount(r.keptBy) == 1
+                                    ? std::pair<int, std::vector<Representative>>{-1, {}}
+                                    : FewestRepresentatives(maps, r.keptBy, slots, placements, first, r.mask);
+    if (second < 0) choices.withSecond.list.push_back(one);
+    anyKept = anyKept || second >= 0;
     for (const Representative& q : then) {
-      starts.list.push_back({{r.mask | q.mask, one.laid.pieces | std::uint32_t{1} << second},
-                             {{first, r.mask}, {second, q.mask}},
-                             q.keptBy});
+      choices.withSecond.list.push_back({{r.mask | q.mask, one.laid.pieces | std::uint32_t{1} << second},
+                                         {{first, r.mask}, {second, q.mask}},
+                                         q.keptBy});
     }
   }
-  return starts;
+  if (!anyKept) choices.withSecond = {};
+  return choices;
 }
 
 class Counter final : public SearchListener {
@@ -244,20 +257,19 @@ class Counter final : public SearchListener {
           const BoardSolveHooks& hooks)
       : board_(board), cells_(cells), maps_(maps), starts_(starts), hooks_(hooks),
         lastProgress_(std::chrono::steady_clock::now()) {
-    for (int g = 0; g < maps.size(); ++g) everyMap_.push_back(g);
   }
 
   void OnSolution(int opening, const LaidPiece* laid, int count) override {
     Mask byPiece[PieceSlots] = {};
-    const std::vector<int>* group = &everyMap_;
+    MapSet group = maps_.All();
     if (opening >= 0) {
       const Start& start = starts_.list[static_cast<size_t>(opening)];
       for (const auto& [slot, cells] : start.pieces) byPiece[slot] = cells;
-      group = &start.keptBy;
+      group = start.keptBy;
     }
     for (int i = 0; i < count; ++i) byPiece[laid[i].piece] = laid[i].cells;
-    count_.solutions += static_cast<std::uint64_t>(maps_.size()) / group->size();
-    if (!LeastOfItsImages(byPiece, *group)) return;
+    count_.solutions += static_cast<std::uint64_t>(maps_.size() / std::popcount(group));
+    if (!LeastOfItsImages(byPiece, group)) return;
     ++count_.distinct;
     if (hooks_.onSolution) hooks_.onSolution(Picture(byPiece));
   }
@@ -282,8 +294,9 @@ class Counter final : public SearchListener {
  private:
   static constexpr std::chrono::milliseconds ProgressInterval{250};
 
-  bool LeastOfItsImages(const Mask (&byPiece)[PieceSlots], const std::vector<int>& group) const {
-    for (int g : group) {
+  bool LeastOfItsImages(const Mask (&byPiece)[PieceSlots], MapSet group) const {
+    for (MapSet left = group; left != 0; left &= left - 1) {
+      const int g = std::countr_zero(left);
       for (int k = 0; k < PieceSlots; ++k) {
         const Mask image = maps_.Apply(g, byPiece[k]);
         if (image != byPiece[k]) {
@@ -311,7 +324,6 @@ class Counter final : public SearchListener {
   const BitMaps& maps_;
   const Starts& starts_;
   const BoardSolveHooks& hooks_;
-  std::vector<int> everyMap_;
   BoardSolveCount count_;
   std::chrono::steady_clock::time_point lastProgress_;
 };
@@ -334,19 +346,26 @@ BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hoo
                          .notToCover = cells.notToCover,
                          .lineLength = cells.lineLength,
                          .neighbours = cells.neighbours};
-  Starts starts = LayFirst(maps, slots, placements);
-  if (starts.firstPiece >= 0 && starts.list.empty()) return {};  // a piece that fits nowhere
-  std::vector<Opening> openings;
-  for (const Start& start : starts.list) openings.push_back(start.laid);
-  SearchTable table = MakeSearchTable(layout, placements, starts.firstPiece, openings);
   // Laying pieces first pays on most boards (the X splits a rectangle and
-  // takes a share of the symmetries), not on all: the start that the
-  // estimate finds cheaper wins.
-  if (starts.firstPiece >= 0) {
-    SearchTable plain = MakeSearchTable(layout, placements, -1, {});
-    if (EstimatePlacements(plain, EstimateProbes) < EstimatePlacements(table, EstimateProbes)) {
-      table = std::move(plain);
-      starts = {};
+  // takes a share of the symmetries), not on all: of the plain search, the
+  // first piece alone and with a second one where the first is kept by
+  // some maps, the start that the estimate finds cheapest wins.
+  Starts starts;
+  SearchTable table = MakeSearchTable(layout, placements, -1, {});
+  double least = EstimatePlacements(table, EstimateProbes);
+  StartChoices choices = LayFirst(maps, slots, placements);
+  if (choices.firstAlone.firstPiece >= 0 && choices.firstAlone.list.empty()) return {};  // a piece that fits nowhere
+  for (Starts* laid : {&choices.firstAlone, &choices.withSecond}) {
+    Starts& candidate = *laid;
+    if (candidate.firstPiece < 0) continue;
+    std::vector<Opening> openings;
+    for (const Start& start : candidate.list) openings.push_back(start.laid);
+    SearchTable laying = MakeSearchTable(layout, placements, candidate.firstPiece, openings);
+    const double estimate = EstimatePlacements(laying, EstimateProbes);
+    if (estimate < least) {
+      least = estimate;
+      table = std::move(laying);
+      starts = std::move(candidate);
     }
   }
   Counter counter(board, cells, maps, starts, hooks);
