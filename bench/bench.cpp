@@ -10,6 +10,8 @@
 //
 // Usage: lumora-bench [--hole CELL] [--cross ROW COL] [--distinct] [--plain]
 //                     [--show LEVEL] [GAME ...]
+//        lumora-bench --compare [--runs N] [GAME ...]
+//        lumora-bench --board-solver [GAME ...]
 //   --hole CELL     top-left cell of the 2x2 hole of game 7 (default 11)
 //   --cross ROW COL first row and column of the cross bars of games 8 to 10
 //                   (defaults 3 4, 5 5 and 3 2)
@@ -23,6 +25,12 @@
 //                   thrown away
 // Without GAME: games 1 to 11.
 //
+// --compare runs the board solver (lumora --solve) and the bare engine on the
+// empty boards of the pentomino games (games 2 to 6 when none is given), N
+// times each (5 when not given), and prints the least times and their ratio
+// (see board_comparison.h). --board-solver runs the board solver alone once
+// on each board, for an instruction count.
+//
 // Without --show the search runs bare: no terminal at all, no key ever, the
 // clock read and the controls run as often as on the terminal. The start
 // logic raises ShowLevel to 10 for the 3x20 board and for vartel; the
@@ -34,6 +42,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,10 +51,12 @@
 #include <string>
 #include <vector>
 
+#include "board_comparison.h"
 #include "canonical.h"
 #include "console/console.h"
 #include "console/local_clock.h"
 #include "console/screen.h"
+#include "model/board_file.h"
 #include "model/games.h"
 #include "model/placement.h"
 #include "model/program.h"
@@ -142,6 +153,10 @@ struct Options {
   bool distinct = false;
   bool plain = false;
   int show = -1;  // ShowLevel with --show, -1 without
+  bool compare = false;      // --compare
+  bool boardSolver = false;  // --board-solver
+  int runs = 5;              // --runs: of each board in the comparison
+  bool quiet = false;        // no line per game
   std::vector<int> games;
 };
 
@@ -149,7 +164,9 @@ struct Options {
   std::fprintf(stderr, "lumora-bench: %s\n", message);
   std::fprintf(stderr,
                "usage: lumora-bench [--hole CELL] [--cross ROW COL] [--distinct] [--plain] "
-               "[--show LEVEL] [GAME ...]\n");
+               "[--show LEVEL] [GAME ...]\n"
+               "       lumora-bench --compare [--runs N] [GAME ...]\n"
+               "       lumora-bench --board-solver [GAME ...]\n");
   std::exit(2);
 }
 
@@ -177,6 +194,14 @@ Options ParseOptions(int argc, char** argv) {
       options.crossCol = Number(argv[++i]);
     } else if (arg == "--distinct") {
       options.distinct = true;
+    } else if (arg == "--compare") {
+      options.compare = true;
+    } else if (arg == "--board-solver") {
+      options.boardSolver = true;
+    } else if (arg == "--runs") {
+      if (i + 1 >= argc) Usage("--runs needs a number");
+      options.runs = Number(argv[++i]);
+      if (options.runs < 1) Usage("--runs: at least one run");
     } else if (arg == "--plain") {
       options.plain = true;
     } else if (arg == "--show") {
@@ -190,6 +215,11 @@ Options ParseOptions(int argc, char** argv) {
       if (game < 1 || game > 11) Usage("games are 1 to 11");
       options.games.push_back(game);
     }
+  }
+  const bool boardSolver = options.compare || options.boardSolver;
+  if (boardSolver && options.games.empty()) options.games = lumora::bench::ComparedGames;
+  if (boardSolver && std::find(options.games.begin(), options.games.end(), 11) != options.games.end()) {
+    Usage("the board solver lays pentominoes: games 1 to 10");
   }
   if (options.games.empty()) {
     for (int game = 1; game <= 11; ++game) options.games.push_back(game);
@@ -253,15 +283,8 @@ void SearchAtShowLevel(Program& g) {
   }
 }
 
-void RunGame(int game, const Options& options) {
-  lumora::Screen screen;
-  std::unique_ptr<NullConsole> console;
-  if (options.show >= 0) {
-    console = std::make_unique<ShowConsole>(screen);
-  } else {
-    console = std::make_unique<NullConsole>(screen);
-  }
-  Program g(*console);
+// The empty board of a game, as the game list sets it up.
+void SetUpBoard(Program& g, int game, const Options& options) {
   g.model.ShapeSteps = 4;
   g.model.PieceCount = 12;
   g.model.HandSolved = 0;
@@ -270,6 +293,44 @@ void RunGame(int game, const Options& options) {
   if (game == 7) g.model.HoleCell = static_cast<int16_t>(options.hole);
   if (game >= 8 && game <= 10) SetCross(g, options);
   lumora::ResetBoard(g.model);
+}
+
+// The empty board of a pentomino game as a board picture for the board
+// solver: its playable cells, trimmed to the rectangle that holds them.
+lumora::BoardPicture GamePicture(int game, const Options& options) {
+  lumora::Screen screen;
+  NullConsole console(screen);
+  Program g(console);
+  SetUpBoard(g, game, options);
+  const int width = g.model.BoardWidth;
+  std::vector<std::string> rows;
+  for (int r = 1; r <= g.model.BoardHeight; ++r) {
+    std::string row;
+    for (int c = 1; c < width - 1; ++c) {
+      row += g.model.BoardGrid[r * width + c] == lumora::WallCell ? lumora::CellOutside : lumora::CellToCover;
+    }
+    rows.push_back(row);
+  }
+  lumora::BoardPicture board;
+  board.name = "game " + std::to_string(game);
+  board.pieces = lumora::PentominoLetters;
+  board.rows = lumora::bench::Trimmed(rows);
+  board.height = static_cast<int>(board.rows.size());
+  board.width = board.rows.empty() ? 0 : static_cast<int>(board.rows.front().size());
+  return board;
+}
+
+// Runs one game's search and prints its line; returns the seconds it took.
+double RunGame(int game, const Options& options) {
+  lumora::Screen screen;
+  std::unique_ptr<NullConsole> console;
+  if (options.show >= 0) {
+    console = std::make_unique<ShowConsole>(screen);
+  } else {
+    console = std::make_unique<NullConsole>(screen);
+  }
+  Program g(*console);
+  SetUpBoard(g, game, options);
 
   // What the main loop and the editor leave before a search of the empty
   // board.
@@ -299,18 +360,34 @@ void RunGame(int game, const Options& options) {
   for (int level = 1; level <= g.model.PieceCount; ++level)
     pieces += g.search.PlacementsAtLevel[level];
   const double seconds = std::chrono::duration<double>(end - start).count();
+  if (options.quiet) return seconds;
   std::printf("game=%d solutions=%d attempts=%d pieces=%lld seconds=%.3f", game,
               static_cast<int>(g.search.SolutionCount), static_cast<int>(g.search.AttemptCount),
               pieces, seconds);
   if (options.distinct) std::printf(" distinct=%lld", DistinctSolutions(g));
   std::printf("\n");
   std::fflush(stdout);
+  return seconds;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const Options options = ParseOptions(argc, argv);
+  Options quiet = options;
+  quiet.quiet = true;
+  const lumora::bench::GameBoards boards{
+      .picture = [&options](int game) { return GamePicture(game, options); },
+      .engineSeconds = [&quiet](int game) { return RunGame(game, quiet); },
+  };
+  if (options.compare) {
+    lumora::bench::CompareBoardSolver(options.games, options.runs, boards);
+    return 0;
+  }
+  if (options.boardSolver) {
+    lumora::bench::RunBoardSolver(options.games, boards);
+    return 0;
+  }
   for (int game : options.games) RunGame(game, options);
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -12,6 +13,8 @@ namespace {
 
 constexpr std::string_view UsageText =
     "Usage: lumora [--help | --version]\n"
+    "       lumora --boards\n"
+    "       lumora --solve BOARD [--print]\n"
     "\n"
     "Lumora is a pentomino puzzle game for the text terminal: lay the pieces on a\n"
     "board with the keyboard, or let the game find every solution of your position.\n"
@@ -41,6 +44,12 @@ constexpr std::string_view UsageText =
     "Options:\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
+    "  --boards   list the board library: each board's size, pieces and solutions\n"
+    "  --solve BOARD\n"
+    "             count every solution of BOARD (a board file, or else the name of\n"
+    "             a library board such as 6x10) and print the counts, the\n"
+    "             placements tried and the time; Ctrl+C stops it (exit status 130)\n"
+    "  --print    with --solve: also print each distinct solution as a picture\n"
     "\n"
     "More in the manual: man 6 lumora\n";
 
@@ -48,11 +57,41 @@ CommandLineAnswer Refuse(const std::string& complaint) {
   return {UsageErrorStatus, "", "lumora: " + complaint + "\n" + std::string(UsageText)};
 }
 
+CommandLineAnswer RunBoards(const BoardRequest& request) {
+  CommandLineAnswer answer;
+  answer.boards = request;
+  return answer;
+}
+
+// --boards, or --solve BOARD with --print before or after them.
+std::optional<CommandLineAnswer> ReadBoardCommand(const std::vector<std::string_view>& args) {
+  const auto count = [&](std::string_view option) {
+    return std::count(args.begin(), args.end(), option);
+  };
+  if (count("--boards") + count("--solve") + count("--print") == 0) return std::nullopt;
+  if (args == std::vector<std::string_view>{"--boards"}) return RunBoards({.list = true});
+  const auto solve = std::find(args.begin(), args.end(), "--solve");
+  if (solve == args.end()) {
+    return Refuse(count("--boards") > 0 ? "--boards takes nothing else" : "--print goes with --solve");
+  }
+  if (solve + 1 == args.end() || solve[1].starts_with("--")) {
+    return Refuse("--solve needs a board: a board file or a library board's name");
+  }
+  for (auto arg = args.begin(); arg != args.end(); ++arg) {
+    const bool once = count(*arg) == 1;
+    if (arg == solve || arg == solve + 1 || (*arg == "--print" && once)) continue;
+    return Refuse("unexpected argument '" + Printable(*arg) + "' with --solve");
+  }
+  const BoardRequest request{.board = std::string(solve[1]), .print = count("--print") == 1};
+  return RunBoards(request);
+}
+
 }  // namespace
 
 CommandLineAnswer ReadCommandLine(const std::vector<std::string_view>& args,
                                   std::string_view version) {
   if (args.empty()) return {};
+  if (auto boards = ReadBoardCommand(args)) return *boards;
   for (const std::string_view arg : args) {
     if (arg == "--help" || arg == "--version") continue;
     if (arg.starts_with('-')) return Refuse("unknown option '" + EscapedText(arg) + "'");

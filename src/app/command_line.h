@@ -1,12 +1,15 @@
 // The program's command line. The game itself takes no settings; --help and
-// --version print a text and end, and anything else is refused. This is
-// decided before the terminal or the locale is touched.
+// --version print a text and end, --boards and --solve run a board command
+// without the terminal, and anything else is refused. This is decided
+// before the terminal or the locale is touched.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "app/board_commands.h"
 
 namespace lumora {
 
@@ -17,6 +20,7 @@ struct CommandLineAnswer {
   std::optional<int> exitStatus;  // empty: start the game
   std::string out;                // for standard output
   std::string err;                // for standard error
+  std::optional<BoardRequest> boards{};  // a board command to run instead
 };
 
 // args are the arguments after the program's name.

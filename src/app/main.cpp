@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   // terminal up, so that --help and --version leave the terminal alone.
   const lumora::CommandLineAnswer answer =
       lumora::ReadCommandLine(std::vector<std::string_view>(argv + 1, argv + argc), LUMORA_VERSION);
+  if (answer.boards) return lumora::RunBoardCommand(*answer.boards, lumora::RunningProgramFile());
   if (answer.exitStatus) return lumora::PrintCommandLineAnswer(answer);
 
   lumora::Screen screen;

@@ -159,6 +159,25 @@ void Load(PuzzleModel& m, std::span<const CataloguePiece<Steps>> set) {
 
 }  // namespace
 
+std::array<PieceSquare, 5> PentominoSquares(char letter) {
+  std::array<PieceSquare, 5> squares{};
+  for (const auto& piece : Pentominoes) {
+    if (piece.letter != letter) continue;
+    for (int j = 1; j <= PentominoSteps; ++j) {
+      const int step = piece.orientations[0][j - 1];
+      squares[j] = squares[j - 1];
+      if (step > LargestRowStep) {
+        squares[j].row += 1;
+        squares[j].column += step - WrittenWidth;
+      } else {
+        squares[j].column += step;
+      }
+    }
+    break;
+  }
+  return squares;
+}
+
 void LoadPieceSet(PuzzleModel& m) {
   if (m.ShapeSteps == PentominoSteps) {
     Load<PentominoSteps>(m, Pentominoes);

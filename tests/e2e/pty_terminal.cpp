@@ -124,14 +124,10 @@ void PtyTerminal::Start(const std::string& program, const std::string& workDir,
     std::erase_if(env, [&](const std::string& e) { return e.starts_with(name); });
     env.push_back(entry);
   }
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
+  std::vector<char*> envp = ExecList(env);
   std::vector<std::string> words = {program};
   words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
+  std::vector<char*> argv = ExecList(words);
 
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
@@ -286,6 +282,13 @@ termios PtyTerminal::Modes() const {
   termios modes{};
   tcgetattr(slave_, &modes);
   return modes;
+}
+
+std::vector<char*> ExecList(std::vector<std::string>& words) {
+  std::vector<char*> list;
+  for (std::string& word : words) list.push_back(word.data());
+  list.push_back(nullptr);
+  return list;
 }
 
 bool SameModes(const termios& a, const termios& b) {

@@ -110,4 +110,7 @@ class PtyTerminal {
 // can change.
 bool SameModes(const termios& a, const termios& b);
 
+// The words as the NULL-ended list that exec takes; the words must outlive it.
+std::vector<char*> ExecList(std::vector<std::string>& words);
+
 }  // namespace lumora::testing

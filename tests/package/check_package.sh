@@ -36,7 +36,7 @@ for lib in libc6 libncursesw6 libtinfo6 libstdc++6; do
 done
 
 dpkg-deb -x "$deb" "$scratch/root"
-listing=$(cd "$scratch/root" && find . -type f | sort)
+listing=$(cd "$scratch/root" && find . -type f -not -path './usr/share/games/lumora/boards/*' | sort)
 expected=$(printf '%s\n' ./usr/games/lumora ./usr/share/doc/lumora/README.md \
   ./usr/share/doc/lumora/changelog.gz ./usr/share/doc/lumora/copyright \
   ./usr/share/man/man6/lumora.6.gz)
@@ -48,6 +48,10 @@ out=$("$game" --version) || fail "--version exit status $?"
 [ "$out" = "lumora $version" ] || fail "--version printed: $out"
 out=$("$game" --help) || fail "--help exit status $?"
 [[ "$out" == "Usage: lumora [--help | --version]"* ]] || fail "--help printed: $out"
+# The board library comes with the game, and the unpacked game finds it.
+[ -f "$scratch/root/usr/share/games/lumora/boards/6x10.txt" ] || fail "no board library in the package"
+out=$("$game" --boards) || fail "--boards exit status $?"
+[[ "$out" == *"6x10 "* ]] || fail "--boards printed: $out"
 zcat "$scratch/root/usr/share/man/man6/lumora.6.gz" | grep -q "^\.TH LUMORA 6 .*\"Lumora $version\"" ||
   fail "the manual's title line does not name version $version"
 zcat "$scratch/root/usr/share/doc/lumora/changelog.gz" | head -n 1 | grep -q "^lumora ($version) " ||

@@ -1,0 +1,39 @@
+// The board commands of the command line: --boards lists the board library
+// and --solve counts every solution of a board. Neither opens the terminal;
+// they print plain text, progress only on a terminal's standard error.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/board_library.h"
+#include "solver/board_solver.h"
+
+namespace lumora {
+
+// Exit status of a count that Ctrl+C stopped, as a shell shows a program
+// ended by SIGINT.
+inline constexpr int InterruptedStatus = 130;
+
+struct BoardRequest {
+  bool list = false;    // --boards
+  std::string board{};  // --solve: a board file, or else a library board's name
+  bool print = false;   // --print: each distinct solution as a picture
+};
+
+// Runs the request for the program at programFile (its library is found
+// from there) and gives the exit status.
+int RunBoardCommand(const BoardRequest& request, const std::filesystem::path& programFile);
+
+// The library as --boards prints it: the boards, then the puzzles, one a line.
+std::string BoardListing(const BoardLibrary& library);
+
+// A solution's rows as --print shows them: the outside and holes blank.
+std::string SolutionPicture(const std::vector<std::string>& rows);
+
+// The counts, the placements and the time of a count.
+std::string SolveSummary(const BoardSolveCount& count, int symmetries, double seconds);
+
+}  // namespace lumora

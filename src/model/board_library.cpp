@@ -1,0 +1,77 @@
+#include "model/board_library.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <system_error>
+
+#include "console/files.h"
+#include "console/escaped_text.h"
+
+namespace lumora {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> BoardLibraryCandidates(const fs::path& programFile) {
+  const fs::path folder = programFile.parent_path();
+  return {(folder / InstalledLibraryFolder).lexically_normal(),
+          (folder / CheckoutLibraryFolder).lexically_normal()};
+}
+
+std::optional<fs::path> FindBoardLibrary(const fs::path& programFile) {
+  if (programFile.empty()) return std::nullopt;
+  for (const fs::path& folder : BoardLibraryCandidates(programFile)) {
+    std::error_code error;
+    if (fs::is_directory(folder, error)) return folder;
+  }
+  return std::nullopt;
+}
+
+fs::path RunningProgramFile() {
+  std::error_code error;
+  fs::path file = fs::read_symlink("/proc/self/exe", error);
+  return error ? fs::path() : file;
+}
+
+std::variant<BoardPicture, std::string> ReadBoardFile(const fs::path& file,
+                                                      std::string_view shownName) {
+  std::string text;
+  if (const int error = ReadWholeFile(file.string(), text, MaxBoardFileBytes)) {
+    return EscapedText(shownName) + ": cannot read it: " + std::strerror(error);
+  }
+  auto parsed = ParseBoardFile(text);
+  if (const auto* fault = std::get_if<BoardFileError>(&parsed))
+    return DescribeBoardFileError(shownName, *fault);
+  return std::get<BoardPicture>(std::move(parsed));
+}
+
+bool IsLibraryBoardName(std::string_view name) {
+  const auto allowed = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
+  };
+  return !name.empty() && name.front() != '.' && std::all_of(name.begin(), name.end(), allowed);
+}
+
+BoardLibrary ReadBoardLibrary(const fs::path& folder) {
+  BoardLibrary library;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const fs::path& file = entry.path();
+    if (file.extension() != BoardFileExtension || !IsLibraryBoardName(file.stem().string()))
+      continue;
+    auto read = ReadBoardFile(file, file.string());
+    if (auto* fault = std::get_if<std::string>(&read)) {
+      library.faults.push_back(std::move(*fault));
+    } else {
+      library.boards.push_back({file.stem().string(), std::get<BoardPicture>(std::move(read))});
+    }
+  }
+  if (error)
+    library.faults.push_back(EscapedText(folder.string()) + ": cannot read it: " + error.message());
+  std::sort(library.boards.begin(), library.boards.end(),
+            [](const LibraryBoard& a, const LibraryBoard& b) { return a.name < b.name; });
+  std::sort(library.faults.begin(), library.faults.end());
+  return library;
+}
+
+}  // namespace lumora

@@ -1,0 +1,59 @@
+// The board library: a folder of board files that ships with the game, one
+// board a file, each named by the board's short name (6x10.txt is "6x10").
+// It is found beside the installed program or in the checkout the program
+// was built from, never at a path compiled into the program.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "model/board_file.h"
+
+namespace lumora {
+
+inline constexpr std::string_view BoardFileExtension = ".txt";
+// No board file is longer: the largest picture with its settings is a few hundred bytes.
+inline constexpr std::size_t MaxBoardFileBytes = 64 * 1024;
+
+// The library's folder relative to the program's own folder: the data folder
+// of an installed program (bin/ or games/ beside share/), then the boards/
+// folder of a checkout whose build folder holds the program.
+inline constexpr std::string_view InstalledLibraryFolder = "../share/games/lumora/boards";
+inline constexpr std::string_view CheckoutLibraryFolder = "../boards";
+
+// The folders the library is looked for in, for a program at programFile.
+std::vector<std::filesystem::path> BoardLibraryCandidates(const std::filesystem::path& programFile);
+// The first of them that is a folder.
+std::optional<std::filesystem::path> FindBoardLibrary(const std::filesystem::path& programFile);
+// The running program's own file, as the system knows it (/proc/self/exe);
+// empty when it cannot be read.
+std::filesystem::path RunningProgramFile();
+
+// A board file read and parsed: the board, or one message
+// "file:line:column: what" (or "file: what" when it cannot be read).
+std::variant<BoardPicture, std::string> ReadBoardFile(const std::filesystem::path& file,
+                                                      std::string_view shownName);
+
+// True for a name that can only stand for a file of the library: letters,
+// digits, '-', '_' and '.', not starting with a '.'.
+bool IsLibraryBoardName(std::string_view name);
+
+struct LibraryBoard {
+  std::string name;  // the file's name without its extension
+  BoardPicture board;
+};
+
+struct BoardLibrary {
+  std::vector<LibraryBoard> boards{};  // by name
+  std::vector<std::string> faults{};   // a message for each file that is not a valid board
+};
+
+// Every board file of the folder.
+BoardLibrary ReadBoardLibrary(const std::filesystem::path& folder);
+
+}  // namespace lumora

@@ -1,0 +1,376 @@
+#include "solver/board_solver.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/board_symmetry.h"
+#include "solver/board_pieces.h"
+#include "solver/board_search.h"
+
+namespace lumora {
+
+namespace {
+
+using Mask = std::uint64_t;
+constexpr int MaxCells = 64;
+// Random paths through the search tree for the estimate of its size.
+constexpr int EstimateProbes = 1024;
+
+// The cells to cover as bits, numbered along the board's short side so that
+// the search fills it line by line across the long side and meets dead ends
+// early. A board whose bounding box fits in 64 bits numbers the whole box,
+// so that a cell's neighbours lie one bit and one line away; a larger one
+// numbers only its cells to cover.
+struct CellNumbers {
+  std::vector<GridCell> at;           // a bit's cell; {-1, -1} for a bit not to cover
+  std::vector<std::vector<int>> bit;  // a cell's bit, -1 for a cell not to cover
+  Mask notToCover = 0;                // the bits below at.size() that are not cells to cover
+  int lineLength = 0;                 // bits a line when the whole box is numbered, else 0
+  std::array<Mask, MaxCells> neighbours{};  // a bit's neighbours to cover
+};
+
+void FindNeighbours(const BoardPicture& board, CellNumbers& cells) {
+  constexpr GridCell Steps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  for (size_t b = 0; b < cells.at.size(); ++b) {
+    const GridCell cell = cells.at[b];
+    if (cell.row < 0) continue;
+    for (const GridCell& step : Steps) {
+      const int r = cell.row + step.row;
+      const int c = cell.column + step.column;
+      if (r < 0 || c < 0 || r >= board.height || c >= board.width) continue;
+      const int bit = cells.bit[static_cast<size_t>(r)][static_cast<size_t>(c)];
+      if (bit >= 0) cells.neighbours[b] |= Mask{1} << bit;
+    }
+  }
+}
+
+// Nothing for a board with more cells to cover than bits.
+std::optional<CellNumbers> NumberCells(const BoardPicture& board) {
+  CellNumbers cells;
+  cells.bit.assign(static_cast<size_t>(board.height), std::vector<int>(static_cast<size_t>(board.width), -1));
+  const bool downColumns = board.height <= board.width;
+  const int lines = downColumns ? board.width : board.height;
+  const int lineLength = downColumns ? board.height : board.width;
+  const bool wholeBox = board.width * board.height <= MaxCells;
+  if (wholeBox) cells.lineLength = lineLength;
+  for (int i = 0; i < lines; ++i) {
+    for (int j = 0; j < lineLength; ++j) {
+      const GridCell cell = downColumns ? GridCell{j, i} : GridCell{i, j};
+      const std::string& row = board.rows[static_cast<size_t>(cell.row)];
+      const bool toCover = row[static_cast<size_t>(cell.column)] == CellToCover;
+      if (!toCover && !wholeBox) continue;
+      if (!toCover) {
+        cells.notToCover |= Mask{1} << cells.at.size();
+        cells.at.push_back({-1, -1});
+        continue;
+      }
+      if (cells.at.size() >= MaxCells) return std::nullopt;
+      cells.bit[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.column)] = static_cast<int>(cells.at.size());
+      cells.at.push_back(cell);
+    }
+  }
+  FindNeighbours(board, cells);
+  return cells;
+}
+
+// Whether the picture has its height in rows of its width, and every cell
+// is one to cover, outside, or a piece of the set in place.
+bool IsWellFormed(const BoardPicture& board) {
+  if (board.rows.size() != static_cast<size_t>(board.height)) return false;
+  for (const std::string& row : board.rows) {
+    if (row.size() != static_cast<size_t>(board.width)) return false;
+    for (char cell : row) {
+      if (cell != CellToCover && cell != CellOutside && board.pieces.find(cell) == std::string::npos) return false;
+    }
+  }
+  return true;
+}
+
+// The slots of the set's pieces that are not on the board yet.
+std::vector<int> PiecesToLay(const BoardPicture& board) {
+  std::vector<int> slots;
+  for (int k = 0; k < PieceSlots; ++k) {
+    const char letter = PentominoLetters[static_cast<size_t>(k)];
+    if (board.pieces.find(letter) == std::string::npos) continue;
+    const bool inPlace = std::any_of(board.rows.begin(), board.rows.end(),
+                                     [letter](const std::string& row) { return row.find(letter) != std::string::npos; });
+    if (!inPlace) slots.push_back(k);
+  }
+  return slots;
+}
+
+// Every way to put piece slot k on cells to cover, by orientation.
+std::vector<std::vector<Mask>> Placements(const BoardPicture& board, const CellNumbers& cells, int k) {
+  std::vector<std::vector<Mask>> byOrientation;
+  for (const PieceCells& shape : PentominoOrientations(PentominoLetters[static_cast<size_t>(k)])) {
+    std::vector<Mask>& masks = byOrientation.emplace_back();
+    for (int top = 0; top < board.height; ++top) {
+      for (int left = 0; left < board.width; ++left) {
+        Mask mask = 0;
+        bool fits = true;
+        for (const GridCell& part : shape) {
+          const int r = top + part.row;
+          const int c = left + part.column;
+          const int bit = r < board.height && c < board.width ? cells.bit[static_cast<size_t>(r)][static_cast<size_t>(c)] : -1;
+          if (bit < 0) {
+            fits = false;
+            break;
+          }
+          mask |= Mask{1} << bit;
+        }
+        if (fits) masks.push_back(mask);
+      }
+    }
+  }
+  return byOrientation;
+}
+
+// A set of the board's symmetries, a bit each by their place in BoardSymmetries.
+using MapSet = std::uint8_t;
+
+// The board's symmetries as maps of the cell bits.
+class BitMaps {
+ public:
+  BitMaps(const BoardPicture& board, const CellNumbers& cells) {
+    for (SquareMap map : BoardSymmetries(board)) {
+      std::vector<int> to(cells.at.size(), -1);
+      for (size_t b = 0; b < cells.at.size(); ++b) {
+        if (cells.at[b].row < 0) continue;
+        const GridCell cell = MapCell(map, cells.at[b], board.height, board.width);
+        to[b] = cells.bit[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.column)];
+      }
+      maps_.push_back(std::move(to));
+    }
+  }
+  int size() const { return static_cast<int>(maps_.size()); }
+  MapSet All() const { return static_cast<MapSet>((1u << maps_.size()) - 1); }
+  Mask Apply(int map, Mask mask) const {
+    Mask out = 0;
+    for (; mask != 0; mask &= mask - 1) out |= Mask{1} << maps_[static_cast<size_t>(map)][static_cast<size_t>(std::countr_zero(mask))];
+    return out;
+  }
+
+ private:
+  std::vector<std::vector<int>> maps_;
+};
+
+// The search lays one piece first, and only on one placement of each orbit
+// of the board's symmetries. Where that placement is kept by some of them,
+// it lays a second piece on one placement of each orbit of those. A start
+// (one or two placements) kept by the group K of maps finds each solution
+// once per map of K that keeps it: a solution found stands for |G| / |K|
+// solutions, and counts as distinct when it is the least of its images
+// under K.
+struct Start {
+  Opening laid;                      // the pieces laid before the search
+  std::vector<std::pair<int, Mask>> pieces;  // their slots and cells
+  MapSet keptBy = 0;                 // the maps that keep every one of them
+};
+
+struct Starts {
+  int firstPiece = -1;
+  std::vector<Start> list;
+};
+
+struct Representative {
+  Mask mask;
+  MapSet keptBy;
+};
+
+// The placements of piece slot k clear of `taken` that are the least of
+// their images under the maps of `group`, each with the maps that keep it.
+std::vector<Representative> Representatives(const BitMaps& maps, MapSet group,
+                                            const std::vector<std::vector<Mask>>& placements, Mask taken) {
+  std::vector<Representative> least;
+  for (const std::vector<Mask>& turned : placements) {
+    for (Mask mask : turned) {
+      if (mask & taken) continue;
+      Representative r{mask, 0};
+      bool isLeast = true;
+      for (MapSet left = group; left != 0 && isLeast; left &= left - 1) {
+        const int g = std::countr_zero(left);
+        const Mask image = maps.Apply(g, mask);
+        isLeast = image >= mask;
+        if (image == mask) r.keptBy |= MapSet{1} << g;
+      }
+      if (isLeast) least.push_back(r);
+    }
+  }
+  return least;
+}
+
+// The slot among `slots` (other than `other`) with the fewest
+// representatives under `group`, and those; slot -1 when there is none.
+std::pair<int, std::vector<Representative>> FewestRepresentatives(
+    const BitMaps& maps, MapSet group, const std::vector<int>& slots,
+    const std::vector<std::vector<std::vector<Mask>>>& placements, int other, Mask taken) {
+  std::pair<int, std::vector<Representative>> best{-1, {}};
+  for (int k : slots) {
+    if (k == other) continue;
+    std::vector<Representative> least = Representatives(maps, group, placements[static_cast<size_t>(k)], taken);
+    if (best.first < 0 || least.size() < best.second.size()) best = {k, std::move(least)};
+  }
+  return best;
+}
+
+// The starts with the first piece alone, and with a second piece where the
+// first is kept by some maps (none when it never is).
+struct StartChoices {
+  Starts firstAlone;
+  Starts withSecond;
+};
+
+StartChoices LayFirst(const BitMaps& maps, const std::vector<int>& slots,
+                      const std::vector<std::vector<std::vector<Mask>>>& placements) {
+  StartChoices choices;
+  auto [first, least] = FewestRepresentatives(maps, maps.All(), slots, placements, -1, 0);
+  choices.firstAlone.firstPiece = first;
+  choices.withSecond.firstPiece = first;
+  bool anyKept = false;
+  for (const Representative& r : least) {
+    const Start one{{r.mask, std::uint32_t{1} << first}, {{first, r.mask}}, r.keptBy};
+    choices.firstAlone.list.push_back(one);
+    const auto [second, then] = std::popcount(r.keptBy) == 1
+                                    ? std::pair<int, std::vector<Representative>>{-1, {}}
+                                    : FewestRepresentatives(maps, r.keptBy, slots, placements, first, r.mask);
+    if (second < 0) choices.withSecond.list.push_back(one);
+    anyKept = anyKept || second >= 0;
+    for (const Representative& q : then) {
+      choices.withSecond.list.push_back({{r.mask | q.mask, one.laid.pieces | std::uint32_t{1} << second},
+                                         {{first, r.mask}, {second, q.mask}},
+                                         q.keptBy});
+    }
+  }
+  if (!anyKept) choices.withSecond = {};
+  return choices;
+}
+
+class Counter final : public SearchListener {
+ public:
+  Counter(const BoardPicture& board, const CellNumbers& cells, const BitMaps& maps, const Starts& starts,
+          const BoardSolveHooks& hooks)
+      : board_(board), cells_(cells), maps_(maps), starts_(starts), hooks_(hooks),
+        lastProgress_(std::chrono::steady_clock::now()) {
+  }
+
+  void OnSolution(int opening, const LaidPiece* laid, int count) override {
+    Mask byPiece[PieceSlots] = {};
+    MapSet group = maps_.All();
+    if (opening >= 0) {
+      const Start& start = starts_.list[static_cast<size_t>(opening)];
+      for (const auto& [slot, cells] : start.pieces) byPiece[slot] = cells;
+      group = start.keptBy;
+    }
+    for (int i = 0; i < count; ++i) byPiece[laid[i].piece] = laid[i].cells;
+    count_.solutions += static_cast<std::uint64_t>(maps_.size() / std::popcount(group));
+    if (!LeastOfItsImages(byPiece, group)) return;
+    ++count_.distinct;
+    if (hooks_.onSolution) hooks_.onSolution(Picture(byPiece));
+  }
+
+  bool KeepGoing(std::uint64_t placements) override {
+    count_.placements = placements;
+    if (hooks_.stop != nullptr && hooks_.stop->load(std::memory_order_relaxed)) return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastProgress_ >= ProgressInterval) {
+      lastProgress_ = now;
+      if (hooks_.onProgress) hooks_.onProgress(count_);
+    }
+    return true;
+  }
+
+  BoardSolveCount Finish(const SearchOutcome& outcome) {
+    count_.placements = outcome.placements;
+    count_.stopped = outcome.stopped;
+    return count_;
+  }
+
+ private:
+  static constexpr std::chrono::milliseconds ProgressInterval{250};
+
+  bool LeastOfItsImages(const Mask (&byPiece)[PieceSlots], MapSet group) const {
+    for (MapSet left = group; left != 0; left &= left - 1) {
+      const int g = std::countr_zero(left);
+      for (int k = 0; k < PieceSlots; ++k) {
+        const Mask image = maps_.Apply(g, byPiece[k]);
+        if (image != byPiece[k]) {
+          if (image < byPiece[k]) return false;
+          break;
+        }
+      }
+    }
+    return true;
+  }
+
+  std::vector<std::string> Picture(const Mask (&byPiece)[PieceSlots]) const {
+    std::vector<std::string> rows = board_.rows;
+    for (int k = 0; k < PieceSlots; ++k) {
+      for (Mask m = byPiece[k]; m != 0; m &= m - 1) {
+        const GridCell cell = cells_.at[static_cast<size_t>(std::countr_zero(m))];
+        rows[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.column)] = PentominoLetters[static_cast<size_t>(k)];
+      }
+    }
+    return rows;
+  }
+
+  const BoardPicture& board_;
+  const CellNumbers& cells_;
+  const BitMaps& maps_;
+  const Starts& starts_;
+  const BoardSolveHooks& hooks_;
+  BoardSolveCount count_;
+  std::chrono::steady_clock::time_point lastProgress_;
+};
+
+}  // namespace
+
+BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hooks) {
+  if (!IsWellFormed(board)) return {};
+  const std::optional<CellNumbers> numbered = NumberCells(board);
+  if (!numbered) return {};
+  const CellNumbers& cells = *numbered;
+  const std::vector<int> slots = PiecesToLay(board);
+  const int cellCount = static_cast<int>(cells.at.size()) - std::popcount(cells.notToCover);
+  if (cellCount != PentominoSize * static_cast<int>(slots.size())) return {};
+
+  std::vector<std::vector<std::vector<Mask>>> placements(PieceSlots);
+  for (int k : slots) placements[static_cast<size_t>(k)] = Placements(board, cells, k);
+  const BitMaps maps(board, cells);
+  const BitLayout layout{.bitCount = static_cast<int>(cells.at.size()),
+                         .notToCover = cells.notToCover,
+                         .lineLength = cells.lineLength,
+                         .neighbours = cells.neighbours};
+  // Laying pieces first pays on most boards (the X splits a rectangle and
+  // takes a share of the symmetries), not on all: of the plain search, the
+  // first piece alone and with a second one where the first is kept by
+  // some maps, the start that the estimate finds cheapest wins.
+  Starts starts;
+  SearchTable table = MakeSearchTable(layout, placements, -1, {});
+  double least = EstimatePlacements(table, EstimateProbes);
+  StartChoices choices = LayFirst(maps, slots, placements);
+  if (choices.firstAlone.firstPiece >= 0 && choices.firstAlone.list.empty()) return {};  // a piece that fits nowhere
+  for (Starts* laid : {&choices.firstAlone, &choices.withSecond}) {
+    Starts& candidate = *laid;
+    if (candidate.firstPiece < 0) continue;
+    std::vector<Opening> openings;
+    for (const Start& start : candidate.list) openings.push_back(start.laid);
+    SearchTable laying = MakeSearchTable(layout, placements, candidate.firstPiece, openings);
+    const double estimate = EstimatePlacements(laying, EstimateProbes);
+    if (estimate < least) {
+      least = estimate;
+      table = std::move(laying);
+      starts = std::move(candidate);
+    }
+  }
+  Counter counter(board, cells, maps, starts, hooks);
+  if (hooks.stop != nullptr && hooks.stop->load()) return counter.Finish({.stopped = true});
+  return counter.Finish(RunBoardSearch(table, counter));
+}
+
+}  // namespace lumora

@@ -1,0 +1,215 @@
+// The real program's board commands: --boards lists the library, --solve
+// counts a library board or a board file, a broken board file gets one
+// message and exit status 2, and Ctrl+C stops a count with the counts so far.
+// None of them touches the terminal.
+#include <errno.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "e2e/pty_terminal.h"
+#include "support/scratch_folder.h"
+#include "support/test_paths.h"
+
+namespace lumora::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game started with args in workDir, standard input from /dev/null
+// and its standard output and error on pipes that the test reads.
+class BoardCommand {
+ public:
+  explicit BoardCommand(const std::vector<std::string>& args,
+                        const fs::path& workDir = fs::current_path()) {
+    std::vector<std::string> words = {LumoraBinary};
+    words.insert(words.end(), args.begin(), args.end());
+    const std::vector<char*> argv = ExecList(words);
+    int outPipe[2];
+    int errPipe[2];
+    if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      const int in = open("/dev/null", O_RDONLY);
+      if (in < 0 || chdir(workDir.c_str()) != 0) _exit(126);
+      dup2(in, 0);
+      dup2(outPipe[1], 1);
+      dup2(errPipe[1], 2);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    close(outPipe[1]);
+    close(errPipe[1]);
+    out_ = outPipe[0];
+    err_ = errPipe[0];
+  }
+  ~BoardCommand() {
+    if (out_ >= 0) close(out_);
+    if (err_ >= 0) close(err_);
+    if (pid_ > 0 && status_ < 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  // True once standard output has something to read, within the deadline.
+  bool WaitForOutput() {
+    pollfd ready{out_, POLLIN, 0};
+    return poll(&ready, 1,
+                static_cast<int>(
+                    std::chrono::milliseconds(PtyTerminal::DefaultDeadline).count())) == 1;
+  }
+  void Signal(int sig) { kill(pid_, sig); }
+
+  // Reads both pipes to their ends and waits for the program's exit status.
+  void Finish() {
+    std::vector<pollfd> open = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+    std::string* texts[] = {&out, &err};
+    while (open[0].fd >= 0 || open[1].fd >= 0) {
+      if (poll(open.data(), open.size(), -1) < 0 && errno != EINTR) break;
+      for (size_t i = 0; i < open.size(); ++i) {
+        if (open[i].fd < 0 || open[i].revents == 0) continue;
+        char buffer[4096];
+        const ssize_t n = read(open[i].fd, buffer, sizeof buffer);
+        if (n > 0) texts[i]->append(buffer, static_cast<size_t>(n));
+        if (n == 0) open[i].fd = -1;
+      }
+    }
+    waitpid(pid_, &status_, 0);
+  }
+  int ExitCode() const { return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1; }
+
+  std::string out;
+  std::string err;
+
+ private:
+  pid_t pid_ = -1;
+  int out_ = -1;
+  int err_ = -1;
+  int status_ = -1;
+};
+
+// Everything before the line of the time, which differs from run to run.
+std::string BeforeTheTime(const std::string& text) { return text.substr(0, text.find("Time: ")); }
+
+TEST(BoardCommandsE2eTest, BoardsListsTheLibrary) {
+  BoardCommand run({"--boards"});
+  run.Finish();
+  EXPECT_EQ(run.ExitCode(), 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out.rfind("Board                Size   Pieces  Distinct       All  Name\n", 0), 0u)
+      << run.out;
+  for (const char* line :
+       {"\n6x10                 6x10       12      2339      9356  Rectangle 6x10\n",
+        "\n8x8-centre           8x8        12        65       520  8x8, a 2x2 hole in the centre\n",
+        "\nPuzzle               Size   Pieces  Distinct       All  Name\n"}) {
+    EXPECT_NE(run.out.find(line), std::string::npos) << line;
+  }
+}
+
+TEST(BoardCommandsE2eTest, SolveCountsALibraryBoardAndPrintsItsSolutions) {
+  BoardCommand run({"--solve", "3x5", "--print"});
+  run.Finish();
+  EXPECT_EQ(run.ExitCode(), 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(BeforeTheTime(run.out),
+            "3x5 (Rectangle 3x5, three pieces): 3 rows by 5 columns, 3 pieces to lay\n"
+            "\n"
+            "Solution 1\n"
+            "NNNUU\n"
+            "PPNNU\n"
+            "PPPUU\n"
+            "\n"
+            "Solutions: 1 distinct, 4 in all\n"
+            "Symmetries: 4\n"
+            "Placements: 6\n");
+}
+
+class BoardFileE2eTest : public ::testing::Test {
+ protected:
+  fs::path Write(const std::string& name, const std::string& text) {
+    const fs::path file = scratch.path() / name;
+    std::ofstream(file) << text;
+    return file;
+  }
+  ScratchFolder scratch{"lumora-boards"};
+};
+
+TEST_F(BoardFileE2eTest, SolveCountsABoardFileBeforeALibraryBoardOfTheSameName) {
+  Write("6x10", "name: a cross\npieces: X\n#.#\n...\n#.#\n");
+  BoardCommand run({"--solve", "6x10"}, scratch.path());
+  run.Finish();
+  EXPECT_EQ(run.ExitCode(), 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(BeforeTheTime(run.out),
+            "6x10 (a cross): 3 rows by 3 columns, 1 piece to lay\n"
+            "Solutions: 1 distinct, 1 in all\nSymmetries: 8\nPlacements: 1\n");
+}
+
+TEST_F(BoardFileE2eTest, ABrokenFileOrAnUnknownNameGetsOneMessageAndStatusTwo) {
+  const fs::path broken = Write("broken.txt", "pieces: LPV\n.....\n..*..\n.....\n");
+  const struct {
+    std::string board;
+    std::string message;
+  } cases[] = {
+      {broken.string(), broken.string() + ":3:3: '*' is not a board cell ('.' to cover, '#' or a "
+                                          "blank outside, or a piece's letter)\n"},
+      {"no-such-board",
+       "lumora: no board file or library board named 'no-such-board' (lumora --boards lists the "
+       "library)\n"},
+      {"../boards/6x10",
+       "lumora: no board file or library board named '../boards/6x10' (lumora --boards lists the "
+       "library)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.board);
+    BoardCommand run({"--solve", c.board});
+    run.Finish();
+    EXPECT_EQ(run.ExitCode(), 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.message);
+  }
+}
+
+TEST_F(BoardFileE2eTest, ABrokenFileLeavesTheTerminalAlone) {
+  Write("broken.txt", "pieces: LPV\n.....\n");
+  PtyTerminal term(25, 80);
+  const termios before = term.Modes();
+  term.Start(LumoraBinary, scratch.path().string(), {}, {"--solve", "broken.txt"});
+  ASSERT_TRUE(term.WaitExit());
+  ASSERT_TRUE(WIFEXITED(term.ExitStatus()));
+  EXPECT_EQ(WEXITSTATUS(term.ExitStatus()), 2);
+  EXPECT_TRUE(term.ScreenContains("broken.txt: 5 cells to cover, but the 3 pieces to lay cover 15"))
+      << term.ScreenText();
+  EXPECT_TRUE(SameModes(term.Modes(), before)) << "terminal modes changed";
+  EXPECT_FALSE(term.AltScreen());
+  EXPECT_TRUE(term.CursorVisible());
+}
+
+// The solutions fill the pipe, which the test does not read until Ctrl+C
+// has been sent, so the count is still running when it comes.
+TEST(BoardCommandsE2eTest, CtrlCStopsACountWithTheCountsSoFar) {
+  BoardCommand run({"--solve", "8x8-hole-corner", "--print"});
+  ASSERT_TRUE(run.WaitForOutput());
+  run.Signal(SIGINT);
+  run.Finish();
+  EXPECT_EQ(run.ExitCode(), 130);
+  EXPECT_EQ(run.err, "lumora: stopped by Ctrl+C; the counts are those found so far\n");
+  const size_t counts = run.out.find("\nSolutions: ");
+  ASSERT_NE(counts, std::string::npos) << run.out.substr(run.out.size() - 200);
+  EXPECT_EQ(run.out.find("Solutions: 5027 distinct"), std::string::npos);
+  EXPECT_NE(run.out.find("\nTime: ", counts), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lumora::testing

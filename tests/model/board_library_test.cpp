@@ -1,0 +1,143 @@
+// The board library: found beside an installed program or in the checkout,
+// read whole, and every board's and puzzle's solution counts as its file
+// gives them, checked by the tests' own exact-cover counter.
+#include "model/board_library.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/exact_cover.h"
+#include "support/scratch_folder.h"
+#include "support/test_paths.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CountBoardCovers;
+using testing::CoverCounts;
+using testing::ScratchFolder;
+
+// The library shows at least this many boards to cover and puzzles to complete.
+constexpr size_t LeastLibraryBoards = 40;
+constexpr size_t LeastLibraryPuzzles = 20;
+
+bool IsPuzzle(const BoardPicture& board) { return !PiecesInPlace(board).empty(); }
+
+// The library of the checkout that the tests were built from, found as the
+// game finds it.
+BoardLibrary CheckoutLibrary() {
+  const std::optional<fs::path> folder = FindBoardLibrary(testing::LumoraBinary);
+  if (!folder) return {{}, {"no board library beside " + std::string(testing::LumoraBinary)}};
+  return ReadBoardLibrary(*folder);
+}
+
+void WriteFile(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << text;
+}
+
+TEST(FindBoardLibrary, LooksBesideTheInstalledProgramThenInTheCheckout) {
+  ScratchFolder scratch("lumora-library");
+  const fs::path root = scratch.path();
+  EXPECT_EQ(FindBoardLibrary(root / "usr/games/lumora"), std::nullopt);
+  fs::create_directories(root / "src/boards");
+  EXPECT_EQ(FindBoardLibrary(root / "src/build/lumora"), root / "src/boards");
+  fs::create_directories(root / "usr/share/games/lumora/boards");
+  EXPECT_EQ(FindBoardLibrary(root / "usr/games/lumora"), root / "usr/share/games/lumora/boards");
+  EXPECT_EQ(FindBoardLibrary(root / "usr/bin/lumora"), root / "usr/share/games/lumora/boards");
+  EXPECT_EQ(FindBoardLibrary(""), std::nullopt);
+}
+
+TEST(ReadBoardLibrary, ReadsEveryBoardFileByNameAndNamesTheBrokenOnes) {
+  ScratchFolder scratch("lumora-library");
+  const fs::path folder = scratch.path();
+  WriteFile(folder / "b-2.txt", "pieces: I\n.....\n");
+  WriteFile(folder / "a.txt", "name: A\npieces: L\n....\n.\n");
+  WriteFile(folder / "broken.txt", "pieces: I\n....\n");
+  WriteFile(folder / "notes.md", "not a board\n");
+  WriteFile(folder / ".hidden.txt", "pieces: I\n.....\n");
+  const BoardLibrary library = ReadBoardLibrary(folder);
+  ASSERT_EQ(library.boards.size(), 2u);
+  EXPECT_EQ(library.boards[0].name, "a");
+  EXPECT_EQ(library.boards[0].board.name, "A");
+  EXPECT_EQ(library.boards[1].name, "b-2");
+  EXPECT_EQ(library.faults,
+            std::vector<std::string>{(folder / "broken.txt").string() +
+                                     ": 4 cells to cover, but the 1 piece to lay covers 5"});
+}
+
+TEST(IsLibraryBoardName, TakesPlainNamesOnly) {
+  for (const char* name : {"6x10", "8x8-centre", "puzzle_01", "a.b"})
+    EXPECT_TRUE(IsLibraryBoardName(name)) << name;
+  for (const char* name : {"", ".", "..", ".hidden", "../6x10", "a/b", "a b", "a\x1b"}) {
+    EXPECT_FALSE(IsLibraryBoardName(name)) << name;
+  }
+}
+
+TEST(BoardLibrary, HoldsFortyBoardsAndTwentyPuzzlesAllValidWithTheirCounts) {
+  const BoardLibrary library = CheckoutLibrary();
+  EXPECT_EQ(library.faults, std::vector<std::string>{});
+  const auto puzzles = std::count_if(library.boards.begin(), library.boards.end(),
+                                     [](const LibraryBoard& b) { return IsPuzzle(b.board); });
+  EXPECT_GE(library.boards.size() - static_cast<size_t>(puzzles), LeastLibraryBoards);
+  EXPECT_GE(static_cast<size_t>(puzzles), LeastLibraryPuzzles);
+  for (const LibraryBoard& entry : library.boards) {
+    SCOPED_TRACE(entry.name);
+    EXPECT_FALSE(entry.board.name.empty());
+    ASSERT_TRUE(entry.board.solutions.has_value());
+    EXPECT_GT(entry.board.solutions->all, 0u);
+    // A puzzle has exactly one way to be completed.
+    if (IsPuzzle(entry.board)) {
+      EXPECT_EQ(*entry.board.solutions, (KnownSolutions{1, 1}));
+    }
+  }
+  const std::vector<std::string> classics = {"6x10", "5x12",       "4x15",
+                                             "3x20", "8x8-centre", "8x8-corners"};
+  for (const std::string& name : classics) {
+    EXPECT_TRUE(std::any_of(library.boards.begin(), library.boards.end(),
+                            [&](const LibraryBoard& b) { return b.name == name; }))
+        << name;
+  }
+}
+
+// One test a board: the counts in its file are the exact-cover counter's.
+// The counter takes about a minute for the whole library, and checks the
+// files rather than the game's code: the plain build alone runs it.
+class BoardLibraryCountsPlainSlow : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(BoardLibraryCountsPlainSlow, AreTheExactCoverCounters) {
+  const BoardLibrary library = CheckoutLibrary();
+  const auto entry = std::find_if(library.boards.begin(), library.boards.end(),
+                                  [&](const LibraryBoard& b) { return b.name == GetParam(); });
+  ASSERT_NE(entry, library.boards.end());
+  const CoverCounts counts = CountBoardCovers(entry->board);
+  ASSERT_TRUE(entry->board.solutions.has_value());
+  EXPECT_EQ(entry->board.solutions->distinct, counts.distinct);
+  EXPECT_EQ(entry->board.solutions->all, counts.all);
+}
+
+std::vector<std::string> LibraryNames() {
+  std::vector<std::string> names;
+  for (const LibraryBoard& entry : CheckoutLibrary().boards) names.push_back(entry.name);
+  return names;
+}
+
+std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, BoardLibraryCountsPlainSlow, ::testing::ValuesIn(LibraryNames()),
+                         TestName);
+
+}  // namespace
+}  // namespace lumora
