@@ -3,20 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
+#include "model/catalogue.h"
+
 namespace lumora {
 
 namespace {
-
-struct PieceDrawing {
-  char letter;
-  std::string_view rows;  // '#' a cell of the piece, '/' ends a row
-};
-
-constexpr PieceDrawing PieceDrawings[] = {
-    {'F', ".##/##./.#."}, {'I', "#####"},     {'L', "####/#..."},   {'N', "##../.###"},
-    {'P', "##/##/#."},    {'T', "###/.#./.#."}, {'U', "#.#/###"},   {'V', "#../#../###"},
-    {'W', "#../##./.##"}, {'X', ".#./###/.#."}, {'Y', "####/.#.."}, {'Z', "##./.#./.##"},
-};
 
 PieceCells Normalized(PieceCells cells) {
   int top = cells[0].row;
@@ -36,30 +27,19 @@ PieceCells Normalized(PieceCells cells) {
 
 std::vector<PieceCells> PentominoOrientations(char letter) {
   std::vector<PieceCells> orientations;
-  for (const PieceDrawing& drawing : PieceDrawings) {
-    if (drawing.letter != letter) continue;
-    PieceCells cells{};
-    int n = 0;
-    int row = 0;
-    int column = 0;
-    for (char ch : drawing.rows) {
-      if (ch == '/') {
-        ++row;
-        column = 0;
-        continue;
-      }
-      if (ch == '#') cells[static_cast<size_t>(n++)] = {row, column};
-      ++column;
-    }
-    // The maps of a square as large as the piece's drawing turn it every way.
-    constexpr int Side = PentominoSize;
-    for (SquareMap map : AllSquareMaps) {
-      PieceCells turned{};
-      for (size_t i = 0; i < cells.size(); ++i) turned[i] = MapCell(map, cells[i], Side, Side);
-      turned = Normalized(turned);
-      if (std::find(orientations.begin(), orientations.end(), turned) == orientations.end()) {
-        orientations.push_back(turned);
-      }
+  if (PentominoLetters.find(letter) == std::string_view::npos) return orientations;
+  PieceCells cells{};
+  const auto squares = PentominoSquares(letter);
+  for (size_t i = 0; i < cells.size(); ++i) cells[i] = {squares[i].row, squares[i].column};
+  cells = Normalized(cells);
+  // The maps of a square as large as the piece turn it every way.
+  constexpr int Side = PentominoSize;
+  for (SquareMap map : AllSquareMaps) {
+    PieceCells turned{};
+    for (size_t i = 0; i < cells.size(); ++i) turned[i] = MapCell(map, cells[i], Side, Side);
+    turned = Normalized(turned);
+    if (std::find(orientations.begin(), orientations.end(), turned) == orientations.end()) {
+      orientations.push_back(turned);
     }
   }
   return orientations;

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "exact_cover_count.h"
+#include "support/exact_cover.h"
 #include "model/board_file.h"
 
 namespace lumora {
 namespace {
 
-using testing::CountByExactCover;
-using testing::LeastImage;
+using testing::CountBoardCovers;
+using testing::LeastPicture;
 
 constexpr std::string_view AllPieces = PentominoLetters;
 
@@ -67,7 +67,7 @@ void ExpectCompletes(const BoardPicture& board, const std::vector<std::string>& 
 
 std::set<std::vector<std::string>> LeastImages(const BoardPicture& board, const Solved& solved) {
   std::set<std::vector<std::string>> least;
-  for (const auto& picture : solved.pictures) least.insert(LeastImage(board, picture));
+  for (const auto& picture : solved.pictures) least.insert(LeastPicture(board, picture));
   return least;
 }
 
@@ -139,11 +139,14 @@ TEST(SolveBoard, SmallBoardsMatchAnIndependentExactCoverCount) {
   for (const BoardPicture& board : cases) {
     SCOPED_TRACE(board.rows.front() + " ... " + board.pieces);
     const Solved solved = Solve(board);
-    const auto reference = CountByExactCover(board);
-    EXPECT_GT(reference.solutions, 0u);
-    EXPECT_EQ(solved.count.solutions, reference.solutions);
-    EXPECT_EQ(solved.count.distinct, reference.distinct.size());
-    EXPECT_EQ(LeastImages(board, solved), reference.distinct);
+    std::set<std::vector<std::string>> referenceDistinct;
+    const auto reference = CountBoardCovers(board, [&](const std::vector<std::string>& picture) {
+      referenceDistinct.insert(LeastPicture(board, picture));
+    });
+    EXPECT_GT(reference.all, 0u);
+    EXPECT_EQ(solved.count.solutions, reference.all);
+    EXPECT_EQ(solved.count.distinct, reference.distinct);
+    EXPECT_EQ(LeastImages(board, solved), referenceDistinct);
     for (const auto& picture : solved.pictures) ExpectCompletes(board, picture);
   }
 }

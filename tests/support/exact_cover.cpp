@@ -257,12 +257,30 @@ void KeepOneOfEachOrbit(const BoardPicture& board, const std::vector<int>& symme
   placements = std::move(reduced);
 }
 
+std::vector<int> BoardSymmetries(const BoardPicture& board) {
+  std::vector<int> symmetries;
+  for (int map = 0; map < 8; ++map) {
+    if (MapPicture(board.rows, map) == board.rows) symmetries.push_back(map);
+  }
+  return symmetries;
+}
+
+Picture LeastOf(const Picture& picture, const std::vector<int>& symmetries) {
+  Picture least = picture;
+  for (const int map : symmetries) least = std::min(least, MapPicture(picture, map));
+  return least;
+}
+
 }  // namespace
 
 std::uint64_t CountExactCovers(int columnCount, const std::vector<std::vector<int>>& rows,
                                const std::function<void(const std::vector<int>& chosen)>& onCover) {
   DancingLinks links(columnCount, rows);
   return links.Count(onCover);
+}
+
+Picture LeastPicture(const BoardPicture& board, const Picture& picture) {
+  return LeastOf(picture, BoardSymmetries(board));
 }
 
 CoverCounts CountBoardCovers(const BoardPicture& board,
@@ -275,10 +293,7 @@ CoverCounts CountBoardCovers(const BoardPicture& board,
       if (board.rows[r][c] == '.') cellColumn[r][c] = columns++;
     }
   }
-  std::vector<int> symmetries;
-  for (int map = 0; map < 8; ++map) {
-    if (MapPicture(board.rows, map) == board.rows) symmetries.push_back(map);
-  }
+  const std::vector<int> symmetries = BoardSymmetries(board);
   const std::string letters = PiecesToLay(board);
   std::vector<Placement> placements = Placements(board, letters);
   if (symmetry == CoverSymmetry::Use) KeepOneOfEachOrbit(board, symmetries, placements);
@@ -301,10 +316,7 @@ CoverCounts CountBoardCovers(const BoardPicture& board,
                        images *= placements[row].images;
                      }
                      counts.all += images;
-                     Picture least = solution;
-                     for (const int map : symmetries)
-                       least = std::min(least, MapPicture(solution, map));
-                     if (distinct.insert(least).second && onSolution) onSolution(solution);
+                     if (distinct.insert(LeastOf(solution, symmetries)).second && onSolution) onSolution(solution);
                    });
   counts.distinct = distinct.size();
   return counts;

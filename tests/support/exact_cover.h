@@ -33,6 +33,11 @@ enum class CoverSymmetry { Use, Ignore };
 // place; distinct solutions are told apart by the least of their pictures
 // (rows of letters) under the board's symmetries, and onSolution sees one
 // picture of each.
+// The least of a solution's pictures under the maps of the square that fix
+// the board: one name for all the images of one solution.
+std::vector<std::string> LeastPicture(const BoardPicture& board,
+                                      const std::vector<std::string>& picture);
+
 CoverCounts CountBoardCovers(
     const BoardPicture& board,
     const std::function<void(const std::vector<std::string>& picture)>& onSolution = {},
