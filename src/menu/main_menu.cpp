@@ -1,9 +1,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "expert/expert.h"
 #include "expert/honor.h"
@@ -13,6 +15,7 @@
 #include "solver/solution_store.h"
 #include "solver/solutions_file.h"
 #include "ui/exit_question.h"
+#include "ui/help_viewer.h"
 #include "ui/list_selector.h"
 
 namespace lumora {
@@ -60,6 +63,9 @@ void SlideShow(Program& g) {
   }
 }
 
+// Entries the game list holds at most, the title included.
+constexpr size_t GameListCapacity = 2001;
+
 // The game list, drawn beside the main menu, which stays behind it.
 void GameList(Program& g, int16_t itemCount) {
   const int chosen = g.lists.MenuSelection;
@@ -70,13 +76,15 @@ void GameList(Program& g, int16_t itemCount) {
   static constexpr std::string_view Boards[] = {
       " Choose the game board ", "", "6x10 squares", "5x12 squares", "4x15 squares", "3x20 squares",
       "Hole in 8x8", "Expert game", "Cross4x", "Cross3x", "Cross5x"};
-  for (int i = 0; i <= 10; ++i) g.dialog.TextLines[i] = std::string(Boards[i]);
+  // The list's own entries, with room for the entries its line commands add.
+  std::vector<std::string> boards(GameListCapacity);
+  for (size_t i = 0; i < std::size(Boards); ++i) boards[i] = std::string(Boards[i]);
   int16_t count = 7;
   for (float threshold : {1000.0f, 5000.0f, 20000.0f}) {
     if (g.model.Points > threshold) ++count;
   }
   g.lists.MenuSelection = 1;
-  ListSelector(g, std::span<std::string>(g.dialog.TextLines), count, g.lists.MenuSelection,
+  ListSelector(g, std::span<std::string>(boards), count, g.lists.MenuSelection,
                {.row = chosen - 3, .col = 13, .width = 24, .height = 7, .fixedCount = 1,
                 .mode = ListMode::PopupByDigit});
   g.lists.MenuSelection = static_cast<int16_t>(std::abs(g.lists.MenuSelection));
@@ -114,8 +122,9 @@ void MainMenu(Program& g) {
   } else if (command == "show solutions") {
     SlideShow(g);
   } else if (command == "save solutions") {
-    SaveSolutionsDialog(g);
-    if (!g.dialog.SaveFileName.empty()) WriteSolutionsFile(g);
+    if (const std::optional<SaveRequest> request = SaveSolutionsDialog(g.con)) {
+      WriteSolutionsFile(g, *request);
+    }
   } else if (command == "remove pieces") {
     ResetBoard(g.model);
     DrawBoard(g.scr, g.model, g.drawn, g.model.PlayRow, g.model.PlayCol);
@@ -124,7 +133,7 @@ void MainMenu(Program& g) {
   } else if (command == "show statistics") {
     StatisticsScreen(g);
   } else if (command == "help") {
-    HelpViewer(g);
+    HelpViewer(g.con);
   } else if (command == "game select") {
     GameList(g, itemCount);
   } else if (command == "vartel") {
@@ -138,7 +147,7 @@ void MainMenu(Program& g) {
   } else if (command == "dos  cmd.exe") {
     CommandShell(g);
   } else if (command == "exit") {
-    ExitQuestion(g);
+    if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
   }
 }
 

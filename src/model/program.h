@@ -150,10 +150,7 @@ struct SolutionStoreData {
 
 // Texts shared by the dialogs and the line editor.
 struct DialogData {
-  std::array<std::string, 2001> TextLines{};
-  int16_t DialogTopLine = 0;
   int16_t EditCursor = 0;
-  std::string SaveFileName;
 };
 
 // The main menu's entries and choice, and the colours every list is drawn in.

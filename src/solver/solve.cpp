@@ -1,6 +1,7 @@
 #include "solver/solve.h"
 
 #include <array>
+#include <string>
 
 #include "model/games.h"
 #include "model/placement.h"
@@ -149,10 +150,11 @@ void Solve(Program& g) {
 }
 
 void ReportOutcome(Program& g) {
+  std::string message;
   if (g.model.CommandCode != Command::None) {
-    g.dialog.TextLines[0] = "Search was interrupted";
+    message = "Search was interrupted";
   } else if (g.search.SolutionCount > 0) {
-    g.dialog.TextLines[0] = "No more solutions";
+    message = "No more solutions";
     g.scr.Locate(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol);
     g.scr.Print("Solution");
     g.scr.PrintNumber(g.search.SolutionCount);
@@ -160,9 +162,10 @@ void ReportOutcome(Program& g) {
     PadSolutionLabel(g.scr, g.model);
     g.scr.PrintLine();
   } else {
-    g.dialog.TextLines[0] = "No solution ";
+    message = "No solution ";
   }
-  PromptDialog(g, {.row = g.model.BoardHeight + g.model.SearchRow + 2,
+  const std::array<std::string, 1> lines = {message};
+  PromptDialog(g.con, {.row = g.model.BoardHeight + g.model.SearchRow + 2,
                    .col = g.model.SearchCol - 2,
                    .width = 26,
                    .height = 1,
@@ -172,7 +175,8 @@ void ReportOutcome(Program& g) {
                    .inputMode = DialogInput::OneKey,
                    .frameColour = Colour::Black,
                    .headerColour = Colour::Brown,
-                   .bodyColour = Colour::Brown});
+                   .bodyColour = Colour::Brown},
+               lines);
   g.con.WaitKey();
 }
 

@@ -137,7 +137,7 @@ TEST(CommandShell, AShellThatCannotStartSaysWhyAndWaitsForAKey) {
   t.con.FailShell(why);
   t.con.Script("x");
   CommandShell(*t.g);
-  EXPECT_EQ(t.g->dialog.TextLines[0], "Cannot start the shell: " + why);
+  EXPECT_TRUE(t.con.Showed("Cannot start the shell: " + why));
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_EQ(t.con.ShellRuns(), 0);
   EXPECT_EQ(t.con.Dump(), before);

@@ -15,6 +15,10 @@ using testing::Shot;
 using testing::TestProgram;
 using testing::TrimmedDump;
 
+// The game list's capacity: the line commands may grow it to this many
+// entries.
+constexpr size_t GameListCapacity = 2001;
+
 const std::vector<std::string> MenuEntries = {
     "CHOOSE ",      "Solve",       "Put pieces", "Remove pieces",   "Show solutions",
     "Save solutions", "Game select", "Vartel",   "Table of Honor",  "DOS  cmd.exe",
@@ -251,10 +255,11 @@ TEST(ListSelector, TheGameListOverTheMenuBackdrop) {
   const std::vector<std::string> games = {" Choose the game board ", "", "6x10 squares",
                                           "5x12 squares", "4x15 squares", "3x20 squares",
                                           "Hole in 8x8", "Expert game"};
-  for (size_t i = 0; i < games.size(); ++i) g.dialog.TextLines[i] = games[i];
+  std::vector<std::string> gameItems(GameListCapacity);
+  for (size_t i = 0; i < games.size(); ++i) gameItems[i] = games[i];
   int16_t gameCount = 7;
   selection = 1;
-  EXPECT_THROW(ListSelector(g, g.dialog.TextLines, gameCount, selection,
+  EXPECT_THROW(ListSelector(g, gameItems, gameCount, selection,
                             {.row = 4, .col = 13, .width = 24, .height = 7,
                              .fixedCount = 1, .mode = ListMode::PopupByDigit}),
                ScriptEnded);
@@ -272,17 +277,18 @@ struct GameList : ::testing::Test {
   TestProgram t;
   int16_t count = 7;
   int16_t selection = 1;
+  std::vector<std::string> items = std::vector<std::string>(GameListCapacity);
   GameList() {
     t.StartAs(2);
     const std::vector<std::string> lines = {
         " Choose the game board ", "",        "6x10 squares", "5x12 squares",
         "4x15 squares",            "3x20 squares", "Hole in 8x8", "Expert game",
         "Cross4x",                 "Cross3x", "Cross5x"};
-    for (size_t i = 0; i < lines.size(); ++i) t.g->dialog.TextLines[i] = lines[i];
+    for (size_t i = 0; i < lines.size(); ++i) items[i] = lines[i];
   }
   void Open(const std::string& keys, ListMode mode = ListMode::PopupByDigit) {
     t.con.Script(keys);
-    ListSelector(*t.g, t.g->dialog.TextLines, count, selection,
+    ListSelector(*t.g, items, count, selection,
                  {.row = 4, .col = 13, .width = 24, .height = 7, .fixedCount = 1, .mode = mode});
   }
 };
