@@ -26,11 +26,6 @@ void WireSeams(Program& g) {
 }
 
 void StartUp(Program& g) {
-  g.lists.ListItemColour = 6;
-  g.lists.ListBackColour = 0;
-  g.lists.ListFrameColour = 3;
-  g.lists.ListTitleColour = 14;
-  g.lists.ListHighlightBack = 9;
   g.scr.Color(0);
   g.scr.Clear();
   g.model.ShapeSteps = PentominoSteps;
