@@ -1,6 +1,5 @@
 #include "app/main_loop.h"
 
-#include <array>
 #include <exception>
 #include <string>
 
@@ -55,13 +54,7 @@ void MainLoopPass(Program& g) {
 }
 
 void ShowFault(Console& con, const std::string& what) {
-  const std::array<std::string, 1> message = {"Error: " + what};
-  PromptDialog(con,
-               {.row = 14, .col = 4, .width = 72, .height = 1, .headerCount = 1, .firstLine = 0,
-                .lastLine = 1, .inputMode = DialogInput::OneKey,
-                .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
-                .bodyColour = Colour::White},
-               message);
+  ShowMessage(con, FaultBox, "Error: " + what);
 }
 
 void MainLoop(Program& g) {

@@ -181,13 +181,12 @@ bool ExpertEndDialog(Program& g) {
     g.con.Beep();
     g.con.FlushKeys();
     g.con.WaitKey();
-    const std::array<std::string, 1> message = {"Game ower"};
-    PromptDialog(g.con,
-                 {.row = 8, .col = 38, .width = 12, .height = 1, .headerCount = 1,
-                  .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::OneKey,
-                  .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
-                  .bodyColour = Colour::Brown},
-                 message);
+    ShowMessage(g.con,
+                {.row = 8, .col = 38, .width = 12, .height = 1, .headerCount = 1,
+                 .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::OneKey,
+                 .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
+                 .bodyColour = Colour::Brown},
+                "Game ower");
     g.con.Sleep(1000);
     TableOfHonor(g);
   } else {

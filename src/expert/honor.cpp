@@ -203,13 +203,12 @@ void SaveTable(Program& g) {
   std::string table;
   for (int l = 1; l <= 9; ++l) table += g.expert.HonorLines[l];
   if (WriteWholeFile(HonorFileName, ScrambleHonor(g.con, table), Links::Refuse) != 0) {
-    const std::array<std::string, 1> message = {"Error in saving points, exciting! "};
-    PromptDialog(g.con,
-                 {.row = 14, .col = 28, .width = 40, .height = 1, .headerCount = 1,
-                  .firstLine = 0, .lastLine = 1, .inputMode = DialogInput::OneKey,
-                  .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
-                  .bodyColour = Colour::White},
-                 message);
+    ShowMessage(g.con,
+                {.row = 14, .col = 28, .width = 40, .height = 1, .headerCount = 1,
+                 .firstLine = 0, .lastLine = 1, .inputMode = DialogInput::OneKey,
+                 .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
+                 .bodyColour = Colour::White},
+                "Error in saving points, exciting! ");
   }
 }
 

@@ -1,4 +1,3 @@
-#include <array>
 #include <string>
 
 #include "menu/menu.h"
@@ -17,13 +16,7 @@ void CommandShell(Program& g) {
   RestoreScreen(g.scr);
   if (!failure.empty()) {
     // No shell could start: say why, over the game screen, until a key.
-    const std::array<std::string, 1> message = {"Cannot start the shell: " + failure};
-    PromptDialog(g.con,
-                 {.row = 14, .col = 4, .width = 72, .height = 1, .headerCount = 1,
-                  .firstLine = 0, .lastLine = 1, .inputMode = DialogInput::OneKey,
-                  .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
-                  .bodyColour = Colour::White},
-                 message);
+    ShowMessage(g.con, FaultBox, "Cannot start the shell: " + failure);
   }
 }
 

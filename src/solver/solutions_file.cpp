@@ -39,17 +39,13 @@ void AppendBoardDrawing(const PuzzleModel& m, std::vector<std::string>& lines) {
   }
 }
 
-void ShowMessage(Console& con, const std::string& text, const DialogSetup& setup) {
-  const std::array<std::string, 1> lines = {text};
-  PromptDialog(con, setup, lines);
-}
-
 void ReportFailedSave(Console& con, int error) {
-  ShowMessage(con, "Error " + NumberText(error) + ". Failed to save.",
+  ShowMessage(con,
               {.row = 14, .col = 32, .width = 35, .height = 1, .headerCount = 0, .firstLine = 0,
                .lastLine = 3, .inputMode = DialogInput::OneKey,
                .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
-               .bodyColour = Colour::LightGrey});
+               .bodyColour = Colour::LightGrey},
+              "Error " + NumberText(error) + ". Failed to save.");
 }
 
 SaveRequest AskForCount(Console& con, std::string fileName) {
@@ -93,20 +89,22 @@ std::optional<SaveRequest> SaveSolutionsDialog(Console& con) {
       }
       return AskForCount(con, std::move(name));
     }
-    ShowMessage(con, "OK. Solutions were not saved.",
+    ShowMessage(con,
                 {.row = 14, .col = 32, .width = 31, .height = 1, .headerCount = 0, .firstLine = 0,
                  .lastLine = 3, .inputMode = DialogInput::OneKey,
                  .frameColour = Colour::LightMagenta, .headerColour = Colour::Brown,
-                 .bodyColour = Colour::Brown});
+                 .bodyColour = Colour::Brown},
+                "OK. Solutions were not saved.");
     return std::nullopt;
   }
 
   if (const int error = CheckWritable(name)) {
-    ShowMessage(con, "Error, " + NumberText(error) + ". could not open " + name,
+    ShowMessage(con,
                 {.row = 14, .col = 32, .width = 44, .height = 1, .headerCount = 0, .firstLine = 0,
                  .lastLine = 3, .inputMode = DialogInput::OneKey,
                  .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
-                 .bodyColour = Colour::White});
+                 .bodyColour = Colour::White},
+                "Error, " + NumberText(error) + ". could not open " + name);
     return std::nullopt;
   }
   return AskForCount(con, std::move(name));
@@ -118,10 +116,11 @@ std::optional<SaveRequest> SaveSolutionsDialog(Console& con) {
 void WriteSolutionsFile(Program& g, const SaveRequest& request) {
   const double perRow = std::nearbyint(LeadingNumber(request.perRow));
   if (perRow < 1) {
-    ShowMessage(g.con, "Exit without saving. Press a key.",
+    ShowMessage(g.con,
                 {.row = 16, .col = 28, .width = 41, .height = 1, .headerCount = 0, .firstLine = 0,
                  .lastLine = 9, .inputMode = DialogInput::OneKey, .frameColour = Colour::Cyan,
-                 .headerColour = Colour::Brown, .bodyColour = Colour::Brown});
+                 .headerColour = Colour::Brown, .bodyColour = Colour::Brown},
+                "Exit without saving. Press a key.");
     return;
   }
   const int32_t n = perRow > 1e9 ? 1000000000 : static_cast<int32_t>(perRow);

@@ -164,19 +164,19 @@ void ReportOutcome(Program& g) {
   } else {
     message = "No solution ";
   }
-  const std::array<std::string, 1> lines = {message};
-  PromptDialog(g.con, {.row = g.model.BoardHeight + g.model.SearchRow + 2,
-                   .col = g.model.SearchCol - 2,
-                   .width = 26,
-                   .height = 1,
-                   .headerCount = 0,
-                   .firstLine = 0,
-                   .lastLine = 1,
-                   .inputMode = DialogInput::OneKey,
-                   .frameColour = Colour::Black,
-                   .headerColour = Colour::Brown,
-                   .bodyColour = Colour::Brown},
-               lines);
+  ShowMessage(g.con,
+              {.row = g.model.BoardHeight + g.model.SearchRow + 2,
+               .col = g.model.SearchCol - 2,
+               .width = 26,
+               .height = 1,
+               .headerCount = 0,
+               .firstLine = 0,
+               .lastLine = 1,
+               .inputMode = DialogInput::OneKey,
+               .frameColour = Colour::Black,
+               .headerColour = Colour::Brown,
+               .bodyColour = Colour::Brown},
+              message);
   g.con.WaitKey();
 }
 

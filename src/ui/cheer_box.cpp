@@ -1,8 +1,5 @@
 #include "ui/cheer_box.h"
 
-#include <array>
-#include <string>
-
 #include "ui/box.h"
 #include "ui/prompt_dialog.h"
 
@@ -23,12 +20,11 @@ void CheerBox(Console& con) {
   scr.CopyPage(VisiblePage, CheerSavePage);
   scr.Color(Colour::Cyan, Colour::Cyan);
   DrawBox(scr, 31, 58, 10, 12);
-  const std::array<std::string, 1> lines = {" Yippee!!! You did it. "};
-  PromptDialog(con,
-               {.row = 10, .col = 32, .width = 24, .height = 1, .headerCount = 0, .firstLine = 0,
-                .lastLine = 9, .inputMode = DialogInput::OneKey, .frameColour = Colour::Black,
-                .headerColour = Colour::Black, .bodyColour = Colour::Yellow},
-               lines);
+  ShowMessage(con,
+              {.row = 10, .col = 32, .width = 24, .height = 1, .headerCount = 0, .firstLine = 0,
+               .lastLine = 9, .inputMode = DialogInput::OneKey, .frameColour = Colour::Black,
+               .headerColour = Colour::Black, .bodyColour = Colour::Yellow},
+              " Yippee!!! You did it. ");
   scr.CopyPage(CheerSavePage, VisiblePage);
 }
 

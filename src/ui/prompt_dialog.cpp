@@ -126,6 +126,10 @@ DialogAnswer PromptDialog(Console& con, const DialogSetup& setup,
   return {.key = std::move(key), .text = std::move(d.answer), .topLine = d.top};
 }
 
+void ShowMessage(Console& con, const DialogSetup& setup, const std::string& text) {
+  PromptDialog(con, setup, std::span<const std::string>(&text, 1));
+}
+
 bool AskYesNo(Console& con, const DialogSetup& setup, std::span<const std::string> lines) {
   return PromptDialog(con, setup, lines).key == "y";
 }

@@ -29,6 +29,12 @@ struct DialogSetup {
   int bodyColour = Colour::Black;
 };
 
+// The wide box that says what went wrong, on row 15 over the whole width.
+inline constexpr DialogSetup FaultBox{
+    .row = 14, .col = 4, .width = 72, .height = 1, .headerCount = 1, .firstLine = 0,
+    .lastLine = 1, .inputMode = DialogInput::OneKey, .frameColour = Colour::LightMagenta,
+    .headerColour = Colour::LightGrey, .bodyColour = Colour::White};
+
 // What the player did in a dialog.
 struct DialogAnswer {
   std::string key;   // the key that closed it (OneKey: lower-cased)
@@ -40,6 +46,9 @@ struct DialogAnswer {
 // saves first and puts back at the end; lines past the span are empty.
 DialogAnswer PromptDialog(Console& con, const DialogSetup& setup,
                           std::span<const std::string> lines);
+
+// Shows one line of text, the dialog's line 0, until a key.
+void ShowMessage(Console& con, const DialogSetup& setup, const std::string& text);
 
 // A OneKey dialog: true when the answer is y or Y.
 bool AskYesNo(Console& con, const DialogSetup& setup, std::span<const std::string> lines);
