@@ -1,6 +1,7 @@
 #include "app/main_loop.h"
 
 #include <exception>
+#include <string>
 
 #include "editor/editor.h"
 #include "expert/expert.h"
@@ -9,6 +10,8 @@
 #include "model/render.h"
 #include "solver/search_constants.h"
 #include "solver/solve.h"
+#include "ui/cheer_box.h"
+#include "ui/help_viewer.h"
 #include "ui/prompt_dialog.h"
 
 namespace lumora {
@@ -22,11 +25,6 @@ void WireSeams(Program& g) {
 }
 
 void StartUp(Program& g) {
-  g.lists.ListItemColour = 6;
-  g.lists.ListBackColour = 0;
-  g.lists.ListFrameColour = 3;
-  g.lists.ListTitleColour = 14;
-  g.lists.ListHighlightBack = 9;
   g.scr.Color(0);
   g.scr.Clear();
   g.model.ShapeSteps = PentominoSteps;
@@ -35,7 +33,7 @@ void StartUp(Program& g) {
   g.model.HandSolved = 0;
   // Without colours every piece looks the same: letters tell them apart.
   g.model.LettersView = g.con.ColourCount() < 8;
-  HelpViewer(g);
+  HelpViewer(g.con);
   g.con.Randomize(g.con.Clock());
   SetupGame(g, 2);
   InitPalette(g.model);
@@ -55,12 +53,8 @@ void MainLoopPass(Program& g) {
   ReportOutcome(g);
 }
 
-void ShowFault(Program& g, const std::string& what) {
-  g.dialog.TextLines[0] = "Error: " + what;
-  PromptDialog(g, {.row = 14, .col = 4, .width = 72, .height = 1, .headerCount = 1, .firstLine = 0,
-                   .lastLine = 1, .inputMode = DialogInput::OneKey,
-                   .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
-                   .bodyColour = Colour::White});
+void ShowFault(Console& con, const std::string& what) {
+  ShowMessage(con, FaultBox, "Error: " + what);
 }
 
 void MainLoop(Program& g) {
@@ -70,7 +64,7 @@ void MainLoop(Program& g) {
     try {
       MainLoopPass(g);
     } catch (const std::exception& fault) {
-      ShowFault(g, fault.what());
+      ShowFault(g.con, fault.what());
     }
   }
 }

@@ -19,6 +19,6 @@ void StartUp(Program& g);
 void MainLoopPass(Program& g);
 // Shows what went wrong in a box over the screen until a key is pressed;
 // the screen is as it was afterwards.
-void ShowFault(Program& g, const std::string& what);
+void ShowFault(Console& con, const std::string& what);
 
 }  // namespace lumora

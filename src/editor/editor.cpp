@@ -88,7 +88,7 @@ void WatchHandSolved(Program& g) {
   if (g.model.NextLevel == 14 && g.model.HandSolved < 2) g.model.HandSolved = 1;
   if (g.model.NextLevel == 15 && g.model.HandSolved == 1) {
     g.model.HandSolved = 2;
-    if (g.seams.CheerBox) g.seams.CheerBox(g);
+    if (g.seams.CheerBox) g.seams.CheerBox(g.con);
   }
 }
 
@@ -169,8 +169,8 @@ Flow EnterKey(Session& s) {
     // is a new start for undo.
     if (BoardDiffers(before, CaptureBoard(s))) s.history.Clear();
   } else {
-    if (g.seams.ExpertEndDialog) g.seams.ExpertEndDialog(g);
-    if (g.dialog.TextLines[1] != "No") return Flow::Return;
+    const bool staysInGame = g.seams.ExpertEndDialog && g.seams.ExpertEndDialog(g);
+    if (!staysInGame) return Flow::Return;
   }
   switch (g.model.CommandCode) {
     case Command::NewGame:
@@ -204,7 +204,7 @@ Flow ExtendedKey(Session& s, char scan) {
     case 'G': CursorHome(s); break;
     case 'O': CursorEnd(s); break;
     case ';':  // F1: the help, as the menu's "Help" shows it
-      if (g.seams.HelpViewer) g.seams.HelpViewer(g);
+      if (g.seams.HelpViewer) g.seams.HelpViewer(g.con);
       break;
     case '<':  // F2: the letters view on or off
       g.model.LettersView = !g.model.LettersView;
@@ -228,7 +228,7 @@ Flow DispatchKey(Session& s, const std::string& key) {
   if (key.size() != 1) return Flow::Continue;
   switch (key[0]) {
     case '\x03':
-      ExitQuestion(g);
+      if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
       return Flow::Continue;
     case '\r':
       return EnterKey(s);

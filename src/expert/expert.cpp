@@ -1,5 +1,6 @@
 #include "expert/expert.h"
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cctype>
@@ -11,6 +12,7 @@
 #include "model/games.h"
 #include "model/render.h"
 #include "ui/box.h"
+#include "ui/cheer_box.h"
 #include "ui/prompt_dialog.h"
 
 namespace lumora {
@@ -107,7 +109,7 @@ void PlayExpertGame(Program& g) {
     // board, paid twice over in steps of 2.
     const int slice = timeBank < 400 ? timeBank : 400;
     timeBank -= slice;
-    if (slice > 1) CheerBox(g);
+    if (slice > 1) CheerBox(g.con);
     for (int i = 1; i <= slice; ++i) {
       g.expert.TimeLeft.fetch_add(2);
       ShowClock(g);
@@ -118,7 +120,7 @@ void PlayExpertGame(Program& g) {
     if (g.model.GameId >= 9 && left < bonusMark - 50) {
       bonusMark = left + 150;
       g.expert.TimeLeft.fetch_add(500);
-      CheerBox(g);
+      CheerBox(g.con);
     }
     while (next == g.model.GameId) next = DrawNextBoard(g);
   }
@@ -160,49 +162,37 @@ void ShowClock(Program& g) {
   }
 }
 
-void ExpertEndDialog(Program& g) {
+bool ExpertEndDialog(Program& g) {
   if (g.expert.ExpertState == Expert::Running) {
     g.con.Beep();
-    g.dialog.TextLines[0] = "Exit expert mode? <Yes/No> ?";
-    PromptDialog(g, {.row = 14, .col = 33, .width = 34, .height = 1, .headerCount = 1,
-                     .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::OneKey,
-                     .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
-                     .bodyColour = Colour::Brown});
-    std::string answer = g.dialog.TextLines[1];
-    for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (answer == "y") {
-      g.expert.ExpertState = Expert::NoGame;
-      g.expert.TimeLeft.store(0);
-      TableOfHonor(g);
-    } else {
-      g.dialog.TextLines[1] = "No";
+    const std::array<std::string, 1> question = {"Exit expert mode? <Yes/No> ?"};
+    if (!AskYesNo(g.con,
+                  {.row = 14, .col = 33, .width = 34, .height = 1, .headerCount = 1,
+                   .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::OneKey,
+                   .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
+                   .bodyColour = Colour::Brown},
+                  question)) {
+      return true;
     }
+    g.expert.ExpertState = Expert::NoGame;
+    g.expert.TimeLeft.store(0);
+    TableOfHonor(g);
   } else if (g.expert.ExpertState == Expert::TimeUp) {
     g.con.Beep();
-    g.dialog.TextLines[0] = "Game ower";
     g.con.FlushKeys();
     g.con.WaitKey();
-    PromptDialog(g, {.row = 8, .col = 38, .width = 12, .height = 1, .headerCount = 1,
-                     .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::OneKey,
-                     .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
-                     .bodyColour = Colour::Brown});
+    ShowMessage(g.con,
+                {.row = 8, .col = 38, .width = 12, .height = 1, .headerCount = 1,
+                 .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::OneKey,
+                 .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
+                 .bodyColour = Colour::Brown},
+                "Game ower");
     g.con.Sleep(1000);
     TableOfHonor(g);
   } else {
     TableOfHonor(g);
   }
-}
-
-void CheerBox(Program& g) {
-  g.con.Beep();
-  g.scr.CopyPage(1, 3);
-  g.scr.Color(3, 3);
-  DrawBox(g.scr, 31, 58, 10, 12);
-  g.dialog.TextLines[0] = " Yippee!!! You did it. ";
-  PromptDialog(g, {.row = 10, .col = 32, .width = 24, .height = 1, .headerCount = 0, .firstLine = 0,
-                   .lastLine = 9, .inputMode = DialogInput::OneKey, .frameColour = Colour::Black,
-                   .headerColour = Colour::Black, .bodyColour = Colour::Yellow});
-  g.scr.CopyPage(3, 1);
+  return false;
 }
 
 }  // namespace lumora

@@ -24,7 +24,9 @@ void PlayExpertGame(Program& g);
 void ExpertClock(std::atomic<int16_t>& timeLeft, ClockSignal& signal);
 void DrawClockPanel(Program& g);
 void ShowClock(Program& g);
-void ExpertEndDialog(Program& g);
-void CheerBox(Program& g);
+// Asks whether to leave a running Expert game, or says that the time is up;
+// either way out ends in the Table of Honor. True when the player stays in
+// the game.
+bool ExpertEndDialog(Program& g);
 
 }  // namespace lumora

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -173,19 +174,26 @@ int16_t LineOfName(const ExpertData& expert, const std::string& name, int count)
 
 // The table in its list; popup saves the screen before and restores it
 // after, otherwise the list stays drawn.
-void ShowTable(Program& g, int16_t& count, int16_t& line, ListMode mode) {
-  ListSelector(g, std::span<std::string>(g.expert.HonorLines), count, line,
-               {.row = 5, .col = 26, .width = 28, .height = 10, .fixedCount = 0, .mode = mode});
+void ShowTable(Console& con, ExpertData& expert, int& count, int line, ListMode mode) {
+  ChooseFromList(con,
+                 {.row = 5, .col = 26, .width = 28, .height = 10, .fixedCount = 0, .mode = mode,
+                  .highlight = line},
+                 expert.HonorLines, count);
 }
 
-// Lets the player type a name on the table's screen row; false when Esc
-// ended the typing.
-bool EnterName(Program& g, int row, std::string& entry) {
-  std::string key = "1";
+// Lets the player type a name over the start text on the table's screen
+// row until Enter; nothing when Esc ended the typing.
+std::optional<std::string> EnterName(Console& con, int row, std::string start) {
+  EditedText name{.text = std::move(start), .cursor = 0};
+  EditEnd end;
   do {
-    LineEditor(g, row, 27, 15, entry, key, EditMode::Edit, Colour::Yellow, Colour::Black);
-  } while (key != "\r" && key != "\x1b");
-  return key != "\x1b";
+    end = EditLine(con,
+                   {.row = row, .col = 27, .width = 15, .foreColour = Colour::Yellow,
+                    .backColour = Colour::Black},
+                   name);
+  } while (end.key != "\r" && end.key != "\x1b");
+  if (end.key == "\x1b") return std::nullopt;
+  return std::move(name.text);
 }
 
 // Writes the first nine lines. The whole table replaces the file at once: a
@@ -195,11 +203,12 @@ void SaveTable(Program& g) {
   std::string table;
   for (int l = 1; l <= 9; ++l) table += g.expert.HonorLines[l];
   if (WriteWholeFile(HonorFileName, ScrambleHonor(g.con, table), Links::Refuse) != 0) {
-    g.dialog.TextLines[0] = "Error in saving points, exciting! ";
-    PromptDialog(g, {.row = 14, .col = 28, .width = 40, .height = 1, .headerCount = 1,
-                     .firstLine = 0, .lastLine = 1, .inputMode = DialogInput::OneKey,
-                     .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
-                     .bodyColour = Colour::White});
+    ShowMessage(g.con,
+                {.row = 14, .col = 28, .width = 40, .height = 1, .headerCount = 1,
+                 .firstLine = 0, .lastLine = 1, .inputMode = DialogInput::OneKey,
+                 .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
+                 .bodyColour = Colour::White},
+                "Error in saving points, exciting! ");
   }
 }
 
@@ -209,29 +218,28 @@ void TableOfHonor(Program& g) {
   Scores scores{};
   const int read = ReadTable(g.expert, scores);
   const std::string newName = AddGameLine(g.expert, g.model.Points, read, scores);
-  int16_t count = static_cast<int16_t>(read + 1);
+  int count = read + 1;
   const int16_t line = LineOfName(g.expert, newName, count);
 
   g.expert.HonorLines[0] = " Table of Honor ";
   g.scr.SetCursor(-1);
   // Browsing the list moves only the highlight, never the new entry's line.
-  int16_t browsed = line;
-  ShowTable(g, count, browsed, ListMode::LeaveDrawn);
+  ShowTable(g.con, g.expert, count, line, ListMode::LeaveDrawn);
   if (g.model.Points < 0) {
     RestoreScreen(g.scr);
     return;
   }
 
   // The player's name goes on the new line.
-  std::string entry = "....................Hi :)";
-  if (!EnterName(g, line + 5, entry)) return;
+  const std::optional<std::string> typed = EnterName(g.con, line + 5, "....................Hi :)");
+  if (!typed) return;
+  const std::string& entry = *typed;
   g.expert.DroppedEntry = line < 10 ? g.expert.HonorLines[10] : entry;
   RestoreScreen(g.scr);
   std::string& kept = g.expert.HonorLines[line];
   const std::string name = (entry + std::string(18, ' ')).substr(0, NameLength);
   kept = name + (kept.size() > NameLength ? kept.substr(NameLength) : std::string());
-  int16_t shown = line;
-  ShowTable(g, count, shown, ListMode::Popup);
+  ShowTable(g.con, g.expert, count, line, ListMode::Popup);
   SaveTable(g);
 }
 

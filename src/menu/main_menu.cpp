@@ -1,9 +1,12 @@
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "expert/expert.h"
 #include "expert/honor.h"
@@ -13,6 +16,7 @@
 #include "solver/solution_store.h"
 #include "solver/solutions_file.h"
 #include "ui/exit_question.h"
+#include "ui/help_viewer.h"
 #include "ui/list_selector.h"
 
 namespace lumora {
@@ -60,30 +64,38 @@ void SlideShow(Program& g) {
   }
 }
 
-// The game list, drawn beside the main menu, which stays behind it.
-void GameList(Program& g, int16_t itemCount) {
-  const int chosen = g.lists.MenuSelection;
-  int16_t backdrop = chosen;
-  ListSelector(g, std::span<std::string>(g.lists.ListItems), itemCount, backdrop,
-               {.row = chosen, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
-                .mode = ListMode::DrawOnly});
+// Entries the main menu and the game list hold at most, the title
+// included: room for the entries their line commands add.
+constexpr size_t MenuCapacity = 31;
+constexpr size_t GameListCapacity = 2001;
+
+// The game list, drawn beside the main menu, which stays behind it with its
+// entry `chosen` highlighted.
+void GameList(Program& g, std::span<std::string> menuItems, int menuCount, int chosen) {
+  ChooseFromList(g.con,
+                 {.row = chosen, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
+                  .mode = ListMode::DrawOnly, .highlight = chosen},
+                 menuItems, menuCount);
   static constexpr std::string_view Boards[] = {
       " Choose the game board ", "", "6x10 squares", "5x12 squares", "4x15 squares", "3x20 squares",
       "Hole in 8x8", "Expert game", "Cross4x", "Cross3x", "Cross5x"};
-  for (int i = 0; i <= 10; ++i) g.dialog.TextLines[i] = std::string(Boards[i]);
-  int16_t count = 7;
+  std::vector<std::string> boards(GameListCapacity);
+  for (size_t i = 0; i < std::size(Boards); ++i) boards[i] = std::string(Boards[i]);
+  int count = 7;
   for (float threshold : {1000.0f, 5000.0f, 20000.0f}) {
     if (g.model.Points > threshold) ++count;
   }
-  g.lists.MenuSelection = 1;
-  ListSelector(g, std::span<std::string>(g.dialog.TextLines), count, g.lists.MenuSelection,
-               {.row = chosen - 3, .col = 13, .width = 24, .height = 7, .fixedCount = 1,
-                .mode = ListMode::PopupByDigit});
-  g.lists.MenuSelection = static_cast<int16_t>(std::abs(g.lists.MenuSelection));
-  if (g.lists.MenuSelection == 7) {
+  // Esc leaves the list on the game highlighted, as Enter does.
+  const int game = ChooseFromList(g.con,
+                                  {.row = chosen - 3, .col = 13, .width = 24, .height = 7,
+                                   .fixedCount = 1, .mode = ListMode::PopupByDigit,
+                                   .highlight = 1},
+                                  boards, count)
+                       .entry;
+  if (game == 7) {
     PlayExpertGame(g);
-  } else if (g.lists.MenuSelection >= 2 && g.lists.MenuSelection <= 10) {
-    SetupGame(g, g.lists.MenuSelection);
+  } else if (game >= 2 && game <= 10) {
+    SetupGame(g, game);
   }
   DrawPieceTray(g.scr, g.model);
   g.model.CommandCode = Command::NewGame;
@@ -92,21 +104,23 @@ void GameList(Program& g, int16_t itemCount) {
 }  // namespace
 
 void MainMenu(Program& g) {
-  int16_t itemCount = 0;
+  std::array<std::string, MenuCapacity> items{};
+  int itemCount = 0;
   for (std::string_view entry : MenuEntries) {
-    g.lists.ListItems[itemCount + 1] = std::string(entry);
+    items[itemCount + 1] = std::string(entry);
     if (entry == "menuLoppu") break;
     ++itemCount;
   }
-  g.lists.MenuSelection = 1;
-  ListSelector(g, std::span<std::string>(g.lists.ListItems), itemCount, g.lists.MenuSelection,
-               {.row = 8, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
-                .mode = ListMode::Popup});
-  g.lists.MenuSelection = static_cast<int16_t>(std::abs(g.lists.MenuSelection));
+  // Esc runs the highlighted entry's command, as Enter does.
+  const int chosen = ChooseFromList(g.con,
+                                    {.row = 8, .col = 8, .width = 20, .height = 9,
+                                     .fixedCount = 0, .mode = ListMode::Popup, .highlight = 1},
+                                    items, itemCount)
+                         .entry;
 
   // The command goes by the entry's text, so the list's line commands can
   // never make the menu run another command than the one shown.
-  const std::string command = Lower(g.lists.ListItems[g.lists.MenuSelection]);
+  const std::string command = Lower(items[static_cast<size_t>(chosen)]);
   if (command == "put pieces") {
     g.model.CommandCode = Command::KeepEditing;
   } else if (command == "solve") {
@@ -114,8 +128,9 @@ void MainMenu(Program& g) {
   } else if (command == "show solutions") {
     SlideShow(g);
   } else if (command == "save solutions") {
-    SaveSolutionsDialog(g);
-    if (!g.dialog.SaveFileName.empty()) WriteSolutionsFile(g);
+    if (const std::optional<SaveRequest> request = SaveSolutionsDialog(g.con)) {
+      WriteSolutionsFile(g, *request);
+    }
   } else if (command == "remove pieces") {
     ResetBoard(g.model);
     DrawBoard(g.scr, g.model, g.drawn, g.model.PlayRow, g.model.PlayCol);
@@ -124,9 +139,9 @@ void MainMenu(Program& g) {
   } else if (command == "show statistics") {
     StatisticsScreen(g);
   } else if (command == "help") {
-    HelpViewer(g);
+    HelpViewer(g.con);
   } else if (command == "game select") {
-    GameList(g, itemCount);
+    GameList(g, items, itemCount, chosen);
   } else if (command == "vartel") {
     SetupGame(g, 11);
     g.model.CommandCode = Command::NewGame;
@@ -138,7 +153,7 @@ void MainMenu(Program& g) {
   } else if (command == "dos  cmd.exe") {
     CommandShell(g);
   } else if (command == "exit") {
-    ExitQuestion(g);
+    if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
   }
 }
 

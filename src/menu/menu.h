@@ -7,7 +7,6 @@ namespace lumora {
 
 void MainMenu(Program& g);
 void StatisticsScreen(Program& g);
-void HelpViewer(Program& g);
 void CommandShell(Program& g);
 
 }  // namespace lumora

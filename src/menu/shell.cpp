@@ -1,3 +1,5 @@
+#include <string>
+
 #include "menu/menu.h"
 #include "ui/box.h"
 #include "ui/prompt_dialog.h"
@@ -14,11 +16,7 @@ void CommandShell(Program& g) {
   RestoreScreen(g.scr);
   if (!failure.empty()) {
     // No shell could start: say why, over the game screen, until a key.
-    g.dialog.TextLines[0] = "Cannot start the shell: " + failure;
-    PromptDialog(g, {.row = 14, .col = 4, .width = 72, .height = 1, .headerCount = 1,
-                     .firstLine = 0, .lastLine = 1, .inputMode = DialogInput::OneKey,
-                     .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
-                     .bodyColour = Colour::White});
+    ShowMessage(g.con, FaultBox, "Cannot start the shell: " + failure);
   }
 }
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 
 #include "console/screen.h"
@@ -16,24 +17,24 @@ void StatisticsScreen(Program& g) {
   const float perSolution = timeUsed / static_cast<float>(solutions == 0 ? 1 : solutions);
   const float rateTime = timeUsed == 0 ? 1.0f : timeUsed;
 
-  g.dialog.TextLines[0] = "  Statistics";
-  g.dialog.TextLines[1] = "  Number of solutions   " + FormatMask(solutions, "###########");
-  g.dialog.TextLines[2] = "  Time used             " + FormatMask(timeUsed, "########.## sec");
-  g.dialog.TextLines[3] = "  Time/solution         " + FormatMask(perSolution, "#######.### sec");
-  g.dialog.TextLines[4] =
-      "  Attempts to solve     " + FormatMask(g.search.AttemptCount, "###########");
-  g.dialog.TextLines[5] =
-      "  Pieces put            " + FormatMask(static_cast<double>(piecesPut), "###########");
-  g.dialog.TextLines[6] =
-      "  Attempts/sec          " +
-      FormatMask(static_cast<float>(g.search.AttemptCount) / rateTime, "###########");
-  g.dialog.TextLines[7] = "  Pieces/sec            " +
-                          FormatMask(static_cast<float>(piecesPut) / rateTime, "###########");
-  g.dialog.TextLines[9] = "";
-  PromptDialog(g, {.row = 14, .col = 28, .width = 46, .height = 8, .headerCount = 1, .firstLine = 1,
-                   .lastLine = 7, .inputMode = DialogInput::ViewOnly,
-                   .frameColour = Colour::LightMagenta, .headerColour = Colour::White,
-                   .bodyColour = Colour::LightGrey});
+  const float attemptRate = static_cast<float>(g.search.AttemptCount) / rateTime;
+  const float pieceRate = static_cast<float>(piecesPut) / rateTime;
+  const std::array<std::string, 8> lines = {
+      "  Statistics",
+      "  Number of solutions   " + FormatMask(solutions, "###########"),
+      "  Time used             " + FormatMask(timeUsed, "########.## sec"),
+      "  Time/solution         " + FormatMask(perSolution, "#######.### sec"),
+      "  Attempts to solve     " + FormatMask(g.search.AttemptCount, "###########"),
+      "  Pieces put            " + FormatMask(static_cast<double>(piecesPut), "###########"),
+      "  Attempts/sec          " + FormatMask(attemptRate, "###########"),
+      "  Pieces/sec            " + FormatMask(pieceRate, "###########"),
+  };
+  PromptDialog(g.con,
+               {.row = 14, .col = 28, .width = 46, .height = 8, .headerCount = 1, .firstLine = 1,
+                .lastLine = 7, .inputMode = DialogInput::ViewOnly,
+                .frameColour = Colour::LightMagenta, .headerColour = Colour::White,
+                .bodyColour = Colour::LightGrey},
+               lines);
 }
 
 }  // namespace lumora

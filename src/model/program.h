@@ -1,7 +1,7 @@
 // The program-wide state, created once in main and passed by reference:
 // the console, and the state of each subsystem as a named part (the puzzle
 // model, the drawn-board cache, the search counters, the solution store, the
-// dialog texts, the lists, the Expert game). Each part is a plain struct, so
+// Expert game). Each part is a plain struct, so
 // a test can build a fresh state over a scripted console and a procedure can
 // take only the part it needs.
 #pragma once
@@ -148,25 +148,6 @@ struct SolutionStoreData {
   std::vector<std::array<std::array<int16_t, 4>, SnapshotPieces>> PieceSnapshots;
 };
 
-// Texts shared by the dialogs and the line editor.
-struct DialogData {
-  std::array<std::string, 2001> TextLines{};
-  int16_t DialogTopLine = 0;
-  int16_t EditCursor = 0;
-  std::string SaveFileName;
-};
-
-// The main menu's entries and choice, and the colours every list is drawn in.
-struct ListData {
-  std::array<std::string, 31> ListItems{};
-  int16_t MenuSelection = 0;
-  int16_t ListItemColour = 0;
-  int16_t ListBackColour = 0;
-  int16_t ListFrameColour = 0;
-  int16_t ListTitleColour = 0;
-  int16_t ListHighlightBack = 0;
-};
-
 // How the game stops the Expert clock's thread: the thread sleeps on Wake
 // between ticks and ends once Stop is set under Mutex.
 struct ClockSignal {
@@ -229,8 +210,6 @@ struct Program {
   DrawnBoardCache drawn;
   SearchCounters search;
   SolutionStoreData store;
-  DialogData dialog;
-  ListData lists;
   ExpertData expert;
 };
 

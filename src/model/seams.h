@@ -5,15 +5,18 @@
 
 namespace lumora {
 
+class Console;
 struct Program;
 
 struct Seams {
   void (*MainMenu)(Program&) = nullptr;
   void (*ShowClock)(Program&) = nullptr;
-  void (*ExpertEndDialog)(Program&) = nullptr;
-  void (*CheerBox)(Program&) = nullptr;
-  // The help viewer, which F1 opens from the editor.
-  void (*HelpViewer)(Program&) = nullptr;
+  // True when the player stays in the Expert game.
+  bool (*ExpertEndDialog)(Program&) = nullptr;
+  void (*CheerBox)(Console&) = nullptr;
+  // The help viewer, which F1 opens from the editor; it returns where the
+  // player left the text.
+  int (*HelpViewer)(Console&) = nullptr;
 };
 
 }  // namespace lumora

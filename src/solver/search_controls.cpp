@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -101,15 +102,15 @@ void WriteSearchBoard(Program& g) {
   if (g.search.RunningSearch != nullptr) g.search.RunningSearch->WriteBoard();
 }
 
-void RefuseFastMode(Program& g) {
-  g.dialog.TextLines[0] = "You are not qualified to use a fast search";
-  g.dialog.TextLines[1] = "You must first solve the game by  yourself";
-  g.dialog.TextLines[2] = " ";
-  g.dialog.TextLines[3] = "Press ESC to exit. ";
-  g.dialog.TextLines[4] = " ";
-  PromptDialog(g, {.row = 16, .col = 28, .width = 44, .height = 4, .headerCount = 1, .firstLine = 1,
-                   .lastLine = 4, .inputMode = DialogInput::OneKey, .frameColour = Colour::Cyan,
-                   .headerColour = Colour::LightCyan, .bodyColour = Colour::LightCyan});
+void RefuseFastMode(Console& con) {
+  const std::array<std::string, 5> lines = {"You are not qualified to use a fast search",
+                                            "You must first solve the game by  yourself", " ",
+                                            "Press ESC to exit. ", " "};
+  PromptDialog(con,
+               {.row = 16, .col = 28, .width = 44, .height = 4, .headerCount = 1, .firstLine = 1,
+                .lastLine = 4, .inputMode = DialogInput::OneKey, .frameColour = Colour::Cyan,
+                .headerColour = Colour::LightCyan, .bodyColour = Colour::LightCyan},
+               lines);
 }
 
 // In the slow mode chosen with "-", every step of the search (a placement)
@@ -143,7 +144,7 @@ void HandleKey(Program& g, const std::string& key) {
   if (key.size() != 1) return;  // extended keys mean nothing here
   switch (key[0]) {
     case 3:
-      ExitQuestion(g);
+      if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
       break;
     case 27:
       g.search.SearchEndTime = ClockNow(g);
@@ -164,7 +165,7 @@ void HandleKey(Program& g, const std::string& key) {
       // by starting from seven pieces or more.
       if (g.model.HandSolved < 2 && g.search.SearchStartLevel < 8 && g.model.ShapeSteps > 5) {
         g.search.ShowLevel = ShowSlow;
-        RefuseFastMode(g);
+        RefuseFastMode(g.con);
       }
       break;
     default:

@@ -1,5 +1,6 @@
 #include "solver/solutions_file.h"
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <string>
@@ -38,94 +39,88 @@ void AppendBoardDrawing(const PuzzleModel& m, std::vector<std::string>& lines) {
   }
 }
 
-void ShowMessage(Program& g, const std::string& text, const DialogSetup& setup) {
-  g.dialog.TextLines[0] = text;
-  PromptDialog(g, setup);
-}
-
-void ReportFailedSave(Program& g, int error) {
-  ShowMessage(g, "Error " + NumberText(error) + ". Failed to save.",
+void ReportFailedSave(Console& con, int error) {
+  ShowMessage(con,
               {.row = 14, .col = 32, .width = 35, .height = 1, .headerCount = 0, .firstLine = 0,
                .lastLine = 3, .inputMode = DialogInput::OneKey,
                .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
-               .bodyColour = Colour::LightGrey});
+               .bodyColour = Colour::LightGrey},
+              "Error " + NumberText(error) + ". Failed to save.");
 }
 
-void AskForCount(Program& g) {
-  g.dialog.TextLines[0] = "OK.  File " + g.dialog.SaveFileName;
-  g.dialog.TextLines[1] = "was opened for the saving.";
-  g.dialog.TextLines[2] = "Give the number of the solutions on a row ";
-  g.dialog.TextLines[3] = "";
-  PromptDialog(g, {.row = 16, .col = 28, .width = 46, .height = 4, .headerCount = 0, .firstLine = 0,
-                   .lastLine = 3, .inputMode = DialogInput::Text, .frameColour = Colour::Cyan,
-                   .headerColour = Colour::Brown, .bodyColour = Colour::Brown});
+SaveRequest AskForCount(Console& con, std::string fileName) {
+  const std::array<std::string, 4> lines = {"OK.  File " + fileName, "was opened for the saving.",
+                                            "Give the number of the solutions on a row ", ""};
+  DialogAnswer count = PromptDialog(
+      con,
+      {.row = 16, .col = 28, .width = 46, .height = 4, .headerCount = 0, .firstLine = 0,
+       .lastLine = 3, .inputMode = DialogInput::Text, .frameColour = Colour::Cyan,
+       .headerColour = Colour::Brown, .bodyColour = Colour::Brown},
+      lines);
+  return {.fileName = std::move(fileName), .perRow = std::move(count.text)};
 }
 
 }  // namespace
 
-// Asks for the file name, for leave to overwrite and for the number of
-// solutions on a row. Nothing is written here: the dialog only checks that
-// the file can be written, so that a save abandoned later leaves an existing
-// file exactly as it was.
-void SaveSolutionsDialog(Program& g) {
-  g.dialog.TextLines[0] = "Save solutions to a file ...";
-  g.dialog.TextLines[1] = "";
-  PromptDialog(g, {.row = 16, .col = 28, .width = 41, .height = 2, .headerCount = 1, .firstLine = 1,
-                   .lastLine = 1, .inputMode = DialogInput::Text, .frameColour = Colour::Cyan,
-                   .headerColour = Colour::Brown, .bodyColour = Colour::Brown});
-  g.dialog.SaveFileName = g.dialog.TextLines[1];
+std::optional<SaveRequest> SaveSolutionsDialog(Console& con) {
+  const std::array<std::string, 2> nameLines = {"Save solutions to a file ...", ""};
+  std::string name =
+      PromptDialog(con,
+                   {.row = 16, .col = 28, .width = 41, .height = 2, .headerCount = 1,
+                    .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::Text,
+                    .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
+                    .bodyColour = Colour::Brown},
+                   nameLines)
+          .text;
 
-  if (FileOpensForReading(g.dialog.SaveFileName)) {
-    g.dialog.TextLines[0] = "File " + g.dialog.SaveFileName;
-    g.dialog.TextLines[1] = "allready exist.  Owerwrite?   <Yes/No>?";
-    g.dialog.TextLines[2] = "";
-    g.dialog.TextLines[3] = "";
-    RestoreScreen(g.scr);
-    PromptDialog(g, {.row = 16, .col = 28, .width = 46, .height = 3, .headerCount = 0,
-                     .firstLine = 0, .lastLine = 9, .inputMode = DialogInput::OneKey,
-                     .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
-                     .bodyColour = Colour::Brown});
-    if (g.dialog.TextLines[9] == "y") {
-      if (const int error = CheckWritable(g.dialog.SaveFileName)) {
-        ReportFailedSave(g, error);
-        g.dialog.SaveFileName = "";
-        return;
+  if (FileOpensForReading(name)) {
+    const std::array<std::string, 4> question = {
+        "File " + name, "allready exist.  Owerwrite?   <Yes/No>?", "", ""};
+    RestoreScreen(con.screen());
+    if (AskYesNo(con,
+                 {.row = 16, .col = 28, .width = 46, .height = 3, .headerCount = 0,
+                  .firstLine = 0, .lastLine = 9, .inputMode = DialogInput::OneKey,
+                  .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
+                  .bodyColour = Colour::Brown},
+                 question)) {
+      if (const int error = CheckWritable(name)) {
+        ReportFailedSave(con, error);
+        return std::nullopt;
       }
-      AskForCount(g);
-      return;
+      return AskForCount(con, std::move(name));
     }
-    ShowMessage(g, "OK. Solutions were not saved.",
+    ShowMessage(con,
                 {.row = 14, .col = 32, .width = 31, .height = 1, .headerCount = 0, .firstLine = 0,
                  .lastLine = 3, .inputMode = DialogInput::OneKey,
                  .frameColour = Colour::LightMagenta, .headerColour = Colour::Brown,
-                 .bodyColour = Colour::Brown});
-    g.dialog.SaveFileName = "";
-    return;
+                 .bodyColour = Colour::Brown},
+                "OK. Solutions were not saved.");
+    return std::nullopt;
   }
 
-  if (const int error = CheckWritable(g.dialog.SaveFileName)) {
-    ShowMessage(g, "Error, " + NumberText(error) + ". could not open " + g.dialog.SaveFileName,
+  if (const int error = CheckWritable(name)) {
+    ShowMessage(con,
                 {.row = 14, .col = 32, .width = 44, .height = 1, .headerCount = 0, .firstLine = 0,
                  .lastLine = 3, .inputMode = DialogInput::OneKey,
                  .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
-                 .bodyColour = Colour::White});
-    g.dialog.SaveFileName = "";
-    return;
+                 .bodyColour = Colour::White},
+                "Error, " + NumberText(error) + ". could not open " + name);
+    return std::nullopt;
   }
-  AskForCount(g);
+  return AskForCount(con, std::move(name));
 }
 
 // Draws every solution into the file, several to a row, and shows each on
 // the play board as it goes. The file replaces the old one only once it has
 // been written whole.
-void WriteSolutionsFile(Program& g) {
-  const double perRow = std::nearbyint(LeadingNumber(g.dialog.TextLines[3]));
+void WriteSolutionsFile(Program& g, const SaveRequest& request) {
+  const double perRow = std::nearbyint(LeadingNumber(request.perRow));
   if (perRow < 1) {
-    g.dialog.TextLines[0] = "Exit without saving. Press a key.";
-    PromptDialog(g, {.row = 16, .col = 28, .width = 41, .height = 1, .headerCount = 0,
-                     .firstLine = 0, .lastLine = 9, .inputMode = DialogInput::OneKey,
-                     .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
-                     .bodyColour = Colour::Brown});
+    ShowMessage(g.con,
+                {.row = 16, .col = 28, .width = 41, .height = 1, .headerCount = 0, .firstLine = 0,
+                 .lastLine = 9, .inputMode = DialogInput::OneKey, .frameColour = Colour::Cyan,
+                 .headerColour = Colour::Brown, .bodyColour = Colour::Brown},
+                "Exit without saving. Press a key.");
     return;
   }
   const int32_t n = perRow > 1e9 ? 1000000000 : static_cast<int32_t>(perRow);
@@ -151,7 +146,7 @@ void WriteSolutionsFile(Program& g) {
     }
   } while (s <= g.search.SolutionCount);
 
-  if (const int error = WriteWholeFile(g.dialog.SaveFileName, file)) ReportFailedSave(g, error);
+  if (const int error = WriteWholeFile(request.fileName, file)) ReportFailedSave(g.con, error);
 }
 
 }  // namespace lumora

@@ -1,6 +1,7 @@
 #include "solver/solve.h"
 
 #include <array>
+#include <string>
 
 #include "model/games.h"
 #include "model/placement.h"
@@ -152,10 +153,11 @@ void Solve(Program& g) {
 }
 
 void ReportOutcome(Program& g) {
+  std::string message;
   if (g.model.CommandCode != Command::None) {
-    g.dialog.TextLines[0] = "Search was interrupted";
+    message = "Search was interrupted";
   } else if (g.search.SolutionCount > 0) {
-    g.dialog.TextLines[0] = "No more solutions";
+    message = "No more solutions";
     g.scr.Locate(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol);
     g.scr.Print("Solution");
     g.scr.PrintNumber(g.search.SolutionCount);
@@ -163,19 +165,21 @@ void ReportOutcome(Program& g) {
     PadSolutionLabel(g.scr, g.model);
     g.scr.PrintLine();
   } else {
-    g.dialog.TextLines[0] = "No solution ";
+    message = "No solution ";
   }
-  PromptDialog(g, {.row = g.model.BoardHeight + g.model.SearchRow + 2,
-                   .col = g.model.SearchCol - 2,
-                   .width = 26,
-                   .height = 1,
-                   .headerCount = 0,
-                   .firstLine = 0,
-                   .lastLine = 1,
-                   .inputMode = DialogInput::OneKey,
-                   .frameColour = Colour::Black,
-                   .headerColour = Colour::Brown,
-                   .bodyColour = Colour::Brown});
+  ShowMessage(g.con,
+              {.row = g.model.BoardHeight + g.model.SearchRow + 2,
+               .col = g.model.SearchCol - 2,
+               .width = 26,
+               .height = 1,
+               .headerCount = 0,
+               .firstLine = 0,
+               .lastLine = 1,
+               .inputMode = DialogInput::OneKey,
+               .frameColour = Colour::Black,
+               .headerColour = Colour::Brown,
+               .bodyColour = Colour::Brown},
+              message);
   g.con.WaitKey();
 }
 

@@ -18,10 +18,12 @@ bool IsPopup(ListMode mode) { return mode == ListMode::Popup || mode == ListMode
 
 // The working state of one list call.
 struct List {
-  Program& g;
+  Console& con;
+  Screen& scr;
+  const ListSetup& setup;
   std::span<std::string> items;
   int row, col, width, height;
-  int16_t& itemCount;
+  int& itemCount;
   int fixedCount;
   ListMode mode;
   int top = 0;
@@ -43,7 +45,7 @@ struct List {
 
 // Entry j on screen row r: a blank, then Width characters of the entry.
 void ShowEntry(List& l, int r, int j) {
-  Screen& scr = l.g.scr;
+  Screen& scr = l.scr;
   scr.Locate(r, l.col);
   if (j <= l.count()) {
     scr.PutByte(' ');
@@ -60,14 +62,14 @@ void ShowWindow(List& l) {
 }
 
 void DrawFrame(List& l) {
-  Program& g = l.g;
-  g.scr.Color(g.lists.ListFrameColour, g.lists.ListBackColour);
-  DrawBox(g.scr, l.col + 1, l.col + l.width - 1, l.row + 1, l.row + l.height);
-  g.scr.Color(g.lists.ListTitleColour);
-  g.scr.Locate(l.row, l.col);
-  ui_detail::PrintCells(g.scr, ui_detail::Head(l.Entry(0), l.width));
-  g.scr.SetCursor(0);
-  g.scr.Color(g.lists.ListItemColour, g.lists.ListBackColour);
+  Screen& scr = l.scr;
+  scr.Color(l.setup.frameColour, l.setup.backColour);
+  DrawBox(scr, l.col + 1, l.col + l.width - 1, l.row + 1, l.row + l.height);
+  scr.Color(l.setup.titleColour);
+  scr.Locate(l.row, l.col);
+  ui_detail::PrintCells(scr, ui_detail::Head(l.Entry(0), l.width));
+  scr.SetCursor(0);
+  scr.Color(l.setup.itemColour, l.setup.backColour);
   for (int j = 1; j <= l.fixedCount; ++j) ShowEntry(l, l.row + j, j);
 }
 
@@ -109,11 +111,11 @@ enum class Insert { Empty, Copy, Paste, Split };
 // that entry c stands twice. A full array keeps its entries as they are:
 // the list cannot grow past the caller's capacity.
 void InsertEntry(List& l, Insert what) {
-  l.g.con.Beep();
+  l.con.Beep();
   const int c = l.highlighted();
   const int oldCount = l.count();
   if (oldCount + 1 >= l.capacity() || !l.Has(c + 1)) return;
-  l.itemCount = static_cast<int16_t>(oldCount + 1);
+  l.itemCount = oldCount + 1;
   for (int j = oldCount; j >= c; --j) l.items[j + 1] = l.items[j];
   switch (what) {
     case Insert::Empty: l.items[c].clear(); break;
@@ -122,7 +124,7 @@ void InsertEntry(List& l, Insert what) {
     case Insert::Split: {
       // The cut falls after as many characters as the highlight's
       // foreground colour number.
-      const size_t cut = static_cast<size_t>(std::max<int>(l.g.lists.ListItemColour, 0));
+      const size_t cut = static_cast<size_t>(std::max(l.setup.itemColour, 0));
       const std::string text = l.items[c];
       l.items[c] = text.substr(0, std::min(cut, text.size()));
       l.items[c + 1] = cut < text.size() ? text.substr(cut) : std::string();
@@ -139,7 +141,7 @@ void DeleteEntry(List& l) {
   const int oldCount = l.count();
   l.clipboard = std::string(l.Entry(c));
   for (int j = c; j <= oldCount; ++j) l.SetEntry(j, std::string(l.Entry(j + 1)));
-  if (oldCount > 1) l.itemCount = static_cast<int16_t>(oldCount - 1);
+  if (oldCount > 1) l.itemCount = oldCount - 1;
   l.SetEntry(l.count() + 1, "");
 }
 
@@ -258,54 +260,59 @@ std::string AltLetterKey(std::string_view text) {
   return std::string(1, static_cast<char>(LetterScanCode(text)));
 }
 
-void ListSelector(Program& g, std::span<std::string> items, int16_t& itemCount,
-                  int16_t& selection, const ListSetup& setup) {
-  const auto& [row, col, width, height, fixedCount, mode] = setup;
-  List l{g, items, row, col, width, height, itemCount, fixedCount, mode, 0, 0, {}};
-  const int s = std::abs(static_cast<int>(selection)) - 1;
-  if (IsPopup(mode)) SaveScreen(g.scr);
+ListAnswer ChooseFromList(Console& con, const ListSetup& setup, std::span<std::string> items,
+                          int& count) {
+  const auto& [row, col, width, height, fixedCount, mode, highlight, itemColour, backColour,
+               frameColour, titleColour, highlightBack] = setup;
+  Screen& scr = con.screen();
+  List l{con, scr, setup, items, row, col, width, height, count, fixedCount, mode, 0, 0, {}};
+  const int s = std::abs(highlight) - 1;
+  ListAnswer answer{.entry = highlight, .chosen = false};
+  if (IsPopup(mode)) SaveScreen(scr);
 
   DrawFrame(l);
   PlaceWindow(l, s);
   ShowWindow(l);
-  if (mode == ListMode::DrawOnly) return;
+  if (mode == ListMode::DrawOnly) return answer;
 
   std::string key;
-  std::string spare;  // stands in for a highlighted entry beyond the array
+  int entryCursor = 0;  // where the screen's cursor stands in the highlighted entry
   for (;;) {
-    const int c = l.highlighted();
-    std::string& entry = l.Has(c) ? items[c] : spare;
+    entryCursor = CursorFromKey(key, entryCursor);
     {
-      MouseScope mouse(g.con);
-      LineEditor(g, l.firstRow() + l.cursor, col + 1, width - 2, entry, key, EditMode::Display,
-                 g.lists.ListItemColour, g.lists.ListHighlightBack);
+      MouseScope mouse(con);
+      key = ShowLineForKey(con,
+                           {.row = l.firstRow() + l.cursor, .col = col + 1, .width = width - 2,
+                            .foreColour = itemColour, .backColour = highlightBack},
+                           l.Entry(l.highlighted()), entryCursor);
     }
-    g.scr.Color(g.lists.ListItemColour, g.lists.ListBackColour);
+    scr.Color(itemColour, backColour);
 
     if (const auto mouse = ReadMouseKey(key)) {
       if (ActOnMouse(l, *mouse)) {
-        selection = static_cast<int16_t>(l.highlighted());
+        answer = {.entry = l.highlighted(), .chosen = true};
         break;
       }
     } else if (key.size() == 2 && key[0] == '\0') {
       ActOnExtendedKey(l, key);
     } else if (key == "\r") {
-      selection = static_cast<int16_t>(l.highlighted());
+      answer = {.entry = l.highlighted(), .chosen = true};
       break;
     } else if (key == "\x1b" || key == "\n") {
-      selection = static_cast<int16_t>(-l.highlighted());
+      answer = {.entry = l.highlighted(), .chosen = false};
       break;
     } else if (key.size() == 1) {
       const int i = QuickSearch(l, key[0]);
       if (i >= 0 && mode == ListMode::PopupByDigit && key[0] >= '0' && key[0] <= '9') {
-        selection = static_cast<int16_t>(i + 1);
+        answer = {.entry = i + 1, .chosen = true};
         break;
       }
     }
     ApplyBounds(l);
     ShowWindow(l);
   }
-  if (IsPopup(mode)) RestoreScreen(g.scr);
+  if (IsPopup(mode)) RestoreScreen(scr);
+  return answer;
 }
 
 }  // namespace lumora

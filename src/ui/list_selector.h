@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/program.h"
+#include "console/colours.h"
+#include "console/console.h"
 
 namespace lumora {
 
@@ -23,14 +24,27 @@ struct ListSetup {
   int height = 0;      // rows inside the frame, the fixed rows included
   int fixedCount = 0;  // entries 1..fixedCount stand in fixed rows above the window
   ListMode mode = ListMode::DrawOnly;
+  int highlight = 1;   // the entry highlighted first (its sign is ignored)
+  int itemColour = Colour::Brown;       // the entries, and where the Alt+Z split cuts
+  int backColour = Colour::Black;
+  int frameColour = Colour::Cyan;
+  int titleColour = Colour::Yellow;
+  int highlightBack = Colour::LightBlue;  // behind the highlighted entry
 };
 
-// items: entry 0 is the title, 1..itemCount the list; the span's size is the
-// array's capacity, which the line commands never write past. selection:
-// in, the entry to highlight first; out, the entry chosen, negative when the
-// list was left with Esc or Ctrl+Enter.
-void ListSelector(Program& g, std::span<std::string> items, int16_t& itemCount,
-                  int16_t& selection, const ListSetup& setup);
+// What the player did in a list.
+struct ListAnswer {
+  int entry = 0;        // the entry highlighted when the list closed
+  bool chosen = false;  // Enter, or a digit in a PopupByDigit list; not Esc or Ctrl+Enter
+};
+
+// Lets the player choose an entry. items: entry 0 is the title,
+// 1..count the list; the span's size is the array's capacity, which the
+// line commands (Alt+I, C, P, Z, D) never write past as they change the
+// entries and their count. A DrawOnly list is drawn and answers at once with
+// its highlight.
+ListAnswer ChooseFromList(Console& con, const ListSetup& setup, std::span<std::string> items,
+                          int& count);
 
 int LetterScanCode(std::string_view text);
 std::string AltLetterKey(std::string_view text);

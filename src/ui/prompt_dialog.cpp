@@ -1,7 +1,5 @@
 #include "ui/prompt_dialog.h"
 
-#include <array>
-#include <string>
 #include <string_view>
 
 #include "ui/box.h"
@@ -12,34 +10,32 @@ namespace lumora {
 namespace {
 
 struct Dialog {
-  Program& g;
+  Screen& scr;
+  std::span<const std::string> lines;
   int row, col, width, height, headerCount, lastLine;
   DialogInput inputMode;
+  int top = 0;
+  std::string answer;  // the text typed onto the answer line
   int bodyHeight() const { return height - headerCount; }
+  bool hasAnswerLine() const { return inputMode != DialogInput::ViewOnly; }
+
+  std::string_view Line(int i) const {
+    if (hasAnswerLine() && i == lastLine) return answer;
+    if (i < 0 || static_cast<size_t>(i) >= lines.size()) return {};
+    return lines[static_cast<size_t>(i)];
+  }
 };
 
-constexpr int LineCount = static_cast<int>(std::tuple_size_v<decltype(DialogData::TextLines)>);
-
-std::string_view LineText(const Program& g, int i) {
-  if (i < 0 || i >= LineCount) return {};
-  return g.dialog.TextLines[static_cast<size_t>(i)];
-}
-
-std::string* AnswerLine(Program& g, int i) {
-  if (i < 0 || i >= LineCount) return nullptr;
-  return &g.dialog.TextLines[static_cast<size_t>(i)];
-}
-
 // One text row of the box: line i written from column Col+2.
-void ShowLine(const Dialog& d, int screenRow, int i) {
-  Screen& scr = d.g.scr;
+void ShowLine(Dialog& d, int screenRow, int i) {
+  Screen& scr = d.scr;
   scr.SetCursor(0);
   scr.Locate(screenRow, d.col + 2);
   if (i > d.lastLine) {
     ui_detail::PrintBlanks(scr, d.width);
-  } else if (i == d.lastLine && d.inputMode != DialogInput::ViewOnly) {
+  } else if (i == d.lastLine && d.hasAnswerLine()) {
     // The input line: its tail, then the mark where the next character goes.
-    const std::string_view text = LineText(d.g, i);
+    const std::string_view text = d.Line(i);
     const int length = static_cast<int>(text.size());
     int first = length - d.width + 3;
     if (first < 1) first = 1;
@@ -48,15 +44,14 @@ void ShowLine(const Dialog& d, int screenRow, int i) {
     scr.PutByte('_');
     ui_detail::PrintBlanks(scr, d.width - 1 - static_cast<int>(shown.size()) - 1);
   } else {
-    const std::string_view cut = ui_detail::Head(LineText(d.g, i), d.width);
-    PrintPrintable(d.g.scr, cut);
+    const std::string_view cut = ui_detail::Head(d.Line(i), d.width);
+    PrintPrintable(scr, cut);
     ui_detail::PrintBlanks(scr, d.width - static_cast<int>(cut.size()));
   }
 }
 
-void ShowBody(const Dialog& d) {
-  for (int r = d.row + d.headerCount + 1, i = d.g.dialog.DialogTopLine; r <= d.row + d.height;
-       ++r, ++i) {
+void ShowBody(Dialog& d) {
+  for (int r = d.row + d.headerCount + 1, i = d.top; r <= d.row + d.height; ++r, ++i) {
     ShowLine(d, r, i);
   }
 }
@@ -72,42 +67,45 @@ bool IsExtended(const std::string& key) { return key.size() == 2 && key[0] == '\
 
 // Moves the window for a scrolling key.
 void Scroll(Dialog& d, char code) {
-  int16_t& top = d.g.dialog.DialogTopLine;
   switch (code) {
-    case 'H': top = static_cast<int16_t>(top - 1); break;
-    case 'P': top = static_cast<int16_t>(top + 1); break;
-    case 'Q': top = static_cast<int16_t>(top + (d.bodyHeight() - 1)); break;
-    case 'I': top = static_cast<int16_t>(top - (d.bodyHeight() - 1)); break;
-    case 'G': top = static_cast<int16_t>(d.headerCount); break;
-    case 'O': top = static_cast<int16_t>(d.lastLine - d.bodyHeight() + 1); break;
+    case 'H': d.top -= 1; break;
+    case 'P': d.top += 1; break;
+    case 'Q': d.top += d.bodyHeight() - 1; break;
+    case 'I': d.top -= d.bodyHeight() - 1; break;
+    case 'G': d.top = d.headerCount; break;
+    case 'O': d.top = d.lastLine - d.bodyHeight() + 1; break;
     default: break;
   }
 }
 
 }  // namespace
 
-void PromptDialog(Program& g, const DialogSetup& setup) {
+DialogAnswer PromptDialog(Console& con, const DialogSetup& setup,
+                          std::span<const std::string> lines) {
   const auto& [row, col, width, height, headerCount, firstLine, lastLine, inputMode, frameColour,
                headerColour, bodyColour] = setup;
-  Dialog d{g, row, col, width, height, headerCount, lastLine, inputMode};
-  Screen& scr = g.scr;
+  Screen& scr = con.screen();
+  Dialog d{scr, lines, row, col, width, height, headerCount, lastLine, inputMode};
+  if (d.hasAnswerLine() && lastLine >= 0 && static_cast<size_t>(lastLine) < lines.size()) {
+    d.answer = lines[static_cast<size_t>(lastLine)];
+  }
 
-  SaveScreen(g.scr);
-  g.dialog.DialogTopLine = 0;
+  SaveScreen(scr);
   scr.Color(frameColour, Colour::Black);
-  DrawBox(g.scr, col + 1, col + width, row + 1, row + height);
+  DrawBox(scr, col + 1, col + width, row + 1, row + height);
 
   scr.Color(headerColour);
   for (int i = 0; i < headerCount; ++i) ShowLine(d, row + 1 + i, i);
 
-  g.dialog.DialogTopLine = static_cast<int16_t>(firstLine);
+  d.top = firstLine;
   scr.Color(bodyColour);
   ShowBody(d);
 
+  std::string key;
   for (;;) {
-    const std::string key = g.con.WaitKey();
+    key = con.WaitKey();
     if (inputMode == DialogInput::OneKey) {
-      if (std::string* answer = AnswerLine(g, lastLine)) *answer = LowerCase(key);
+      key = LowerCase(key);
       break;
     }
     if (IsExtended(key)) {
@@ -115,18 +113,25 @@ void PromptDialog(Program& g, const DialogSetup& setup) {
     } else if (key.size() == 1) {
       const auto c = static_cast<unsigned char>(key[0]);
       if (c == 13 || c == 27) break;
-      std::string* entry = inputMode == DialogInput::Text ? AnswerLine(g, lastLine) : nullptr;
-      if (entry && c >= 32 && c <= 122) entry->push_back(key[0]);
-      if (entry && c == 8 && !entry->empty()) entry->pop_back();
+      if (inputMode == DialogInput::Text) {
+        if (c >= 32 && c <= 122) d.answer.push_back(key[0]);
+        if (c == 8 && !d.answer.empty()) d.answer.pop_back();
+      }
     }
-    if (g.dialog.DialogTopLine < headerCount)
-      g.dialog.DialogTopLine = static_cast<int16_t>(headerCount);
-    if (g.dialog.DialogTopLine > lastLine) {
-      g.dialog.DialogTopLine = static_cast<int16_t>(lastLine - d.bodyHeight() + 1);
-    }
+    if (d.top < headerCount) d.top = headerCount;
+    if (d.top > lastLine) d.top = lastLine - d.bodyHeight() + 1;
     ShowBody(d);
   }
-  RestoreScreen(g.scr);
+  RestoreScreen(scr);
+  return {.key = std::move(key), .text = std::move(d.answer), .topLine = d.top};
+}
+
+void ShowMessage(Console& con, const DialogSetup& setup, const std::string& text) {
+  PromptDialog(con, setup, std::span<const std::string>(&text, 1));
+}
+
+bool AskYesNo(Console& con, const DialogSetup& setup, std::span<const std::string> lines) {
+  return PromptDialog(con, setup, lines).key == "y";
 }
 
 }  // namespace lumora

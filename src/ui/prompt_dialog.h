@@ -1,15 +1,18 @@
 // The prompt dialog: messages, one-key questions, scrollable texts and
-// one-line text entry, over lines of the shared TextLines.
+// one-line text entry, over the caller's own lines.
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "console/colours.h"
-#include "model/program.h"
+#include "console/console.h"
 
 namespace lumora {
 
 // What the dialog takes from the player: ViewOnly scrolls until Enter or
-// Esc; OneKey stores the next key, lower-cased, in the answer line; Text
-// appends what is typed to the answer line until Enter or Esc.
+// Esc; OneKey returns the next key, lower-cased; Text takes what is typed
+// onto the answer line until Enter or Esc.
 enum class DialogInput { ViewOnly = 0, OneKey = 1, Text = 2 };
 
 struct DialogSetup {
@@ -26,6 +29,28 @@ struct DialogSetup {
   int bodyColour = Colour::Black;
 };
 
-void PromptDialog(Program& g, const DialogSetup& setup);
+// The wide box that says what went wrong, on row 15 over the whole width.
+inline constexpr DialogSetup FaultBox{
+    .row = 14, .col = 4, .width = 72, .height = 1, .headerCount = 1, .firstLine = 0,
+    .lastLine = 1, .inputMode = DialogInput::OneKey, .frameColour = Colour::LightMagenta,
+    .headerColour = Colour::LightGrey, .bodyColour = Colour::White};
+
+// What the player did in a dialog.
+struct DialogAnswer {
+  std::string key;   // the key that closed it (OneKey: lower-cased)
+  std::string text;  // Text: the answer line as typed, begun from the line given
+  int topLine = 0;   // the body line on top of the window when it closed
+};
+
+// Shows lines[0..setup.lastLine] in a framed box over the screen, which it
+// saves first and puts back at the end; lines past the span are empty.
+DialogAnswer PromptDialog(Console& con, const DialogSetup& setup,
+                          std::span<const std::string> lines);
+
+// Shows one line of text, the dialog's line 0, until a key.
+void ShowMessage(Console& con, const DialogSetup& setup, const std::string& text);
+
+// A OneKey dialog: true when the answer is y or Y.
+bool AskYesNo(Console& con, const DialogSetup& setup, std::span<const std::string> lines);
 
 }  // namespace lumora

@@ -75,7 +75,7 @@ TEST(ShowFault, ALongMessageIsCutToTheBox) {
   TestProgram t;
   t.StartAs(2);
   const std::string what(100, 'x');
-  EXPECT_THROW(ShowFault(*t.g, what), ScriptEnded);
+  EXPECT_THROW(ShowFault(t.con, what), ScriptEnded);
   EXPECT_EQ(t.Rows(15, 15)[0], Middle("Error: " + what));
 }
 

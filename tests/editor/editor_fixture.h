@@ -39,17 +39,16 @@ inline void ScriptedMenu(Program& g) {
 }
 
 // The cheer box's beep is all that is left of it.
-inline void BeepingCheerBox(Program& g) { g.con.Beep(); }
+inline void BeepingCheerBox(Console& con) { con.Beep(); }
 
 // The Expert exit question: "y" leaves the game, any other key carries on.
-inline void ScriptedExpertEnd(Program& g) {
+inline bool ScriptedExpertEnd(Program& g) {
   const std::string key = g.con.WaitKey();
   if (key == "y") {
     g.expert.ExpertState = Expert::NoGame;
-    g.dialog.TextLines[1] = "y";
-  } else {
-    g.dialog.TextLines[1] = "No";
+    return false;
   }
+  return true;
 }
 
 // A clock that loses one second each time it is shown; time is up below 1.

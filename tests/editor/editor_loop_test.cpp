@@ -32,6 +32,10 @@ const Rows EmptyBoardColours = {
 };
 
 void NotCalled(Program&) { ADD_FAILURE() << "a seam was called that must not be"; }
+bool NotAsked(Program&) {
+  ADD_FAILURE() << "the Expert game's end was asked where it must not be";
+  return true;
+}
 
 TEST(EditorLoop, NewGameFromTheMenuReturns) {
   EditorRun run(2);
@@ -179,7 +183,7 @@ TEST(EditorLoop, KeysAreAnsweredAsSoonAsTheyArrive) {
 TEST(EditorLoop, ClockIsLeftAloneOutsideTheExpertGame) {
   EditorRun run(2);
   run.g().seams.ShowClock = NotCalled;
-  run.g().seams.ExpertEndDialog = NotCalled;
+  run.g().seams.ExpertEndDialog = NotAsked;
   run.Edit("Wait:1 Right Enter n");
   EXPECT_EQ(run.g().model.CursorCell, 14);
 }

@@ -121,7 +121,7 @@ TEST_F(ExpertGame, ABoardFinishedAfterTheTimeRanOutIsNotPaid) {
   PlayExpertGame(*t.g);
   EXPECT_FLOAT_EQ(t.g->model.Points, 0);
   EXPECT_EQ(t.g->expert.ExpertState, Expert::NoGame);
-  EXPECT_EQ(t.g->dialog.TextLines[0].substr(0, 9), "Game ower");
+  EXPECT_TRUE(t.con.Showed("Game ower"));
 }
 
 // The scripted console with the Expert clock ticking once, at the first
@@ -174,8 +174,7 @@ TEST(ExpertEnd, EnterAndAnyAnswerButYesGoesOn) {
     t.StartAs(1);
     t.g->expert.ExpertState = Expert::Running;
     t.con.Script(answer);
-    ExpertEndDialog(*t.g);
-    EXPECT_EQ(t.g->dialog.TextLines[1], "No") << answer;
+    EXPECT_TRUE(ExpertEndDialog(*t.g)) << answer;
     EXPECT_EQ(t.g->expert.ExpertState, Expert::Running);
   }
 }
@@ -190,7 +189,7 @@ TEST(ExpertEnd, YesEndsTheGameIntoTheTableOfHonor) {
     // y, then the table: Enter to leave the list, Esc to leave the name.
     t.con.Script(answer);
     t.con.Script("Enter Esc");
-    ExpertEndDialog(*t.g);
+    EXPECT_FALSE(ExpertEndDialog(*t.g)) << answer;
     EXPECT_EQ(t.g->expert.ExpertState, Expert::NoGame) << answer;
     EXPECT_EQ(t.g->expert.TimeLeft.load(), 0);
     EXPECT_EQ(t.g->expert.HonorLines[0], " Table of Honor ");
@@ -257,23 +256,6 @@ TEST(ClockPanel, TimeRunningOutEndsTheGame) {
   ShowClock(g);
   EXPECT_EQ(g.expert.ExpertState, Expert::TimeUp);
   EXPECT_EQ(t.screen.RowText(7).substr(12, 6), "     0");
-}
-
-TEST(CheerBoxTest, ShowsTheCheerThenTheScreenAsItWas) {
-  TestProgram t;
-  t.StartAs(11);
-  const auto before = t.con.Dump();
-  EXPECT_THROW(CheerBox(*t.g), ScriptEnded);
-  EXPECT_EQ(t.screen.RowText(11).substr(33, 23), " Yippee!!! You did it. ");
-  EXPECT_EQ(t.screen.At(11, 34).fore, 14);
-  EXPECT_EQ(t.screen.At(10, 30).back, 3);
-
-  TestProgram u;
-  u.StartAs(11);
-  u.con.Script("Space");
-  CheerBox(*u.g);
-  EXPECT_EQ(u.con.Dump(), before);
-  EXPECT_EQ(u.con.Beeps().size(), 1u);
 }
 
 TEST(ExpertClockThread, CountsDownOnItsOwnStopsWhenToldAndStartsAgain) {

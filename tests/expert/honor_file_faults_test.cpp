@@ -41,6 +41,7 @@ size_t FilesIn(const fs::path& dir) {
 // a key for the message should one come.
 void EnterAScore(TestProgram& t) {
   t.g->model.Points = 1000;
+  t.con.ForgetRowsSeen();
   t.con.Script("Enter Ann Enter Enter x");
   TableOfHonor(*t.g);
 }
@@ -58,7 +59,7 @@ TEST(HonorFileFaults, AFullDiskIsReportedAndTheLinkStays) {
   t.StartAs(2);
   fs::create_symlink("/dev/full", "thonor");
   EnterAScore(t);
-  EXPECT_EQ(t.g->dialog.TextLines[0], SaveFailed);
+  EXPECT_TRUE(t.con.Showed(SaveFailed));
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_TRUE(fs::is_symlink("thonor"));
   EXPECT_EQ(fs::read_symlink("thonor"), "/dev/full");
@@ -73,7 +74,7 @@ TEST(HonorFileFaults, AWorkingFolderThatHasGoneIsReported) {
   fs::current_path(gone);
   fs::remove(gone);
   EnterAScore(t);
-  EXPECT_EQ(t.g->dialog.TextLines[0], SaveFailed);
+  EXPECT_TRUE(t.con.Showed(SaveFailed));
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   fs::current_path(t.dir);
   EXPECT_FALSE(fs::exists(gone));
@@ -87,7 +88,7 @@ TEST(HonorFileFaults, AReadOnlyFolderKeepsTheOldTable) {
   ASSERT_EQ(old.size(), 235u);
   const auto outcome = InReadOnlyWorkingFolder([&]() -> std::string {
     EnterAScore(t);
-    if (t.g->dialog.TextLines[0] != SaveFailed) return "message: " + t.g->dialog.TextLines[0];
+    if (!t.con.Showed(SaveFailed)) return "no message that the save failed";
     if (t.con.PendingKeys() != 0) return "the message did not wait for its key";
     // The table in the same run still reads the old file.
     t.g->model.Points = -2;
@@ -114,7 +115,7 @@ TEST(HonorFileFaults, AFullFileSystemKeepsTheOldTable) {
   fs::remove("thonor");
   const auto outcome = OnATinyFileSystem({{"thonor", old}}, [&]() -> std::string {
     EnterAScore(t);
-    if (t.g->dialog.TextLines[0] != SaveFailed) return "message: " + t.g->dialog.TextLines[0];
+    if (!t.con.Showed(SaveFailed)) return "no message that the save failed";
     if (t.con.PendingKeys() != 0) return "the message did not wait for its key";
     if (ReadBytes("thonor") != old) return "the old table changed";
     if (FilesIn(".") != 1) return "files left: " + std::to_string(FilesIn("."));
@@ -166,7 +167,7 @@ TEST(HonorFileFaults, ALinkNamedThonorIsNeitherReadNorWrittenThrough) {
 
   EXPECT_EQ(TopLineOfTheView(t), BuiltInTop);
   EnterAScore(t);
-  EXPECT_EQ(t.g->dialog.TextLines[0], SaveFailed);
+  EXPECT_TRUE(t.con.Showed(SaveFailed));
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_TRUE(fs::is_symlink("thonor"));
   EXPECT_EQ(ReadBytes("elsewhere/table"), old);
@@ -182,7 +183,7 @@ TEST(HonorFileFaults, AFifoNamedThonorIsAFileThatCannotBeOpened) {
   const std::string answer = AnswerWithin(10000, [&] {
     const std::string top = TopLineOfTheView(t);
     EnterAScore(t);
-    return top + "|" + t.g->dialog.TextLines[0];
+    return top + "|" + (t.con.Showed(SaveFailed) ? SaveFailed : "no message");
   });
   EXPECT_EQ(answer, std::string(BuiltInTop) + "|" + SaveFailed);
   struct stat info {};
@@ -199,7 +200,7 @@ TEST(HonorFileFaults, AWriteProtectedTableIsNotReplaced) {
   ASSERT_EQ(chmod("thonor", 0444), 0);
   const auto outcome = AsAnOrdinaryUser([&]() -> std::string {
     EnterAScore(t);
-    if (t.g->dialog.TextLines[0] != SaveFailed) return "message: " + t.g->dialog.TextLines[0];
+    if (!t.con.Showed(SaveFailed)) return "no message that the save failed";
     if (t.con.PendingKeys() != 0) return "the message did not wait for its key";
     return "";
   });

@@ -146,7 +146,7 @@ TEST(TableOfHonor, AFailedSaveSaysSoAndTheGameGoesOn) {
   t.g->model.Points = 1000;
   t.con.Script("Enter Ann Enter Enter x");
   TableOfHonor(*t.g);
-  EXPECT_EQ(t.g->dialog.TextLines[0], "Error in saving points, exciting! ");
+  EXPECT_TRUE(t.con.Showed("Error in saving points, exciting! "));
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_TRUE(std::filesystem::is_directory("thonor"));
 }

@@ -4,6 +4,7 @@
 // stray file.
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "solver/solver_fixture.h"
 #include "support/file_fault_places.h"
 #include "support/test_program.h"
+#include "ui/help_viewer.h"
 
 namespace lumora {
 namespace {
@@ -35,13 +37,13 @@ size_t FilesHere() {
 
 // "Error, 30. could not open x" and the like: the number of a failed write
 // to a read-only place (a read-only file system, or no permission).
-bool SaysCouldNotOpen(const std::string& message, const std::string& name) {
-  return message == "Error,  30. could not open " + name ||
-         message == "Error,  13. could not open " + name;
+bool SaysCouldNotOpen(const ScriptedConsole& con, const std::string& name) {
+  return con.Showed("Error,  30. could not open " + name) ||
+         con.Showed("Error,  13. could not open " + name);
 }
 
-bool SaysFailedToSave(const std::string& message) {
-  return message == "Error  30. Failed to save." || message == "Error  13. Failed to save.";
+bool SaysFailedToSave(const ScriptedConsole& con) {
+  return con.Showed("Error  30. Failed to save.") || con.Showed("Error  13. Failed to save.");
 }
 
 struct UnwritablePlace : ::testing::Test {
@@ -53,19 +55,22 @@ struct UnwritablePlace : ::testing::Test {
     StoreSolution(t.g->store, t.g->model, t.g->search.SolutionCount);
     ResetBoard(t.g->model);
   }
-  void Save(const std::string& keys) {
+  // Saves as the keys say; false when the dialog asked for no file to be
+  // written.
+  bool Save(const std::string& keys) {
+    t.con.ForgetRowsSeen();
     t.con.Script(keys);
-    SaveSolutionsDialog(*t.g);
-    if (!t.g->dialog.SaveFileName.empty()) WriteSolutionsFile(*t.g);
+    const std::optional<SaveRequest> request = SaveSolutionsDialog(t.con);
+    if (request) WriteSolutionsFile(*t.g, *request);
+    return request.has_value();
   }
 };
 
 TEST_F(UnwritablePlace, ANewSolutionsFileIsRefusedWithItsErrorNumber) {
   const auto outcome = InReadOnlyWorkingFolder([&]() -> std::string {
-    Save("new.txt Enter x");
-    if (!SaysCouldNotOpen(t.g->dialog.TextLines[0], "new.txt"))
-      return "message: " + t.g->dialog.TextLines[0];
-    if (!t.g->dialog.SaveFileName.empty()) return "a file name was left for writing";
+    const bool written = Save("new.txt Enter x");
+    if (!SaysCouldNotOpen(t.con, "new.txt")) return "no message that new.txt could not open";
+    if (written) return "a file name was left for writing";
     if (t.con.PendingKeys() != 0) return "the message did not wait for its key";
     return "";
   });
@@ -78,7 +83,7 @@ TEST_F(UnwritablePlace, AnOldSolutionsFileStaysAsItWas) {
   { std::ofstream("old.txt") << "keep me"; }
   const auto outcome = InReadOnlyWorkingFolder([&]() -> std::string {
     Save("old.txt Enter y x");
-    if (!SaysFailedToSave(t.g->dialog.TextLines[0])) return "message: " + t.g->dialog.TextLines[0];
+    if (!SaysFailedToSave(t.con)) return "no message that the save failed";
     if (t.con.PendingKeys() != 0) return "the message did not wait for its key";
     return "";
   });
@@ -92,7 +97,7 @@ TEST_F(UnwritablePlace, TheHelpShowsWithoutAMessageAndWithoutAFile) {
   const auto outcome = InReadOnlyWorkingFolder([&]() -> std::string {
     // No key: the help stops while it waits, to be looked at.
     try {
-      HelpViewer(*t.g);
+      HelpViewer(t.con);
       return "the help did not wait for a key";
     } catch (const ScriptEnded&) {
     }
@@ -126,8 +131,8 @@ TEST_F(UnwritablePlace, AFullFileSystemKeepsTheOldFileAndLeavesNoStrayFile) {
   const auto outcome = OnATinyFileSystem({{"old.txt", "keep me"}}, [&]() -> std::string {
     for (const char* keys : {"old.txt Enter y 1 Enter x", "new.txt Enter 1 Enter x"}) {
       Save(keys);
-      if (t.g->dialog.TextLines[0] != "Error  28. Failed to save.") {
-        return std::string(keys) + ": message: " + t.g->dialog.TextLines[0];
+      if (!t.con.Showed("Error  28. Failed to save.")) {
+        return std::string(keys) + ": no message that the save failed";
       }
       if (t.con.PendingKeys() != 0) return std::string(keys) + ": the message did not wait";
     }

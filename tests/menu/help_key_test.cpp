@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_fixture.h"
-#include "menu/menu.h"
+#include "ui/help_viewer.h"
 
 namespace lumora {
 namespace {
@@ -16,8 +16,8 @@ TEST(EditorHelpKey, F1ShowsTheHelpAndBringsTheBoardBack) {
   EditorRun without(2);
   without.Edit("Down Right X Right Enter n");
 
-  EXPECT_EQ(with.g().dialog.TextLines[0], "Exit help: Esc,     Scroll help: PgUP, PgDn");
-  EXPECT_EQ(without.g().dialog.TextLines[0], "");
+  EXPECT_TRUE(with.t.con.Showed("Exit help: Esc,     Scroll help: PgUP, PgDn"));
+  EXPECT_FALSE(without.t.con.Showed("Exit help: Esc,     Scroll help: PgUP, PgDn"));
   // The help's keys stayed in the help: the X is confirmed, nothing else
   // moved, and the screen is the one without the help.
   EXPECT_EQ(with.PiecesOnBoard(), "X");

@@ -47,7 +47,7 @@ TEST_F(MenuFlow, SolveOnTheThreeByTwentyBoardFindsTwoSolutions) {
   EXPECT_FALSE(Pass("Enter Down Enter"));
   EXPECT_EQ(g.search.SolutionCount, 2);
   // The outcome over the search board, the count over the play board.
-  EXPECT_EQ(g.dialog.TextLines[0], "No more solutions");
+  EXPECT_TRUE(t.con.Showed("No more solutions"));
   EXPECT_EQ(Row(3, 20, 20), "Solution 2          ");
   const int dialogRow = g.model.BoardHeight + g.model.SearchRow + 3;
   EXPECT_EQ(Row(dialogRow, 20, 17), "No more solutions");
@@ -85,7 +85,7 @@ TEST_F(MenuFlow, EscOnHelpOpensTheHelp) {
   Start(2);
   t.con.Script("h Esc Esc");  // quick search to "Help", Esc on it, Esc in the help
   MainMenu(g);
-  EXPECT_EQ(g.dialog.TextLines[0], "Exit help: Esc,     Scroll help: PgUP, PgDn");
+  EXPECT_TRUE(t.con.Showed("Exit help: Esc,     Scroll help: PgUP, PgDn"));
 }
 
 TEST_F(MenuFlow, TheLineCommandsNeverRunAnotherCommandThanTheOneShown) {
@@ -160,11 +160,10 @@ TEST_F(MenuFlow, StatisticsOfAKnownSearch) {
   EXPECT_EQ(g.search.PlacementsAtLevel[12], 2);
   t.con.Script("Enter Down Down Down Down Down Down Down Down Down Down Enter");
   EXPECT_THROW(MainLoopPass(g), ScriptEnded);
-  EXPECT_EQ(g.dialog.TextLines[1], "  Number of solutions             2");
-  EXPECT_EQ(g.dialog.TextLines[4],
-            "  Attempts to solve     " + FormatMask(attempts, "###########"));
-  EXPECT_EQ(g.dialog.TextLines[5],
-            "  Pieces put            " + FormatMask(static_cast<double>(pieces), "###########"));
+  EXPECT_TRUE(t.con.Showed("  Number of solutions             2"));
+  EXPECT_TRUE(t.con.Showed("  Attempts to solve     " + FormatMask(attempts, "###########")));
+  EXPECT_TRUE(t.con.Showed("  Pieces put            " +
+                           FormatMask(static_cast<double>(pieces), "###########")));
 }
 
 TEST_F(MenuFlow, ExitAsksAndEndsTheProgramOnYes) {
@@ -215,8 +214,9 @@ TEST_F(MenuFlow, ASearchThatFindsNothingLeavesNothingOfAnEarlierOne) {
   ASSERT_TRUE(Pass("Enter Down Enter Wait:100 x x"));
   ASSERT_EQ(g.search.SolutionCount, 2);
   // The X one cell from the left edge cuts off two cells: no solution.
+  t.con.ForgetRowsSeen();
   ASSERT_TRUE(Pass("Down X Enter Down Enter Wait:100 x x"));
-  ASSERT_EQ(g.dialog.TextLines[0], "No solution ");
+  ASSERT_TRUE(t.con.Showed("No solution "));
   EXPECT_FALSE(Pass("PgUp"));
   EXPECT_EQ(g.model.NextLevel, 2) << "the board holds the start position";
   EXPECT_EQ(Row(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol, 14), "Solution 1 / 1");

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -34,10 +35,13 @@ void StoreAsSolutions(Program& g, const testing::Rows& rows, int count) {
 }
 
 std::string Saved(TestProgram& t, const std::string& name, const std::string& perRow) {
-  t.g->dialog.SaveFileName = name;
-  t.g->dialog.TextLines[3] = perRow;
-  WriteSolutionsFile(*t.g);
+  WriteSolutionsFile(*t.g, {.fileName = name, .perRow = perRow});
   return ReadBytes(name);
+}
+
+// The text when the screen showed it while the game waited for a key.
+std::string IfShown(const ScriptedConsole& con, const std::string& text) {
+  return con.Showed(text) ? text : "not shown: " + text;
 }
 
 TEST(SolutionsFile, TheWorkedExampleOnePerRow) {
@@ -110,10 +114,14 @@ TEST(SolutionsFile, TheThreeByTwentyBoardDrawsSevenCharacterWideBlocksOf21Lines)
 struct Dialog : ::testing::Test {
   TestProgram t;
   Dialog() { t.StartAs(2); }
-  void Answer(const std::string& keys) {
+  // Answers the dialogs with the keys; false when they asked for no file
+  // to be written.
+  bool Answer(const std::string& keys) {
+    t.con.ForgetRowsSeen();
     t.con.Script(keys);
-    SaveSolutionsDialog(*t.g);
-    if (!t.g->dialog.SaveFileName.empty()) WriteSolutionsFile(*t.g);
+    const std::optional<SaveRequest> request = SaveSolutionsDialog(t.con);
+    if (request) WriteSolutionsFile(*t.g, *request);
+    return request.has_value();
   }
 };
 
@@ -121,7 +129,7 @@ TEST_F(Dialog, ANewFileIsWrittenAfterTheCount) {
   StoreAsSolutions(*t.g, testing::kSixByTen, 1);
   t.g->search.SolutionCount = 1;
   Answer("new.txt Enter 1 Enter");
-  EXPECT_EQ(t.g->dialog.TextLines[0], "OK.  File new.txt");
+  EXPECT_TRUE(t.con.Showed("OK.  File new.txt"));
   EXPECT_EQ(ReadBytes("new.txt"), ReadBytes(Data / "worked_example_1.txt"));
 }
 
@@ -131,7 +139,7 @@ TEST_F(Dialog, AnExistingFileIsReplacedOnlyOnYes) {
   for (const char* answer : {"n", "Enter", "Esc"}) {
     { std::ofstream("old.txt") << "keep me"; }
     Answer(std::string("old.txt Enter ") + answer + " x");
-    EXPECT_EQ(t.g->dialog.TextLines[0], "OK. Solutions were not saved.") << answer;
+    EXPECT_TRUE(t.con.Showed("OK. Solutions were not saved.")) << answer;
     EXPECT_EQ(ReadBytes("old.txt"), "keep me") << answer;
     t.con.Script("x");  // nothing left over
     EXPECT_EQ(t.con.PendingKeys(), 1u);
@@ -149,7 +157,7 @@ TEST_F(Dialog, ACountBelowOneSavesNothingAndKeepsTheOldFile) {
   t.g->search.SolutionCount = 1;
   for (const char* count : {"0 Enter", "Enter", "abc Enter", "-3 Enter", "0.4 Enter"}) {
     Answer(std::string("fresh.txt Enter ") + count + " x");
-    EXPECT_EQ(t.g->dialog.TextLines[0], "Exit without saving. Press a key.") << count;
+    EXPECT_TRUE(t.con.Showed("Exit without saving. Press a key.")) << count;
     EXPECT_FALSE(std::filesystem::exists("fresh.txt")) << count;
     { std::ofstream("old.txt") << "keep me"; }
     Answer(std::string("old.txt Enter y ") + count + " x");
@@ -165,13 +173,12 @@ TEST_F(Dialog, ACountBelowOneSavesNothingAndKeepsTheOldFile) {
 }
 
 TEST_F(Dialog, ANameThatCannotBeWrittenIsReportedWithItsErrorNumber) {
-  Answer("missing/dir.txt Enter x");
-  EXPECT_EQ(t.g->dialog.TextLines[0], "Error,  2. could not open missing/dir.txt");
-  EXPECT_TRUE(t.g->dialog.SaveFileName.empty());
+  EXPECT_FALSE(Answer("missing/dir.txt Enter x"));
+  EXPECT_TRUE(t.con.Showed("Error,  2. could not open missing/dir.txt"));
 
   std::filesystem::create_directory("folder");
   Answer("folder Enter x");
-  EXPECT_EQ(t.g->dialog.TextLines[0], "Error,  21. could not open folder");
+  EXPECT_TRUE(t.con.Showed("Error,  21. could not open folder"));
   EXPECT_TRUE(std::filesystem::is_directory("folder"));
 }
 
@@ -181,9 +188,9 @@ TEST_F(Dialog, ANameTooLongIsRefusedAtTheOpenTest) {
   StoreAsSolutions(*t.g, testing::kSixByTen, 1);
   t.g->search.SolutionCount = 1;
   const std::string name(300, 'a');
-  Answer(name + " Enter x");
-  EXPECT_EQ(t.g->dialog.TextLines[0], "Error,  36. could not open " + name);
-  EXPECT_TRUE(t.g->dialog.SaveFileName.empty());
+  EXPECT_FALSE(Answer(name + " Enter x"));
+  EXPECT_EQ(IfShown(t.con, "Error,  36. could not open " + name.substr(0, 17)),
+            "Error,  36. could not open " + name.substr(0, 17));
   EXPECT_EQ(t.con.PendingKeys(), 0u);
 }
 
@@ -193,7 +200,7 @@ TEST_F(Dialog, AFifoIsAFileThatCannotBeOpened) {
   ASSERT_EQ(mkfifo("pipe", 0644), 0);
   const std::string answer = testing::AnswerWithin(10000, [&] {
     Answer("pipe Enter x");
-    return t.g->dialog.TextLines[0];
+    return IfShown(t.con, "Error,  6. could not open pipe");
   });
   EXPECT_EQ(answer, "Error,  6. could not open pipe");
   EXPECT_EQ(std::filesystem::status("pipe").type(), std::filesystem::file_type::fifo);
@@ -208,7 +215,7 @@ TEST_F(Dialog, AWriteProtectedFileIsNotReplaced) {
   ASSERT_EQ(chmod("old.txt", 0444), 0);
   const auto outcome = testing::AsAnOrdinaryUser([&] {
     Answer("old.txt Enter y 1 Enter x");
-    return t.g->dialog.TextLines[0];
+    return IfShown(t.con, "Error  13. Failed to save.");
   });
   if (!outcome.ran) GTEST_SKIP() << outcome.result;
   EXPECT_EQ(outcome.result, "Error  13. Failed to save.");
@@ -219,7 +226,7 @@ TEST_F(Dialog, AFullDiskIsReportedAsAFailedSave) {
   StoreAsSolutions(*t.g, testing::kSixByTen, 1);
   t.g->search.SolutionCount = 1;
   Answer("/dev/full Enter y 1 Enter x");
-  EXPECT_EQ(t.g->dialog.TextLines[0], "Error  28. Failed to save.");
+  EXPECT_TRUE(t.con.Showed("Error  28. Failed to save."));
   EXPECT_EQ(t.con.PendingKeys(), 0u);
 }
 

@@ -1,4 +1,7 @@
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,84 +26,88 @@ std::vector<std::string> ShownLines(TestProgram& t) {
   return lines;
 }
 
-TEST(StatisticsScreen, BeforeAnySearchEverythingIsZero) {
+// A search's counters and clock readings, and the lines the screen then
+// shows (by their index in ShownLines).
+struct StatisticsCase {
+  const char* name;
+  float start = 0, end = 0;
+  int32_t attempts = 0;
+  std::vector<std::pair<int, int32_t>> placements;  // level, pieces put there
+  std::vector<std::pair<size_t, std::string>> shown;
+};
+
+class StatisticsLines : public ::testing::TestWithParam<StatisticsCase> {};
+
+TEST_P(StatisticsLines, ShowTheCountersOfTheLastSearch) {
+  const StatisticsCase& c = GetParam();
   TestProgram t;
   t.StartAs(2);
-  EXPECT_EQ(ShownLines(t), (std::vector<std::string>{
-                               "  Statistics",
-                               "  Number of solutions             0",
-                               "  Time used                    0.00 sec",
-                               "  Time/solution               0.000 sec",
-                               "  Attempts to solve               0",
-                               "  Pieces put                      0",
-                               "  Attempts/sec                    0",
-                               "  Pieces/sec                      0",
-                           }));
+  Program& g = *t.g;
+  g.search.SearchStartTime = c.start;
+  g.search.SearchEndTime = c.end;
+  g.search.AttemptCount = c.attempts;
+  for (const auto& [level, count] : c.placements) g.search.PlacementsAtLevel[level] = count;
+  const auto lines = ShownLines(t);
+  for (const auto& [index, text] : c.shown) EXPECT_EQ(lines.at(index), text) << "line " << index;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Searches, StatisticsLines,
+    ::testing::Values(
+        StatisticsCase{.name = "BeforeAnySearchEverythingIsZero",
+                       .shown = {{0, "  Statistics"},
+                                 {1, "  Number of solutions             0"},
+                                 {2, "  Time used                    0.00 sec"},
+                                 {3, "  Time/solution               0.000 sec"},
+                                 {4, "  Attempts to solve               0"},
+                                 {5, "  Pieces put                      0"},
+                                 {6, "  Attempts/sec                    0"},
+                                 {7, "  Pieces/sec                      0"}}},
+        // Level 12 holds the solutions; level 13 lies beyond the piece count
+        // and is not counted.
+        StatisticsCase{.name = "TheRatesOfAKnownSearch",
+                       .start = 100.0f,
+                       .end = 100.5f,
+                       .attempts = 10000,
+                       .placements = {{3, 30000}, {12, 4}, {13, 99}},
+                       .shown = {{0, "  Statistics"},
+                                 {1, "  Number of solutions             4"},
+                                 {2, "  Time used                    0.50 sec"},
+                                 {3, "  Time/solution               0.125 sec"},
+                                 {4, "  Attempts to solve           10000"},
+                                 {5, "  Pieces put                  30004"},
+                                 {6, "  Attempts/sec                20000"},
+                                 {7, "  Pieces/sec                  60008"}}},
+        StatisticsCase{.name = "ASearchAcrossMidnightShowsItsRealTime",
+                       .start = 86399.0f,
+                       .end = 1.0f,
+                       .attempts = 200,
+                       .shown = {{2, "  Time used                    2.00 sec"},
+                                 {6, "  Attempts/sec                  100"}}},
+        StatisticsCase{.name = "NoTimeCountsAsOneSecondForTheRates",
+                       .start = 10.0f,
+                       .end = 10.0f,
+                       .attempts = 2000000000,
+                       .placements = {{1, 2000000000}, {2, 2000000000}},
+                       .shown = {{2, "  Time used                    0.00 sec"},
+                                 {5, "  Pieces put             4000000000"},
+                                 {6, "  Attempts/sec           2000000000"}}},
+        StatisticsCase{.name = "ALongRateWidensItsLine",
+                       .start = 0.0f,
+                       .end = 0.0009765625f,
+                       .attempts = 2000000000,
+                       .shown = {{6, "  Attempts/sec          2048000000000"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StatisticsScreen, ShowsItsFrameHeadingAndLinesInTheirColours) {
+  TestProgram t;
+  t.StartAs(2);
+  ShownLines(t);
   EXPECT_EQ(t.screen.At(14, 27).ch, 218);
   EXPECT_EQ(t.screen.At(23, 76).ch, 217);
   EXPECT_EQ(t.screen.At(14, 27).fore, 13);
   EXPECT_EQ(t.screen.At(15, 32).fore, 15);
   EXPECT_EQ(t.screen.At(16, 32).fore, 7);
-}
-
-TEST(StatisticsScreen, ShowsTheRatesOfAKnownSearch) {
-  TestProgram t;
-  t.StartAs(2);
-  Program& g = *t.g;
-  g.search.SearchStartTime = 100.0f;
-  g.search.SearchEndTime = 100.5f;
-  g.search.AttemptCount = 10000;
-  g.search.PlacementsAtLevel[3] = 30000;
-  g.search.PlacementsAtLevel[12] = 4;  // the solutions
-  g.search.PlacementsAtLevel[13] = 99;  // beyond the piece count: not counted
-  EXPECT_EQ(ShownLines(t), (std::vector<std::string>{
-                               "  Statistics",
-                               "  Number of solutions             4",
-                               "  Time used                    0.50 sec",
-                               "  Time/solution               0.125 sec",
-                               "  Attempts to solve           10000",
-                               "  Pieces put                  30004",
-                               "  Attempts/sec                20000",
-                               "  Pieces/sec                  60008",
-                           }));
-}
-
-TEST(StatisticsScreen, ASearchAcrossMidnightShowsItsRealTime) {
-  TestProgram t;
-  t.StartAs(2);
-  Program& g = *t.g;
-  g.search.SearchStartTime = 86399.0f;
-  g.search.SearchEndTime = 1.0f;
-  g.search.AttemptCount = 200;
-  const auto lines = ShownLines(t);
-  EXPECT_EQ(lines[2], "  Time used                    2.00 sec");
-  EXPECT_EQ(lines[6], "  Attempts/sec                  100");
-}
-
-TEST(StatisticsScreen, NoTimeCountsAsOneSecondForTheRates) {
-  TestProgram t;
-  t.StartAs(2);
-  Program& g = *t.g;
-  g.search.SearchStartTime = 10.0f;
-  g.search.SearchEndTime = 10.0f;
-  g.search.AttemptCount = 2000000000;
-  g.search.PlacementsAtLevel[1] = 2000000000;
-  g.search.PlacementsAtLevel[2] = 2000000000;
-  const auto lines = ShownLines(t);
-  EXPECT_EQ(lines[2], "  Time used                    0.00 sec");
-  EXPECT_EQ(lines[5], "  Pieces put             4000000000");
-  EXPECT_EQ(lines[6], "  Attempts/sec           2000000000");
-}
-
-TEST(StatisticsScreen, ALongRateWidensItsLine) {
-  TestProgram t;
-  t.StartAs(2);
-  Program& g = *t.g;
-  g.search.SearchStartTime = 0.0f;
-  g.search.SearchEndTime = 0.0009765625f;
-  g.search.AttemptCount = 2000000000;
-  const auto lines = ShownLines(t);
-  EXPECT_EQ(lines[6], "  Attempts/sec          2048000000000");
 }
 
 TEST(StatisticsScreen, EnterClosesItAndTheScreenComesBack) {
@@ -137,7 +144,7 @@ TEST(CommandShell, AShellThatCannotStartSaysWhyAndWaitsForAKey) {
   t.con.FailShell(why);
   t.con.Script("x");
   CommandShell(*t.g);
-  EXPECT_EQ(t.g->dialog.TextLines[0], "Cannot start the shell: " + why);
+  EXPECT_TRUE(t.con.Showed("Cannot start the shell: " + why));
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_EQ(t.con.ShellRuns(), 0);
   EXPECT_EQ(t.con.Dump(), before);

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "console/colours.h"
 #include "model/board_map.h"
 #include "model/placement.h"
+#include "model/render.h"
 #include "support/test_program.h"
 
 namespace lumora {
@@ -17,11 +20,33 @@ using testing::BoardMap;
 using testing::CountCells;
 using testing::TestProgram;
 
-TEST(InitPalette, GivesEachCellValueItsColour) {
-  TestProgram t;
-  InitPalette(t.g->model);
-  const std::vector<int> expected = {0, 9, 12, 13, 4, 2, 15, 7, 11, 14, 10, 3, 5, 1, 8, 6, 0, 0};
-  EXPECT_EQ(std::vector<int>(t.g->model.Palette.begin(), t.g->model.Palette.end()), expected);
+// The row where the tray shows the pieces' letters.
+constexpr int TrayLetterRow = 18;
+
+// What the palette gives the player: on the tray every piece of the set
+// shows in a colour of its own, never black, and on the board the walls are
+// brown and the empty cells black.
+TEST(InitPalette, EveryPieceShowsInAColourOfItsOwn) {
+  for (int game : {2, 11}) {
+    TestProgram t;
+    t.StartAs(game);
+    const PuzzleModel& m = t.g->model;
+    DrawPieceTray(t.screen, m);
+    DrawBoard(t.screen, m, t.g->drawn, m.PlayRow, m.PlayCol);
+    std::set<int> colours;
+    int letters = 0;
+    for (int col = 1; col <= Screen::Cols; ++col) {
+      const auto& cell = t.screen.At(TrayLetterRow, col);
+      if (cell.ch == ' ' || cell.ch == 0) continue;
+      ++letters;
+      colours.insert(cell.fore);
+    }
+    EXPECT_EQ(letters, m.PieceCount) << "game " << game;
+    EXPECT_EQ(colours.size(), static_cast<size_t>(m.PieceCount)) << "game " << game;
+    EXPECT_FALSE(colours.contains(Colour::Black)) << "game " << game;
+    EXPECT_EQ(t.screen.At(m.PlayRow, m.PlayCol).fore, Colour::Brown) << "game " << game;
+    EXPECT_EQ(t.screen.At(m.PlayRow + 4, m.PlayCol + 8).fore, Colour::Black) << "game " << game;
+  }
 }
 
 struct Geometry {

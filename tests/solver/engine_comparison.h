@@ -138,7 +138,7 @@ inline void ExpectSameOutcome(Side& ref, Side& fast) {
   EXPECT_EQ(a.store.PairTables, b.store.PairTables);
   EXPECT_EQ(a.store.BoardSnapshots, b.store.BoardSnapshots);
   EXPECT_EQ(a.store.PieceSnapshots, b.store.PieceSnapshots);
-  EXPECT_EQ(a.dialog.TextLines[0], b.dialog.TextLines[0]);
+  EXPECT_EQ(ref.t.con.RowsSeenAtWaits(), fast.t.con.RowsSeenAtWaits());
   EXPECT_EQ(ref.t.con.Dump(), fast.t.con.Dump());
   EXPECT_EQ(ref.t.con.ForeMap(), fast.t.con.ForeMap());
   EXPECT_EQ(ref.t.con.BackMap(), fast.t.con.BackMap());

@@ -197,12 +197,10 @@ TEST_P(FastModeRule, PlusOnVartel) {
   SearchControls(g);
   if (c.refused) {
     EXPECT_EQ(g.search.ShowLevel, 10);
-    EXPECT_EQ(g.dialog.TextLines[0], "You are not qualified to use a fast search");
-    EXPECT_EQ(g.dialog.TextLines[1], "You must first solve the game by  yourself");
-    EXPECT_EQ(g.dialog.TextLines[2], " ");
-    EXPECT_EQ(g.dialog.TextLines[3], "Press ESC to exit. ");
-    EXPECT_EQ(g.dialog.TextLines[4], "x");
-    EXPECT_EQ(t.con.PendingKeys(), 0u);
+    EXPECT_TRUE(t.con.Showed("You are not qualified to use a fast search"));
+    EXPECT_TRUE(t.con.Showed("You must first solve the game by  yourself"));
+    EXPECT_TRUE(t.con.Showed("Press ESC to exit. "));
+    EXPECT_EQ(t.con.PendingKeys(), 0u);  // the x closed the box
     EXPECT_FLOAT_EQ(g.search.SearchStartTime, 35930);
     // 100 seconds of search before the key, none in the box.
     g.search.SearchEndTime = ClockNow(g);
@@ -239,7 +237,7 @@ TEST_F(ControlsTest, CtrlCAsksAndGoesOnWhenNotConfirmed) {
   g().search.LastRefreshTime = 36000;
   t.con.Script("CtrlC Wait:20 n");
   SearchControls(g());
-  EXPECT_EQ(g().dialog.TextLines[0], " Exit?  <Yes/No> ?");
+  EXPECT_TRUE(t.con.Showed(" Exit?  <Yes/No> ?"));
   EXPECT_EQ(g().model.CommandCode, Command::None);
   EXPECT_FLOAT_EQ(g().search.SearchStartTime, 35920);
 }

@@ -80,7 +80,7 @@ TEST(Solve, EscapeLeavesTheStartPositionAndIsReported) {
   EXPECT_EQ(BoardRows(g), position);
   t.con.Script("x y");
   ReportOutcome(g);
-  EXPECT_EQ(g.dialog.TextLines[0], "Search was interrupted");
+  EXPECT_TRUE(t.con.Showed("Search was interrupted"));
   EXPECT_EQ(t.con.PendingKeys(), 0u);
 }
 
@@ -178,9 +178,8 @@ TEST_P(Outcome, ShowsTheMessageAndWaitsForTwoKeys) {
   g.search.SolutionCount = c.solutions;
   t.con.Script("x y");
   ReportOutcome(g);
-  EXPECT_EQ(g.dialog.TextLines[0], c.message);
-  EXPECT_EQ(g.dialog.TextLines[1], "x");
-  EXPECT_EQ(t.con.PendingKeys(), 0u);
+  EXPECT_TRUE(t.con.Showed(c.message)) << c.message;
+  EXPECT_EQ(t.con.PendingKeys(), 0u);  // the x closed the box, the y the wait
   const int row = g.model.PlayRow - g.model.LabelGap;
   EXPECT_EQ(t.Area(row, g.model.PlayCol, row, g.model.PlayCol + 20)[0], c.label);
 }

@@ -128,6 +128,7 @@ std::string ScriptedConsole::WaitKeyFor(int timeout_ms) {
 
 std::string ScriptedConsole::WaitKey() {
   DropMouseNotTaken();
+  NoteRowsSeen();
   if (keys_.empty()) throw ScriptEnded{};
   const double due = lastRead_ + keys_.front().delay;
   if (due > now_) now_ = due;
@@ -182,6 +183,17 @@ std::string ScriptedConsole::RunShell() {
 }
 
 void ScriptedConsole::EndProgram(int code) { throw ProgramExit{code}; }
+
+void ScriptedConsole::NoteRowsSeen() {
+  for (int r = 1; r <= Screen::Rows; ++r) rowsSeen_.insert(screen_.RowText(r));
+}
+
+bool ScriptedConsole::Showed(std::string_view text) const {
+  for (const std::string& row : rowsSeen_) {
+    if (row.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
 
 std::string ScriptedConsole::RowUtf8(int row) const {
   std::string out;

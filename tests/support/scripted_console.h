@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,13 @@ class ScriptedConsole final : public Console {
   void SetRandomValues(std::vector<double> values);
 
   const std::vector<double>& Beeps() const { return beeps_; }
+  // Whether some row of the screen held text while the program waited for
+  // a key: what a player could read, in a dialog since closed as well.
+  bool Showed(std::string_view text) const;
+  // Every distinct row seen while the program waited for a key.
+  const std::set<std::string>& RowsSeenAtWaits() const { return rowsSeen_; }
+  // Starts the record of rows seen afresh.
+  void ForgetRowsSeen() { rowsSeen_.clear(); }
   int ShellRuns() const { return shellRuns_; }
   int Presents() const { return presents_; }
 
@@ -102,6 +110,7 @@ class ScriptedConsole final : public Console {
   // Mouse events that reach a read that does not take the mouse are lost.
   void DropMouseNotTaken();
   void NoteIdle(double seconds);
+  void NoteRowsSeen();
 
   std::deque<ScriptedKey> keys_;
   double now_ = 10 * 3600.0;
@@ -111,6 +120,7 @@ class ScriptedConsole final : public Console {
   double idle_ = 0;
   bool keepOnFlush_ = true;
   std::vector<double> beeps_;
+  std::set<std::string> rowsSeen_;
   int shellRuns_ = 0;
   std::string shellFailure_;
   int colourCount_ = 16;

@@ -30,11 +30,6 @@ TestProgram::~TestProgram() {
 
 void TestProgram::StartAs(int game) {
   Program& p = *g;
-  p.lists.ListItemColour = 6;
-  p.lists.ListBackColour = 0;
-  p.lists.ListFrameColour = 3;
-  p.lists.ListTitleColour = 14;
-  p.lists.ListHighlightBack = 9;
   p.model.ShapeSteps = 4;
   p.model.PieceCount = 12;
   p.search.ShowLevel = 1;

@@ -15,7 +15,7 @@ using testing::TrimmedDump;
 
 TEST(ExitQuestion, AsksInACyanFrameWithTheQuestionInBrown) {
   TestProgram t;
-  EXPECT_THROW(ExitQuestion(*t.g), ScriptEnded);  // still waiting for the answer
+  EXPECT_THROW(ExitQuestion(t.con), ScriptEnded);  // still waiting for the answer
   EXPECT_EQ(TrimmedDump(t.con), ExpectedScreen("exit_question.txt"));
   const auto fore = t.con.ForeMap();
   const auto back = t.con.BackMap();
@@ -38,7 +38,7 @@ TEST_P(ExitAnswerNo, AnyOtherKeyGivesTheScreenAndTheCursorBack) {
   t.screen.Locate(5, 40);
   const auto before = Shot(t.con);
   t.con.Script(GetParam());
-  ExitQuestion(*t.g);
+  EXPECT_FALSE(ExitQuestion(t.con));
   EXPECT_EQ(Shot(t.con), before);
   EXPECT_EQ(t.screen.CursorRow(), 5);
   EXPECT_EQ(t.screen.CursorCol(), 40);
@@ -55,7 +55,7 @@ TEST(ExitQuestion, TheCursorKeepsItsSizeWhenShownAgain) {
   t.screen.SetCursor(20);
   t.screen.SetCursor(0);
   t.con.Script("n");
-  ExitQuestion(*t.g);
+  EXPECT_FALSE(ExitQuestion(t.con));
   EXPECT_TRUE(t.screen.CursorVisible());
   EXPECT_EQ(t.screen.CursorSize(), 20);
 }
@@ -66,7 +66,7 @@ TEST_P(ExitAnswerYes, EndsTheProgramWithStatus0) {
   TestProgram t;
   t.con.Script(std::string(GetParam()) + " n");
   try {
-    ExitQuestion(*t.g);
+    if (ExitQuestion(t.con)) EndGame(t.con, t.g->expert);
     ADD_FAILURE() << "the program did not end";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.code, 0);

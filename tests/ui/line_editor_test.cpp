@@ -13,17 +13,25 @@ using testing::TestProgram;
 // The Table of Honor's name entry: row 9, text from column 27, the cursor
 // over columns 27 to 42, 17 text columns shown.
 struct NameEntry : ::testing::Test {
+  static constexpr LineSetup Row{
+      .row = 9, .col = 27, .width = 15, .foreColour = 14, .backColour = 1};
   TestProgram t;
-  std::string text;
-  std::string key = "1";
-  void Edit(const std::string& keys, EditMode mode = EditMode::Edit) {
+  EditedText line;
+  std::string& text = line.text;
+  EditEnd end;
+  void Edit(const std::string& keys) {
     t.con.Script(keys);
-    LineEditor(*t.g, 9, 27, 15, text, key, mode, 14, 1);
+    end = EditLine(t.con, Row, line);
+  }
+  // Shows the text, as a list shows its highlighted entry, until a key.
+  std::string Show(const std::string& keys, int cursor = 0) {
+    t.con.Script(keys);
+    return ShowLineForKey(t.con, Row, text, cursor);
   }
   // Edits until the keys run out, leaving the editor waiting.
   void EditUntilKeysRunOut(const std::string& keys) {
     t.con.Script(keys);
-    EXPECT_THROW(LineEditor(*t.g, 9, 27, 15, text, key, EditMode::Edit, 14, 1), ScriptEnded);
+    EXPECT_THROW(EditLine(t.con, Row, line), ScriptEnded);
   }
   std::string Shown() const { return Cells(t.screen, 9, 26, 18); }
 };
@@ -33,7 +41,8 @@ struct EditCase {
   std::string keys;
   std::string result;
   std::string endKey;
-  int cursor;  // EditCursor afterwards
+  int cursor;  // the text cursor afterwards
+  bool backspaceAtStart = false;
 };
 
 class Editing : public NameEntry, public ::testing::WithParamInterface<EditCase> {};
@@ -43,8 +52,9 @@ TEST_P(Editing, KeysEditTheTextInPlace) {
   text = c.text;
   Edit(c.keys);
   EXPECT_EQ(text, c.result) << c.keys;
-  EXPECT_EQ(key, c.endKey) << c.keys;
-  EXPECT_EQ(t.g->dialog.EditCursor, c.cursor) << c.keys;
+  EXPECT_EQ(end.key, c.endKey) << c.keys;
+  EXPECT_EQ(end.backspaceAtStart, c.backspaceAtStart) << c.keys;
+  EXPECT_EQ(line.cursor, c.cursor) << c.keys;
   EXPECT_EQ(t.con.PendingKeys(), 0u) << c.keys;
 }
 
@@ -71,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     EndingKeys, Editing,
-    ::testing::Values(EditCase{"abcde", "Bksp", "abcde", "yy", 0},
-                      EditCase{"abcde", "Right Bksp Bksp", "bcde", "yy", 0},
+    ::testing::Values(EditCase{"abcde", "Bksp", "abcde", "\b", 0, true},
+                      EditCase{"abcde", "Right Bksp Bksp", "bcde", "\b", 0, true},
                       EditCase{"abcde", "Right Right Enter", "abcde", "\r", 0},
                       EditCase{"abcde", "Right Right Esc", "abcde", "\x1b", 0},
                       EditCase{"abcde", "Right Tab", "abcde", "\t", 0},
@@ -85,13 +95,13 @@ TEST_F(NameEntry, EveryCharacterFrom32To255CanBeTyped) {
   text = "ab";
   for (const char* k : {" ", "{", "~", "\x7f", "\x82", "\xff"}) t.con.AddKey(k);
   t.con.AddKey("\r");
-  LineEditor(*t.g, 9, 27, 15, text, key, EditMode::Edit, 14, 1);
+  EditLine(t.con, Row, line);
   EXPECT_EQ(text, " {~\x7f\x82\xff" "ab");
 }
 
 TEST_F(NameEntry, TypingBeyondTheEndFillsTheGapWithBlanks) {
   text = "abcde";
-  key = "31";
+  line.cursor = 30;
   Edit("x Enter");
   EXPECT_EQ(text, "abcde" + std::string(25, ' ') + "x");
 }
@@ -106,8 +116,7 @@ TEST_F(NameEntry, ANumberInTheKeyPlacesTheCursorElseItStaysWhereItWas) {
                         Case{"", 2, "abXcde"}, Case{"0", 2, "abXcde"}, Case{"x", 1, "aXbcde"},
                         Case{std::string{'\0', 'H'}, 4, "abcdXe"}}) {
     text = "abcde";
-    key = c.key;
-    t.g->dialog.EditCursor = static_cast<int16_t>(c.cursorBefore);
+    line.cursor = CursorFromKey(c.key, c.cursorBefore);
     Edit("X Enter");
     EXPECT_EQ(text, c.result) << '"' << c.key << '"';
   }
@@ -115,8 +124,7 @@ TEST_F(NameEntry, ANumberInTheKeyPlacesTheCursorElseItStaysWhereItWas) {
 
 TEST_F(NameEntry, ShowsTheTextInItsColoursWithTheCursorOnIt) {
   text = "Pentomino";
-  t.g->dialog.EditCursor = 0;
-  key = "";
+  line.cursor = 0;
   EditUntilKeysRunOut("Right Right");
   EXPECT_EQ(Shown(), " Pentomino        ");
   EXPECT_EQ(t.con.ForeMap()[8].substr(25, 18), std::string(18, 'e'));
@@ -158,7 +166,7 @@ TEST_F(NameEntry, TheViewScrollsToKeepTheCursorInItsRange) {
            Step{twenty + Keys("Left", 16), " defghijklmnopqrst", 28},
        }) {
     text.clear();
-    key = "1";
+    line.cursor = 0;
     EditUntilKeysRunOut(s.keys);
     EXPECT_EQ(Shown(), s.shown) << s.keys;
     EXPECT_EQ(t.screen.CursorCol(), s.cursorCol) << s.keys;
@@ -167,26 +175,23 @@ TEST_F(NameEntry, TheViewScrollsToKeepTheCursorInItsRange) {
 
 TEST_F(NameEntry, DisplayModeShowsTheTextAndReturnsTheNextKey) {
   text = "Hello";
-  key = "";
   t.screen.SetCursor(0);
-  Edit("Up x", EditMode::Display);
-  EXPECT_EQ(key, std::string({'\0', 'H'}));
+  EXPECT_EQ(Show("Up x"), std::string({'\0', 'H'}));
   EXPECT_EQ(text, "Hello");
   EXPECT_EQ(t.con.PendingKeys(), 1u);
   EXPECT_EQ(Shown(), " Hello            ");
   EXPECT_EQ(t.con.BackMap()[8].substr(25, 18), std::string(18, '1'));
   EXPECT_FALSE(t.screen.CursorVisible());
 
-  Edit("", EditMode::Display);  // "x" is the next key; it is only returned
-  EXPECT_EQ(key, "x");
+  EXPECT_EQ(Show(""), "x");  // "x" is the next key; it is only returned
   EXPECT_EQ(text, "Hello");
 }
 
 TEST_F(NameEntry, DisplayModeTakesTheCursorFromANumberInTheKey) {
   text = "Hello";
-  key = "5";
-  Edit("Down", EditMode::Display);
-  EXPECT_EQ(t.g->dialog.EditCursor, 4);
+  const int cursor = CursorFromKey("5", 0);
+  Show("Down", cursor);
+  EXPECT_EQ(cursor, 4);
   EXPECT_EQ(text, "Hello");
   EXPECT_EQ(t.screen.CursorCol(), 31);
 }
@@ -196,9 +201,9 @@ TEST_F(NameEntry, KeysTypedBeforeTheEditorWaitsAreDropped) {
   text = "abc";
   t.con.AddKey("x");          // already typed
   t.con.AddKey("\r", 1.0);    // arrives while the editor waits
-  LineEditor(*t.g, 9, 27, 15, text, key, EditMode::Edit, 14, 1);
+  end = EditLine(t.con, Row, line);
   EXPECT_EQ(text, "abc");
-  EXPECT_EQ(key, "\r");
+  EXPECT_EQ(end.key, "\r");
 }
 
 // A name typed in one burst (or pasted) keeps every character: only the
@@ -208,7 +213,7 @@ TEST_F(NameEntry, AQuicklyTypedNameKeepsEveryCharacter) {
   text = Name;
   Edit("Wait:0.1 a b c d Wait:0.1 Enter");
   EXPECT_EQ(text, "abcd" + Name);
-  EXPECT_EQ(key, "\r");
+  EXPECT_EQ(end.key, "\r");
   EXPECT_EQ(t.con.PendingKeys(), 0u);
 }
 
@@ -219,8 +224,7 @@ TEST_F(NameEntry, DisplayModeDropsKeysTypedAhead) {
   text = "Hello";
   t.con.AddKey("x");
   t.con.AddKey("y", 1.0);
-  Edit("", EditMode::Display);
-  EXPECT_EQ(key, "y");
+  EXPECT_EQ(Show(""), "y");
 }
 
 }  // namespace

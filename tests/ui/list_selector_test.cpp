@@ -1,5 +1,10 @@
 #include "ui/list_selector.h"
 
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "ui/box.h"
@@ -15,25 +20,40 @@ using testing::Shot;
 using testing::TestProgram;
 using testing::TrimmedDump;
 
+// The game list's capacity: the line commands may grow it to this many
+// entries.
+constexpr size_t GameListCapacity = 2001;
+
+// Opens the list with its highlight on `selection` and leaves there what the
+// player did: the entry chosen, or its negative when the list was left
+// without a choice (Esc, Ctrl+Enter). A list only drawn leaves it as it was.
+void OpenList(Console& con, std::span<std::string> items, int& count, int& selection,
+              ListSetup setup) {
+  setup.highlight = selection;
+  const ListAnswer answer = ChooseFromList(con, setup, items, count);
+  if (setup.mode != ListMode::DrawOnly) selection = answer.chosen ? answer.entry : -answer.entry;
+}
+
 const std::vector<std::string> MenuEntries = {
     "CHOOSE ",      "Solve",       "Put pieces", "Remove pieces",   "Show solutions",
     "Save solutions", "Game select", "Vartel",   "Table of Honor",  "DOS  cmd.exe",
     "Show statistics", "Help",      "Exit"};
 
-// The main menu as the menu command opens it: 13 entries in ListItems with
-// the end marker after them, rows 8 to 18, columns 7 to 29.
+// The main menu as the menu command opens it: 13 entries in an array of 31
+// with the end marker after them, rows 8 to 18, columns 7 to 29.
 struct MainMenu : ::testing::Test {
   TestProgram t;
-  int16_t count = 13;
-  int16_t selection = 1;
+  std::array<std::string, 31> menu{};
+  int count = 13;
+  int selection = 1;
   MainMenu() {
     t.StartAs(2);
     t.screen.Clear();  // the list alone, without the board and tray
-    for (size_t i = 0; i < MenuEntries.size(); ++i) t.g->lists.ListItems[i + 1] = MenuEntries[i];
-    t.g->lists.ListItems[14] = "menuLoppu";
+    for (size_t i = 0; i < MenuEntries.size(); ++i) menu[i + 1] = MenuEntries[i];
+    menu[14] = "menuLoppu";
   }
   void Open(ListMode mode = ListMode::Popup) {
-    ListSelector(*t.g, t.g->lists.ListItems, count, selection,
+    OpenList(t.con, menu, count, selection,
                  {.row = 8, .col = 8, .width = 20, .height = 9, .fixedCount = 0, .mode = mode});
   }
   // Opens the menu on the given keys; true when the list was left, false
@@ -48,8 +68,8 @@ struct MainMenu : ::testing::Test {
     }
   }
   std::vector<std::string> Entries() const {
-    return std::vector<std::string>(t.g->lists.ListItems.begin() + 1,
-                                    t.g->lists.ListItems.begin() + 1 + count);
+    return std::vector<std::string>(menu.begin() + 1,
+                                    menu.begin() + 1 + count);
   }
   // The row whose background is the highlight's.
   int HighlightedRow() const {
@@ -153,16 +173,16 @@ TEST_F(MainMenu, DeletingHelpAndPastingItOnExitRestoresTheMenu) {
   EXPECT_EQ(Entries(), MenuEntries);
   EXPECT_EQ(count, 13);
   EXPECT_EQ(selection, 12);
-  EXPECT_EQ(t.g->lists.ListItems[14], "menuLoppu");
+  EXPECT_EQ(menu[14], "menuLoppu");
   EXPECT_EQ(t.con.Beeps().size(), 1u);
 }
 
 TEST_F(MainMenu, DeletingShortensTheListAndEmptiesTheOldLastPlace) {
   EXPECT_TRUE(OpenWith("Down Alt+d Enter"));
   EXPECT_EQ(count, 12);
-  EXPECT_EQ(t.g->lists.ListItems[2], "Put pieces");
-  EXPECT_EQ(t.g->lists.ListItems[12], "Exit");
-  EXPECT_EQ(t.g->lists.ListItems[13], "");
+  EXPECT_EQ(menu[2], "Put pieces");
+  EXPECT_EQ(menu[12], "Exit");
+  EXPECT_EQ(menu[13], "");
   EXPECT_EQ(selection, 2);
   EXPECT_TRUE(t.con.Beeps().empty());
 }
@@ -226,7 +246,7 @@ TEST_F(MainMenu, VanishesLeavingTheScreenAsItWas) {
 TEST_F(MainMenu, DrawOnlyModeDrawsTheWindowThatReachesTheSelectionAndReadsNoKey) {
   selection = 12;
   t.con.Script("Enter");
-  ListSelector(*t.g, t.g->lists.ListItems, count, selection,
+  OpenList(t.con, menu, count, selection,
                {.row = 7, .col = 8, .width = 20, .height = 9,
                 .fixedCount = 0, .mode = ListMode::DrawOnly});
   EXPECT_EQ(t.con.PendingKeys(), 1u);
@@ -240,21 +260,22 @@ TEST(ListSelector, TheGameListOverTheMenuBackdrop) {
   TestProgram t;
   t.StartAs(2);
   t.screen.Clear();  // the lists alone, without the board and tray
-  Program& g = *t.g;
-  for (size_t i = 0; i < MenuEntries.size(); ++i) g.lists.ListItems[i + 1] = MenuEntries[i];
-  int16_t count = 13;
-  int16_t selection = 7;
-  ListSelector(g, g.lists.ListItems, count, selection,
+  std::array<std::string, 31> menu{};
+  for (size_t i = 0; i < MenuEntries.size(); ++i) menu[i + 1] = MenuEntries[i];
+  int count = 13;
+  int selection = 7;
+  OpenList(t.con, menu, count, selection,
                {.row = 7, .col = 8, .width = 20, .height = 9,
                 .fixedCount = 0, .mode = ListMode::DrawOnly});
 
   const std::vector<std::string> games = {" Choose the game board ", "", "6x10 squares",
                                           "5x12 squares", "4x15 squares", "3x20 squares",
                                           "Hole in 8x8", "Expert game"};
-  for (size_t i = 0; i < games.size(); ++i) g.dialog.TextLines[i] = games[i];
-  int16_t gameCount = 7;
+  std::vector<std::string> gameItems(GameListCapacity);
+  for (size_t i = 0; i < games.size(); ++i) gameItems[i] = games[i];
+  int gameCount = 7;
   selection = 1;
-  EXPECT_THROW(ListSelector(g, g.dialog.TextLines, gameCount, selection,
+  EXPECT_THROW(OpenList(t.con, gameItems, gameCount, selection,
                             {.row = 4, .col = 13, .width = 24, .height = 7,
                              .fixedCount = 1, .mode = ListMode::PopupByDigit}),
                ScriptEnded);
@@ -270,19 +291,20 @@ TEST(ListSelector, TheGameListOverTheMenuBackdrop) {
 // a popup where a digit picks an entry at once.
 struct GameList : ::testing::Test {
   TestProgram t;
-  int16_t count = 7;
-  int16_t selection = 1;
+  int count = 7;
+  int selection = 1;
+  std::vector<std::string> items = std::vector<std::string>(GameListCapacity);
   GameList() {
     t.StartAs(2);
     const std::vector<std::string> lines = {
         " Choose the game board ", "",        "6x10 squares", "5x12 squares",
         "4x15 squares",            "3x20 squares", "Hole in 8x8", "Expert game",
         "Cross4x",                 "Cross3x", "Cross5x"};
-    for (size_t i = 0; i < lines.size(); ++i) t.g->dialog.TextLines[i] = lines[i];
+    for (size_t i = 0; i < lines.size(); ++i) items[i] = lines[i];
   }
   void Open(const std::string& keys, ListMode mode = ListMode::PopupByDigit) {
     t.con.Script(keys);
-    ListSelector(*t.g, t.g->dialog.TextLines, count, selection,
+    OpenList(t.con, items, count, selection,
                  {.row = 4, .col = 13, .width = 24, .height = 7, .fixedCount = 1, .mode = mode});
   }
 };
@@ -299,7 +321,7 @@ class GameListKeys : public GameList, public ::testing::WithParamInterface<GameC
 
 TEST_P(GameListKeys, ChoosesAGame) {
   const GameCase& c = GetParam();
-  count = static_cast<int16_t>(c.count);
+  count = c.count;
   Open(c.keys, c.mode);
   EXPECT_EQ(selection, c.selection) << c.keys;
   EXPECT_EQ(t.con.PendingKeys(), c.keysLeft) << c.keys;
@@ -345,11 +367,11 @@ TEST(ListSelector, AShortListLeavesTheRowsBelowItBlank) {
   TestProgram t;
   t.StartAs(2);
   std::array<std::string, 10> items = {"Title", "one", "two", "three"};
-  int16_t count = 3;
-  int16_t selection = 2;
+  int count = 3;
+  int selection = 2;
   PaintBackdrop(t.screen);
   t.con.Script("Down Down Down");
-  EXPECT_THROW(ListSelector(*t.g, items, count, selection,
+  EXPECT_THROW(OpenList(t.con, items, count, selection,
                             {.row = 5, .col = 10, .width = 12, .height = 6,
                              .fixedCount = 0, .mode = ListMode::Popup}), ScriptEnded);
   EXPECT_EQ(Cells(t.screen, 5, 10, 5), "Title");
@@ -363,10 +385,10 @@ TEST(ListSelector, ASelectionBeyondTheListStartsOnItsLastEntry) {
   TestProgram t;
   t.StartAs(2);
   std::array<std::string, 10> items = {"", "one", "two", "three"};
-  int16_t count = 3;
-  int16_t selection = -8;
+  int count = 3;
+  int selection = -8;
   t.con.Script("Enter");
-  ListSelector(*t.g, items, count, selection,
+  OpenList(t.con, items, count, selection,
                {.row = 5, .col = 10, .width = 12, .height = 6,
                 .fixedCount = 0, .mode = ListMode::Popup});
   EXPECT_EQ(selection, 3);
@@ -378,14 +400,14 @@ TEST(ListSelector, TheHonorListIsNeitherSavedNorRestored) {
   Program& g = *t.g;
   g.expert.HonorLines[0] = " Table of Honor ";
   for (int i = 1; i <= 9; ++i) g.expert.HonorLines[i] = "player " + std::to_string(i);
-  int16_t count = 9;
-  int16_t selection = 3;
+  int count = 9;
+  int selection = 3;
   PaintBackdrop(t.screen);
   const auto saved = Shot(t.con);
   SaveScreen(g.scr);  // an earlier snapshot must survive the list
   t.screen.Clear();
   t.con.Script("Down Enter");
-  ListSelector(g, g.expert.HonorLines, count, selection,
+  OpenList(t.con, g.expert.HonorLines, count, selection,
                {.row = 5, .col = 26, .width = 28, .height = 10,
                 .fixedCount = 0, .mode = ListMode::LeaveDrawn});
   EXPECT_EQ(selection, 4);
@@ -413,10 +435,10 @@ TEST_P(SmallArray, LineCommandsStayInsideTheArray) {
   t.StartAs(2);
   std::array<std::string, 5> items = {"", "alpha", "beta", "gamma", "delta"};
   for (int j = c.count + 1; j < 5; ++j) items[j].clear();
-  int16_t count = static_cast<int16_t>(c.count);
-  int16_t selection = 1;
+  int count = c.count;
+  int selection = 1;
   t.con.Script(c.keys);
-  ListSelector(*t.g, items, count, selection,
+  OpenList(t.con, items, count, selection,
                {.row = 5, .col = 10, .width = 12, .height = 4,
                 .fixedCount = 0, .mode = ListMode::Popup});
   EXPECT_EQ(std::vector<std::string>(items.begin(), items.end()), c.after) << c.keys;
@@ -445,10 +467,10 @@ TEST(ListSelector, ARefusedInsertStillBeeps) {
   std::array<std::string, 31> items;
   for (int j = 1; j <= 30; ++j) items[j] = "entry " + std::to_string(j);
   const auto before = items;
-  int16_t count = 30;
-  int16_t selection = 1;
+  int count = 30;
+  int selection = 1;
   t.con.Script("Alt+i Alt+c Alt+p Alt+z End Alt+i Enter");
-  ListSelector(*t.g, items, count, selection,
+  OpenList(t.con, items, count, selection,
                {.row = 2, .col = 10, .width = 20, .height = 9,
                 .fixedCount = 0, .mode = ListMode::Popup});
   EXPECT_EQ(items, before);

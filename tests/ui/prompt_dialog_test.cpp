@@ -1,5 +1,8 @@
 #include "ui/prompt_dialog.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "ui/ui_screens.h"
@@ -25,18 +28,21 @@ void RunUntilKeysRunOut(TestProgram& t, const char* keys, Open open) {
 // The help's view: a heading and 26 lines in 11 scrolling rows.
 struct HelpView : ::testing::Test {
   TestProgram t;
+  std::vector<std::string> lines;
+  int topLine = -1;  // where the player left the text
   HelpView() {
-    t.g->dialog.TextLines[0] = "Pentomino help";
-    for (int i = 1; i <= 26; ++i) {
-      t.g->dialog.TextLines[i] = "line " + std::to_string(i) + " of the help";
-    }
-    // Older text beyond the last line must never show.
-    for (int i = 27; i <= 40; ++i) t.g->dialog.TextLines[i] = "stale text";
+    lines.push_back("Pentomino help");
+    for (int i = 1; i <= 26; ++i) lines.push_back("line " + std::to_string(i) + " of the help");
+    // Text beyond the last line must never show.
+    for (int i = 27; i <= 40; ++i) lines.push_back("stale text");
   }
   void Open() {
-    PromptDialog(*t.g, {.row = 5, .col = 17, .width = 46, .height = 12, .headerCount = 1,
-                        .firstLine = 2, .lastLine = 26, .inputMode = DialogInput::ViewOnly,
-                        .frameColour = 13, .headerColour = 15, .bodyColour = 7});
+    topLine = PromptDialog(t.con,
+                           {.row = 5, .col = 17, .width = 46, .height = 12, .headerCount = 1,
+                            .firstLine = 2, .lastLine = 26, .inputMode = DialogInput::ViewOnly,
+                            .frameColour = 13, .headerColour = 15, .bodyColour = 7},
+                           lines)
+                  .topLine;
   }
   void OpenWith(const char* keys) {
     RunUntilKeysRunOut(t, keys, [&] { Open(); });
@@ -72,12 +78,15 @@ class HelpScroll : public HelpView, public ::testing::WithParamInterface<ScrollC
 TEST_P(HelpScroll, KeysMoveTheWindowWithinItsBounds) {
   const ScrollCase& c = GetParam();
   OpenWith(c.keys);
-  EXPECT_EQ(t.g->dialog.DialogTopLine, c.top) << c.keys;
   std::vector<std::string> expected;
   for (int i = c.top; i < c.top + 11; ++i) {
     expected.push_back(i <= 26 ? "line " + std::to_string(i) + " of the help" : "");
   }
   EXPECT_EQ(Body(), expected) << c.keys;
+  t.con.Script(c.keys);
+  t.con.Script("Esc");
+  Open();
+  EXPECT_EQ(topLine, c.top) << c.keys;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,34 +109,34 @@ TEST_F(HelpView, EnterAndEscCloseItAndGiveTheScreenBack) {
     Open();
     EXPECT_EQ(Shot(t.con), before) << key;
     EXPECT_EQ(t.con.PendingKeys(), 0u);
-    EXPECT_EQ(t.g->dialog.DialogTopLine, 17) << "the last window position stays behind";
+    EXPECT_EQ(topLine, 17) << "the last window position comes back";
   }
 }
 
 TEST(PromptDialogRows, ATabIsLeftOutAndItsRowIsOneColumnShort) {
   TestProgram t;
-  auto& lines = t.g->dialog.TextLines;
-  lines[0] = std::string(20, 'x');
-  lines[1] = "ab\tcd" + std::string(20, 'y');
+  const std::vector<std::string> lines = {std::string(20, 'x'), "ab\tcd" + std::string(20, 'y')};
   // One body row of 20 columns: the tab line follows a full line, so its
   // short row leaves the full line's last character standing.
   RunUntilKeysRunOut(t, "Down", [&] {
-    PromptDialog(*t.g, {.row = 3, .col = 10, .width = 20, .height = 1, .headerCount = 0,
-                        .firstLine = 0, .lastLine = 1, .inputMode = DialogInput::ViewOnly,
-                        .frameColour = 7, .headerColour = 7, .bodyColour = 7});
+    PromptDialog(t.con,
+                 {.row = 3, .col = 10, .width = 20, .height = 1, .headerCount = 0,
+                  .firstLine = 0, .lastLine = 1, .inputMode = DialogInput::ViewOnly,
+                  .frameColour = 7, .headerColour = 7, .bodyColour = 7},
+                 lines);
   });
   EXPECT_EQ(Cells(t.screen, 4, 12, 20), "abcd" + std::string(15, 'y') + "x");
 }
 
 TEST(PromptDialogRows, AnswerLineShowsItsTailAndTheMark) {
   TestProgram t;
-  t.g->dialog.TextLines[0] = "Heading";
-  t.g->dialog.TextLines[1] = "body";
-  t.g->dialog.TextLines[2] = "0123456789abc";
+  const std::vector<std::string> lines = {"Heading", "body", "0123456789abc"};
   RunUntilKeysRunOut(t, "", [&] {
-    PromptDialog(*t.g, {.row = 3, .col = 10, .width = 8, .height = 3, .headerCount = 1,
-                        .firstLine = 1, .lastLine = 2, .inputMode = DialogInput::Text,
-                        .frameColour = 7, .headerColour = 7, .bodyColour = 7});
+    PromptDialog(t.con,
+                 {.row = 3, .col = 10, .width = 8, .height = 3, .headerCount = 1,
+                  .firstLine = 1, .lastLine = 2, .inputMode = DialogInput::Text,
+                  .frameColour = 7, .headerColour = 7, .bodyColour = 7},
+                 lines);
   });
   EXPECT_EQ(Cells(t.screen, 4, 12, 8), "Heading ");
   EXPECT_EQ(Cells(t.screen, 5, 12, 8), "body    ");
@@ -136,11 +145,13 @@ TEST(PromptDialogRows, AnswerLineShowsItsTailAndTheMark) {
 
 TEST(PromptDialogRows, WithoutRoomForTheFrameOnlyTheTextIsDrawn) {
   TestProgram t;
-  t.g->dialog.TextLines[0] = "message";
+  const std::vector<std::string> lines = {"message"};
   RunUntilKeysRunOut(t, "", [&] {
-    PromptDialog(*t.g, {.row = 3, .col = 1, .width = 10, .height = 1, .headerCount = 0,
-                        .firstLine = 0, .lastLine = 1, .inputMode = DialogInput::ViewOnly,
-                        .frameColour = 3, .headerColour = 6, .bodyColour = 6});
+    PromptDialog(t.con,
+                 {.row = 3, .col = 1, .width = 10, .height = 1, .headerCount = 0,
+                  .firstLine = 0, .lastLine = 1, .inputMode = DialogInput::ViewOnly,
+                  .frameColour = 3, .headerColour = 6, .bodyColour = 6},
+                 lines);
   });
   EXPECT_EQ(TrimmedDump(t.con)[2], "");
   EXPECT_EQ(TrimmedDump(t.con)[3], "  message");
@@ -159,13 +170,20 @@ TEST_P(OneKeyAnswer, TheFirstKeyClosesItAndIsLeftInLowerCase) {
   TestProgram t;
   PaintBackdrop(t.screen);
   const auto before = Shot(t.con);
-  t.g->dialog.TextLines[0] = "Continue?";
-  t.g->dialog.TextLines[1] = "old answer";
-  t.con.Script(std::string(c.key) + " x");
-  PromptDialog(*t.g, {.row = 14, .col = 33, .width = 34, .height = 1, .headerCount = 1,
-                      .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::OneKey,
-                      .frameColour = 3, .headerColour = 6, .bodyColour = 6});
-  EXPECT_EQ(t.g->dialog.TextLines[1], c.answer) << c.key;
+  const std::vector<std::string> lines = {"Continue?", "old answer"};
+  t.con.Script(std::string(c.key) + " " + c.key + " x");
+  const DialogAnswer answer =
+      PromptDialog(t.con,
+                   {.row = 14, .col = 33, .width = 34, .height = 1, .headerCount = 1,
+                    .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::OneKey,
+                    .frameColour = 3, .headerColour = 6, .bodyColour = 6},
+                   lines);
+  EXPECT_EQ(answer.key, c.answer) << c.key;
+  EXPECT_EQ(AskYesNo(t.con, {.row = 14, .col = 33, .width = 34, .height = 1, .lastLine = 1,
+                             .inputMode = DialogInput::OneKey},
+                     lines),
+            c.answer == "y")
+      << c.key;
   EXPECT_EQ(t.con.PendingKeys(), 1u);
   EXPECT_EQ(Shot(t.con), before);
 }
@@ -181,13 +199,18 @@ INSTANTIATE_TEST_SUITE_P(Keys, OneKeyAnswer,
 // A one-line text entry 41 columns wide.
 struct TextEntry : ::testing::Test {
   TestProgram t;
-  TextEntry() { t.g->dialog.TextLines[0] = "File name:"; }
+  // The heading and the text the entry begins with.
+  std::vector<std::string> lines = {"File name:", ""};
+  std::string typed;  // the answer when the dialog closed
   void Open() {
-    PromptDialog(*t.g, {.row = 10, .col = 18, .width = 41, .height = 2, .headerCount = 1,
-                        .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::Text,
-                        .frameColour = 11, .headerColour = 14, .bodyColour = 15});
+    typed = PromptDialog(t.con,
+                         {.row = 10, .col = 18, .width = 41, .height = 2, .headerCount = 1,
+                          .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::Text,
+                          .frameColour = 11, .headerColour = 14, .bodyColour = 15},
+                         lines)
+                .text;
   }
-  std::string& Entry() { return t.g->dialog.TextLines[1]; }
+  std::string& Entry() { return lines[1]; }
   std::string EntryRow() const { return Cells(t.screen, 12, 20, 41); }
 };
 
@@ -206,8 +229,11 @@ TEST_F(TextEntry, ShowsTheTextAndTheMarkThenOnlyTheTail) {
     Entry().clear();
     for (int i = 0; i < c.typed; ++i) t.con.AddKey(std::string(1, text[i]));
     EXPECT_THROW(Open(), ScriptEnded);
-    EXPECT_EQ(Entry(), text.substr(0, c.typed));
     EXPECT_EQ(EntryRow(), c.row) << c.typed << " characters";
+    for (int i = 0; i < c.typed; ++i) t.con.AddKey(std::string(1, text[i]));
+    t.con.AddKey("\r");
+    Open();
+    EXPECT_EQ(typed, text.substr(0, c.typed));
   }
 }
 
@@ -228,7 +254,7 @@ TEST_F(TextEntry, AcceptsOnlyCharacters32To122AndBackspace) {
     for (const std::string& k : c.keys) t.con.AddKey(k);
     t.con.AddKey("\r");
     Open();
-    EXPECT_EQ(Entry(), c.text);
+    EXPECT_EQ(typed, c.text);
   }
 }
 
@@ -239,7 +265,7 @@ TEST_F(TextEntry, TypedTextIsAppendedAndKeptOnEscAndEnter) {
     Entry() = "old";
     t.con.Script(std::string("new ") + close);
     Open();
-    EXPECT_EQ(Entry(), "oldnew") << close;
+    EXPECT_EQ(typed, "oldnew") << close;
     EXPECT_EQ(Shot(t.con), before) << close;
   }
 }
@@ -250,7 +276,7 @@ TEST_F(TextEntry, AQuicklyTypedNameKeepsEveryCharacter) {
   Entry().clear();
   t.con.Script("Wait:0.1 a b c d Wait:0.1 Enter");
   Open();
-  EXPECT_EQ(Entry(), "abcd");
+  EXPECT_EQ(typed, "abcd");
   EXPECT_EQ(t.con.PendingKeys(), 0u);
 }
 

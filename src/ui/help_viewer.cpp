@@ -1,8 +1,10 @@
+#include "ui/help_viewer.h"
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/files.h"
-#include "menu/menu.h"
 #include "ui/prompt_dialog.h"
 
 namespace lumora {
@@ -59,17 +61,21 @@ void WriteHelpFileIfMissing(int lineCount) {
 
 }  // namespace
 
-void HelpViewer(Program& g) {
-  int i = 0;
-  for (; i <= 500; ++i) {
-    g.dialog.TextLines[i] = std::string(HelpText[i]);
-    if (HelpText[i] == "loppu") break;
+int HelpViewer(Console& con) {
+  std::vector<std::string> lines;
+  for (std::string_view line : HelpText) {
+    if (line == "loppu") break;
+    lines.emplace_back(line);
   }
-  WriteHelpFileIfMissing(i);
-  PromptDialog(g, {.row = 5, .col = 17, .width = 46, .height = 12, .headerCount = 1, .firstLine = 2,
-                   .lastLine = i - 1, .inputMode = DialogInput::ViewOnly,
-                   .frameColour = Colour::LightMagenta, .headerColour = Colour::White,
-                   .bodyColour = Colour::LightGrey});
+  const int lineCount = static_cast<int>(lines.size());
+  WriteHelpFileIfMissing(lineCount);
+  return PromptDialog(con,
+                      {.row = 5, .col = 17, .width = 46, .height = 12, .headerCount = 1,
+                       .firstLine = 2, .lastLine = lineCount - 1,
+                       .inputMode = DialogInput::ViewOnly, .frameColour = Colour::LightMagenta,
+                       .headerColour = Colour::White, .bodyColour = Colour::LightGrey},
+                      lines)
+      .topLine;
 }
 
 }  // namespace lumora

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "menu/menu.h"
+#include "ui/help_viewer.h"
 #include "support/file_fault_places.h"
 #include "support/test_program.h"
 
@@ -24,7 +24,7 @@ TEST(HelpViewer, WritesTheHelpFileOnceWithCrLfLines) {
   TestProgram t;
   t.StartAs(2);
   t.con.Script("Esc");
-  HelpViewer(*t.g);
+  HelpViewer(t.con);
   const std::string bytes = ReadBytes("lumhelp.txt");
   ASSERT_FALSE(bytes.empty());
   size_t lines = 0;
@@ -46,9 +46,9 @@ TEST(HelpViewer, AnExistingHelpFileIsNeitherShownNorOverwritten) {
     out << "my own notes\n";
   }
   t.con.Script("Esc");
-  HelpViewer(*t.g);
+  HelpViewer(t.con);
   EXPECT_EQ(ReadBytes("lumhelp.txt"), "my own notes\n");
-  EXPECT_EQ(t.g->dialog.TextLines[2], "Use arrow keys to move the cursor and press");
+  EXPECT_TRUE(t.con.Showed("Use arrow keys to move the cursor and press"));
 }
 
 // Anything named "lumhelp.txt" is left alone: a link, even one that names
@@ -59,7 +59,7 @@ TEST(HelpViewer, AnyKindOfHelpFileIsLeftAlone) {
   t.StartAs(2);
   fs::create_symlink(t.dir / "nowhere", "lumhelp.txt");
   t.con.Script("Esc");
-  HelpViewer(*t.g);
+  HelpViewer(t.con);
   EXPECT_TRUE(fs::is_symlink("lumhelp.txt"));
   EXPECT_FALSE(fs::exists("nowhere"));
 
@@ -67,10 +67,11 @@ TEST(HelpViewer, AnyKindOfHelpFileIsLeftAlone) {
   ASSERT_EQ(mkfifo("lumhelp.txt", 0644), 0);
   const std::string answer = testing::AnswerWithin(10000, [&] {
     t.con.Script("Esc");
-    HelpViewer(*t.g);
-    return t.g->dialog.TextLines[2];
+    HelpViewer(t.con);
+    return std::string(t.con.Showed("Use arrow keys to move the cursor and press") ? "shown"
+                                                                                    : "not shown");
   });
-  EXPECT_EQ(answer, "Use arrow keys to move the cursor and press");
+  EXPECT_EQ(answer, "shown");
   EXPECT_EQ(fs::status("lumhelp.txt").type(), fs::file_type::fifo);
 }
 
@@ -79,9 +80,9 @@ TEST(HelpViewer, AFolderThatCannotBeWrittenStillShowsTheHelp) {
   t.StartAs(2);
   const auto outcome = testing::InReadOnlyWorkingFolder([&]() -> std::string {
     t.con.Script("Esc");
-    HelpViewer(*t.g);  // an exception comes back as the outcome
-    if (t.g->dialog.TextLines[27] != "loppu")
-      return "the help ends at: " + t.g->dialog.TextLines[27];
+    HelpViewer(t.con);  // an exception comes back as the outcome
+    if (!t.con.Showed("Use arrow keys to move the cursor and press"))
+      return "the help was not shown";
     if (t.con.PendingKeys() != 0) return "the help did not wait for its Esc";
     return "";
   });
@@ -94,7 +95,7 @@ TEST(HelpViewer, ShowsTheHeadingAndElevenBodyRowsInItsFrame) {
   t.StartAs(2);
   // The script runs out while the help waits for a key, so the open dialog
   // stays on the screen to be looked at.
-  EXPECT_THROW(HelpViewer(*t.g), ScriptEnded);
+  EXPECT_THROW(HelpViewer(t.con), ScriptEnded);
   const Screen& s = t.screen;
   EXPECT_EQ(s.At(5, 16).ch, 218);
   EXPECT_EQ(s.At(5, 65).ch, 191);
@@ -115,7 +116,7 @@ TEST(HelpViewer, ClosesLeavingTheScreenAsItWas) {
   const auto before = t.con.Dump();
   const auto colours = t.con.ForeMap();
   t.con.Script("Down PgDn Esc");
-  HelpViewer(*t.g);
+  HelpViewer(t.con);
   EXPECT_EQ(t.con.Dump(), before);
   EXPECT_EQ(t.con.ForeMap(), colours);
 }
@@ -132,8 +133,7 @@ TEST_P(HelpScrolling, MovesTheTopLine) {
   t.StartAs(2);
   t.con.Script(GetParam().keys);
   t.con.Script("Esc");
-  HelpViewer(*t.g);
-  EXPECT_EQ(t.g->dialog.DialogTopLine, GetParam().topLine) << GetParam().keys;
+  EXPECT_EQ(HelpViewer(t.con), GetParam().topLine) << GetParam().keys;
 }
 
 INSTANTIATE_TEST_SUITE_P(
