@@ -44,25 +44,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     // The bytes are the file itself, or (mode bit 2) the table text that a
     // scrambled file holds, so that the fuzzer reaches the parsing directly.
-    const std::string file = (mode & 2) ? lumora::ScrambleHonor(*g, bytes) : bytes;
+    const std::string file = (mode & 2) ? lumora::ScrambleHonor(con, bytes) : bytes;
     std::FILE* out = std::fopen("thonor", "wb");
     if (out == nullptr) std::abort();
     std::fwrite(file.data(), 1, file.size(), out);
     std::fclose(out);
   }
-  g->ListItemColour = 6;
-  g->ListTitleColour = 14;
-  g->ListFrameColour = 3;
-  g->ListHighlightBack = 9;
-  lumora::InitPalette(*g);
+  lumora::InitPalette(g->model);
   lumora::SetupGame(*g, 2);
   if (mode & 1) {
     // The menu's view of the table.
-    g->Points = -2;
+    g->model.Points = -2;
     con.Script("End Enter");
   } else {
     // A game's end: a score from the input, a name, stored.
-    g->Points = static_cast<float>(mode) * 37;
+    g->model.Points = static_cast<float>(mode) * 37;
     con.Script("Down Enter Zed Enter Enter x");
   }
   try {
@@ -73,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Every line shows a name of 17 characters and a score of at most ten
   // digits and a sign: nothing in a file makes more of a score.
   for (int line = 1; line <= 20; ++line) {
-    const std::string& text = g->HonorLines[line];
+    const std::string& text = g->expert.HonorLines[line];
     if (text.size() > 17 + 11) std::abort();
     if (text.size() > 17 && text.find("--", 17) != std::string::npos) std::abort();
   }
@@ -84,6 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (char c : bytes) {
     if (static_cast<unsigned char>(c) < 251 && plain.size() < 9 * 26) plain += c;
   }
-  if (lumora::UnscrambleHonor(lumora::ScrambleHonor(*g, plain)) != plain) std::abort();
+  if (lumora::UnscrambleHonor(lumora::ScrambleHonor(con, plain)) != plain) std::abort();
   return 0;
 }

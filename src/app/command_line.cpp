@@ -80,7 +80,7 @@ std::optional<CommandLineAnswer> ReadBoardCommand(const std::vector<std::string_
   for (auto arg = args.begin(); arg != args.end(); ++arg) {
     const bool once = count(*arg) == 1;
     if (arg == solve || arg == solve + 1 || (*arg == "--print" && once)) continue;
-    return Refuse("unexpected argument '" + Printable(*arg) + "' with --solve");
+    return Refuse("unexpected argument '" + EscapedText(*arg) + "' with --solve");
   }
   const BoardRequest request{.board = std::string(solve[1]), .print = count("--print") == 1};
   return RunBoards(request);

@@ -1,6 +1,7 @@
 #include "ui/exit_question.h"
 
 #include <array>
+#include <cstdlib>
 #include <string>
 
 #include "ui/prompt_dialog.h"
@@ -28,6 +29,9 @@ bool ExitQuestion(Console& con) {
 [[noreturn]] void EndGame(Console& con, ExpertData& expert) {
   expert.StopClock();
   con.EndProgram(0);
+  // EndProgram does not return, which the compiler cannot see through the
+  // interface's virtual call.
+  std::abort();
 }
 
 }  // namespace lumora

@@ -15,7 +15,7 @@ struct Dialog {
   int row, col, width, height, headerCount, lastLine;
   DialogInput inputMode;
   int top = 0;
-  std::string answer;  // the text typed onto the answer line
+  std::string answer{};  // the text typed onto the answer line
   int bodyHeight() const { return height - headerCount; }
   bool hasAnswerLine() const { return inputMode != DialogInput::ViewOnly; }
 

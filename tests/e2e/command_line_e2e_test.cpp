@@ -173,7 +173,7 @@ TEST_F(CommandLineOnATerminalTest, OptionsLeaveTheTerminalAlone) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
-    PtyTerminal term(40, 80);
+    PtyTerminal term(60, 80);
     const termios before = term.Modes();
     term.Start(LumoraBinary, dir.string(), {}, c.args);
     ASSERT_TRUE(term.WaitExit());

@@ -32,8 +32,8 @@ struct StatisticsCase {
   const char* name;
   float start = 0, end = 0;
   int32_t attempts = 0;
-  std::vector<std::pair<int, int32_t>> placements;  // level, pieces put there
-  std::vector<std::pair<size_t, std::string>> shown;
+  std::vector<std::pair<int, int32_t>> placements{};  // level, pieces put there
+  std::vector<std::pair<size_t, std::string>> shown{};
 };
 
 class StatisticsLines : public ::testing::TestWithParam<StatisticsCase> {};
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                        .end = 0.0009765625f,
                        .attempts = 2000000000,
                        .shown = {{6, "  Attempts/sec          2048000000000"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(StatisticsScreen, ShowsItsFrameHeadingAndLinesInTheirColours) {
   TestProgram t;
