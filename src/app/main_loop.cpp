@@ -13,13 +13,15 @@
 
 namespace lumora {
 
-void WireSeams(Program& g) {
-  g.seams.MainMenu = MainMenu;
-  g.seams.ShowClock = ShowClock;
-  g.seams.ExpertEndDialog = ExpertEndDialog;
-  g.seams.CheerBox = CheerBox;
-  g.seams.HelpViewer = HelpViewer;
+EditorHooks GameHooks(const ExpertHooks& expert) {
+  return {.mainMenu = [expert](Program& g) { MainMenu(g, expert); },
+          .help = HelpViewer,
+          .cheer = CheerBox,
+          .showClock = ShowClock,
+          .leaveExpert = ExpertEndDialog};
 }
+
+EditorHooks GameHooks() { return GameHooks(OwnExpertHooks({.help = HelpViewer})); }
 
 void StartUp(Program& g) {
   g.lists.ListItemColour = 6;
@@ -41,11 +43,11 @@ void StartUp(Program& g) {
   InitPalette(g.model);
 }
 
-void MainLoopPass(Program& g) {
+void MainLoopPass(Program& g, const EditorHooks& hooks) {
   ResetBoard(g.model);
   DrawPieceTray(g.scr, g.model);
   g.model.NextLevel = 1;
-  EditBoard(g, g.model.PlayRow, g.model.PlayCol);
+  EditBoard(g, g.model.PlayRow, g.model.PlayCol, hooks);
   if (g.model.CommandCode == Command::NewGame) {
     g.model.CommandCode = Command::None;
     g.scr.Clear();
@@ -63,12 +65,12 @@ void ShowFault(Program& g, const std::string& what) {
                    .bodyColour = Colour::White});
 }
 
-void MainLoop(Program& g) {
+void MainLoop(Program& g, const EditorHooks& hooks) {
   for (;;) {
     // A fault inside one pass must not end the game: the player is told
     // what went wrong, and the next pass starts over on an empty board.
     try {
-      MainLoopPass(g);
+      MainLoopPass(g, hooks);
     } catch (const std::exception& fault) {
       ShowFault(g, fault.what());
     }

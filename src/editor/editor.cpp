@@ -38,8 +38,8 @@ bool WaitForKey(Session& s, std::string& key) {
   Program& g = s.g;
   for (;;) {
     if (ExpertReturnDue(g)) return false;
-    if (g.expert.ExpertState != Expert::NoGame && g.seams.ShowClock) {
-      g.seams.ShowClock(g);
+    if (g.expert.ExpertState != Expert::NoGame && s.hooks.showClock) {
+      s.hooks.showClock(g);
       if (ExpertReturnDue(g)) return false;
     }
     // Answers at once when a key comes, otherwise after 100 ms; the frame
@@ -83,12 +83,13 @@ void PlaceStartingCursor(PuzzleModel& m) {
 
 // Solving the fourteen-piece board by hand: 1 with thirteen pieces on it,
 // then 2 (for good) when the next key finds all fourteen.
-void WatchHandSolved(Program& g) {
+void WatchHandSolved(Session& s) {
+  Program& g = s.g;
   if (g.model.NextLevel < 14 && g.model.HandSolved < 2) g.model.HandSolved = 0;
   if (g.model.NextLevel == 14 && g.model.HandSolved < 2) g.model.HandSolved = 1;
   if (g.model.NextLevel == 15 && g.model.HandSolved == 1) {
     g.model.HandSolved = 2;
-    if (g.seams.CheerBox) g.seams.CheerBox(g);
+    if (s.hooks.cheer) s.hooks.cheer(g);
   }
 }
 
@@ -164,12 +165,12 @@ Flow EnterKey(Session& s) {
   Program& g = s.g;
   if (g.expert.ExpertState == Expert::NoGame) {
     const BoardState before = CaptureBoard(s);
-    if (g.seams.MainMenu) g.seams.MainMenu(g);
+    if (s.hooks.mainMenu) s.hooks.mainMenu(g);
     // A board the menu changed (cleared, or a solution of the slide show)
     // is a new start for undo.
     if (BoardDiffers(before, CaptureBoard(s))) s.history.Clear();
   } else {
-    if (g.seams.ExpertEndDialog) g.seams.ExpertEndDialog(g);
+    if (s.hooks.leaveExpert) s.hooks.leaveExpert(g);
     if (g.dialog.TextLines[1] != "No") return Flow::Return;
   }
   switch (g.model.CommandCode) {
@@ -204,7 +205,7 @@ Flow ExtendedKey(Session& s, char scan) {
     case 'G': CursorHome(s); break;
     case 'O': CursorEnd(s); break;
     case ';':  // F1: the help, as the menu's "Help" shows it
-      if (g.seams.HelpViewer) g.seams.HelpViewer(g);
+      if (s.hooks.help) s.hooks.help(g);
       break;
     case '<':  // F2: the letters view on or off
       g.model.LettersView = !g.model.LettersView;
@@ -254,8 +255,8 @@ Flow DispatchKey(Session& s, const std::string& key) {
 
 }  // namespace editor
 
-void EditBoard(Program& g, int row, int col) {
-  editor::Session s{g, row, col};
+void EditBoard(Program& g, int row, int col, const EditorHooks& hooks) {
+  editor::Session s{g, row, col, hooks};
 
   g.model.LevelCell[0] = static_cast<int16_t>(g.model.BoardWidth + 1);
   g.model.CommandCode = Command::None;
@@ -278,7 +279,7 @@ void EditBoard(Program& g, int row, int col) {
     PlaceCursorOnCell(g.scr, g.model, 0, row, col);
     if (g.expert.ExpertState != Expert::NoGame && g.model.NextLevel == g.model.PieceCount + 1)
       return;
-    editor::WatchHandSolved(g);
+    editor::WatchHandSolved(s);
     if (editor::DispatchKey(s, key) == editor::Flow::Return) return;
   }
 }

@@ -2,10 +2,25 @@
 // through solutions, the menu.
 #pragma once
 
+#include <functional>
+
 #include "model/program.h"
 
 namespace lumora {
 
-void EditBoard(Program& g, int row, int col);
+// What the board editor calls in the layers above it, handed in by whoever
+// runs the editor. A hook left empty does nothing.
+struct EditorHooks {
+  using Hook = std::function<void(Program&)>;
+  Hook mainMenu = nullptr;     // Enter, outside the Expert game
+  Hook help = nullptr;         // F1
+  Hook cheer = nullptr;        // the vartel board solved by hand
+  Hook showClock = nullptr;    // between keys, in the Expert game
+  Hook leaveExpert = nullptr;  // Enter, in the Expert game: the question whether to leave it
+};
+
+// Edits the board drawn from row, col until the player asks for a search
+// or a new game (or, in the Expert game, the board is done or left).
+void EditBoard(Program& g, int row, int col, const EditorHooks& hooks);
 
 }  // namespace lumora

@@ -21,8 +21,9 @@ constexpr int16_t GameTime = 2000;
 
 int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-void PlayBoard(Program& g, ExpertDriver& driver) {
-  driver.PlayBoard(g, g.model.PlayRow, RoundHalfEven(40 - g.model.BoardWidth / 2.0));
+void PlayBoard(Program& g, const ExpertHooks& hooks) {
+  if (hooks.playBoard)
+    hooks.playBoard(g, g.model.PlayRow, RoundHalfEven(40 - g.model.BoardWidth / 2.0));
 }
 
 void StartBoard(Program& g, int game, bool clearFirst) {
@@ -58,12 +59,19 @@ int DrawNextBoard(Program& g) {
 
 }  // namespace
 
-void ExpertDriver::StartClock(Program& g) {
-  g.expert.ClockThread =
-      std::thread(ExpertClock, std::ref(g.expert.TimeLeft), std::ref(g.expert.ClockSync));
+ExpertHooks OwnExpertHooks(EditorHooks boardHooks) {
+  boardHooks.showClock = ShowClock;
+  boardHooks.leaveExpert = ExpertEndDialog;
+  boardHooks.cheer = CheerBox;
+  return {
+      .startClock =
+          [](Program& g) {
+            g.expert.ClockThread = std::thread(ExpertClock, std::ref(g.expert.TimeLeft),
+                                               std::ref(g.expert.ClockSync));
+          },
+      .playBoard = [boardHooks](Program& g, int row, int col) { EditBoard(g, row, col, boardHooks); },
+  };
 }
-
-void ExpertDriver::PlayBoard(Program& g, int row, int col) { EditBoard(g, row, col); }
 
 void ExpertClock(std::atomic<int16_t>& timeLeft, ClockSignal& signal) {
   std::unique_lock<std::mutex> lock(signal.Mutex);
@@ -73,17 +81,15 @@ void ExpertClock(std::atomic<int16_t>& timeLeft, ClockSignal& signal) {
   }
 }
 
-void PlayExpertGame(Program& g) {
+void PlayExpertGame(Program& g, const ExpertHooks& hooks) {
   // Never two clocks: an earlier game's clock may still be winding down.
   g.expert.StopClock();
   g.expert.ExpertState = Expert::Running;
   g.expert.TimeLeft.store(GameTime);
-  ExpertDriver ownDriver;
-  ExpertDriver& driver = g.expertDriver != nullptr ? *g.expertDriver : ownDriver;
-  driver.StartClock(g);
+  if (hooks.startClock) hooks.startClock(g);
 
   StartBoard(g, 1, false);
-  PlayBoard(g, driver);
+  PlayBoard(g, hooks);
   if (!GameGoesOn(g)) return;
 
   // The seconds left on the first board are its points; the seconds it used
@@ -98,7 +104,7 @@ void PlayExpertGame(Program& g) {
 
   for (;;) {
     StartBoard(g, next, true);
-    PlayBoard(g, driver);
+    PlayBoard(g, hooks);
     if (!GameGoesOn(g)) return;
     g.con.Beep();
     g.model.Points += g.expert.TimeLeft.load() * 10.0f;

@@ -61,7 +61,7 @@ void SlideShow(Program& g) {
 }
 
 // The game list, drawn beside the main menu, which stays behind it.
-void GameList(Program& g, int16_t itemCount) {
+void GameList(Program& g, int16_t itemCount, const ExpertHooks& expert) {
   const int chosen = g.lists.MenuSelection;
   int16_t backdrop = chosen;
   ListSelector(g, std::span<std::string>(g.lists.ListItems), itemCount, backdrop,
@@ -81,7 +81,7 @@ void GameList(Program& g, int16_t itemCount) {
                 .mode = ListMode::PopupByDigit});
   g.lists.MenuSelection = static_cast<int16_t>(std::abs(g.lists.MenuSelection));
   if (g.lists.MenuSelection == 7) {
-    PlayExpertGame(g);
+    PlayExpertGame(g, expert);
   } else if (g.lists.MenuSelection >= 2 && g.lists.MenuSelection <= 10) {
     SetupGame(g, g.lists.MenuSelection);
   }
@@ -91,7 +91,7 @@ void GameList(Program& g, int16_t itemCount) {
 
 }  // namespace
 
-void MainMenu(Program& g) {
+void MainMenu(Program& g, const ExpertHooks& expert) {
   int16_t itemCount = 0;
   for (std::string_view entry : MenuEntries) {
     g.lists.ListItems[itemCount + 1] = std::string(entry);
@@ -126,7 +126,7 @@ void MainMenu(Program& g) {
   } else if (command == "help") {
     HelpViewer(g);
   } else if (command == "game select") {
-    GameList(g, itemCount);
+    GameList(g, itemCount, expert);
   } else if (command == "vartel") {
     SetupGame(g, 11);
     g.model.CommandCode = Command::NewGame;

@@ -18,7 +18,6 @@
 #include "console/console.h"
 #include "console/screen.h"
 #include "model/codes.h"
-#include "model/seams.h"
 
 namespace lumora {
 
@@ -207,23 +206,16 @@ struct ExpertData {
   }
 };
 
-// The Expert game's clock and board player (expert/expert.h).
-class ExpertDriver;
-
 // The whole program: the console it runs on and the state of each
 // subsystem as a part of its own. A procedure that needs one part takes that
 // part; one that needs several, or the console as well, takes the Program.
 struct Program {
-  // expertDriver: null for the game's own clock thread and board editor.
-  explicit Program(Console& console, ExpertDriver* driver = nullptr)
-      : con(console), scr(console.screen()), expertDriver(driver) {}
+  explicit Program(Console& console) : con(console), scr(console.screen()) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
   Console& con;
   Screen& scr;
-  Seams seams;
-  ExpertDriver* const expertDriver;
 
   PuzzleModel model;
   DrawnBoardCache drawn;

@@ -19,19 +19,17 @@ using testing::TestProgram;
 // A program as start-up leaves it (without the help), on the given game,
 // with the real menu behind the editor.
 struct MenuFlow : ::testing::Test {
-  testing::ExpertWithoutClock expert;
-  TestProgram t{&expert};
+  ExpertHooks expert = testing::ExpertWithoutClock({.help = HelpViewer});
+  EditorHooks hooks = GameHooks(expert);
+  TestProgram t;
   Program& g = *t.g;
-  void Start(int game) {
-    WireSeams(g);
-    t.StartAs(game);
-  }
+  void Start(int game) { t.StartAs(game); }
   // Runs one pass of the main loop on the keys; true when it ended, false
   // when it still waited for a key when the keys ran out.
   bool Pass(const std::string& keys) {
     t.con.Script(keys);
     try {
-      MainLoopPass(g);
+      MainLoopPass(g, hooks);
       return true;
     } catch (const ScriptEnded&) {
       return false;
@@ -77,14 +75,14 @@ TEST_F(MenuFlow, EnterOnChooseDoesNothing) {
   Start(2);
   g.model.CommandCode = 77;
   t.con.Script("Enter");
-  MainMenu(g);
+  MainMenu(g, expert);
   EXPECT_EQ(g.model.CommandCode, 77);
 }
 
 TEST_F(MenuFlow, EscOnHelpOpensTheHelp) {
   Start(2);
   t.con.Script("h Esc Esc");  // quick search to "Help", Esc on it, Esc in the help
-  MainMenu(g);
+  MainMenu(g, expert);
   EXPECT_EQ(g.dialog.TextLines[0], "Exit help: Esc,     Scroll help: PgUP, PgDn");
 }
 
@@ -92,7 +90,7 @@ TEST_F(MenuFlow, TheLineCommandsNeverRunAnotherCommandThanTheOneShown) {
   Start(2);
   // Alt+D takes "Solve" out; the entry now second is "Put pieces".
   t.con.Script("Down Alt+D Enter");
-  MainMenu(g);
+  MainMenu(g, expert);
   EXPECT_EQ(g.model.CommandCode, Command::KeepEditing);
 }
 
@@ -159,7 +157,7 @@ TEST_F(MenuFlow, StatisticsOfAKnownSearch) {
   const long long pieces = testing::PiecesPut(g);
   EXPECT_EQ(g.search.PlacementsAtLevel[12], 2);
   t.con.Script("Enter Down Down Down Down Down Down Down Down Down Down Enter");
-  EXPECT_THROW(MainLoopPass(g), ScriptEnded);
+  EXPECT_THROW(MainLoopPass(g, hooks), ScriptEnded);
   EXPECT_EQ(g.dialog.TextLines[1], "  Number of solutions             2");
   EXPECT_EQ(g.dialog.TextLines[4],
             "  Attempts to solve     " + FormatMask(attempts, "###########"));
@@ -170,10 +168,10 @@ TEST_F(MenuFlow, StatisticsOfAKnownSearch) {
 TEST_F(MenuFlow, ExitAsksAndEndsTheProgramOnYes) {
   Start(2);
   t.con.Script("End Enter n");
-  MainMenu(g);
+  MainMenu(g, expert);
   t.con.Script("End Enter y");
   try {
-    MainMenu(g);
+    MainMenu(g, expert);
     FAIL() << "the program did not end";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.code, 0);
@@ -183,7 +181,7 @@ TEST_F(MenuFlow, ExitAsksAndEndsTheProgramOnYes) {
 TEST_F(MenuFlow, TheShellEntryRunsTheShell) {
   Start(2);
   t.con.Script("D Enter");
-  MainMenu(g);
+  MainMenu(g, expert);
   EXPECT_EQ(t.con.ShellRuns(), 1);
 }
 

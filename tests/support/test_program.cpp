@@ -10,7 +10,7 @@
 
 namespace lumora::testing {
 
-TestProgram::TestProgram(ExpertDriver* expert) : g(std::make_unique<Program>(con, expert)) {
+TestProgram::TestProgram() : g(std::make_unique<Program>(con)) {
   oldDir = std::filesystem::current_path();
   std::string pattern =
       (std::filesystem::temp_directory_path() / "lumora-test-XXXXXX").string();
