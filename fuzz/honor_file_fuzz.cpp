@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g->ListFrameColour = 3;
   g->ListHighlightBack = 9;
   lumora::InitPalette(*g);
-  lumora::SetupGame(*g, 2);
+  lumora::SetupGame(*g, lumora::Game::SixByTen);
   if (mode & 1) {
     // The menu's view of the table.
     g->Points = -2;

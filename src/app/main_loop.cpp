@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "console/colours.h"
+
 #include "editor/editor.h"
 #include "expert/expert.h"
 #include "menu/menu.h"
@@ -24,12 +26,12 @@ EditorHooks GameHooks(const ExpertHooks& expert) {
 EditorHooks GameHooks() { return GameHooks(OwnExpertHooks({.help = HelpViewer})); }
 
 void StartUp(Program& g) {
-  g.lists.ListItemColour = 6;
-  g.lists.ListBackColour = 0;
-  g.lists.ListFrameColour = 3;
-  g.lists.ListTitleColour = 14;
-  g.lists.ListHighlightBack = 9;
-  g.scr.Color(0);
+  g.lists.ListItemColour = Colour::Brown;
+  g.lists.ListBackColour = Colour::Black;
+  g.lists.ListFrameColour = Colour::Cyan;
+  g.lists.ListTitleColour = Colour::Yellow;
+  g.lists.ListHighlightBack = Colour::LightBlue;
+  g.scr.Color(Colour::Black);
   g.scr.Clear();
   g.model.ShapeSteps = PentominoSteps;
   g.model.PieceCount = PentominoPieces;
@@ -39,7 +41,7 @@ void StartUp(Program& g) {
   g.model.LettersView = g.con.ColourCount() < 8;
   HelpViewer(g);
   g.con.Randomize(g.con.Clock());
-  SetupGame(g, 2);
+  SetupGame(g, Game::SixByTen);
   InitPalette(g.model);
 }
 

@@ -1,8 +1,8 @@
 #include "console/key_decoder.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "console/ascii_case.h"
 #include "console/console.h"
 #include "console/cp437.h"
 
@@ -241,7 +241,7 @@ DecodedKey DecodeUtf8(std::string_view b, bool timedOut) {
 int LetterKeyScanCode(char letter) {
   static constexpr std::string_view rows[3] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
   static constexpr int base[3] = {16, 30, 44};
-  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  const char lower = AsciiLower(letter);
   if (lower < 'a' || lower > 'z') return 0;
   for (int r = 0; r < 3; ++r) {
     if (const size_t at = rows[r].find(lower); at != std::string_view::npos) {

@@ -3,9 +3,11 @@
 // solution paging, and undo and redo.
 #include "editor/editor.h"
 
-#include <cmath>
-
+#include "console/ascii_case.h"
+#include "console/colours.h"
+#include "console/rounding.h"
 #include "editor/editor_session.h"
+#include "model/games.h"
 #include "model/placement.h"
 #include "model/render.h"
 #include "solver/solution_store.h"
@@ -17,13 +19,14 @@ namespace editor {
 
 std::string UpperKey(std::string key) {
   if (IsMouseKey(key)) return key;
-  for (char& c : key) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return key;
+  return AsciiUpper(std::move(key));
 }
 
 namespace {
+
+// The editor's own keys that are plain characters.
+const std::string KeyRedraw{"0"};
+const std::string KeyHint{"?"};
 
 // In an Expert game the editor ends by itself when time is up or the board
 // is full.
@@ -56,16 +59,14 @@ bool WaitForKey(Session& s, std::string& key) {
 }
 
 void TakeOff(PuzzleModel& m, int p) {
-  if (m.ShapeSteps < 5) {
-    RemovePiece(m, p);
-  } else {
+  if (IsVartelSet(m)) {
     RemovePieceWithHole(m, p);
+  } else {
+    RemovePiece(m, p);
   }
 }
 
 namespace {
-
-int RoundHalfEven(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 // The first free cell from the top left; on a board without one, the cell
 // in the middle of the grid.
@@ -122,14 +123,9 @@ void PageSolution(Session& s, bool forward) {
     if (g.search.SolutionCount > 0 && g.search.SolutionIndex < -1)
       g.search.SolutionIndex += g.search.SolutionCount + 1;
   }
-  g.scr.Locate(s.row - g.model.LabelGap, s.col);
-  g.scr.Color(6);
-  g.scr.Print("Solution");
-  g.scr.PrintNumber(g.search.SolutionIndex + 1);
-  g.scr.Print("/");
-  g.scr.PrintNumber(g.search.SolutionCount);
-  g.scr.Print("      ");
-  PadSolutionLabel(g.scr, g.model);
+  g.scr.Color(Colour::Brown);
+  PrintSolutionLabel(g.scr, g.model, s.row - g.model.LabelGap, s.col, g.search.SolutionIndex + 1,
+                     g.search.SolutionCount, "      ");
   g.scr.PrintLine();
   LoadSolution(g.model, g.store, g.search.SolutionIndex + 1);
   DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
@@ -192,63 +188,64 @@ Flow EnterKey(Session& s) {
   return Flow::Continue;
 }
 
-Flow ExtendedKey(Session& s, char scan) {
+// F2: the letters view on or off. The last search's board, while it is
+// still on the screen, changes with the player's.
+void LettersViewKey(Session& s) {
   Program& g = s.g;
-  switch (scan) {
-    case 'H': CursorUp(g.model); break;
-    case 'P': CursorDown(g.model); break;
-    case 'K': CursorLeft(g.model); break;
-    case 'M': CursorRight(g.model); break;
-    case 'I': PageSolution(s, true); break;
-    case 'Q': PageSolution(s, false); break;
-    case 'S': DeleteKey(s); break;
-    case 'G': CursorHome(s); break;
-    case 'O': CursorEnd(s); break;
-    case ';':  // F1: the help, as the menu's "Help" shows it
-      if (s.hooks.help) s.hooks.help(g);
-      break;
-    case '<':  // F2: the letters view on or off
-      g.model.LettersView = !g.model.LettersView;
-      // The last search's board, while it is still on the screen, changes
-      // with the player's.
-      RedrawInCurrentView(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
-      DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
-      break;
-    default: break;
+  g.model.LettersView = !g.model.LettersView;
+  RedrawInCurrentView(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
+  DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
+}
+
+// The keys other than the piece letters, each with what it does.
+Flow CommandKey(Session& s, const std::string& key) {
+  Program& g = s.g;
+  if (key == KeyUp) {
+    CursorUp(g.model);
+  } else if (key == KeyDown) {
+    CursorDown(g.model);
+  } else if (key == KeyLeft) {
+    CursorLeft(g.model);
+  } else if (key == KeyRight) {
+    CursorRight(g.model);
+  } else if (key == KeyPageUp) {
+    PageSolution(s, true);
+  } else if (key == KeyPageDown) {
+    PageSolution(s, false);
+  } else if (key == KeyDelete) {
+    DeleteKey(s);
+  } else if (key == KeyHome) {
+    CursorHome(s);
+  } else if (key == KeyEnd) {
+    CursorEnd(s);
+  } else if (key == KeyF1) {
+    // The help, as the menu's "Help" shows it.
+    if (s.hooks.help) s.hooks.help(g);
+  } else if (key == KeyF2) {
+    LettersViewKey(s);
+  } else if (key == KeyCtrlC) {
+    ExitQuestion(g);
+  } else if (key == KeyEnter) {
+    return EnterKey(s);
+  } else if (key == KeyRedraw) {
+    DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
+  } else if (key == KeyHint) {
+    return HintKey(s);
+  } else if (key == KeyBackspace) {
+    UndoKey(s);
+  } else if (key == KeyCtrlY) {
+    RedoKey(s);
   }
   return Flow::Continue;
 }
 
 Flow DispatchKey(Session& s, const std::string& key) {
-  Program& g = s.g;
   if (const auto mouse = ReadMouseKey(key)) {
     const std::string standsFor = KeyForMouse(s, *mouse);
     return standsFor.empty() ? Flow::Continue : DispatchKey(s, standsFor);
   }
-  if (key.size() == 2 && key[0] == '\0') return ExtendedKey(s, key[1]);
-  if (key.size() != 1) return Flow::Continue;
-  switch (key[0]) {
-    case '\x03':
-      ExitQuestion(g);
-      return Flow::Continue;
-    case '\r':
-      return EnterKey(s);
-    case '0':
-      DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
-      return Flow::Continue;
-    case '?':
-      return HintKey(s);
-    case '\b':
-      UndoKey(s);
-      return Flow::Continue;
-    case '\x19':  // Ctrl+Y
-      RedoKey(s);
-      return Flow::Continue;
-    default:
-      break;
-  }
   if (IsPieceLetter(key)) return PieceKey(s, key);
-  return Flow::Continue;
+  return CommandKey(s, key);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cmath>
-#include <cctype>
 #include <string>
 
+#include "console/ascii_case.h"
+#include "console/colours.h"
+#include "console/rounding.h"
 #include "console/screen.h"
 #include "editor/editor.h"
 #include "expert/honor.h"
@@ -19,14 +21,12 @@ namespace {
 
 constexpr int16_t GameTime = 2000;
 
-int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
-
 void PlayBoard(Program& g, const ExpertHooks& hooks) {
   if (hooks.playBoard)
     hooks.playBoard(g, g.model.PlayRow, RoundHalfEven(40 - g.model.BoardWidth / 2.0));
 }
 
-void StartBoard(Program& g, int game, bool clearFirst) {
+void StartBoard(Program& g, Game game, bool clearFirst) {
   if (clearFirst) g.scr.Clear();
   SetupGame(g, game);
   if (!clearFirst) g.scr.Clear();
@@ -51,9 +51,13 @@ bool GameGoesOn(Program& g) {
   return true;
 }
 
-// The next board: 7 with 2/18, 8 with 8/18, 9 and 10 with 4/18 each.
-int DrawNextBoard(Program& g) {
-  static constexpr int Boards[10] = {9, 8, 10, 10, 8, 9, 8, 7, 8, 9};
+// The next board: the random hole with 2/18, the 4-wide cross with 8/18,
+// the 3-wide and 5-wide crosses with 4/18 each.
+Game DrawNextBoard(Program& g) {
+  static constexpr Game Boards[10] = {Game::CrossThreeWide, Game::CrossFourWide, Game::CrossFiveWide,
+                                      Game::CrossFiveWide,  Game::CrossFourWide, Game::CrossThreeWide,
+                                      Game::CrossFourWide,  Game::RandomHole,    Game::CrossFourWide,
+                                      Game::CrossThreeWide};
   return Boards[RoundHalfEven(g.con.Random() * 9)];
 }
 
@@ -88,7 +92,7 @@ void PlayExpertGame(Program& g, const ExpertHooks& hooks) {
   g.expert.TimeLeft.store(GameTime);
   if (hooks.startClock) hooks.startClock(g);
 
-  StartBoard(g, 1, false);
+  StartBoard(g, Game::CornerlessEightByEight, false);
   PlayBoard(g, hooks);
   if (!GameGoesOn(g)) return;
 
@@ -99,7 +103,7 @@ void PlayExpertGame(Program& g, const ExpertHooks& hooks) {
   g.model.Points += firstLeft;
   int timeBank = GameTime - firstLeft;
   g.con.Beep();
-  int next = RoundHalfEven(g.con.Random() * 9) <= 4 ? 7 : 10;
+  Game next = RoundHalfEven(g.con.Random() * 9) <= 4 ? Game::RandomHole : Game::CrossFiveWide;
   int bonusMark = firstLeft;
 
   for (;;) {
@@ -121,7 +125,7 @@ void PlayExpertGame(Program& g, const ExpertHooks& hooks) {
     }
 
     const int left = g.expert.TimeLeft.load();
-    if (g.model.GameId >= 9 && left < bonusMark - 50) {
+    if (g.model.GameId >= Game::CrossThreeWide && left < bonusMark - 50) {
       bonusMark = left + 150;
       g.expert.TimeLeft.fetch_add(500);
       CheerBox(g);
@@ -133,13 +137,13 @@ void PlayExpertGame(Program& g, const ExpertHooks& hooks) {
 void DrawClockPanel(Program& g) {
   g.expert.ClockRow = static_cast<int16_t>(g.model.PlayRow + 1);
   g.expert.ClockCol = 10;
-  g.scr.Color(3, 0);
+  g.scr.Color(Colour::Cyan, Colour::Black);
   DrawBox(g.scr, 10, 19, g.expert.ClockRow, g.expert.ClockRow + 4);
   g.scr.Locate(g.expert.ClockRow, 10);
-  g.scr.Color(3, 0);
+  g.scr.Color(Colour::Cyan, Colour::Black);
   g.scr.PrintLine("Time left");
   g.scr.Locate(g.expert.ClockRow + 3, 10);
-  g.scr.Color(3, 0);
+  g.scr.Color(Colour::Cyan, Colour::Black);
   g.scr.PrintLine("   Points");
 }
 
@@ -152,10 +156,10 @@ void ShowClock(Program& g) {
   // The time shown is the time that decides whether it is up.
   const int left = g.expert.TimeLeft.load();
   g.scr.SetCursor(0);
-  g.scr.Color(11);
+  g.scr.Color(Colour::LightCyan);
   g.scr.Locate(g.expert.ClockRow + 1, g.expert.ClockCol + 3);
   g.scr.Print(FormatMask(left, "######"));
-  g.scr.Color(15);
+  g.scr.Color(Colour::White);
   g.scr.Locate(g.expert.ClockRow + 4, g.expert.ClockCol - 1);
   g.scr.Print(FormatMask(g.model.Points, "##########"));
   g.scr.SetCursor(-1);
@@ -174,9 +178,7 @@ void ExpertEndDialog(Program& g) {
                      .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::OneKey,
                      .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
                      .bodyColour = Colour::Brown});
-    std::string answer = g.dialog.TextLines[1];
-    for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (answer == "y") {
+    if (AsciiLower(g.dialog.TextLines[1]) == "y") {
       g.expert.ExpertState = Expert::NoGame;
       g.expert.TimeLeft.store(0);
       TableOfHonor(g);
@@ -202,7 +204,7 @@ void ExpertEndDialog(Program& g) {
 void CheerBox(Program& g) {
   g.con.Beep();
   g.scr.CopyPage(1, 3);
-  g.scr.Color(3, 3);
+  g.scr.Color(Colour::Cyan, Colour::Cyan);
   DrawBox(g.scr, 31, 58, 10, 12);
   g.dialog.TextLines[0] = " Yippee!!! You did it. ";
   PromptDialog(g, {.row = 10, .col = 32, .width = 24, .height = 1, .headerCount = 0, .firstLine = 0,

@@ -184,8 +184,8 @@ bool EnterName(Program& g, int row, std::string& entry) {
   std::string key = "1";
   do {
     LineEditor(g, row, 27, 15, entry, key, EditMode::Edit, Colour::Yellow, Colour::Black);
-  } while (key != "\r" && key != "\x1b");
-  return key != "\x1b";
+  } while (key != KeyEnter && key != KeyEsc);
+  return key != KeyEsc;
 }
 
 // Writes the first nine lines. The whole table replaces the file at once: a

@@ -80,10 +80,11 @@ void GameList(Program& g, int16_t itemCount, const ExpertHooks& expert) {
                {.row = chosen - 3, .col = 13, .width = 24, .height = 7, .fixedCount = 1,
                 .mode = ListMode::PopupByDigit});
   g.lists.MenuSelection = static_cast<int16_t>(std::abs(g.lists.MenuSelection));
-  if (g.lists.MenuSelection == 7) {
+  const Game chosenGame = static_cast<Game>(g.lists.MenuSelection);
+  if (chosenGame == Game::RandomHole) {
     PlayExpertGame(g, expert);
-  } else if (g.lists.MenuSelection >= 2 && g.lists.MenuSelection <= 10) {
-    SetupGame(g, g.lists.MenuSelection);
+  } else if (chosenGame >= Game::SixByTen && chosenGame <= Game::CrossFiveWide) {
+    SetupGame(g, chosenGame);
   }
   DrawPieceTray(g.scr, g.model);
   g.model.CommandCode = Command::NewGame;
@@ -128,7 +129,7 @@ void MainMenu(Program& g, const ExpertHooks& expert) {
   } else if (command == "game select") {
     GameList(g, itemCount, expert);
   } else if (command == "vartel") {
-    SetupGame(g, 11);
+    SetupGame(g, Game::Vartel);
     g.model.CommandCode = Command::NewGame;
   } else if (command == "table of honor") {
     const float points = g.model.Points;

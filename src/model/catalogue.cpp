@@ -160,10 +160,10 @@ void Load(PuzzleModel& m, std::span<const CataloguePiece<Steps>> set) {
 }  // namespace
 
 void LoadPieceSet(PuzzleModel& m) {
-  if (m.ShapeSteps == PentominoSteps) {
-    Load<PentominoSteps>(m, Pentominoes);
-  } else {
+  if (IsVartelSet(m)) {
     Load<VartelSteps>(m, VartelPieceSet);
+  } else {
+    Load<PentominoSteps>(m, Pentominoes);
   }
 }
 

@@ -39,7 +39,7 @@ struct PuzzleModel {
   std::array<int16_t, 16> LevelCell{};
   std::array<int16_t, 18> Palette{};
 
-  int16_t GameId = 0;
+  Game GameId{};
   int16_t BoardWidth = 0;
   int16_t BoardHeight = 0;
   int16_t LastCell = 0;
@@ -57,7 +57,7 @@ struct PuzzleModel {
   int16_t CrossCol = 0;
   int16_t CursorCell = 0;
   int16_t LastCursorCell = 0;
-  int16_t CommandCode = Command::None;
+  Command CommandCode = Command::None;
   int16_t HandSolved = 0;
   float Points = 0;
   // The letters view: every cell of a piece on a board shows the piece's
@@ -176,7 +176,7 @@ struct ClockSignal {
 
 // The Expert game and the Table of Honor.
 struct ExpertData {
-  int16_t ExpertState = Expert::NoGame;
+  Expert ExpertState = Expert::NoGame;
   // Shared with the clock thread; every change is one atomic
   // read-modify-write.
   std::atomic<int16_t> TimeLeft{0};

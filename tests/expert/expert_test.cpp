@@ -31,7 +31,7 @@ struct ScriptedPlayer {
   }
 
   void PlayBoard(Program& g) {
-    boards.push_back(g.model.GameId);
+    boards.push_back(static_cast<int>(g.model.GameId));
     timeAtStart.push_back(g.expert.TimeLeft.load());
     if (finishLate) {
       g.expert.TimeLeft.store(0);

@@ -73,10 +73,10 @@ TEST_F(MenuFlow, ShowSolutionsRunsThroughEveryOneAfterTheLastShown) {
 
 TEST_F(MenuFlow, EnterOnChooseDoesNothing) {
   Start(2);
-  g.model.CommandCode = 77;
+  g.model.CommandCode = static_cast<Command>(77);
   t.con.Script("Enter");
   MainMenu(g, expert);
-  EXPECT_EQ(g.model.CommandCode, 77);
+  EXPECT_EQ(g.model.CommandCode, static_cast<Command>(77));
 }
 
 TEST_F(MenuFlow, EscOnHelpOpensTheHelp) {
@@ -106,7 +106,7 @@ TEST_F(MenuFlow, RemovePiecesEmptiesTheBoard) {
 TEST_F(MenuFlow, VartelSetsUpTheFourteenPieceBoard) {
   Start(2);
   EXPECT_TRUE(Pass("Enter V Enter"));
-  EXPECT_EQ(g.model.GameId, 11);
+  EXPECT_EQ(g.model.GameId, Game::Vartel);
   EXPECT_EQ(g.model.PieceCount, 14);
 }
 
@@ -140,14 +140,14 @@ INSTANTIATE_TEST_SUITE_P(Points, GameListCount,
 TEST_F(MenuFlow, ADigitChoosesARectangleAtOnce) {
   Start(2);
   EXPECT_TRUE(Pass("Enter G Enter 4"));
-  EXPECT_EQ(g.model.GameId, 4);
+  EXPECT_EQ(g.model.GameId, Game::FourByFifteen);
   EXPECT_EQ(g.model.CommandCode, Command::None);  // the main loop took Command::NewGame
 }
 
 TEST_F(MenuFlow, EscInTheGameListChoosesTheHighlightedGame) {
   Start(2);
   EXPECT_TRUE(Pass("Enter G Enter Down Down Down Down Esc"));
-  EXPECT_EQ(g.model.GameId, 6);
+  EXPECT_EQ(g.model.GameId, Game::CentreHole);
 }
 
 TEST_F(MenuFlow, StatisticsOfAKnownSearch) {
@@ -268,7 +268,7 @@ TEST_F(MenuFlow, F2RedrawsTheSearchBoardStillOnTheScreen) {
 struct ChangeCase {
   const char* name;
   const char* keys;  // the menu keys that change the board
-  int game;
+  Game game;
 };
 
 class BoardChange : public MenuFlow, public ::testing::WithParamInterface<ChangeCase> {};
@@ -299,9 +299,9 @@ TEST_F(MenuFlow, TheSameBoardSetUpAgainKeepsItsSolutions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, BoardChange,
-    ::testing::Values(ChangeCase{"SixByTen", "Enter G Enter 6", 2},
-                      ChangeCase{"HoleInEightByEight", "Enter G Enter Down Down Down Down Enter", 6},
-                      ChangeCase{"Vartel", "Enter V Enter", VartelGame}),
+    ::testing::Values(ChangeCase{"SixByTen", "Enter G Enter 6", Game::SixByTen},
+                      ChangeCase{"HoleInEightByEight", "Enter G Enter Down Down Down Down Enter", Game::CentreHole},
+                      ChangeCase{"Vartel", "Enter V Enter", Game::Vartel}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -40,7 +40,7 @@ void TestProgram::StartAs(int game) {
   p.search.ShowLevel = 1;
   p.model.HandSolved = 0;
   InitPalette(p.model);
-  SetupGame(p, game);
+  SetupGame(p, static_cast<Game>(game));
 }
 
 std::vector<std::string> TestProgram::Rows(int first, int last) const {
