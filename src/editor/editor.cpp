@@ -86,9 +86,10 @@ void PlaceStartingCursor(PuzzleModel& m) {
 // then 2 (for good) when the next key finds all fourteen.
 void WatchHandSolved(Session& s) {
   Program& g = s.g;
-  if (g.model.NextLevel < 14 && g.model.HandSolved < 2) g.model.HandSolved = 0;
-  if (g.model.NextLevel == 14 && g.model.HandSolved < 2) g.model.HandSolved = 1;
-  if (g.model.NextLevel == 15 && g.model.HandSolved == 1) {
+  const int allButOne = VartelPieces;  // NextLevel with thirteen pieces on the board
+  if (g.model.NextLevel < allButOne && g.model.HandSolved < 2) g.model.HandSolved = 0;
+  if (g.model.NextLevel == allButOne && g.model.HandSolved < 2) g.model.HandSolved = 1;
+  if (g.model.NextLevel == allButOne + 1 && g.model.HandSolved == 1) {
     g.model.HandSolved = 2;
     if (s.hooks.cheer) s.hooks.cheer(g);
   }
@@ -103,7 +104,7 @@ void DeleteKey(Session& s) {
   s.CurrentPiece = isPiece ? v : 0;
   if (!isPiece) return;
   DrawPieceAt(g.scr, g.model, v, g.model.PieceState[v][Orientation], s.row, s.col,
-              g.model.PieceState[v][Anchor], 0);
+              g.model.PieceState[v][Anchor], EmptyCell);
   TakeOff(g.model, v);
   --g.model.NextLevel;
   DrawPieceTray(g.scr, g.model);

@@ -69,7 +69,7 @@ void Lift(Session& s, int p) {
   Program& g = s.g;
   const int o = g.model.PieceState[p][Orientation];
   const int a = g.model.PieceState[p][Anchor];
-  DrawPieceAt(g.scr, g.model, p, o, s.row, s.col, a, 0);
+  DrawPieceAt(g.scr, g.model, p, o, s.row, s.col, a, EmptyCell);
   TakeOff(g.model, p);
   DrawEnclosedCell(s, p, o, a);
   --g.model.NextLevel;
@@ -175,7 +175,7 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       if (next == letter) {  // the same letter again: turn
         before = CaptureBoard(s);
         TakeOff(g.model, p);
-        DrawPieceAt(g.scr, g.model, p, o, s.row, s.col, anchor, 0);
+        DrawPieceAt(g.scr, g.model, p, o, s.row, s.col, anchor, EmptyCell);
         DrawEnclosedCell(s, p, o, anchor);
         --g.model.NextLevel;
         continue;

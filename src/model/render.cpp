@@ -278,7 +278,7 @@ void DrawPieceTray(Screen& scr, const PuzzleModel& m) {
   for (int i = 1; i <= m.PieceCount; ++i) {
     k += m.PieceState[i][OrientationCount];
     const int c = TrayColumn(m, i);
-    DrawShape(scr, m, k, TrayShapeRow, c, m.PieceState[i][Orientation] == 0 ? i : 0);
+    DrawShape(scr, m, k, TrayShapeRow, c, m.PieceState[i][Orientation] == 0 ? i : EmptyCell);
     scr.Color(m.Palette[i]);
     scr.Locate(TrayLetterRow, c);
     scr.PrintLine(m.PieceLetter[i]);
