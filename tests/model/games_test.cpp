@@ -277,5 +277,19 @@ TEST(SetupGame, AnUnknownGameLeavesTheCurrentOneAsItWas) {
   }
 }
 
+// Only the vartel board is played with the fourteen letter pieces, and the
+// board set up after it goes back to the pentominoes.
+TEST(SetupGame, OnlyVartelTakesTheLetterPieces) {
+  TestProgram t;
+  t.StartAs(2);
+  for (int game = 1; game <= 11; ++game) {
+    SetupGame(*t.g, Game::Vartel);
+    SetupGame(*t.g, static_cast<Game>(game));
+    const bool vartel = static_cast<Game>(game) == Game::Vartel;
+    EXPECT_EQ(IsVartelSet(t.g->model), vartel) << "game " << game;
+    EXPECT_EQ(t.g->model.PieceCount, vartel ? VartelPieces : PentominoPieces) << "game " << game;
+  }
+}
+
 }  // namespace
 }  // namespace lumora
