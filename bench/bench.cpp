@@ -234,12 +234,13 @@ void SetCross(Program& g, const Options& options) {
     int defaultRow, defaultCol, lastRow, lastCol;
   };
   static constexpr Range ranges[3] = {{3, 4, 6, 7}, {5, 5, 9, 10}, {3, 2, 5, 4}};
-  const Range& range = ranges[g.model.GameId - 8];
+  const int game = static_cast<int>(g.model.GameId);
+  const Range& range = ranges[game - static_cast<int>(lumora::Game::CrossFourWide)];
   const int row = options.crossGiven ? options.crossRow : range.defaultRow;
   const int col = options.crossGiven ? options.crossCol : range.defaultCol;
   if (row < 1 || row > range.lastRow || col < 1 || col > range.lastCol) {
     std::fprintf(stderr, "lumora-bench: game %d takes a cross row 1..%d and column 1..%d\n",
-                 g.model.GameId, range.lastRow, range.lastCol);
+                 game, range.lastRow, range.lastCol);
     std::exit(2);
   }
   g.model.CrossRow = static_cast<int16_t>(row);
@@ -261,14 +262,14 @@ long long DistinctSolutions(Program& g) {
 // The starts of the 3x20 board and of vartel without their own ShowLevel:
 // the P at cell 26, and the A at cell 12 with its enclosed cell walled.
 void SearchAtShowLevel(Program& g) {
-  if (g.model.GameId == 5) {
+  if (g.model.GameId == lumora::Game::ThreeByTwenty) {
     lumora::SearchControls(g);
     lumora::PlacePiece(g.model, 8, 5, 26);
     g.model.NextLevel = 2;
     g.model.LevelCell[1] = static_cast<int16_t>(g.model.BoardWidth + 1);
     lumora::SearchLevel(g, g.model.NextLevel);
     lumora::RemovePiece(g.model, 8);
-  } else if (g.model.GameId == 11) {
+  } else if (g.model.GameId == lumora::Game::Vartel) {
     lumora::SnapshotSolution(g.store, g.model, g.search.SolutionCount);
     g.search.SolutionCount = 1;
     lumora::SnapshotSolution(g.store, g.model, g.search.SolutionCount);
@@ -289,7 +290,7 @@ void SetUpBoard(Program& g, int game, const Options& options) {
   g.model.PieceCount = 12;
   g.model.HandSolved = 0;
   lumora::InitPalette(g.model);
-  lumora::SetupGame(g, game);
+  lumora::SetupGame(g, static_cast<lumora::Game>(game));
   if (game == 7) g.model.HoleCell = static_cast<int16_t>(options.hole);
   if (game >= 8 && game <= 10) SetCross(g, options);
   lumora::ResetBoard(g.model);

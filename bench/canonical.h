@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/games.h"
 #include "model/program.h"
 
 namespace lumora::canonical {
@@ -15,7 +16,7 @@ namespace lumora::canonical {
 // The shape class of a cell value: the lowest number of the pieces of that
 // shape.
 inline int CellClass(const Program& g, int value) {
-  if (g.model.PieceCount == 14) {
+  if (IsVartelSet(g.model)) {
     // Vartel pieces of identical shape: {5, 6}, {7, 8}, {10, 11, 12}, {13, 14}.
     static constexpr int twin[15] = {0, 1, 2, 3, 4, 5, 5, 7, 7, 9, 10, 10, 10, 13, 13};
     if (value >= 0 && value <= 14) return twin[value];

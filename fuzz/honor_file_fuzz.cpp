@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fclose(out);
   }
   lumora::InitPalette(g->model);
-  lumora::SetupGame(*g, 2);
+  lumora::SetupGame(*g, lumora::Game::SixByTen);
   if (mode & 1) {
     // The menu's view of the table.
     g->model.Points = -2;

@@ -19,7 +19,6 @@ int main(int argc, char** argv) {
   std::unique_ptr<lumora::Console> console = lumora::OpenTerminalConsole(screen);
   if (!console) return 1;
   auto program = std::make_unique<lumora::Program>(*console);
-  lumora::WireSeams(*program);
   lumora::StartUp(*program);
-  lumora::MainLoop(*program);
+  lumora::MainLoop(*program, lumora::GameHooks());
 }

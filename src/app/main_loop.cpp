@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "console/colours.h"
+
 #include "editor/editor.h"
 #include "expert/expert.h"
 #include "menu/menu.h"
@@ -16,16 +18,18 @@
 
 namespace lumora {
 
-void WireSeams(Program& g) {
-  g.seams.MainMenu = MainMenu;
-  g.seams.ShowClock = ShowClock;
-  g.seams.ExpertEndDialog = ExpertEndDialog;
-  g.seams.CheerBox = CheerBox;
-  g.seams.HelpViewer = HelpViewer;
+EditorHooks GameHooks(const ExpertHooks& expert) {
+  return {.mainMenu = [expert](Program& g) { MainMenu(g, expert); },
+          .help = HelpViewer,
+          .cheer = CheerBox,
+          .showClock = ShowClock,
+          .leaveExpert = ExpertEndDialog};
 }
 
+EditorHooks GameHooks() { return GameHooks(OwnExpertHooks({.help = HelpViewer})); }
+
 void StartUp(Program& g) {
-  g.scr.Color(0);
+  g.scr.Color(Colour::Black);
   g.scr.Clear();
   g.model.ShapeSteps = PentominoSteps;
   g.model.PieceCount = PentominoPieces;
@@ -35,15 +39,15 @@ void StartUp(Program& g) {
   g.model.LettersView = g.con.ColourCount() < 8;
   HelpViewer(g.con);
   g.con.Randomize(g.con.Clock());
-  SetupGame(g, 2);
+  SetupGame(g, Game::SixByTen);
   InitPalette(g.model);
 }
 
-void MainLoopPass(Program& g) {
+void MainLoopPass(Program& g, const EditorHooks& hooks) {
   ResetBoard(g.model);
   DrawPieceTray(g.scr, g.model);
   g.model.NextLevel = 1;
-  EditBoard(g, g.model.PlayRow, g.model.PlayCol);
+  EditBoard(g, g.model.PlayRow, g.model.PlayCol, hooks);
   if (g.model.CommandCode == Command::NewGame) {
     g.model.CommandCode = Command::None;
     g.scr.Clear();
@@ -57,12 +61,12 @@ void ShowFault(Console& con, const std::string& what) {
   ShowMessage(con, FaultBox, "Error: " + what);
 }
 
-void MainLoop(Program& g) {
+void MainLoop(Program& g, const EditorHooks& hooks) {
   for (;;) {
     // A fault inside one pass must not end the game: the player is told
     // what went wrong, and the next pass starts over on an empty board.
     try {
-      MainLoopPass(g);
+      MainLoopPass(g, hooks);
     } catch (const std::exception& fault) {
       ShowFault(g.con, fault.what());
     }

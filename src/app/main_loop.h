@@ -3,20 +3,27 @@
 
 #include <string>
 
+#include "editor/editor.h"
+#include "expert/expert.h"
 #include "model/program.h"
 
 namespace lumora {
 
-// Wires the calls that go up the layers (the editor's menu and Expert clock).
-void WireSeams(Program& g);
+// What the board editor calls above itself in the game: Enter opens the
+// main menu, whose Expert game keeps its time and plays its boards by
+// `expert`; F1 opens the help; the vartel board solved by hand cheers; an
+// Expert game still running shows its clock and asks before it is left.
+EditorHooks GameHooks(const ExpertHooks& expert);
+// The same with the Expert game's own clock thread and board editor.
+EditorHooks GameHooks();
 // Start-up: tables, colours, the help, the first game.
 void StartUp(Program& g);
 // The main loop: edit, solve, report, for ever (the program ends through the
 // exit question). A pass that fails shows its fault and the loop goes on.
-[[noreturn]] void MainLoop(Program& g);
+[[noreturn]] void MainLoop(Program& g, const EditorHooks& hooks);
 // One pass of the main loop: edit, then solve and report unless the editor
 // asked for a new game.
-void MainLoopPass(Program& g);
+void MainLoopPass(Program& g, const EditorHooks& hooks);
 // Shows what went wrong in a box over the screen until a key is pressed;
 // the screen is as it was afterwards.
 void ShowFault(Console& con, const std::string& what);

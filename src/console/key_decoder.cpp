@@ -1,8 +1,8 @@
 #include "console/key_decoder.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "console/ascii_case.h"
 #include "console/console.h"
 #include "console/cp437.h"
 
@@ -182,7 +182,7 @@ DecodedKey DecodeSs3(std::string_view b, bool timedOut) {
   const size_t used = i + 1;
   static constexpr std::string_view keypadFinals = "jklmnopqrstuvwxyX";
   static constexpr std::string_view keypadChars = "*+,-./0123456789=";
-  if (f == 'M') return Take("\r", used);
+  if (f == 'M') return Take(KeyEnter, used);
   if (const size_t at = keypadFinals.find(f); at != std::string_view::npos) {
     return Take(std::string(1, keypadChars[at]), used);
   }
@@ -190,25 +190,25 @@ DecodedKey DecodeSs3(std::string_view b, bool timedOut) {
 }
 
 DecodedKey DecodeEscape(std::string_view b, bool timedOut) {
-  if (b.size() == 1) return timedOut ? Take("\x1b", 1) : Wait();
+  if (b.size() == 1) return timedOut ? Take(KeyEsc, 1) : Wait();
   const char next = b[1];
   if (next == '[') return DecodeCsi(b, timedOut);
   if (next == 'O') return DecodeSs3(b, timedOut);
   if (next == Esc) {
     // Esc pressed twice, or rxvt's Alt+cursor key (ESC before a sequence).
-    if (b.size() == 2) return timedOut ? Take("\x1b", 1) : Wait();
+    if (b.size() == 2) return timedOut ? Take(KeyEsc, 1) : Wait();
     if (b[2] == '[' || b[2] == 'O') {
       const DecodedKey inner = DecodeEscape(b.substr(1), timedOut);
       if (inner.used == 0) return Wait();
       return Take(inner.key, inner.used + 1);
     }
-    return Take("\x1b", 1);
+    return Take(KeyEsc, 1);
   }
   if (const int scan = LetterKeyScanCode(next)) {
     return Take(Extended(static_cast<unsigned char>(scan)), 2);
   }
   // Esc quickly followed by Enter, Ctrl+C, Backspace...: both keys count.
-  if (static_cast<unsigned char>(next) < 0x20 || next == 0x7F) return Take("\x1b", 1);
+  if (static_cast<unsigned char>(next) < 0x20 || next == 0x7F) return Take(KeyEsc, 1);
   // Alt with any other key: swallowed with the whole character after ESC.
   const auto lead = static_cast<unsigned char>(next);
   if (lead >= 0x80) {
@@ -241,7 +241,7 @@ DecodedKey DecodeUtf8(std::string_view b, bool timedOut) {
 int LetterKeyScanCode(char letter) {
   static constexpr std::string_view rows[3] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
   static constexpr int base[3] = {16, 30, 44};
-  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  const char lower = AsciiLower(letter);
   if (lower < 'a' || lower > 'z') return 0;
   for (int r = 0; r < 3; ++r) {
     if (const size_t at = rows[r].find(lower); at != std::string_view::npos) {
@@ -264,7 +264,7 @@ DecodedKey DecodeKey(std::string_view bytes, int idleMs) {
   const auto first = static_cast<unsigned char>(bytes[0]);
   if (first == Esc) return DecodeEscape(bytes, timedOut);
   if (first == 0) return Swallow(1);  // Ctrl+Space: no key of its own
-  if (first == 127 || first == 8) return Take("\b", 1);
+  if (first == 127 || first == 8) return Take(KeyBackspace, 1);
   if (first < 0x80) return Take(std::string(1, bytes[0]), 1);
   return DecodeUtf8(bytes, timedOut);
 }

@@ -3,9 +3,11 @@
 // solution paging, and undo and redo.
 #include "editor/editor.h"
 
-#include <cmath>
-
+#include "console/ascii_case.h"
+#include "console/colours.h"
+#include "console/rounding.h"
 #include "editor/editor_session.h"
+#include "model/games.h"
 #include "model/placement.h"
 #include "model/render.h"
 #include "solver/solution_store.h"
@@ -17,13 +19,14 @@ namespace editor {
 
 std::string UpperKey(std::string key) {
   if (IsMouseKey(key)) return key;
-  for (char& c : key) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return key;
+  return AsciiUpper(std::move(key));
 }
 
 namespace {
+
+// The editor's own keys that are plain characters.
+const std::string KeyRedraw{"0"};
+const std::string KeyHint{"?"};
 
 // In an Expert game the editor ends by itself when time is up or the board
 // is full.
@@ -38,8 +41,8 @@ bool WaitForKey(Session& s, std::string& key) {
   Program& g = s.g;
   for (;;) {
     if (ExpertReturnDue(g)) return false;
-    if (g.expert.ExpertState != Expert::NoGame && g.seams.ShowClock) {
-      g.seams.ShowClock(g);
+    if (g.expert.ExpertState != Expert::NoGame && s.hooks.showClock) {
+      s.hooks.showClock(g);
       if (ExpertReturnDue(g)) return false;
     }
     // Answers at once when a key comes, otherwise after 100 ms; the frame
@@ -56,16 +59,14 @@ bool WaitForKey(Session& s, std::string& key) {
 }
 
 void TakeOff(PuzzleModel& m, int p) {
-  if (m.ShapeSteps < 5) {
-    RemovePiece(m, p);
-  } else {
+  if (IsVartelSet(m)) {
     RemovePieceWithHole(m, p);
+  } else {
+    RemovePiece(m, p);
   }
 }
 
 namespace {
-
-int RoundHalfEven(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 // The first free cell from the top left; on a board without one, the cell
 // in the middle of the grid.
@@ -83,12 +84,14 @@ void PlaceStartingCursor(PuzzleModel& m) {
 
 // Solving the fourteen-piece board by hand: 1 with thirteen pieces on it,
 // then 2 (for good) when the next key finds all fourteen.
-void WatchHandSolved(Program& g) {
-  if (g.model.NextLevel < 14 && g.model.HandSolved < 2) g.model.HandSolved = 0;
-  if (g.model.NextLevel == 14 && g.model.HandSolved < 2) g.model.HandSolved = 1;
-  if (g.model.NextLevel == 15 && g.model.HandSolved == 1) {
+void WatchHandSolved(Session& s) {
+  Program& g = s.g;
+  const int allButOne = VartelPieces;  // NextLevel with thirteen pieces on the board
+  if (g.model.NextLevel < allButOne && g.model.HandSolved < 2) g.model.HandSolved = 0;
+  if (g.model.NextLevel == allButOne && g.model.HandSolved < 2) g.model.HandSolved = 1;
+  if (g.model.NextLevel == allButOne + 1 && g.model.HandSolved == 1) {
     g.model.HandSolved = 2;
-    if (g.seams.CheerBox) g.seams.CheerBox(g.con);
+    if (s.hooks.cheer) s.hooks.cheer(g.con);
   }
 }
 
@@ -101,7 +104,7 @@ void DeleteKey(Session& s) {
   s.CurrentPiece = isPiece ? v : 0;
   if (!isPiece) return;
   DrawPieceAt(g.scr, g.model, v, g.model.PieceState[v][Orientation], s.row, s.col,
-              g.model.PieceState[v][Anchor], 0);
+              g.model.PieceState[v][Anchor], EmptyCell);
   TakeOff(g.model, v);
   --g.model.NextLevel;
   DrawPieceTray(g.scr, g.model);
@@ -121,14 +124,9 @@ void PageSolution(Session& s, bool forward) {
     if (g.search.SolutionCount > 0 && g.search.SolutionIndex < -1)
       g.search.SolutionIndex += g.search.SolutionCount + 1;
   }
-  g.scr.Locate(s.row - g.model.LabelGap, s.col);
-  g.scr.Color(6);
-  g.scr.Print("Solution");
-  g.scr.PrintNumber(g.search.SolutionIndex + 1);
-  g.scr.Print("/");
-  g.scr.PrintNumber(g.search.SolutionCount);
-  g.scr.Print("      ");
-  PadSolutionLabel(g.scr, g.model);
+  g.scr.Color(Colour::Brown);
+  PrintSolutionLabel(g.scr, g.model, s.row - g.model.LabelGap, s.col, g.search.SolutionIndex + 1,
+                     g.search.SolutionCount, "      ");
   g.scr.PrintLine();
   LoadSolution(g.model, g.store, g.search.SolutionIndex + 1);
   DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
@@ -164,12 +162,12 @@ Flow EnterKey(Session& s) {
   Program& g = s.g;
   if (g.expert.ExpertState == Expert::NoGame) {
     const BoardState before = CaptureBoard(s);
-    if (g.seams.MainMenu) g.seams.MainMenu(g);
+    if (s.hooks.mainMenu) s.hooks.mainMenu(g);
     // A board the menu changed (cleared, or a solution of the slide show)
     // is a new start for undo.
     if (BoardDiffers(before, CaptureBoard(s))) s.history.Clear();
   } else {
-    const bool staysInGame = g.seams.ExpertEndDialog && g.seams.ExpertEndDialog(g);
+    const bool staysInGame = s.hooks.leaveExpert && s.hooks.leaveExpert(g);
     if (!staysInGame) return Flow::Return;
   }
   switch (g.model.CommandCode) {
@@ -191,71 +189,72 @@ Flow EnterKey(Session& s) {
   return Flow::Continue;
 }
 
-Flow ExtendedKey(Session& s, char scan) {
+// F2: the letters view on or off. The last search's board, while it is
+// still on the screen, changes with the player's.
+void LettersViewKey(Session& s) {
   Program& g = s.g;
-  switch (scan) {
-    case 'H': CursorUp(g.model); break;
-    case 'P': CursorDown(g.model); break;
-    case 'K': CursorLeft(g.model); break;
-    case 'M': CursorRight(g.model); break;
-    case 'I': PageSolution(s, true); break;
-    case 'Q': PageSolution(s, false); break;
-    case 'S': DeleteKey(s); break;
-    case 'G': CursorHome(s); break;
-    case 'O': CursorEnd(s); break;
-    case ';':  // F1: the help, as the menu's "Help" shows it
-      if (g.seams.HelpViewer) g.seams.HelpViewer(g.con);
-      break;
-    case '<':  // F2: the letters view on or off
-      g.model.LettersView = !g.model.LettersView;
-      // The last search's board, while it is still on the screen, changes
-      // with the player's.
-      RedrawInCurrentView(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
-      DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
-      break;
-    default: break;
+  g.model.LettersView = !g.model.LettersView;
+  RedrawInCurrentView(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
+  DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
+}
+
+// The keys other than the piece letters, each with what it does.
+Flow CommandKey(Session& s, const std::string& key) {
+  Program& g = s.g;
+  if (key == KeyUp) {
+    CursorUp(g.model);
+  } else if (key == KeyDown) {
+    CursorDown(g.model);
+  } else if (key == KeyLeft) {
+    CursorLeft(g.model);
+  } else if (key == KeyRight) {
+    CursorRight(g.model);
+  } else if (key == KeyPageUp) {
+    PageSolution(s, true);
+  } else if (key == KeyPageDown) {
+    PageSolution(s, false);
+  } else if (key == KeyDelete) {
+    DeleteKey(s);
+  } else if (key == KeyHome) {
+    CursorHome(s);
+  } else if (key == KeyEnd) {
+    CursorEnd(s);
+  } else if (key == KeyF1) {
+    // The help, as the menu's "Help" shows it.
+    if (s.hooks.help) s.hooks.help(g.con);
+  } else if (key == KeyF2) {
+    LettersViewKey(s);
+  } else if (key == KeyCtrlC) {
+    if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
+  } else if (key == KeyEnter) {
+    return EnterKey(s);
+  } else if (key == KeyRedraw) {
+    DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
+  } else if (key == KeyHint) {
+    return HintKey(s);
+  } else if (key == KeyBackspace) {
+    UndoKey(s);
+  } else if (key == KeyCtrlY) {
+    RedoKey(s);
   }
   return Flow::Continue;
 }
 
 Flow DispatchKey(Session& s, const std::string& key) {
-  Program& g = s.g;
   if (const auto mouse = ReadMouseKey(key)) {
     const std::string standsFor = KeyForMouse(s, *mouse);
     return standsFor.empty() ? Flow::Continue : DispatchKey(s, standsFor);
   }
-  if (key.size() == 2 && key[0] == '\0') return ExtendedKey(s, key[1]);
-  if (key.size() != 1) return Flow::Continue;
-  switch (key[0]) {
-    case '\x03':
-      if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
-      return Flow::Continue;
-    case '\r':
-      return EnterKey(s);
-    case '0':
-      DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
-      return Flow::Continue;
-    case '?':
-      return HintKey(s);
-    case '\b':
-      UndoKey(s);
-      return Flow::Continue;
-    case '\x19':  // Ctrl+Y
-      RedoKey(s);
-      return Flow::Continue;
-    default:
-      break;
-  }
   if (IsPieceLetter(key)) return PieceKey(s, key);
-  return Flow::Continue;
+  return CommandKey(s, key);
 }
 
 }  // namespace
 
 }  // namespace editor
 
-void EditBoard(Program& g, int row, int col) {
-  editor::Session s{g, row, col};
+void EditBoard(Program& g, int row, int col, const EditorHooks& hooks) {
+  editor::Session s{g, row, col, hooks};
 
   g.model.LevelCell[0] = static_cast<int16_t>(g.model.BoardWidth + 1);
   g.model.CommandCode = Command::None;
@@ -278,7 +277,7 @@ void EditBoard(Program& g, int row, int col) {
     PlaceCursorOnCell(g.scr, g.model, 0, row, col);
     if (g.expert.ExpertState != Expert::NoGame && g.model.NextLevel == g.model.PieceCount + 1)
       return;
-    editor::WatchHandSolved(g);
+    editor::WatchHandSolved(s);
     if (editor::DispatchKey(s, key) == editor::Flow::Return) return;
   }
 }

@@ -2,10 +2,27 @@
 // through solutions, the menu.
 #pragma once
 
+#include <functional>
+
 #include "model/program.h"
 
 namespace lumora {
 
-void EditBoard(Program& g, int row, int col);
+// What the board editor calls in the layers above it, handed in by whoever
+// runs the editor. A hook left empty does nothing.
+struct EditorHooks {
+  using Hook = std::function<void(Program&)>;
+  Hook mainMenu = nullptr;                    // Enter, outside the Expert game
+  std::function<void(Console&)> help = nullptr;   // F1
+  std::function<void(Console&)> cheer = nullptr;  // the vartel board solved by hand
+  Hook showClock = nullptr;                   // between keys, in the Expert game
+  // Enter, in the Expert game: asks whether to leave it; true when the
+  // player stays.
+  std::function<bool(Program&)> leaveExpert = nullptr;
+};
+
+// Edits the board drawn from row, col until the player asks for a search
+// or a new game (or, in the Expert game, the board is done or left).
+void EditBoard(Program& g, int row, int col, const EditorHooks& hooks);
 
 }  // namespace lumora

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/editor.h"
 #include "editor/undo.h"
 #include "model/program.h"
 
@@ -29,10 +30,11 @@ struct BoardState {
 };
 
 struct Session {
-  Session(Program& program, int boardRow, int boardCol)
-      : g(program), row(boardRow), col(boardCol) {}
+  Session(Program& program, int boardRow, int boardCol, const EditorHooks& upward)
+      : g(program), hooks(upward), row(boardRow), col(boardCol) {}
 
   Program& g;
+  const EditorHooks& hooks;
   int row;  // screen position of the board's top-left grid cell
   int col;
   int CurrentPiece = 1;  // the piece that letter keys act on

@@ -41,7 +41,7 @@ std::string Twin(const PuzzleModel& m, const std::string& key, int first, int tw
 // Letters that stand for another piece. The fourteen-piece set numbers its
 // pieces 5 T, 6 F, 7 N, 8 U, 10 E, 11 M, 12 W, 13 Y, 14 I.
 std::string AliasKey(const PuzzleModel& m, const std::string& key) {
-  if (m.PieceCount != VartelPieces) return key == "E" ? "U" : key;
+  if (!IsVartelSet(m)) return key == "E" ? "U" : key;
   if (key == "P") return "B";
   if (key == "V") return "R";
   if (key == "W") {
@@ -69,7 +69,7 @@ void Lift(Session& s, int p) {
   Program& g = s.g;
   const int o = g.model.PieceState[p][Orientation];
   const int a = g.model.PieceState[p][Anchor];
-  DrawPieceAt(g.scr, g.model, p, o, s.row, s.col, a, 0);
+  DrawPieceAt(g.scr, g.model, p, o, s.row, s.col, a, EmptyCell);
   TakeOff(g.model, p);
   DrawEnclosedCell(s, p, o, a);
   --g.model.NextLevel;
@@ -116,11 +116,15 @@ void PayPlacementPoints(Session& s) {
 }
 
 // The vartel A moves up a row at a time (11 cells on its 9x9 board); from
-// the cells around the bottom right it jumps to cell 73.
+// the cells around the bottom right it jumps to one cell.
+constexpr std::array<int, 11> VartelJumpCells = {74, 75, 84, 85, 86, 95, 96, 97, 106, 107, 108};
+constexpr int VartelJumpTarget = 73;
+constexpr int VartelRowCells = 11;
+
 void MoveCursorForA(PuzzleModel& m) {
-  static constexpr std::array<int, 11> JumpCells = {74, 75, 84, 85, 86, 95, 96, 97, 106, 107, 108};
-  const bool jump = std::find(JumpCells.begin(), JumpCells.end(), m.CursorCell) != JumpCells.end();
-  m.CursorCell = static_cast<int16_t>(jump ? 73 : m.CursorCell - 11);
+  const bool jump = std::find(VartelJumpCells.begin(), VartelJumpCells.end(), m.CursorCell) !=
+                    VartelJumpCells.end();
+  m.CursorCell = static_cast<int16_t>(jump ? VartelJumpTarget : m.CursorCell - VartelRowCells);
 }
 
 }  // namespace
@@ -171,7 +175,7 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       if (next == letter) {  // the same letter again: turn
         before = CaptureBoard(s);
         TakeOff(g.model, p);
-        DrawPieceAt(g.scr, g.model, p, o, s.row, s.col, anchor, 0);
+        DrawPieceAt(g.scr, g.model, p, o, s.row, s.col, anchor, EmptyCell);
         DrawEnclosedCell(s, p, o, anchor);
         --g.model.NextLevel;
         continue;

@@ -3,9 +3,11 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <cctype>
 #include <string>
 
+#include "console/ascii_case.h"
+#include "console/colours.h"
+#include "console/rounding.h"
 #include "console/screen.h"
 #include "editor/editor.h"
 #include "expert/honor.h"
@@ -21,13 +23,12 @@ namespace {
 
 constexpr int16_t GameTime = 2000;
 
-int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-void PlayBoard(Program& g, ExpertDriver& driver) {
-  driver.PlayBoard(g, g.model.PlayRow, RoundHalfEven(40 - g.model.BoardWidth / 2.0));
+void PlayBoard(Program& g, const ExpertHooks& hooks) {
+  if (hooks.playBoard)
+    hooks.playBoard(g, g.model.PlayRow, RoundHalfEven(40 - g.model.BoardWidth / 2.0));
 }
 
-void StartBoard(Program& g, int game, bool clearFirst) {
+void StartBoard(Program& g, Game game, bool clearFirst) {
   if (clearFirst) g.scr.Clear();
   SetupGame(g, game);
   if (!clearFirst) g.scr.Clear();
@@ -52,20 +53,31 @@ bool GameGoesOn(Program& g) {
   return true;
 }
 
-// The next board: 7 with 2/18, 8 with 8/18, 9 and 10 with 4/18 each.
-int DrawNextBoard(Program& g) {
-  static constexpr int Boards[10] = {9, 8, 10, 10, 8, 9, 8, 7, 8, 9};
+// The next board: the random hole with 2/18, the 4-wide cross with 8/18,
+// the 3-wide and 5-wide crosses with 4/18 each.
+Game DrawNextBoard(Program& g) {
+  static constexpr Game Boards[10] = {Game::CrossThreeWide, Game::CrossFourWide, Game::CrossFiveWide,
+                                      Game::CrossFiveWide,  Game::CrossFourWide, Game::CrossThreeWide,
+                                      Game::CrossFourWide,  Game::RandomHole,    Game::CrossFourWide,
+                                      Game::CrossThreeWide};
   return Boards[RoundHalfEven(g.con.Random() * 9)];
 }
 
 }  // namespace
 
-void ExpertDriver::StartClock(Program& g) {
-  g.expert.ClockThread =
-      std::thread(ExpertClock, std::ref(g.expert.TimeLeft), std::ref(g.expert.ClockSync));
+ExpertHooks OwnExpertHooks(EditorHooks boardHooks) {
+  boardHooks.showClock = ShowClock;
+  boardHooks.leaveExpert = ExpertEndDialog;
+  boardHooks.cheer = CheerBox;
+  return {
+      .startClock =
+          [](Program& g) {
+            g.expert.ClockThread = std::thread(ExpertClock, std::ref(g.expert.TimeLeft),
+                                               std::ref(g.expert.ClockSync));
+          },
+      .playBoard = [boardHooks](Program& g, int row, int col) { EditBoard(g, row, col, boardHooks); },
+  };
 }
-
-void ExpertDriver::PlayBoard(Program& g, int row, int col) { EditBoard(g, row, col); }
 
 void ExpertClock(std::atomic<int16_t>& timeLeft, ClockSignal& signal) {
   std::unique_lock<std::mutex> lock(signal.Mutex);
@@ -75,17 +87,15 @@ void ExpertClock(std::atomic<int16_t>& timeLeft, ClockSignal& signal) {
   }
 }
 
-void PlayExpertGame(Program& g) {
+void PlayExpertGame(Program& g, const ExpertHooks& hooks) {
   // Never two clocks: an earlier game's clock may still be winding down.
   g.expert.StopClock();
   g.expert.ExpertState = Expert::Running;
   g.expert.TimeLeft.store(GameTime);
-  ExpertDriver ownDriver;
-  ExpertDriver& driver = g.expertDriver != nullptr ? *g.expertDriver : ownDriver;
-  driver.StartClock(g);
+  if (hooks.startClock) hooks.startClock(g);
 
-  StartBoard(g, 1, false);
-  PlayBoard(g, driver);
+  StartBoard(g, Game::CornerlessEightByEight, false);
+  PlayBoard(g, hooks);
   if (!GameGoesOn(g)) return;
 
   // The seconds left on the first board are its points; the seconds it used
@@ -95,12 +105,12 @@ void PlayExpertGame(Program& g) {
   g.model.Points += firstLeft;
   int timeBank = GameTime - firstLeft;
   g.con.Beep();
-  int next = RoundHalfEven(g.con.Random() * 9) <= 4 ? 7 : 10;
+  Game next = RoundHalfEven(g.con.Random() * 9) <= 4 ? Game::RandomHole : Game::CrossFiveWide;
   int bonusMark = firstLeft;
 
   for (;;) {
     StartBoard(g, next, true);
-    PlayBoard(g, driver);
+    PlayBoard(g, hooks);
     if (!GameGoesOn(g)) return;
     g.con.Beep();
     g.model.Points += g.expert.TimeLeft.load() * 10.0f;
@@ -117,7 +127,7 @@ void PlayExpertGame(Program& g) {
     }
 
     const int left = g.expert.TimeLeft.load();
-    if (g.model.GameId >= 9 && left < bonusMark - 50) {
+    if (g.model.GameId >= Game::CrossThreeWide && left < bonusMark - 50) {
       bonusMark = left + 150;
       g.expert.TimeLeft.fetch_add(500);
       CheerBox(g.con);
@@ -129,13 +139,13 @@ void PlayExpertGame(Program& g) {
 void DrawClockPanel(Program& g) {
   g.expert.ClockRow = static_cast<int16_t>(g.model.PlayRow + 1);
   g.expert.ClockCol = 10;
-  g.scr.Color(3, 0);
+  g.scr.Color(Colour::Cyan, Colour::Black);
   DrawBox(g.scr, 10, 19, g.expert.ClockRow, g.expert.ClockRow + 4);
   g.scr.Locate(g.expert.ClockRow, 10);
-  g.scr.Color(3, 0);
+  g.scr.Color(Colour::Cyan, Colour::Black);
   g.scr.PrintLine("Time left");
   g.scr.Locate(g.expert.ClockRow + 3, 10);
-  g.scr.Color(3, 0);
+  g.scr.Color(Colour::Cyan, Colour::Black);
   g.scr.PrintLine("   Points");
 }
 
@@ -148,10 +158,10 @@ void ShowClock(Program& g) {
   // The time shown is the time that decides whether it is up.
   const int left = g.expert.TimeLeft.load();
   g.scr.SetCursor(0);
-  g.scr.Color(11);
+  g.scr.Color(Colour::LightCyan);
   g.scr.Locate(g.expert.ClockRow + 1, g.expert.ClockCol + 3);
   g.scr.Print(FormatMask(left, "######"));
-  g.scr.Color(15);
+  g.scr.Color(Colour::White);
   g.scr.Locate(g.expert.ClockRow + 4, g.expert.ClockCol - 1);
   g.scr.Print(FormatMask(g.model.Points, "##########"));
   g.scr.SetCursor(-1);

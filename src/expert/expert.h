@@ -1,24 +1,29 @@
 // The Expert game: a 2000-second race over a series of boards.
 #pragma once
 
+#include <functional>
+
+#include "editor/editor.h"
 #include "model/program.h"
 
 namespace lumora {
 
-// How the Expert game keeps its time and gets its boards played: by default
-// the clock thread counts TimeLeft down and the player plays each board in
-// the board editor. A Program given another driver uses that one instead.
-class ExpertDriver {
- public:
-  virtual ~ExpertDriver() = default;
+// How the Expert game keeps its time and gets its boards played, handed in
+// by whoever starts the game. A hook left empty does nothing.
+struct ExpertHooks {
   // Starts counting TimeLeft down; ExpertData::StopClock stops it.
-  virtual void StartClock(Program& g);
+  std::function<void(Program&)> startClock = nullptr;
   // Plays the board that is set up, drawn from row, col, until it is
   // complete or the game is left.
-  virtual void PlayBoard(Program& g, int row, int col);
+  std::function<void(Program&, int row, int col)> playBoard = nullptr;
 };
 
-void PlayExpertGame(Program& g);
+// The game's own: the clock thread counts TimeLeft down and the player
+// plays each board in the board editor, with the given hooks and the Expert
+// game's clock, exit question and cheer box.
+ExpertHooks OwnExpertHooks(EditorHooks boardHooks);
+
+void PlayExpertGame(Program& g, const ExpertHooks& hooks);
 // The clock thread: counts timeLeft down once a second until it falls below
 // zero or the signal says stop.
 void ExpertClock(std::atomic<int16_t>& timeLeft, ClockSignal& signal);

@@ -191,8 +191,8 @@ std::optional<std::string> EnterName(Console& con, int row, std::string start) {
                    {.row = row, .col = 27, .width = 15, .foreColour = Colour::Yellow,
                     .backColour = Colour::Black},
                    name);
-  } while (end.key != "\r" && end.key != "\x1b");
-  if (end.key == "\x1b") return std::nullopt;
+  } while (end.key != KeyEnter && end.key != KeyEsc);
+  if (end.key == KeyEsc) return std::nullopt;
   return std::move(name.text);
 }
 

@@ -71,7 +71,8 @@ constexpr size_t GameListCapacity = 2001;
 
 // The game list, drawn beside the main menu, which stays behind it with its
 // entry `chosen` highlighted.
-void GameList(Program& g, std::span<std::string> menuItems, int menuCount, int chosen) {
+void GameList(Program& g, std::span<std::string> menuItems, int menuCount, int chosen,
+              const ExpertHooks& expert) {
   ChooseFromList(g.con,
                  {.row = chosen, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
                   .mode = ListMode::DrawOnly, .highlight = chosen},
@@ -92,10 +93,11 @@ void GameList(Program& g, std::span<std::string> menuItems, int menuCount, int c
                                    .highlight = 1},
                                   boards, count)
                        .entry;
-  if (game == 7) {
-    PlayExpertGame(g);
-  } else if (game >= 2 && game <= 10) {
-    SetupGame(g, game);
+  const Game chosenGame = static_cast<Game>(game);
+  if (chosenGame == Game::RandomHole) {
+    PlayExpertGame(g, expert);
+  } else if (chosenGame >= Game::SixByTen && chosenGame <= Game::CrossFiveWide) {
+    SetupGame(g, chosenGame);
   }
   DrawPieceTray(g.scr, g.model);
   g.model.CommandCode = Command::NewGame;
@@ -103,7 +105,7 @@ void GameList(Program& g, std::span<std::string> menuItems, int menuCount, int c
 
 }  // namespace
 
-void MainMenu(Program& g) {
+void MainMenu(Program& g, const ExpertHooks& expert) {
   std::array<std::string, MenuCapacity> items{};
   int itemCount = 0;
   for (std::string_view entry : MenuEntries) {
@@ -141,9 +143,9 @@ void MainMenu(Program& g) {
   } else if (command == "help") {
     HelpViewer(g.con);
   } else if (command == "game select") {
-    GameList(g, items, itemCount, chosen);
+    GameList(g, items, itemCount, chosen, expert);
   } else if (command == "vartel") {
-    SetupGame(g, 11);
+    SetupGame(g, Game::Vartel);
     g.model.CommandCode = Command::NewGame;
   } else if (command == "table of honor") {
     const float points = g.model.Points;

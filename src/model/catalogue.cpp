@@ -179,10 +179,10 @@ std::array<PieceSquare, 5> PentominoSquares(char letter) {
 }
 
 void LoadPieceSet(PuzzleModel& m) {
-  if (m.ShapeSteps == PentominoSteps) {
-    Load<PentominoSteps>(m, Pentominoes);
-  } else {
+  if (IsVartelSet(m)) {
     Load<VartelSteps>(m, VartelPieceSet);
+  } else {
+    Load<PentominoSteps>(m, Pentominoes);
   }
 }
 

@@ -1,38 +1,53 @@
-// The codes that pass between the layers through the program's state: what
-// the menu asks of the editor and the main loop (CommandCode) and where an
-// Expert game stands (ExpertState). They are named 16-bit numbers rather
-// than enums because the members that carry them are 16-bit numbers.
+// The codes that pass between the layers through the program's state: the
+// game being played (GameId), what the menu asks of the editor and the main
+// loop (CommandCode) and where an Expert game stands (ExpertState). Their
+// values are 16-bit numbers.
 #pragma once
 
 #include <cstdint>
 
 namespace lumora {
 
+// GameId values: the boards in the order of the game list.
+enum class Game : int16_t {
+  CornerlessEightByEight = 1,  // the first board of the Expert game
+  SixByTen = 2,
+  FiveByTwelve = 3,
+  FourByFifteen = 4,
+  ThreeByTwenty = 5,
+  CentreHole = 6,  // 8x8 with a 2x2 hole in the centre
+  RandomHole = 7,  // 8x8 with a 2x2 hole at a random place: "Expert game"
+  CrossFourWide = 8,
+  CrossThreeWide = 9,
+  CrossFiveWide = 10,
+  Vartel = 11,  // 9x9, the fourteen letter pieces
+};
+
 // CommandCode values.
-namespace Command {
-// Nothing asked.
-inline constexpr int16_t None = 0;
-// The menu emptied the board.
-inline constexpr int16_t BoardCleared = 10;
-// "Solve" was chosen.
-inline constexpr int16_t Solve = 50;
-// Go on putting pieces.
-inline constexpr int16_t KeepEditing = 100;
-// Escape stopped a search: every level entered after it returns at once.
-// It has the value of KeepEditing.
-inline constexpr int16_t SearchInterrupted = KeepEditing;
-// A new game was set up: the main loop starts over on its board.
-inline constexpr int16_t NewGame = 200;
-}  // namespace Command
+enum class Command : int16_t {
+  // Nothing asked.
+  None = 0,
+  // The menu emptied the board.
+  BoardCleared = 10,
+  // "Solve" was chosen.
+  Solve = 50,
+  // Go on putting pieces.
+  KeepEditing = 100,
+  // Escape stopped a search: every level entered after it returns at once.
+  // It has the value of KeepEditing.
+  SearchInterrupted = KeepEditing,
+  // A new game was set up: the main loop starts over on its board.
+  NewGame = 200,
+};
 
 // ExpertState values.
-namespace Expert {
-// No Expert game.
-inline constexpr int16_t NoGame = 0;
-// An Expert game is running.
-inline constexpr int16_t Running = 10;
-// The game's time is up.
-inline constexpr int16_t TimeUp = 100;
-}  // namespace Expert
+enum class Expert : int16_t {
+  // No Expert game.
+  NoGame = 0,
+  // An Expert game is running.
+  Running = 10,
+  // The game's time is up.
+  TimeUp = 100,
+};
 
 }  // namespace lumora

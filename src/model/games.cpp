@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "console/colours.h"
+#include "console/rounding.h"
 #include "model/catalogue.h"
 #include "model/render.h"
 
@@ -45,22 +47,22 @@ int16_t BarStart(double scale, double r) { return static_cast<int16_t>(1 + std::
 // these values by every ResetBoard until the game is set up again.
 void DrawRandomShape(Console& con, PuzzleModel& m) {
   switch (m.GameId) {
-    case 7: {
+    case Game::RandomHole: {
       con.Randomize(con.Clock());
-      const int a = static_cast<int>(std::nearbyint(6 * con.Random()));
-      const int b = static_cast<int>(std::nearbyint(6 * con.Random()));
+      const int a = RoundHalfEven(6 * con.Random());
+      const int b = RoundHalfEven(6 * con.Random());
       m.HoleCell = static_cast<int16_t>(11 + 10 * a + b);
       break;
     }
-    case 8:
+    case Game::CrossFourWide:
       m.CrossRow = BarStart(5.996, con.Random());
       m.CrossCol = BarStart(6.997, con.Random());
       break;
-    case 9:
+    case Game::CrossThreeWide:
       m.CrossRow = BarStart(8.999, con.Random());
       m.CrossCol = BarStart(9.991, con.Random());
       break;
-    case 10:
+    case Game::CrossFiveWide:
       m.CrossRow = BarStart(4.99, con.Random());
       m.CrossCol = BarStart(3.993, con.Random());
       break;
@@ -84,26 +86,30 @@ void OpenCross(PuzzleModel& m, int k) {
 // What tells one board from another: the game, and where the random hole
 // or cross lies.
 std::array<int16_t, 4> BoardIdentity(const PuzzleModel& m) {
-  return {m.GameId, m.HoleCell, m.CrossRow, m.CrossCol};
+  return {static_cast<int16_t>(m.GameId), m.HoleCell, m.CrossRow, m.CrossCol};
 }
 
 }  // namespace
 
 void InitPalette(PuzzleModel& m) {
-  static constexpr int16_t Colours[16] = {0, 9, 12, 13, 4, 2, 15, 7, 11, 14, 10, 3, 5, 1, 8, 6};
+  using namespace Colour;
+  static constexpr int16_t Colours[16] = {Black,     LightBlue, LightRed,   LightMagenta,
+                                          Red,       Green,     White,      LightGrey,
+                                          LightCyan, Yellow,    LightGreen, Cyan,
+                                          Magenta,   Blue,      DarkGrey,   Brown};
   for (int i = 0; i < 16; ++i) m.Palette[i] = Colours[i];
 }
 
-void SetupGame(Program& g, int game) {
+void SetupGame(Program& g, Game game) {
   // Only the eleven games exist; any other number leaves the current game as
   // it is rather than half switching to nothing.
-  if (game < 1 || game > VartelGame) return;
+  if (game < Game::CornerlessEightByEight || game > Game::Vartel) return;
   const auto lastBoard = BoardIdentity(g.model);
 
   g.model.PieceCount = PentominoPieces;
   g.model.ShapeSteps = PentominoSteps;
-  g.model.GameId = static_cast<int16_t>(game);
-  const GameLayout& layout = GameLayouts[game];
+  g.model.GameId = game;
+  const GameLayout& layout = GameLayouts[static_cast<int>(game)];
   g.model.BoardHeight = layout.height;
   g.model.BoardWidth = layout.width;
   g.model.PlayRow = layout.playRow;
@@ -113,11 +119,11 @@ void SetupGame(Program& g, int game) {
                           ? layout.searchCol
                           : static_cast<int16_t>(82 - 2 * layout.width - layout.playCol);
   g.model.LabelGap = layout.labelGap;
-  if (game == VartelGame) {
+  if (game == Game::Vartel) {
     g.model.PieceCount = VartelPieces;
     g.model.ShapeSteps = VartelSteps;
   }
-  if (game == 1) g.model.Points = 0;
+  if (game == Game::CornerlessEightByEight) g.model.Points = 0;
   DrawRandomShape(g.con, g.model);
 
   g.model.LastCell = static_cast<int16_t>(g.model.BoardWidth * (g.model.BoardHeight + 2) - 1);
@@ -151,25 +157,25 @@ void ApplyBoardShape(PuzzleModel& m) {
   m.LastCell = static_cast<int16_t>(m.BoardWidth * (m.BoardHeight + 2) - 1);
   auto wall = [&m](int cell) { m.BoardGrid[cell] = WallCell; };
   switch (m.GameId) {
-    case 6:
+    case Game::CentreHole:
       for (int cell : {44, 45, 54, 55}) wall(cell);
       break;
-    case 7:
+    case Game::RandomHole:
       wall(m.HoleCell);
       wall(m.HoleCell + 1);
       wall(m.HoleCell + m.BoardWidth);
       wall(m.HoleCell + m.BoardWidth + 1);
       break;
-    case 8:
+    case Game::CrossFourWide:
       OpenCross(m, 3);
       break;
-    case 9:
+    case Game::CrossThreeWide:
       OpenCross(m, 2);
       break;
-    case 10:
+    case Game::CrossFiveWide:
       OpenCross(m, 4);
       break;
-    case 1:
+    case Game::CornerlessEightByEight:
       for (int cell : {11, 18, 81, 88}) wall(cell);
       break;
     default:

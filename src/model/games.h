@@ -5,9 +5,6 @@
 
 namespace lumora {
 
-// The 9x9 board of the fourteen letter pieces, the last game of the list.
-inline constexpr int VartelGame = 11;
-
 // The two piece sets: how many pieces each has (PieceCount) and how many
 // steps lead from a piece's first square to its last (ShapeSteps).
 inline constexpr int PentominoPieces = 12;
@@ -15,10 +12,13 @@ inline constexpr int PentominoSteps = 4;
 inline constexpr int VartelPieces = 14;
 inline constexpr int VartelSteps = 9;
 
+// Whether the board is played with the fourteen letter pieces of "vartel".
+inline bool IsVartelSet(const PuzzleModel& m) { return m.ShapeSteps == VartelSteps; }
+
 void InitPalette(PuzzleModel& m);
 // Sets the game up on an empty board. The solutions of the last search go
 // unless the board is the same (the same game, hole and cross).
-void SetupGame(Program& g, int game);
+void SetupGame(Program& g, Game game);
 void ResetBoard(PuzzleModel& m);
 void ApplyBoardShape(PuzzleModel& m);
 

@@ -1,5 +1,7 @@
 #include "model/placement.h"
 
+#include "model/games.h"
+
 namespace lumora {
 
 namespace {
@@ -11,7 +13,7 @@ inline const std::array<int16_t, 16>& StepsOf(const PuzzleModel& m, int p, int o
 
 // True when the vartel set is loaded and p is its A, which owns an enclosed
 // cell one extra (negative) step after its last square.
-inline bool IsVartelA(const PuzzleModel& m, int p) { return p == 1 && m.ShapeSteps > 5; }
+inline bool IsVartelA(const PuzzleModel& m, int p) { return p == 1 && IsVartelSet(m); }
 
 // Occupancy check and writing of the squares; returns the last square's cell,
 // or -1 when the piece does not fit and nothing was changed.
@@ -52,7 +54,7 @@ inline void ClearSquares(PuzzleModel& m, int p, bool extraStep) {
 void PlacePiece(PuzzleModel& m, int p, int o, int a) {
   int c = PutSquares(m, p, o, a);
   if (c < 0) return;
-  if (m.ShapeSteps > 5 || c <= m.BottomRowCell) return;
+  if (IsVartelSet(m) || c <= m.BottomRowCell) return;
 
   // Dead-region test for a pentomino reaching into the bottom row: walking
   // back over the piece's squares, count the empty cells between each run of

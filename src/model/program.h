@@ -18,7 +18,6 @@
 #include "console/console.h"
 #include "console/screen.h"
 #include "model/codes.h"
-#include "model/seams.h"
 
 namespace lumora {
 
@@ -40,7 +39,7 @@ struct PuzzleModel {
   std::array<int16_t, 16> LevelCell{};
   std::array<int16_t, 18> Palette{};
 
-  int16_t GameId = 0;
+  Game GameId{};
   int16_t BoardWidth = 0;
   int16_t BoardHeight = 0;
   int16_t LastCell = 0;
@@ -58,7 +57,7 @@ struct PuzzleModel {
   int16_t CrossCol = 0;
   int16_t CursorCell = 0;
   int16_t LastCursorCell = 0;
-  int16_t CommandCode = Command::None;
+  Command CommandCode = Command::None;
   int16_t HandSolved = 0;
   float Points = 0;
   // The letters view: every cell of a piece on a board shows the piece's
@@ -158,7 +157,7 @@ struct ClockSignal {
 
 // The Expert game and the Table of Honor.
 struct ExpertData {
-  int16_t ExpertState = Expert::NoGame;
+  Expert ExpertState = Expert::NoGame;
   // Shared with the clock thread; every change is one atomic
   // read-modify-write.
   std::atomic<int16_t> TimeLeft{0};
@@ -188,23 +187,16 @@ struct ExpertData {
   }
 };
 
-// The Expert game's clock and board player (expert/expert.h).
-class ExpertDriver;
-
 // The whole program: the console it runs on and the state of each
 // subsystem as a part of its own. A procedure that needs one part takes that
 // part; one that needs several, or the console as well, takes the Program.
 struct Program {
-  // expertDriver: null for the game's own clock thread and board editor.
-  explicit Program(Console& console, ExpertDriver* driver = nullptr)
-      : con(console), scr(console.screen()), expertDriver(driver) {}
+  explicit Program(Console& console) : con(console), scr(console.screen()) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
   Console& con;
   Screen& scr;
-  Seams seams;
-  ExpertDriver* const expertDriver;
 
   PuzzleModel model;
   DrawnBoardCache drawn;

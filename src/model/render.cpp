@@ -6,6 +6,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "console/colours.h"
 #include "model/games.h"
 
 namespace lumora {
@@ -245,6 +246,19 @@ void PadSolutionLabel(Screen& scr, const PuzzleModel& m) {
   if (scr.CursorCol() <= end) scr.Print(std::string(end - scr.CursorCol() + 1, ' '));
 }
 
+void PrintSolutionLabel(Screen& scr, const PuzzleModel& m, int row, int col, int32_t shown,
+                        std::optional<int32_t> count, std::string_view tail) {
+  scr.Locate(row, col);
+  scr.Print("Solution");
+  scr.PrintNumber(shown);
+  if (count) {
+    scr.Print("/");
+    scr.PrintNumber(*count);
+  }
+  scr.Print(tail);
+  PadSolutionLabel(scr, m);
+}
+
 void PlaceCursorOnCell(Screen& scr, PuzzleModel& m, int a, int row, int col) {
   if (a > 0) m.LastCursorCell = static_cast<int16_t>(a);
   const int w = m.BoardWidth;
@@ -264,12 +278,12 @@ void DrawPieceTray(Screen& scr, const PuzzleModel& m) {
   for (int i = 1; i <= m.PieceCount; ++i) {
     k += m.PieceState[i][OrientationCount];
     const int c = TrayColumn(m, i);
-    DrawShape(scr, m, k, TrayShapeRow, c, m.PieceState[i][Orientation] == 0 ? i : 0);
+    DrawShape(scr, m, k, TrayShapeRow, c, m.PieceState[i][Orientation] == 0 ? i : EmptyCell);
     scr.Color(m.Palette[i]);
     scr.Locate(TrayLetterRow, c);
     scr.PrintLine(m.PieceLetter[i]);
   }
-  scr.Color(11);
+  scr.Color(Colour::LightCyan);
   scr.Locate(25, 55);
   scr.Print(CreditLine);
 }

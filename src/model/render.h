@@ -2,6 +2,10 @@
 // cursor on a cell and the piece tray.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
 #include "model/program.h"
 
 namespace lumora {
@@ -40,5 +44,9 @@ inline constexpr int SolutionLabelWidth = 30;
 // Pads a label printed from the play board's label position with blanks to
 // the label width.
 void PadSolutionLabel(Screen& scr, const PuzzleModel& m);
+// The solution label from row, col: "Solution" and the number shown, then
+// "/" and the count when one is given, then tail, padded to the label width.
+void PrintSolutionLabel(Screen& scr, const PuzzleModel& m, int row, int col, int32_t shown,
+                        std::optional<int32_t> count, std::string_view tail);
 
 }  // namespace lumora

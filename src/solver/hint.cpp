@@ -35,7 +35,7 @@ class KeptState {
   const decltype(PuzzleModel::BoardGrid) board_;
   const decltype(PuzzleModel::PieceState) pieces_;
   const decltype(PuzzleModel::LevelCell) levels_;
-  const int16_t command_;
+  const Command command_;
 };
 
 int FirstEmptyCell(const PuzzleModel& m) {

@@ -23,11 +23,8 @@ namespace {
 using engine::Variant;
 
 void PrintSolutionLabel(Program& g, const char* trailingSpaces) {
-  g.scr.Locate(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol);
-  g.scr.Print("Solution");
-  g.scr.PrintNumber(g.search.SolutionCount);
-  g.scr.Print(trailingSpaces);
-  PadSolutionLabel(g.scr, g.model);
+  lumora::PrintSolutionLabel(g.scr, g.model, g.model.PlayRow - g.model.LabelGap, g.model.PlayCol,
+                             g.search.SolutionCount, std::nullopt, trailingSpaces);
 }
 
 // Counts the solution on the board and shows it on the play board unless

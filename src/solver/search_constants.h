@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace lumora {
 
@@ -15,6 +16,10 @@ inline constexpr int16_t ShowFast = 0;
 inline constexpr int16_t ShowEveryStep = 1;
 // As ShowEveryStep, and the controls run on entry to every level.
 inline constexpr int16_t ShowSlow = 10;
+// The keys that change the pace of a running search: every step shown at
+// a pace a person can follow, or full speed.
+inline const std::string KeySlowDown{"-"};
+inline const std::string KeySpeedUp{"+"};
 
 // The controls run on entry to this level whatever the piece count (and on
 // entry to every level in the slow mode).

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/games.h"
 #include "model/render.h"
 #include "solver/running_search.h"
 #include "solver/search.h"
@@ -141,35 +142,27 @@ void KeepPace(Program& g) {
 }
 
 void HandleKey(Program& g, const std::string& key) {
-  if (key.size() != 1) return;  // extended keys mean nothing here
-  switch (key[0]) {
-    case 3:
-      if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
-      break;
-    case 27:
-      g.search.SearchEndTime = ClockNow(g);
-      g.model.CommandCode = Command::SearchInterrupted;
-      g.con.Beep();
-      break;
-    case '-':
+  if (key == KeyCtrlC) {
+    if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
+  } else if (key == KeyEsc) {
+    g.search.SearchEndTime = ClockNow(g);
+    g.model.CommandCode = Command::SearchInterrupted;
+    g.con.Beep();
+  } else if (key == KeySlowDown) {
+    g.search.ShowLevel = ShowSlow;
+    g.search.WatchedPace = true;
+    ShowPaceMarker(g, true);
+  } else if (key == KeySpeedUp) {
+    g.search.ShowLevel = ShowFast;
+    // Refused or not, the player asked for speed: the pace goes.
+    g.search.WatchedPace = false;
+    ShowPaceMarker(g, false);
+    // The fast vartel search is earned by solving the board by hand or
+    // by starting from seven pieces or more.
+    if (g.model.HandSolved < 2 && g.search.SearchStartLevel < 8 && IsVartelSet(g.model)) {
       g.search.ShowLevel = ShowSlow;
-      g.search.WatchedPace = true;
-      ShowPaceMarker(g, true);
-      break;
-    case '+':
-      g.search.ShowLevel = ShowFast;
-      // Refused or not, the player asked for speed: the pace goes.
-      g.search.WatchedPace = false;
-      ShowPaceMarker(g, false);
-      // The fast vartel search is earned by solving the board by hand or
-      // by starting from seven pieces or more.
-      if (g.model.HandSolved < 2 && g.search.SearchStartLevel < 8 && g.model.ShapeSteps > 5) {
-        g.search.ShowLevel = ShowSlow;
-        RefuseFastMode(g.con);
-      }
-      break;
-    default:
-      break;
+      RefuseFastMode(g.con);
+    }
   }
 }
 

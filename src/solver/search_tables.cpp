@@ -1,5 +1,6 @@
 #include "solver/search_tables.h"
 
+#include "model/games.h"
 #include "solver/search_constants.h"
 
 namespace lumora::engine {
@@ -78,11 +79,11 @@ bool MakePlan(const PuzzleModel& m, int p, int o, Plan& plan) {
   }
   for (int k = 0; k < 2; ++k) plan.rowPairs[k] = plan.rowBits[2 * k] | uint64_t{plan.rowBits[2 * k + 1]} << 32;
   plan.rowPairs[2] = plan.rowBits[4];
-  if (m.ShapeSteps <= 5) {
+  if (!IsVartelSet(m)) {
     plan.scanShift.fill(UnusedScanShift);
     if (!PlanScans(walk, steps, width, plan)) return false;
   }
-  if (p == 1 && m.ShapeSteps > 5) {
+  if (p == 1 && IsVartelSet(m)) {
     const int step = steps[m.ShapeSteps + 1];
     const int hole = walk.offset[walk.last] + step;
     int dr = 0;

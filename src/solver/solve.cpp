@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "console/colours.h"
 #include "model/games.h"
 #include "model/placement.h"
 #include "model/render.h"
@@ -19,7 +20,7 @@ namespace {
 // in each of a short list of positions that together stand for every
 // position of that piece up to the symmetries of the board, one search each.
 struct SymmetricStart {
-  int game;
+  Game game;
   int piece;
   int orientation;
   std::array<int, 10> anchors;  // ends at the first 0
@@ -31,12 +32,12 @@ struct SymmetricStart {
 // The X's anchor is its top square, one row above its centre. On the 5x12
 // board the last five X positions put the centre on the middle row.
 constexpr std::array<SymmetricStart, 6> SymmetricStarts = {{
-    {2, 2, 1, {15, 16, 17, 26, 27, 28, 29}, -1},
-    {3, 2, 1, {17, 18, 19, 20, 30, 31, 32, 33, 34}, 4},
-    {4, 2, 1, {20, 21, 22, 23, 24}, -1},
-    {5, 8, 5, {26}, -1},
-    {6, 4, 1, {11, 12}, -1},
-    {1, 4, 2, {13, 23, 14, 38, 24}, -1},
+    {Game::SixByTen, 2, 1, {15, 16, 17, 26, 27, 28, 29}, -1},
+    {Game::FiveByTwelve, 2, 1, {17, 18, 19, 20, 30, 31, 32, 33, 34}, 4},
+    {Game::FourByFifteen, 2, 1, {20, 21, 22, 23, 24}, -1},
+    {Game::ThreeByTwenty, 8, 5, {26}, -1},
+    {Game::CentreHole, 4, 1, {11, 12}, -1},
+    {Game::CornerlessEightByEight, 4, 2, {13, 23, 14, 38, 24}, -1},
 }};
 
 constexpr const char* SearchingText = "Searching ...     ";
@@ -47,24 +48,47 @@ int16_t StartShowLevel(SearchPace pace) { return pace == SearchPace::Fast ? Show
 // On the 4x15 board the X on the middle column is searched with the I
 // lying flat in four places, the last of which the dead-region test would
 // refuse.
+constexpr int MiddleColumnXAnchor = 25;
+constexpr std::array<int, 4> MiddleColumnIAnchors = {18, 20, 69, 70};
+
 void SearchMiddleColumnX(Program& g, const LevelSearches& searches) {
   constexpr int X = 2;
   constexpr int I = 4;
-  PlacePiece(g.model, X, 1, 25);
-  PlacePiece(g.model, I, 1, 18);
-  g.model.NextLevel = 3;
-  g.model.LevelCell[1] = 18;
-  g.model.LevelCell[2] = 18;
-  searches.level(g, 3);
-  RemovePiece(g.model, I);
-  PlacePiece(g.model, I, 1, 20);
-  searches.level(g, 3);
-  RemovePiece(g.model, I);
-  PlacePiece(g.model, I, 1, 69);
-  searches.level(g, 3);
-  RemovePiece(g.model, I);
-  PlacePieceUnchecked(g.model, I, 1, 70);
-  searches.level(g, 3);
+  constexpr int Flat = 1;
+  constexpr int Level = 3;
+  PlacePiece(g.model, X, 1, MiddleColumnXAnchor);
+  for (size_t i = 0; i < MiddleColumnIAnchors.size(); ++i) {
+    if (i > 0) RemovePiece(g.model, I);
+    if (i + 1 < MiddleColumnIAnchors.size()) {
+      PlacePiece(g.model, I, Flat, MiddleColumnIAnchors[i]);
+    } else {
+      PlacePieceUnchecked(g.model, I, Flat, MiddleColumnIAnchors[i]);
+    }
+    if (i == 0) {
+      g.model.NextLevel = Level;
+      g.model.LevelCell[1] = static_cast<int16_t>(MiddleColumnIAnchors[0]);
+      g.model.LevelCell[2] = static_cast<int16_t>(MiddleColumnIAnchors[0]);
+    }
+    searches.level(g, Level);
+  }
+}
+
+// Where the vartel search puts its A before it starts, and the cell the A
+// encloses there, walled: the first place, or the other one once the board
+// has been solved by hand.
+struct VartelStartA {
+  int orientation;
+  int anchor;
+  int enclosed;
+};
+constexpr VartelStartA VartelFirstA{4, 12, 24};
+constexpr VartelStartA VartelHandSolvedA{1, 67, 90};
+
+void PutStartA(PuzzleModel& m, const VartelStartA& start) {
+  constexpr int A = 1;
+  m.NextLevel = 2;
+  PlacePiece(m, A, start.orientation, start.anchor);
+  m.BoardGrid[start.enclosed] = WallCell;
 }
 
 void SearchSymmetricStarts(Program& g, SearchPace pace, const LevelSearches& searches) {
@@ -73,7 +97,7 @@ void SearchSymmetricStarts(Program& g, SearchPace pace, const LevelSearches& sea
     if (s.game == g.model.GameId) start = &s;
   }
   if (start == nullptr) return;
-  if (g.model.GameId == 5) g.search.ShowLevel = StartShowLevel(pace);
+  if (g.model.GameId == Game::ThreeByTwenty) g.search.ShowLevel = StartShowLevel(pace);
   SearchControls(g);
   for (size_t i = 0; i < start->anchors.size() && start->anchors[i] != 0; ++i) {
     PlacePiece(g.model, start->piece, start->orientation, start->anchors[i]);
@@ -86,7 +110,7 @@ void SearchSymmetricStarts(Program& g, SearchPace pace, const LevelSearches& sea
     }
     RemovePiece(g.model, start->piece);
   }
-  if (g.model.GameId == 4) SearchMiddleColumnX(g, searches);
+  if (g.model.GameId == Game::FourByFifteen) SearchMiddleColumnX(g, searches);
 }
 
 void SearchVartelStart(Program& g, SearchPace pace, const LevelSearches& searches) {
@@ -94,20 +118,12 @@ void SearchVartelStart(Program& g, SearchPace pace, const LevelSearches& searche
   SnapshotSolution(g.store, g.model, g.search.SolutionCount);
   g.search.SolutionCount = 1;
   SnapshotSolution(g.store, g.model, g.search.SolutionCount);
-  constexpr int A = 1;
   if (g.model.HandSolved < 2) {
     g.search.ShowLevel = StartShowLevel(pace);
     g.model.HandSolved = 0;
-    if (g.model.NextLevel == 1) {
-      g.model.NextLevel = 2;
-      PlacePiece(g.model, A, 4, 12);
-      g.model.BoardGrid[24] = WallCell;
-    }
+    if (g.model.NextLevel == 1) PutStartA(g.model, VartelFirstA);
   } else if (g.model.NextLevel == 1) {
-    // Solved by hand: the other A position.
-    g.model.NextLevel = 2;
-    PlacePiece(g.model, A, 1, 67);
-    g.model.BoardGrid[90] = WallCell;
+    PutStartA(g.model, VartelHandSolvedA);
   }
   g.search.SearchStartTime = ClockNow(g);
   g.search.SolutionCount = 0;
@@ -128,9 +144,9 @@ void RunChosenSearch(Program& g, SearchPace pace) {
 }
 
 void RunChosenSearchWith(Program& g, SearchPace pace, const LevelSearches& searches) {
-  if (g.model.NextLevel == 1 && g.model.GameId < 7) {
+  if (g.model.NextLevel == 1 && g.model.GameId < Game::RandomHole) {
     SearchSymmetricStarts(g, pace, searches);
-  } else if (g.model.GameId == VartelGame) {
+  } else if (g.model.GameId == Game::Vartel) {
     SearchVartelStart(g, pace, searches);
   } else {
     searches.level(g, g.model.NextLevel);
@@ -144,7 +160,7 @@ void Solve(Program& g) {
   // The watchable pace belongs to the search in which "-" was pressed.
   g.search.WatchedPace = false;
   if (g.model.HandSolved < 2) g.model.HandSolved = 0;
-  g.scr.Color(3);
+  g.scr.Color(Colour::Cyan);
   PrintSearchingLine(g, SearchingText);
   RunChosenSearch(g, SearchPace::AsPlayed);
   if (g.search.WatchedPace) ShowPaceMarker(g, false);
@@ -158,11 +174,8 @@ void ReportOutcome(Program& g) {
     message = "Search was interrupted";
   } else if (g.search.SolutionCount > 0) {
     message = "No more solutions";
-    g.scr.Locate(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol);
-    g.scr.Print("Solution");
-    g.scr.PrintNumber(g.search.SolutionCount);
-    g.scr.Print("    ");
-    PadSolutionLabel(g.scr, g.model);
+    PrintSolutionLabel(g.scr, g.model, g.model.PlayRow - g.model.LabelGap, g.model.PlayCol,
+                       g.search.SolutionCount, std::nullopt, "    ");
     g.scr.PrintLine();
   } else {
     message = "No solution ";

@@ -37,15 +37,15 @@ std::string Middle(const std::string& text) {
 struct FailingPass : ::testing::Test {
   TestProgram t;
   Program& g = *t.g;
+  EditorHooks hooks = GameHooks();
   FailingPass() {
-    WireSeams(g);
-    g.seams.MainMenu = [](Program&) { throw std::runtime_error("no room for the menu"); };
+    hooks.mainMenu = [](Program&) { throw std::runtime_error("no room for the menu"); };
     t.StartAs(2);
   }
   // Runs the main loop on the keys until the script runs out.
   void Run(const std::string& keys) {
     t.con.Script(keys);
-    EXPECT_THROW(MainLoop(g), ScriptEnded);
+    EXPECT_THROW(MainLoop(g, hooks), ScriptEnded);
     EXPECT_EQ(t.con.PendingKeys(), 0u);
   }
 };
@@ -62,7 +62,7 @@ TEST_F(FailingPass, AKeyClosesTheBoxAndTheNextPassRuns) {
   // The screen of a pass waiting on the board.
   TestProgram board;
   board.StartAs(2);
-  EXPECT_THROW(MainLoop(*board.g), ScriptEnded);
+  EXPECT_THROW(MainLoop(*board.g, {}), ScriptEnded);
 
   // The box closes on "x"; the next pass's Enter fails again.
   Run("Enter x Enter");

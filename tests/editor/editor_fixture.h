@@ -63,16 +63,18 @@ struct EditorRun {
     if (!randoms.empty()) t.con.SetRandomValues(std::move(randoms));
     t.StartAs(game);
     Program& p = *t.g;
-    p.seams.MainMenu = ScriptedMenu;
-    p.seams.CheerBox = BeepingCheerBox;
-    p.seams.ExpertEndDialog = ScriptedExpertEnd;
-    p.seams.ShowClock = CountdownClock;
     ResetBoard(p.model);
     DrawPieceTray(p.scr, p.model);
     p.model.NextLevel = 1;
   }
 
   Program& g() { return *t.g; }
+
+  // What the editor calls above itself; a test may change them before Edit.
+  EditorHooks hooks{.mainMenu = ScriptedMenu,
+                    .cheer = BeepingCheerBox,
+                    .showClock = CountdownClock,
+                    .leaveExpert = ScriptedExpertEnd};
 
   // Puts a piece on the board before the editor runs, as a player would
   // have: its anchor recorded and NextLevel raised.
@@ -90,7 +92,7 @@ struct EditorRun {
   // Runs the editor over the keys of the script.
   void Edit(std::string_view script) {
     t.con.Script(script);
-    EditBoard(g(), g().model.PlayRow, g().model.PlayCol);
+    EditBoard(g(), g().model.PlayRow, g().model.PlayCol, hooks);
   }
 
   int PieceNumber(char letter) {

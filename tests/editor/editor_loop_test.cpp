@@ -31,7 +31,7 @@ const Rows EmptyBoardColours = {
     "660000000000000000000066", "666666666666666666666666",
 };
 
-void NotCalled(Program&) { ADD_FAILURE() << "a seam was called that must not be"; }
+void NotCalled(Program&) { ADD_FAILURE() << "a hook was called that must not be"; }
 bool NotAsked(Program&) {
   ADD_FAILURE() << "the Expert game's end was asked where it must not be";
   return true;
@@ -182,8 +182,8 @@ TEST(EditorLoop, KeysAreAnsweredAsSoonAsTheyArrive) {
 
 TEST(EditorLoop, ClockIsLeftAloneOutsideTheExpertGame) {
   EditorRun run(2);
-  run.g().seams.ShowClock = NotCalled;
-  run.g().seams.ExpertEndDialog = NotAsked;
+  run.hooks.showClock = NotCalled;
+  run.hooks.leaveExpert = NotAsked;
   run.Edit("Wait:1 Right Enter n");
   EXPECT_EQ(run.g().model.CursorCell, 14);
 }
@@ -273,7 +273,7 @@ TEST(EditorLoop, HandSolvingTheVartelBoard) {
 void StartExpert(EditorRun& run, int seconds) {
   run.g().expert.ExpertState = Expert::Running;
   run.g().expert.TimeLeft = static_cast<int16_t>(seconds);
-  run.g().seams.MainMenu = NotCalled;
+  run.hooks.mainMenu = NotCalled;
 }
 
 TEST(ExpertEditing, TimeUpEndsTheWait) {

@@ -108,8 +108,8 @@ TEST(HintKey, NoHintsInTheExpertGame) {
   EditorRun run(2);
   run.g().expert.ExpertState = Expert::Running;
   run.g().expert.TimeLeft = 1000;
-  run.g().seams.ShowClock = nullptr;
-  run.g().seams.ExpertEndDialog = testing::ScriptedExpertEnd;
+  run.hooks.showClock = nullptr;
+  run.hooks.leaveExpert = testing::ScriptedExpertEnd;
   run.Edit("? Enter y");
   EXPECT_EQ(run.t.Area(3, 44, 3, 64), std::vector<std::string>{std::string(21, ' ')});
 }

@@ -6,7 +6,6 @@
 #include "expert/expert.h"
 #include "expert/honor.h"
 #include "model/games.h"
-#include "support/expert_without_clock.h"
 #include "support/forwarding_console.h"
 #include "support/test_program.h"
 
@@ -19,15 +18,20 @@ using testing::TestProgram;
 // given seconds left (or left through the exit question with -1, or run out
 // of time with 0), and the boards it was given are noted. With finishLate
 // every board is completed with no time left before the panel noticed.
-struct ScriptedPlayer final : testing::ExpertWithoutClock {
+struct ScriptedPlayer {
   std::vector<int> secondsLeft;  // per board
   std::vector<int> boards;
   std::vector<int> timeAtStart;
   size_t next = 0;
   bool finishLate = false;
 
-  void PlayBoard(Program& g, int, int) override {
-    boards.push_back(g.model.GameId);
+  // The Expert game's hooks: no clock, and each board played by this player.
+  ExpertHooks Hooks() {
+    return {.startClock = nullptr, .playBoard = [this](Program& g, int, int) { PlayBoard(g); }};
+  }
+
+  void PlayBoard(Program& g) {
+    boards.push_back(static_cast<int>(g.model.GameId));
     timeAtStart.push_back(g.expert.TimeLeft.load());
     if (finishLate) {
       g.expert.TimeLeft.store(0);
@@ -52,7 +56,7 @@ struct ScriptedPlayer final : testing::ExpertWithoutClock {
 
 struct ExpertGame : ::testing::Test {
   ScriptedPlayer p;
-  TestProgram t{&p};
+  TestProgram t;
   ExpertGame() { t.StartAs(2); }
 };
 
@@ -65,7 +69,7 @@ TEST_F(ExpertGame, TheFirstBoardPaysItsSecondsAndBanksTheTimeUsed) {
   p.secondsLeft = {1700, 1000, -1};
   // Keys: the cheer box of the second board.
   t.con.Script("Space");
-  PlayExpertGame(*t.g);
+  PlayExpertGame(*t.g, p.Hooks());
   ASSERT_GE(p.boards.size(), 3u);
   EXPECT_EQ(p.boards[0], 1);
   // 1700 for the first board, 10 x 1000 for the second.
@@ -79,7 +83,7 @@ TEST_F(ExpertGame, ABankOf1000IsPaidBackAs400400And200) {
   t.con.SetRandomValues(SevensAndEights);
   p.secondsLeft = {1000, 900, 800, 700, 600, -1};
   t.con.Script("Space Space Space");  // a cheer box for each slice above 1
-  PlayExpertGame(*t.g);
+  PlayExpertGame(*t.g, p.Hooks());
   EXPECT_EQ(p.boards, (std::vector<int>{1, 7, 8, 7, 8, 7}));
   ASSERT_EQ(p.timeAtStart.size(), 6u);
   std::vector<int> refunds;
@@ -94,7 +98,7 @@ TEST_F(ExpertGame, BoardsStartWithTheCornerlessSquareThenSevenOrTenAndNeverRepea
   p.secondsLeft = std::vector<int>(40, 1990);
   t.con.Script("Space");
   for (int i = 0; i < 200; ++i) t.con.AddKey(" ");
-  PlayExpertGame(*t.g);
+  PlayExpertGame(*t.g, p.Hooks());
   ASSERT_GE(p.boards.size(), 30u);
   EXPECT_EQ(p.boards[0], 1);
   EXPECT_TRUE(p.boards[1] == 7 || p.boards[1] == 10);
@@ -108,7 +112,7 @@ TEST_F(ExpertGame, BoardsStartWithTheCornerlessSquareThenSevenOrTenAndNeverRepea
 TEST_F(ExpertGame, ASliceOfOneSecondComesBackWithoutTheCheerBox) {
   t.con.SetRandomValues(SevensAndEights);
   p.secondsLeft = {1999, 1500, -1};
-  PlayExpertGame(*t.g);  // no key scripted: a cheer box would end the script
+  PlayExpertGame(*t.g, p.Hooks());  // no key scripted: a cheer box would end the script
   ASSERT_GE(p.timeAtStart.size(), 3u);
   EXPECT_EQ(p.timeAtStart[2], 1500 + 2);
 }
@@ -118,7 +122,7 @@ TEST_F(ExpertGame, ABoardFinishedAfterTheTimeRanOutIsNotPaid) {
   // time-up path, "Game ower", the table; nothing paid.
   p.finishLate = true;
   t.con.Script("x Space Esc Esc");
-  PlayExpertGame(*t.g);
+  PlayExpertGame(*t.g, p.Hooks());
   EXPECT_FLOAT_EQ(t.g->model.Points, 0);
   EXPECT_EQ(t.g->expert.ExpertState, Expert::NoGame);
   EXPECT_TRUE(t.con.Showed("Game ower"));
@@ -149,7 +153,7 @@ class TickAtFirstBeep final : public testing::ForwardingConsole {
 
 TEST_F(ExpertGame, TheFirstBoardsTimeIsOneReadingThoughTheClockTicks) {
   TickAtFirstBeep ticking(t.con);
-  t.g = std::make_unique<Program>(ticking, &p);
+  t.g = std::make_unique<Program>(ticking);
   ticking.program = t.g.get();
   t.StartAs(2);
   // Boards 1, 10, 8. The first board leaves 1700 seconds: 1700 points, 300
@@ -159,7 +163,7 @@ TEST_F(ExpertGame, TheFirstBoardsTimeIsOneReadingThoughTheClockTicks) {
   t.con.SetRandomValues({0.78, 0.1});
   p.secondsLeft = {1700, 1049, -1};
   t.con.Script("Space Space");  // the cheer boxes of the refund and the bonus
-  PlayExpertGame(*t.g);
+  PlayExpertGame(*t.g, p.Hooks());
   EXPECT_EQ(p.boards, (std::vector<int>{1, 10, 8}));
   EXPECT_FLOAT_EQ(t.g->model.Points, 1700 + 10490);
   ASSERT_EQ(p.timeAtStart.size(), 3u);
@@ -239,7 +243,7 @@ TEST_F(ExpertGame, Cross5xPaysA500SecondBonusWhenTheClockRanLow) {
   t.con.SetRandomValues({0.9, 0.5, 0.5, 0.78});
   p.secondsLeft = {1990, 1500, -1};
   t.con.Script("Space Space");  // the refund's and the bonus's cheer boxes
-  PlayExpertGame(*t.g);
+  PlayExpertGame(*t.g, p.Hooks());
   ASSERT_EQ(p.boards.size(), 3u);
   EXPECT_EQ(p.boards[1], 10);
   EXPECT_EQ(p.timeAtStart[2], 1500 + 20 + 500);

@@ -11,7 +11,7 @@ using testing::EditorRun;
 
 TEST(EditorHelpKey, F1ShowsTheHelpAndBringsTheBoardBack) {
   EditorRun with(2);
-  with.g().seams.HelpViewer = HelpViewer;
+  with.hooks.help = HelpViewer;
   with.Edit("Down Right X Right F1 Down Esc Enter n");
   EditorRun without(2);
   without.Edit("Down Right X Right Enter n");

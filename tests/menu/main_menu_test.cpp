@@ -10,6 +10,7 @@
 #include "solver/solver_fixture.h"
 #include "support/expert_without_clock.h"
 #include "support/test_program.h"
+#include "ui/help_viewer.h"
 
 namespace lumora {
 namespace {
@@ -19,19 +20,17 @@ using testing::TestProgram;
 // A program as start-up leaves it (without the help), on the given game,
 // with the real menu behind the editor.
 struct MenuFlow : ::testing::Test {
-  testing::ExpertWithoutClock expert;
-  TestProgram t{&expert};
+  ExpertHooks expert = testing::ExpertWithoutClock({.help = HelpViewer});
+  EditorHooks hooks = GameHooks(expert);
+  TestProgram t;
   Program& g = *t.g;
-  void Start(int game) {
-    WireSeams(g);
-    t.StartAs(game);
-  }
+  void Start(int game) { t.StartAs(game); }
   // Runs one pass of the main loop on the keys; true when it ended, false
   // when it still waited for a key when the keys ran out.
   bool Pass(const std::string& keys) {
     t.con.Script(keys);
     try {
-      MainLoopPass(g);
+      MainLoopPass(g, hooks);
       return true;
     } catch (const ScriptEnded&) {
       return false;
@@ -75,16 +74,16 @@ TEST_F(MenuFlow, ShowSolutionsRunsThroughEveryOneAfterTheLastShown) {
 
 TEST_F(MenuFlow, EnterOnChooseDoesNothing) {
   Start(2);
-  g.model.CommandCode = 77;
+  g.model.CommandCode = static_cast<Command>(77);
   t.con.Script("Enter");
-  MainMenu(g);
-  EXPECT_EQ(g.model.CommandCode, 77);
+  MainMenu(g, expert);
+  EXPECT_EQ(g.model.CommandCode, static_cast<Command>(77));
 }
 
 TEST_F(MenuFlow, EscOnHelpOpensTheHelp) {
   Start(2);
   t.con.Script("h Esc Esc");  // quick search to "Help", Esc on it, Esc in the help
-  MainMenu(g);
+  MainMenu(g, expert);
   EXPECT_TRUE(t.con.Showed("Exit help: Esc,     Scroll help: PgUP, PgDn"));
 }
 
@@ -92,7 +91,7 @@ TEST_F(MenuFlow, TheLineCommandsNeverRunAnotherCommandThanTheOneShown) {
   Start(2);
   // Alt+D takes "Solve" out; the entry now second is "Put pieces".
   t.con.Script("Down Alt+D Enter");
-  MainMenu(g);
+  MainMenu(g, expert);
   EXPECT_EQ(g.model.CommandCode, Command::KeepEditing);
 }
 
@@ -108,7 +107,7 @@ TEST_F(MenuFlow, RemovePiecesEmptiesTheBoard) {
 TEST_F(MenuFlow, VartelSetsUpTheFourteenPieceBoard) {
   Start(2);
   EXPECT_TRUE(Pass("Enter V Enter"));
-  EXPECT_EQ(g.model.GameId, 11);
+  EXPECT_EQ(g.model.GameId, Game::Vartel);
   EXPECT_EQ(g.model.PieceCount, 14);
 }
 
@@ -142,14 +141,14 @@ INSTANTIATE_TEST_SUITE_P(Points, GameListCount,
 TEST_F(MenuFlow, ADigitChoosesARectangleAtOnce) {
   Start(2);
   EXPECT_TRUE(Pass("Enter G Enter 4"));
-  EXPECT_EQ(g.model.GameId, 4);
+  EXPECT_EQ(g.model.GameId, Game::FourByFifteen);
   EXPECT_EQ(g.model.CommandCode, Command::None);  // the main loop took Command::NewGame
 }
 
 TEST_F(MenuFlow, EscInTheGameListChoosesTheHighlightedGame) {
   Start(2);
   EXPECT_TRUE(Pass("Enter G Enter Down Down Down Down Esc"));
-  EXPECT_EQ(g.model.GameId, 6);
+  EXPECT_EQ(g.model.GameId, Game::CentreHole);
 }
 
 TEST_F(MenuFlow, StatisticsOfAKnownSearch) {
@@ -159,7 +158,7 @@ TEST_F(MenuFlow, StatisticsOfAKnownSearch) {
   const long long pieces = testing::PiecesPut(g);
   EXPECT_EQ(g.search.PlacementsAtLevel[12], 2);
   t.con.Script("Enter Down Down Down Down Down Down Down Down Down Down Enter");
-  EXPECT_THROW(MainLoopPass(g), ScriptEnded);
+  EXPECT_THROW(MainLoopPass(g, hooks), ScriptEnded);
   EXPECT_TRUE(t.con.Showed("  Number of solutions             2"));
   EXPECT_TRUE(t.con.Showed("  Attempts to solve     " + FormatMask(attempts, "###########")));
   EXPECT_TRUE(t.con.Showed("  Pieces put            " +
@@ -169,10 +168,10 @@ TEST_F(MenuFlow, StatisticsOfAKnownSearch) {
 TEST_F(MenuFlow, ExitAsksAndEndsTheProgramOnYes) {
   Start(2);
   t.con.Script("End Enter n");
-  MainMenu(g);
+  MainMenu(g, expert);
   t.con.Script("End Enter y");
   try {
-    MainMenu(g);
+    MainMenu(g, expert);
     FAIL() << "the program did not end";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.code, 0);
@@ -182,7 +181,7 @@ TEST_F(MenuFlow, ExitAsksAndEndsTheProgramOnYes) {
 TEST_F(MenuFlow, TheShellEntryRunsTheShell) {
   Start(2);
   t.con.Script("D Enter");
-  MainMenu(g);
+  MainMenu(g, expert);
   EXPECT_EQ(t.con.ShellRuns(), 1);
 }
 
@@ -270,7 +269,7 @@ TEST_F(MenuFlow, F2RedrawsTheSearchBoardStillOnTheScreen) {
 struct ChangeCase {
   const char* name;
   const char* keys;  // the menu keys that change the board
-  int game;
+  Game game;
 };
 
 class BoardChange : public MenuFlow, public ::testing::WithParamInterface<ChangeCase> {};
@@ -301,9 +300,9 @@ TEST_F(MenuFlow, TheSameBoardSetUpAgainKeepsItsSolutions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, BoardChange,
-    ::testing::Values(ChangeCase{"SixByTen", "Enter G Enter 6", 2},
-                      ChangeCase{"HoleInEightByEight", "Enter G Enter Down Down Down Down Enter", 6},
-                      ChangeCase{"Vartel", "Enter V Enter", VartelGame}),
+    ::testing::Values(ChangeCase{"SixByTen", "Enter G Enter 6", Game::SixByTen},
+                      ChangeCase{"HoleInEightByEight", "Enter G Enter Down Down Down Down Enter", Game::CentreHole},
+                      ChangeCase{"Vartel", "Enter V Enter", Game::Vartel}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -231,12 +231,12 @@ TEST(LoadedSet, SwitchingSetsReloadsEverything) {
   TestProgram t;
   t.StartAs(11);
   Program& g = *t.g;
-  SetupGame(g, 3);
+  SetupGame(g, Game::FiveByTwelve);
   EXPECT_EQ(g.model.PieceCount, 12);
   EXPECT_EQ(g.model.PieceLetter[1], "U");
   EXPECT_EQ(g.model.PieceState[12][ShapeBase], 59);
   EXPECT_EQ(g.model.ShapeTable[5][1], 13);  // the X's down-left step on a 14-wide board
-  SetupGame(g, 11);
+  SetupGame(g, Game::Vartel);
   EXPECT_EQ(g.model.PieceLetter[1], "A");
   EXPECT_EQ(g.model.ShapeTable[4][10], -23);
 }
@@ -259,7 +259,7 @@ TEST(LoadedSet, EntriesTheSetDoesNotUseKeepWhatTheyHeld) {
   t.StartAs(11);
   Program& g = *t.g;
   const auto vartel = g.model.ShapeTable;
-  SetupGame(g, 2);
+  SetupGame(g, Game::SixByTen);
   for (int k = 1; k <= 72; ++k) {
     const int firstKept = k <= 63 ? 5 : 0;
     for (int j = firstKept; j < 16; ++j) {

@@ -65,7 +65,7 @@ TEST_P(GameGeometry, SetupGameSetsTheBoardAndItsScreenPlaces) {
   TestProgram t;
   t.StartAs(e.game);
   const Program& g = *t.g;
-  EXPECT_EQ(g.model.GameId, e.game);
+  EXPECT_EQ(g.model.GameId, static_cast<Game>(e.game));
   EXPECT_EQ(g.model.BoardHeight, e.height);
   EXPECT_EQ(g.model.BoardWidth, e.width);
   EXPECT_EQ(g.model.LastCell, e.lastCell);
@@ -224,7 +224,7 @@ TEST(CrossBoard, ResetBoardRebuildsTheSameCrossUntilTheGameIsSetUpAgain) {
   PlacePiece(g.model, 4, 1, g.model.CrossRow * g.model.BoardWidth + 1);
   ResetBoard(g.model);
   EXPECT_EQ(BoardMap(g), first);
-  SetupGame(g, 9);
+  SetupGame(g, Game::CrossThreeWide);
   EXPECT_NE(BoardMap(g), first);
   EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 60);
 }
@@ -279,9 +279,9 @@ TEST(SetupGame, GameOneStartsTheExpertPointsAtZero) {
   TestProgram t;
   t.StartAs(2);
   t.g->model.Points = 42;
-  SetupGame(*t.g, 2);
+  SetupGame(*t.g, Game::SixByTen);
   EXPECT_EQ(t.g->model.Points, 42);
-  SetupGame(*t.g, 1);
+  SetupGame(*t.g, Game::CornerlessEightByEight);
   EXPECT_EQ(t.g->model.Points, 0);
 }
 
@@ -293,12 +293,26 @@ TEST(SetupGame, AnUnknownGameLeavesTheCurrentOneAsItWas) {
   const auto board = BoardMap(g);
   const auto pieces = g.model.PieceState;
   for (int game : {0, 12, -1}) {
-    SetupGame(g, game);
-    EXPECT_EQ(g.model.GameId, 11);
+    SetupGame(g, static_cast<Game>(game));
+    EXPECT_EQ(g.model.GameId, Game::Vartel);
     EXPECT_EQ(g.model.PieceCount, 14);
     EXPECT_EQ(g.model.ShapeSteps, 9);
     EXPECT_EQ(BoardMap(g), board);
     EXPECT_EQ(g.model.PieceState, pieces);
+  }
+}
+
+// Only the vartel board is played with the fourteen letter pieces, and the
+// board set up after it goes back to the pentominoes.
+TEST(SetupGame, OnlyVartelTakesTheLetterPieces) {
+  TestProgram t;
+  t.StartAs(2);
+  for (int game = 1; game <= 11; ++game) {
+    SetupGame(*t.g, Game::Vartel);
+    SetupGame(*t.g, static_cast<Game>(game));
+    const bool vartel = static_cast<Game>(game) == Game::Vartel;
+    EXPECT_EQ(IsVartelSet(t.g->model), vartel) << "game " << game;
+    EXPECT_EQ(t.g->model.PieceCount, vartel ? VartelPieces : PentominoPieces) << "game " << game;
   }
 }
 

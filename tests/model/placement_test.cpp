@@ -312,7 +312,7 @@ TEST(VartelA, APentominoPieceOneHasNoEnclosedCell) {
   TestProgram t;
   t.StartAs(11);  // leaves the A's longer step lists behind in the table
   Program& g = *t.g;
-  SetupGame(g, 2);
+  SetupGame(g, Game::SixByTen);
   Place(g, Op::AtCursor, U, 1, 14);
   EXPECT_EQ(CountCells(g, U, 0, g.model.LastCell), 5);
   EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 55);

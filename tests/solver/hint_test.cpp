@@ -49,7 +49,9 @@ struct HintTest : ::testing::Test {
     int32_t solutions, attempts;
     std::array<int32_t, 15> placements;
     float start, end, refresh;
-    int16_t showLevel, command, nextLevel;
+    int16_t showLevel;
+    Command command;
+    int16_t nextLevel;
     std::array<std::vector<int16_t>, 6> pairs;
     std::vector<std::string> screen;
     bool operator==(const Kept&) const = default;

@@ -128,7 +128,7 @@ struct KeyCase {
   const char* name;
   const char* script;
   int showLevel;
-  int commandCode;
+  Command commandCode;
   size_t beeps;
 };
 

@@ -161,7 +161,7 @@ TEST(Solve, VartelWithPiecesSearchesFromThemWithoutAnotherA) {
 
 struct OutcomeCase {
   const char* name;
-  int commandCode;
+  Command commandCode;
   int32_t solutions;
   const char* message;
   const char* label;  // on the line above the play board
@@ -174,7 +174,7 @@ TEST_P(Outcome, ShowsTheMessageAndWaitsForTwoKeys) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  g.model.CommandCode = static_cast<int16_t>(c.commandCode);
+  g.model.CommandCode = c.commandCode;
   g.search.SolutionCount = c.solutions;
   t.con.Script("x y");
   ReportOutcome(g);

@@ -9,12 +9,14 @@
 #include <stdexcept>
 
 #include "app/main_loop.h"
+#include "menu/menu.h"
 #include "console/screen.h"
 #include "model/games.h"
 #include "solver/search.h"
 #include "solver/solution_store.h"
 #include "storm/storm_console.h"
 #include "support/expert_without_clock.h"
+#include "ui/help_viewer.h"
 
 namespace lumora::testing {
 
@@ -79,14 +81,15 @@ void FillBoardBySearch(Program& g) {
 
 // The Expert game on the storm's clock: half of the boards are filled by a
 // search before the keys play them in the board editor.
-class StormExpert final : public ExpertWithoutClock {
- public:
-  void PlayBoard(Program& g, int row, int col) override {
+ExpertHooks StormExpert() {
+  ExpertHooks hooks = ExpertWithoutClock({.help = HelpViewer});
+  hooks.playBoard = [play = hooks.playBoard](Program& g, int row, int col) {
     auto& con = static_cast<StormConsole&>(g.con);
     if (g.model.NextLevel == 1 && con.Chance(0.5)) FillBoardBySearch(g);
-    ExpertWithoutClock::PlayBoard(g, row, col);
-  }
-};
+    play(g, row, col);
+  };
+  return hooks;
+}
 
 // Keys that bring the program from start-up to the storm's starting point.
 // Keys typed ahead are kept by the scripted console, and the long waits let
@@ -208,17 +211,16 @@ StormReport RunKeyStorm(uint64_t seed, StormStart start, int keyCount) {
     }
   }
 
-  StormExpert expert;
+  const EditorHooks hooks = GameHooks(StormExpert());
   while (script.PendingKeys() > 0) {
-    auto g = std::make_unique<Program>(con, &expert);
-    WireSeams(*g);
+    auto g = std::make_unique<Program>(con);
     if (start == StormStart::CrossBoards || start == StormStart::ExpertGame)
       g->model.Points = 25000;
     ++report.runs;
     try {
       StartUp(*g);
       con.Watch(g.get());
-      for (;;) MainLoopPass(*g);
+      for (;;) MainLoopPass(*g, hooks);
     } catch (const ScriptEnded&) {
     } catch (const ProgramExit&) {
     } catch (const StormFault& fault) {

@@ -10,7 +10,7 @@
 
 namespace lumora::testing {
 
-TestProgram::TestProgram(ExpertDriver* expert) : g(std::make_unique<Program>(con, expert)) {
+TestProgram::TestProgram() : g(std::make_unique<Program>(con)) {
   oldDir = std::filesystem::current_path();
   std::string pattern =
       (std::filesystem::temp_directory_path() / "lumora-test-XXXXXX").string();
@@ -35,7 +35,7 @@ void TestProgram::StartAs(int game) {
   p.search.ShowLevel = 1;
   p.model.HandSolved = 0;
   InitPalette(p.model);
-  SetupGame(p, game);
+  SetupGame(p, static_cast<Game>(game));
 }
 
 std::vector<std::string> TestProgram::Rows(int first, int last) const {

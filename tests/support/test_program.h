@@ -15,9 +15,7 @@
 namespace lumora::testing {
 
 struct TestProgram {
-  // expert: how the Expert game keeps its time and plays its boards (null
-  // for the game's own clock thread and board editor).
-  explicit TestProgram(ExpertDriver* expert = nullptr);
+  TestProgram();
   ~TestProgram();
 
   Screen screen;
