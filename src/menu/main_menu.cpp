@@ -1,5 +1,4 @@
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -8,11 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "console/ascii_case.h"
 #include "expert/expert.h"
 #include "expert/honor.h"
 #include "menu/menu.h"
 #include "model/games.h"
 #include "model/render.h"
+#include "solver/search_constants.h"
 #include "solver/solution_store.h"
 #include "solver/solutions_file.h"
 #include "ui/exit_question.h"
@@ -30,21 +31,10 @@ constexpr std::string_view MenuEntries[] = {
     "Show statistics", "Help",        "Exit",            "menuLoppu",
 };
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 void PrintSolutionLabel(Program& g, int32_t shown, int32_t count, std::string_view tail) {
-  g.scr.Color(6);
-  g.scr.Locate(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol);
-  g.scr.Print("Solution");
-  g.scr.PrintNumber(shown);
-  g.scr.Print("/");
-  g.scr.PrintNumber(count);
-  g.scr.Print(tail);
-  PadSolutionLabel(g.scr, g.model);
+  g.scr.Color(Colour::Brown);
+  PrintSolutionLabel(g.scr, g.model, g.model.PlayRow - g.model.LabelGap, g.model.PlayCol, shown,
+                     count, tail);
   g.scr.PrintLine();
 }
 
@@ -58,9 +48,9 @@ void SlideShow(Program& g) {
     DrawBoard(g.scr, g.model, g.drawn, g.model.PlayRow, g.model.PlayCol);
     g.con.Sleep(static_cast<int>(std::nearbyint(pause * 1000)));
     const std::string key = g.con.ReadKey();
-    if (key == "\x1b") break;
-    if (key == "-") pause = pause < 1 ? 1.0 : 2.0;
-    if (key == "+") pause = 0.2;
+    if (key == KeyEsc) break;
+    if (key == KeySlowDown) pause = pause < 1 ? 1.0 : 2.0;
+    if (key == KeySpeedUp) pause = 0.2;
   }
 }
 
@@ -122,7 +112,7 @@ void MainMenu(Program& g, const ExpertHooks& expert) {
 
   // The command goes by the entry's text, so the list's line commands can
   // never make the menu run another command than the one shown.
-  const std::string command = Lower(items[static_cast<size_t>(chosen)]);
+  const std::string command = AsciiLower(items[static_cast<size_t>(chosen)]);
   if (command == "put pieces") {
     g.model.CommandCode = Command::KeepEditing;
   } else if (command == "solve") {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "console/ascii_case.h"
+#include "console/key_decoder.h"
 #include "ui/box.h"
 #include "ui/cells.h"
 #include "ui/line_editor.h"
@@ -11,7 +13,6 @@ namespace lumora {
 
 namespace {
 
-int LowerCase(int c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
 
 // A popup list saves the screen first and puts it back at the end.
 bool IsPopup(ListMode mode) { return mode == ListMode::Popup || mode == ListMode::PopupByDigit; }
@@ -149,14 +150,14 @@ void DeleteEntry(List& l) {
 // entry and skipping the fixed ones. Returns the entry's 0-based index, or
 // -1 without a match.
 int QuickSearch(List& l, char k) {
-  const int wanted = LowerCase(static_cast<unsigned char>(k));
+  const char wanted = AsciiLower(k);
   int p = l.highlighted();
   int found = -1;
   for (int step = 0; step < l.count() - l.fixedCount + 1; ++step) {
     ++p;
     if (p > l.count() || p <= l.fixedCount) p = l.fixedCount + 1;
     const std::string_view entry = l.Entry(p);
-    if (!entry.empty() && LowerCase(static_cast<unsigned char>(entry[0])) == wanted) {
+    if (!entry.empty() && AsciiLower(entry[0]) == wanted) {
       found = p - 1;
       break;
     }
@@ -244,20 +245,8 @@ bool ActOnMouse(List& l, const MouseEvent& event) {
 
 }  // namespace
 
-int LetterScanCode(std::string_view text) {
-  if (text.empty()) return 0;
-  static constexpr std::string_view Rows[3] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-  static constexpr int Base[3] = {16, 30, 44};
-  const char letter = static_cast<char>(LowerCase(static_cast<unsigned char>(text[0])));
-  for (int r = 0; r < 3; ++r) {
-    const size_t at = Rows[r].find(letter);
-    if (at != std::string_view::npos) return Base[r] + static_cast<int>(at);
-  }
-  return 0;
-}
-
 std::string AltLetterKey(std::string_view text) {
-  return std::string(1, static_cast<char>(LetterScanCode(text)));
+  return std::string(1, static_cast<char>(text.empty() ? 0 : LetterKeyScanCode(text[0])));
 }
 
 ListAnswer ChooseFromList(Console& con, const ListSetup& setup, std::span<std::string> items,

@@ -46,7 +46,8 @@ struct ListAnswer {
 ListAnswer ChooseFromList(Console& con, const ListSetup& setup, std::span<std::string> items,
                           int& count);
 
-int LetterScanCode(std::string_view text);
+// The key that Alt with the first letter of text sends (its scan code as
+// an extended key's second character); 0 for no letter.
 std::string AltLetterKey(std::string_view text);
 
 }  // namespace lumora

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "console/ascii_case.h"
 #include "ui/box.h"
 #include "ui/cells.h"
 
@@ -56,13 +57,6 @@ void ShowBody(Dialog& d) {
   }
 }
 
-std::string LowerCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 bool IsExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
 
 // Moves the window for a scrolling key.
@@ -105,7 +99,7 @@ DialogAnswer PromptDialog(Console& con, const DialogSetup& setup,
   for (;;) {
     key = con.WaitKey();
     if (inputMode == DialogInput::OneKey) {
-      key = LowerCase(key);
+      key = AsciiLower(key);
       break;
     }
     if (IsExtended(key)) {

@@ -479,7 +479,7 @@ TEST(ListSelector, ARefusedInsertStillBeeps) {
   EXPECT_EQ(t.con.Beeps().size(), 5u);
 }
 
-TEST(LetterScanCode, GivesTheKeyboardScanCodeOfTheFirstLetter) {
+TEST(AltLetterKey, GivesTheKeyboardScanCodeOfTheFirstLetter) {
   struct Case {
     const char* text;
     int code;
@@ -488,8 +488,8 @@ TEST(LetterScanCode, GivesTheKeyboardScanCodeOfTheFirstLetter) {
                         Case{"l", 38}, Case{"d", 32}, Case{"z", 44}, Case{"c", 46},
                         Case{"m", 50}, Case{"C", 46}, Case{"copy", 46}, Case{"", 0},
                         Case{"1", 0}, Case{" ", 0}, Case{";", 0}}) {
-    EXPECT_EQ(LetterScanCode(c.text), c.code) << '"' << c.text << '"';
-    EXPECT_EQ(AltLetterKey(c.text), std::string(1, static_cast<char>(c.code)));
+    EXPECT_EQ(AltLetterKey(c.text), std::string(1, static_cast<char>(c.code)))
+        << '"' << c.text << '"';
   }
 }
 
