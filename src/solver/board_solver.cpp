@@ -21,6 +21,9 @@ using Mask = std::uint64_t;
 constexpr int MaxCells = 64;
 // Random paths through the search tree for the estimate of its size.
 constexpr int EstimateProbes = 1024;
+// A plain search estimated below this many placements costs less than
+// estimating the other starts: it runs as it is.
+constexpr double CheapSearch = 40000;
 
 // The cells to cover as bits, numbered along the board's short side so that
 // the search fills it line by line across the long side and meets dead ends
@@ -356,6 +359,7 @@ BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hoo
   StartChoices choices = LayFirst(maps, slots, placements);
   if (choices.firstAlone.firstPiece >= 0 && choices.firstAlone.list.empty()) return {};  // a piece that fits nowhere
   for (Starts* laid : {&choices.firstAlone, &choices.withSecond}) {
+    if (least < CheapSearch) break;
     Starts& candidate = *laid;
     if (candidate.firstPiece < 0) continue;
     std::vector<Opening> openings;
