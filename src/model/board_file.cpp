@@ -318,7 +318,8 @@ std::optional<BoardFileError> CheckPiecesInPlace(const Picture& picture, const s
     if (squares.size() != PentominoSize) {
       return Fault(line, column,
                    piece + " has " + std::to_string(squares.size()) +
-                       " cells: a piece has 5, and each letter stands for one piece");
+                       (squares.size() == 1 ? " cell" : " cells") +
+                       ": a piece has 5, and each letter stands for one piece");
     }
     if (!Connected(squares)) return Fault(line, column, piece + " is not in one part");
     const char shape = PentominoOfShape(squares);

@@ -123,6 +123,8 @@ TEST(ParseBoardFile, NamesTheFirstFaultWithItsLineAndColumn) {
        "b:3:3: the T in place has 4 cells: a piece has 5, and each letter stands for one piece"},
       {"pieces: ILPNT\n.TTT.\n..T..\n..T..\n..TT.\n",
        "b:2:2: the T in place has 7 cells: a piece has 5, and each letter stands for one piece"},
+      {"name: b\n..x.\n",
+       "b:2:3: the X in place has 1 cell: a piece has 5, and each letter stands for one piece"},
       {"pieces: ILPNT\n.TTT.\n.....\n..TT.\n.....\n", "b:2:2: the T in place is not in one part"},
       {"pieces: ILPNT\n.....\n.TTTT\n.T...\n.....\n",
        "b:3:2: the T in place has the shape of the L"},
