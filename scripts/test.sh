@@ -23,7 +23,9 @@ if [ "${SANITIZERS:-1}" != 0 ]; then
 
   step "The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer"
   BUILD_DIR=build-asan bash scripts/build.sh -DLUMORA_SANITIZE=ON
-  (cd build-asan && ctest --output-on-failure -j "$jobs")
+  # The package is checked once, from the plain build: lintian on a
+  # sanitized binary checks nothing more.
+  (cd build-asan && ctest --output-on-failure -j "$jobs" -LE '^package$')
 
   step "The Expert game and its clock under ThreadSanitizer"
   TARGETS=expert_tests BUILD_DIR=build-tsan bash scripts/build.sh -DLUMORA_TSAN=ON
