@@ -234,7 +234,7 @@ void SetCross(Program& g, const Options& options) {
     int defaultRow, defaultCol, lastRow, lastCol;
   };
   static constexpr Range ranges[3] = {{3, 4, 6, 7}, {5, 5, 9, 10}, {3, 2, 5, 4}};
-  const int game = static_cast<int>(g.model.GameId);
+  const int game = static_cast<int>(g.board.GameId);
   const Range& range = ranges[game - static_cast<int>(lumora::Game::CrossFourWide)];
   const int row = options.crossGiven ? options.crossRow : range.defaultRow;
   const int col = options.crossGiven ? options.crossCol : range.defaultCol;
@@ -243,17 +243,17 @@ void SetCross(Program& g, const Options& options) {
                  game, range.lastRow, range.lastCol);
     std::exit(2);
   }
-  g.model.CrossRow = static_cast<int16_t>(row);
-  g.model.CrossCol = static_cast<int16_t>(col);
+  g.board.CrossRow = static_cast<int16_t>(row);
+  g.board.CrossCol = static_cast<int16_t>(col);
 }
 
 // Solutions that differ up to the symmetries of the empty board.
 long long DistinctSolutions(Program& g) {
-  lumora::ResetBoard(g.model);
+  lumora::ResetBoard(g.board);
   const std::vector<int> symmetries = lumora::canonical::BoardSymmetries(g);
   std::set<std::string> seen;
   for (int32_t n = 1; n <= g.search.SolutionCount; ++n) {
-    lumora::LoadSolution(g.model, g.store, n);
+    lumora::LoadSolution(g.board, g.store, n);
     seen.insert(lumora::canonical::CanonicalBoard(g, symmetries));
   }
   return static_cast<long long>(seen.size());
@@ -262,23 +262,23 @@ long long DistinctSolutions(Program& g) {
 // The starts of the 3x20 board and of vartel without their own ShowLevel:
 // the P at cell 26, and the A at cell 12 with its enclosed cell walled.
 void SearchAtShowLevel(Program& g) {
-  if (g.model.GameId == lumora::Game::ThreeByTwenty) {
+  if (g.board.GameId == lumora::Game::ThreeByTwenty) {
     lumora::SearchControls(g);
-    lumora::PlacePiece(g.model, 8, 5, 26);
-    g.model.NextLevel = 2;
-    g.model.LevelCell[1] = static_cast<int16_t>(g.model.BoardWidth + 1);
-    lumora::SearchLevel(g, g.model.NextLevel);
-    lumora::RemovePiece(g.model, 8);
-  } else if (g.model.GameId == lumora::Game::Vartel) {
-    lumora::SnapshotSolution(g.store, g.model, g.search.SolutionCount);
+    lumora::PlacePiece(g.board, 8, 5, 26);
+    g.board.NextLevel = 2;
+    g.board.LevelCell[1] = static_cast<int16_t>(g.board.BoardWidth + 1);
+    lumora::SearchLevel(g, g.board.NextLevel);
+    lumora::RemovePiece(g.board, 8);
+  } else if (g.board.GameId == lumora::Game::Vartel) {
+    lumora::SnapshotSolution(g.store, g.board, g.search.SolutionCount);
     g.search.SolutionCount = 1;
-    lumora::SnapshotSolution(g.store, g.model, g.search.SolutionCount);
+    lumora::SnapshotSolution(g.store, g.board, g.search.SolutionCount);
     g.search.SolutionCount = 0;
-    g.model.NextLevel = 2;
-    lumora::PlacePiece(g.model, 1, 4, 12);
-    g.model.BoardGrid[24] = lumora::WallCell;
-    g.search.SearchStartLevel = g.model.NextLevel;
-    lumora::SearchLevelTwins(g, g.model.NextLevel);
+    g.board.NextLevel = 2;
+    lumora::PlacePiece(g.board, 1, 4, 12);
+    g.board.BoardGrid[24] = lumora::WallCell;
+    g.search.SearchStartLevel = g.board.NextLevel;
+    lumora::SearchLevelTwins(g, g.board.NextLevel);
   } else {
     lumora::RunChosenSearch(g, lumora::SearchPace::Fast);
   }
@@ -286,14 +286,14 @@ void SearchAtShowLevel(Program& g) {
 
 // The empty board of a game, as the game list sets it up.
 void SetUpBoard(Program& g, int game, const Options& options) {
-  g.model.ShapeSteps = 4;
-  g.model.PieceCount = 12;
-  g.model.HandSolved = 0;
-  lumora::InitPalette(g.model);
+  g.board.ShapeSteps = 4;
+  g.board.PieceCount = 12;
+  g.progress.HandSolved = 0;
+  lumora::InitPalette(g.board);
   lumora::SetupGame(g, static_cast<lumora::Game>(game));
-  if (game == 7) g.model.HoleCell = static_cast<int16_t>(options.hole);
+  if (game == 7) g.board.HoleCell = static_cast<int16_t>(options.hole);
   if (game >= 8 && game <= 10) SetCross(g, options);
-  lumora::ResetBoard(g.model);
+  lumora::ResetBoard(g.board);
 }
 
 // The empty board of a pentomino game as a board picture for the board
@@ -303,12 +303,12 @@ lumora::BoardPicture GamePicture(int game, const Options& options) {
   NullConsole console(screen);
   Program g(console);
   SetUpBoard(g, game, options);
-  const int width = g.model.BoardWidth;
+  const int width = g.board.BoardWidth;
   std::vector<std::string> rows;
-  for (int r = 1; r <= g.model.BoardHeight; ++r) {
+  for (int r = 1; r <= g.board.BoardHeight; ++r) {
     std::string row;
     for (int c = 1; c < width - 1; ++c) {
-      row += g.model.BoardGrid[r * width + c] == lumora::WallCell ? lumora::CellOutside : lumora::CellToCover;
+      row += g.board.BoardGrid[r * width + c] == lumora::WallCell ? lumora::CellOutside : lumora::CellToCover;
     }
     rows.push_back(row);
   }
@@ -335,20 +335,20 @@ double RunGame(int game, const Options& options) {
 
   // What the main loop and the editor leave before a search of the empty
   // board.
-  g.model.NextLevel = 1;
-  g.model.CommandCode = lumora::Command::None;
-  g.model.LevelCell[0] = static_cast<int16_t>(g.model.BoardWidth + 1);
-  g.model.LevelCell[1] = static_cast<int16_t>(g.model.BoardWidth + 1);
+  g.board.NextLevel = 1;
+  g.CommandCode = lumora::Command::None;
+  g.board.LevelCell[0] = static_cast<int16_t>(g.board.BoardWidth + 1);
+  g.board.LevelCell[1] = static_cast<int16_t>(g.board.BoardWidth + 1);
   g.search.PlacementsAtLevel.fill(0);
   g.search.SolutionCount = 0;
-  lumora::StoreSolution(g.store, g.model, g.search.SolutionCount);
+  lumora::StoreSolution(g.store, g.board, g.search.SolutionCount);
   g.search.ShowLevel = static_cast<int16_t>(options.show > 0 ? options.show : 0);
   g.search.SearchStartTime = static_cast<float>(console->Clock());
   g.search.AttemptCount = 0;
 
   const auto start = std::chrono::steady_clock::now();
   if (options.plain && game <= 6) {
-    lumora::SearchLevel(g, g.model.NextLevel);
+    lumora::SearchLevel(g, g.board.NextLevel);
   } else if (options.show >= 0) {
     SearchAtShowLevel(g);
   } else {
@@ -358,7 +358,7 @@ double RunGame(int game, const Options& options) {
   g.search.SearchEndTime = static_cast<float>(console->Clock());
 
   long long pieces = 0;
-  for (int level = 1; level <= g.model.PieceCount; ++level)
+  for (int level = 1; level <= g.board.PieceCount; ++level)
     pieces += g.search.PlacementsAtLevel[level];
   const double seconds = std::chrono::duration<double>(end - start).count();
   if (options.quiet) return seconds;

@@ -16,7 +16,7 @@ namespace lumora::canonical {
 // The shape class of a cell value: the lowest number of the pieces of that
 // shape.
 inline int CellClass(const Program& g, int value) {
-  if (IsVartelSet(g.model)) {
+  if (IsVartelSet(g.board)) {
     // Vartel pieces of identical shape: {5, 6}, {7, 8}, {10, 11, 12}, {13, 14}.
     static constexpr int twin[15] = {0, 1, 2, 3, 4, 5, 5, 7, 7, 9, 10, 10, 10, 13, 13};
     if (value >= 0 && value <= 14) return twin[value];
@@ -27,8 +27,8 @@ inline int CellClass(const Program& g, int value) {
 // The playable rectangle rows 1..H, columns 1..W-2 under one of the eight
 // symmetries of a rectangle (transposing ones only for squares), as text.
 inline std::string Transformed(const Program& g, int symmetry, bool pieces) {
-  const int h = g.model.BoardHeight;
-  const int w = g.model.BoardWidth - 2;
+  const int h = g.board.BoardHeight;
+  const int w = g.board.BoardWidth - 2;
   const bool transpose = symmetry >= 4;
   const int outRows = transpose ? w : h;
   const int outCols = transpose ? h : w;
@@ -44,7 +44,7 @@ inline std::string Transformed(const Program& g, int symmetry, bool pieces) {
       int sc = transpose ? r : c;
       if (symmetry & 1) sr = h - 1 - sr;
       if (symmetry & 2) sc = w - 1 - sc;
-      const int value = g.model.BoardGrid[(sr + 1) * g.model.BoardWidth + sc + 1];
+      const int value = g.board.BoardGrid[(sr + 1) * g.board.BoardWidth + sc + 1];
       if (pieces) {
         const int shape = CellClass(g, value);
         if (value >= 1 && value <= 14 && ordinal[value] == 0) ordinal[value] = ++nextOrdinal[shape];
@@ -62,7 +62,7 @@ inline std::string Transformed(const Program& g, int symmetry, bool pieces) {
 // (walls and playable cells, with the board as it is now) onto itself.
 inline std::vector<int> BoardSymmetries(const Program& g) {
   std::vector<int> symmetries;
-  const bool square = g.model.BoardHeight == g.model.BoardWidth - 2;
+  const bool square = g.board.BoardHeight == g.board.BoardWidth - 2;
   const std::string identity = Transformed(g, 0, false);
   for (int s = 0; s < (square ? 8 : 4); ++s) {
     if (Transformed(g, s, false) == identity) symmetries.push_back(s);

@@ -50,15 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fwrite(file.data(), 1, file.size(), out);
     std::fclose(out);
   }
-  lumora::InitPalette(g->model);
+  lumora::InitPalette(g->board);
   lumora::SetupGame(*g, lumora::Game::SixByTen);
   if (mode & 1) {
     // The menu's view of the table.
-    g->model.Points = -2;
+    g->progress.Points = -2;
     con.Script("End Enter");
   } else {
     // A game's end: a score from the input, a name, stored.
-    g->model.Points = static_cast<float>(mode) * 37;
+    g->progress.Points = static_cast<float>(mode) * 37;
     con.Script("Down Enter Zed Enter Enter x");
   }
   try {

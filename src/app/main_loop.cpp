@@ -31,25 +31,25 @@ EditorHooks GameHooks() { return GameHooks(OwnExpertHooks({.help = HelpViewer}))
 void StartUp(Program& g) {
   g.scr.Color(Colour::Black);
   g.scr.Clear();
-  g.model.ShapeSteps = PentominoSteps;
-  g.model.PieceCount = PentominoPieces;
+  g.board.ShapeSteps = PentominoSteps;
+  g.board.PieceCount = PentominoPieces;
   g.search.ShowLevel = ShowEveryStep;
-  g.model.HandSolved = 0;
+  g.progress.HandSolved = 0;
   // Without colours every piece looks the same: letters tell them apart.
-  g.model.LettersView = g.con.ColourCount() < 8;
+  g.board.LettersView = g.con.ColourCount() < 8;
   HelpViewer(g.con);
   g.con.Randomize(g.con.Clock());
   SetupGame(g, Game::SixByTen);
-  InitPalette(g.model);
+  InitPalette(g.board);
 }
 
 void MainLoopPass(Program& g, const EditorHooks& hooks) {
-  ResetBoard(g.model);
-  DrawPieceTray(g.scr, g.model);
-  g.model.NextLevel = 1;
-  EditBoard(g, g.model.PlayRow, g.model.PlayCol, hooks);
-  if (g.model.CommandCode == Command::NewGame) {
-    g.model.CommandCode = Command::None;
+  ResetBoard(g.board);
+  DrawPieceTray(g.scr, g.board);
+  g.board.NextLevel = 1;
+  EditBoard(g, g.places.PlayRow, g.places.PlayCol, hooks);
+  if (g.CommandCode == Command::NewGame) {
+    g.CommandCode = Command::None;
     g.scr.Clear();
     return;
   }

@@ -9,16 +9,16 @@ namespace lumora::editor {
 
 namespace {
 
-constexpr int GridCells = static_cast<int>(std::tuple_size_v<decltype(PuzzleModel::BoardGrid)>);
-constexpr int HistorySlots = static_cast<int>(std::tuple_size_v<decltype(PuzzleModel::LevelCell)>);
+constexpr int GridCells = static_cast<int>(std::tuple_size_v<decltype(PuzzleBoard::BoardGrid)>);
+constexpr int HistorySlots = static_cast<int>(std::tuple_size_v<decltype(PuzzleBoard::LevelCell)>);
 
 // Cells outside the grid's storage count as walls.
-bool IsWall(const PuzzleModel& m, int c) {
+bool IsWall(const PuzzleBoard& m, int c) {
   return c < 0 || c >= GridCells || m.BoardGrid[c] == WallCell;
 }
 
 // A cell of the board's playable rows and columns that is not a wall.
-bool IsPlayableCell(const PuzzleModel& m, int c) {
+bool IsPlayableCell(const PuzzleBoard& m, int c) {
   const int w = m.BoardWidth;
   if (w <= 0 || c < w + 1 || c > w * (m.BoardHeight + 1) - 2) return false;
   const int column = c % w;
@@ -30,11 +30,11 @@ bool IsPlayableCell(const PuzzleModel& m, int c) {
 // before the bound; the bound only keeps a broken grid from hanging the
 // editor (the cursor then stays where it was).
 template <typename Wrap>
-void SlideTo(PuzzleModel& m, int c, int slide, Wrap wrap) {
+void SlideTo(const PuzzleBoard& m, EditorCursor& cursor, int c, int slide, Wrap wrap) {
   for (int steps = 0; steps <= 2 * GridCells; ++steps) {
     c = wrap(c);
     if (!IsWall(m, c)) {
-      m.CursorCell = static_cast<int16_t>(c);
+      cursor.CursorCell = static_cast<int16_t>(c);
       return;
     }
     c += slide;
@@ -43,24 +43,24 @@ void SlideTo(PuzzleModel& m, int c, int slide, Wrap wrap) {
 
 }  // namespace
 
-void CursorUp(PuzzleModel& m) {
+void CursorUp(const PuzzleBoard& m, EditorCursor& cursor) {
   const int w = m.BoardWidth, h = m.BoardHeight;
-  SlideTo(m, m.CursorCell - w, -1, [w, h](int c) { return c < w ? c + w * h : c; });
+  SlideTo(m, cursor, cursor.CursorCell - w, -1, [w, h](int c) { return c < w ? c + w * h : c; });
 }
 
-void CursorDown(PuzzleModel& m) {
+void CursorDown(const PuzzleBoard& m, EditorCursor& cursor) {
   const int w = m.BoardWidth, h = m.BoardHeight;
-  SlideTo(m, m.CursorCell + w, +1, [w, h](int c) { return c > w * h + w - 1 ? c - w * h : c; });
+  SlideTo(m, cursor, cursor.CursorCell + w, +1, [w, h](int c) { return c > w * h + w - 1 ? c - w * h : c; });
 }
 
-void CursorLeft(PuzzleModel& m) {
+void CursorLeft(const PuzzleBoard& m, EditorCursor& cursor) {
   const int w = m.BoardWidth;
-  SlideTo(m, m.CursorCell - 1, -1, [w](int c) { return c % w == 0 ? c + w - 2 : c; });
+  SlideTo(m, cursor, cursor.CursorCell - 1, -1, [w](int c) { return c % w == 0 ? c + w - 2 : c; });
 }
 
-void CursorRight(PuzzleModel& m) {
+void CursorRight(const PuzzleBoard& m, EditorCursor& cursor) {
   const int w = m.BoardWidth;
-  SlideTo(m, m.CursorCell + 1, +1, [w](int c) { return c % w == w - 1 ? c - w + 2 : c; });
+  SlideTo(m, cursor, cursor.CursorCell + 1, +1, [w](int c) { return c % w == w - 1 ? c - w + 2 : c; });
 }
 
 // Home walks back through the anchors of the placements (LevelCell): the
@@ -73,21 +73,21 @@ void CursorRight(PuzzleModel& m) {
 // written, or left over from another game) leaves the cursor where it is.
 void CursorHome(Session& s) {
   Program& g = s.g;
-  int i = g.model.NextLevel - s.HistoryStep;
+  int i = g.board.NextLevel - s.HistoryStep;
   if (i < 0 || i >= HistorySlots) {
-    i = std::clamp(g.model.NextLevel - 1, 0, HistorySlots - 1);
-    s.HistoryStep = g.model.NextLevel - i;
+    i = std::clamp(g.board.NextLevel - 1, 0, HistorySlots - 1);
+    s.HistoryStep = g.board.NextLevel - i;
   }
-  if (g.model.CursorCell == g.model.LevelCell[i]) {
+  if (g.cursor.CursorCell == g.board.LevelCell[i]) {
     if (i > 1) {
       ++s.HistoryStep;
     } else {
       --s.HistoryStep;
     }
   }
-  i = std::clamp(g.model.NextLevel - s.HistoryStep, 0, HistorySlots - 1);
-  const int target = g.model.LevelCell[i > 0 ? i : 1];
-  if (IsPlayableCell(g.model, target)) g.model.CursorCell = static_cast<int16_t>(target);
+  i = std::clamp(g.board.NextLevel - s.HistoryStep, 0, HistorySlots - 1);
+  const int target = g.board.LevelCell[i > 0 ? i : 1];
+  if (IsPlayableCell(g.board, target)) g.cursor.CursorCell = static_cast<int16_t>(target);
 }
 
 // End: the first empty cell in reading order, or the last playable cell of
@@ -95,10 +95,10 @@ void CursorHome(Session& s) {
 void CursorEnd(Session& s) {
   Program& g = s.g;
   s.HistoryStep = 1;
-  const int w = g.model.BoardWidth, h = g.model.BoardHeight;
+  const int w = g.board.BoardWidth, h = g.board.BoardHeight;
   int c = w;
-  while (c <= (h + 1) * w - 3 && g.model.BoardGrid[c] != EmptyCell) ++c;
-  g.model.CursorCell = static_cast<int16_t>(c);
+  while (c <= (h + 1) * w - 3 && g.board.BoardGrid[c] != EmptyCell) ++c;
+  g.cursor.CursorCell = static_cast<int16_t>(c);
 }
 
 }  // namespace lumora::editor

@@ -32,7 +32,7 @@ const std::string KeyHint{"?"};
 // is full.
 bool ExpertReturnDue(const Program& g) {
   return g.expert.ExpertState == Expert::TimeUp ||
-         (g.expert.ExpertState != Expert::NoGame && g.model.NextLevel == g.model.PieceCount + 1);
+         (g.expert.ExpertState != Expert::NoGame && g.board.NextLevel == g.board.PieceCount + 1);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ bool WaitForKey(Session& s, std::string& key) {
   }
 }
 
-void TakeOff(PuzzleModel& m, int p) {
+void TakeOff(PuzzleBoard& m, int p) {
   if (IsVartelSet(m)) {
     RemovePieceWithHole(m, p);
   } else {
@@ -70,13 +70,13 @@ namespace {
 
 // The first free cell from the top left; on a board without one, the cell
 // in the middle of the grid.
-void PlaceStartingCursor(PuzzleModel& m) {
+void PlaceStartingCursor(const PuzzleBoard& m, EditorCursor& cursor) {
   const int last = m.BoardHeight * m.BoardWidth;
-  m.CursorCell = static_cast<int16_t>(m.BoardWidth + 1);
-  while (m.BoardGrid[m.CursorCell] != EmptyCell) {
-    ++m.CursorCell;
-    if (m.CursorCell > last) {
-      m.CursorCell = static_cast<int16_t>(RoundHalfEven(last / 2.0));
+  cursor.CursorCell = static_cast<int16_t>(m.BoardWidth + 1);
+  while (m.BoardGrid[cursor.CursorCell] != EmptyCell) {
+    ++cursor.CursorCell;
+    if (cursor.CursorCell > last) {
+      cursor.CursorCell = static_cast<int16_t>(RoundHalfEven(last / 2.0));
       break;
     }
   }
@@ -87,28 +87,28 @@ void PlaceStartingCursor(PuzzleModel& m) {
 void WatchHandSolved(Session& s) {
   Program& g = s.g;
   const int allButOne = VartelPieces;  // NextLevel with thirteen pieces on the board
-  if (g.model.NextLevel < allButOne && g.model.HandSolved < 2) g.model.HandSolved = 0;
-  if (g.model.NextLevel == allButOne && g.model.HandSolved < 2) g.model.HandSolved = 1;
-  if (g.model.NextLevel == allButOne + 1 && g.model.HandSolved == 1) {
-    g.model.HandSolved = 2;
+  if (g.board.NextLevel < allButOne && g.progress.HandSolved < 2) g.progress.HandSolved = 0;
+  if (g.board.NextLevel == allButOne && g.progress.HandSolved < 2) g.progress.HandSolved = 1;
+  if (g.board.NextLevel == allButOne + 1 && g.progress.HandSolved == 1) {
+    g.progress.HandSolved = 2;
     if (s.hooks.cheer) s.hooks.cheer(g.con);
   }
 }
 
 void DeleteKey(Session& s) {
   Program& g = s.g;
-  const int v = g.model.BoardGrid[g.model.CursorCell];
-  const bool isPiece = v >= 1 && v <= g.model.PieceCount;
+  const int v = g.board.BoardGrid[g.cursor.CursorCell];
+  const bool isPiece = v >= 1 && v <= g.board.PieceCount;
   const BoardState before = CaptureBoard(s);
   // A wall under the cursor counts as an empty cell.
   s.CurrentPiece = isPiece ? v : 0;
   if (!isPiece) return;
-  DrawPieceAt(g.scr, g.model, v, g.model.PieceState[v][Orientation], s.row, s.col,
-              g.model.PieceState[v][Anchor], EmptyCell);
-  TakeOff(g.model, v);
-  --g.model.NextLevel;
-  DrawPieceTray(g.scr, g.model);
-  DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
+  DrawPieceAt(g.scr, g.board, v, g.board.PieceState[v][Orientation], s.row, s.col,
+              g.board.PieceState[v][Anchor], EmptyCell);
+  TakeOff(g.board, v);
+  --g.board.NextLevel;
+  DrawPieceTray(g.scr, g.board);
+  DrawBoard(g.scr, g.board, g.drawn, s.row, s.col);
   RecordChange(s, before);
 }
 
@@ -125,11 +125,11 @@ void PageSolution(Session& s, bool forward) {
       g.search.SolutionIndex += g.search.SolutionCount + 1;
   }
   g.scr.Color(Colour::Brown);
-  PrintSolutionLabel(g.scr, g.model, s.row - g.model.LabelGap, s.col, g.search.SolutionIndex + 1,
+  PrintSolutionLabel(g.scr, g.places, s.row - g.places.LabelGap, s.col, g.search.SolutionIndex + 1,
                      g.search.SolutionCount, "      ");
   g.scr.PrintLine();
-  LoadSolution(g.model, g.store, g.search.SolutionIndex + 1);
-  DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
+  LoadSolution(g.board, g.store, g.search.SolutionIndex + 1);
+  DrawBoard(g.scr, g.board, g.drawn, s.row, s.col);
   // Undo goes back as far as the solution shown, never into another board.
   s.history.Clear();
 }
@@ -139,19 +139,19 @@ void PageSolution(Session& s, bool forward) {
 void FileStartPosition(Program& g) {
   const int32_t kept = g.search.SolutionCount;
   g.search.SolutionCount = 0;
-  StoreSolution(g.store, g.model, g.search.SolutionCount);
+  StoreSolution(g.store, g.board, g.search.SolutionCount);
   // Also as solution 1, which the search's first solution overwrites: a
   // search that finds nothing leaves nothing of an earlier search in the
   // slot that paging, the slide show and the file read.
   g.search.SolutionCount = 1;
-  StoreSolution(g.store, g.model, g.search.SolutionCount);
+  StoreSolution(g.store, g.board, g.search.SolutionCount);
   g.search.SolutionCount = kept;
-  g.model.CommandCode = Command::None;
-  for (int i = 1; i <= g.model.NextLevel && i < static_cast<int>(g.model.LevelCell.size()); ++i) {
-    g.model.LevelCell[i] = static_cast<int16_t>(g.model.BoardWidth + 1);
+  g.CommandCode = Command::None;
+  for (int i = 1; i <= g.board.NextLevel && i < static_cast<int>(g.board.LevelCell.size()); ++i) {
+    g.board.LevelCell[i] = static_cast<int16_t>(g.board.BoardWidth + 1);
   }
   for (int i = 0;
-       i <= g.model.PieceCount && i < static_cast<int>(g.search.PlacementsAtLevel.size()); ++i) {
+       i <= g.board.PieceCount && i < static_cast<int>(g.search.PlacementsAtLevel.size()); ++i) {
     g.search.PlacementsAtLevel[i] = 0;
   }
 }
@@ -170,22 +170,22 @@ Flow EnterKey(Session& s) {
     const bool staysInGame = s.hooks.leaveExpert && s.hooks.leaveExpert(g);
     if (!staysInGame) return Flow::Return;
   }
-  switch (g.model.CommandCode) {
+  switch (g.CommandCode) {
     case Command::NewGame:
       return Flow::Return;
     case Command::KeepEditing:
-      g.model.CommandCode = Command::None;
+      g.CommandCode = Command::None;
       break;
     case Command::Solve:
       FileStartPosition(g);
       return Flow::Return;
     case Command::BoardCleared:
-      g.model.NextLevel = 1;
+      g.board.NextLevel = 1;
       break;
     default:
       break;
   }
-  DrawPieceTray(g.scr, g.model);
+  DrawPieceTray(g.scr, g.board);
   return Flow::Continue;
 }
 
@@ -193,22 +193,22 @@ Flow EnterKey(Session& s) {
 // still on the screen, changes with the player's.
 void LettersViewKey(Session& s) {
   Program& g = s.g;
-  g.model.LettersView = !g.model.LettersView;
-  RedrawInCurrentView(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
-  DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
+  g.board.LettersView = !g.board.LettersView;
+  RedrawInCurrentView(g.scr, g.board, g.drawn, g.places.SearchRow, g.places.SearchCol);
+  DrawBoard(g.scr, g.board, g.drawn, s.row, s.col);
 }
 
 // The keys other than the piece letters, each with what it does.
 Flow CommandKey(Session& s, const std::string& key) {
   Program& g = s.g;
   if (key == KeyUp) {
-    CursorUp(g.model);
+    CursorUp(g.board, g.cursor);
   } else if (key == KeyDown) {
-    CursorDown(g.model);
+    CursorDown(g.board, g.cursor);
   } else if (key == KeyLeft) {
-    CursorLeft(g.model);
+    CursorLeft(g.board, g.cursor);
   } else if (key == KeyRight) {
-    CursorRight(g.model);
+    CursorRight(g.board, g.cursor);
   } else if (key == KeyPageUp) {
     PageSolution(s, true);
   } else if (key == KeyPageDown) {
@@ -229,7 +229,7 @@ Flow CommandKey(Session& s, const std::string& key) {
   } else if (key == KeyEnter) {
     return EnterKey(s);
   } else if (key == KeyRedraw) {
-    DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
+    DrawBoard(g.scr, g.board, g.drawn, s.row, s.col);
   } else if (key == KeyHint) {
     return HintKey(s);
   } else if (key == KeyBackspace) {
@@ -256,26 +256,26 @@ Flow DispatchKey(Session& s, const std::string& key) {
 void EditBoard(Program& g, int row, int col, const EditorHooks& hooks) {
   editor::Session s{g, row, col, hooks};
 
-  g.model.LevelCell[0] = static_cast<int16_t>(g.model.BoardWidth + 1);
-  g.model.CommandCode = Command::None;
-  editor::PlaceStartingCursor(g.model);
+  g.board.LevelCell[0] = static_cast<int16_t>(g.board.BoardWidth + 1);
+  g.CommandCode = Command::None;
+  editor::PlaceStartingCursor(g.board, g.cursor);
   if (g.search.SolutionCount < 1) g.search.SolutionCount = 1;
   g.search.SolutionIndex = -1;
   g.scr.SetCursor(0);
-  DrawBoard(g.scr, g.model, g.drawn, row, col);
+  DrawBoard(g.scr, g.board, g.drawn, row, col);
 
   for (;;) {
-    g.model.CommandCode = Command::None;
+    g.CommandCode = Command::None;
     std::string key;
     if (s.hasPendingKey) {
       key = std::move(s.pendingKey);
       s.hasPendingKey = false;
     } else {
-      PlaceCursorOnCell(g.scr, g.model, g.model.CursorCell, row, col);
+      PlaceCursorOnCell(g.scr, g.board, g.cursor, g.cursor.CursorCell, row, col);
       if (!editor::WaitForKey(s, key)) return;
     }
-    PlaceCursorOnCell(g.scr, g.model, 0, row, col);
-    if (g.expert.ExpertState != Expert::NoGame && g.model.NextLevel == g.model.PieceCount + 1)
+    PlaceCursorOnCell(g.scr, g.board, g.cursor, 0, row, col);
+    if (g.expert.ExpertState != Expert::NoGame && g.board.NextLevel == g.board.PieceCount + 1)
       return;
     editor::WatchHandSolved(s);
     if (editor::DispatchKey(s, key) == editor::Flow::Return) return;

@@ -63,10 +63,10 @@ bool IsPieceLetter(const std::string& key);
 Flow PieceKey(Session& s, const std::string& key);
 
 // Cursor keys (cursor_keys.cpp).
-void CursorUp(PuzzleModel& m);
-void CursorDown(PuzzleModel& m);
-void CursorLeft(PuzzleModel& m);
-void CursorRight(PuzzleModel& m);
+void CursorUp(const PuzzleBoard& m, EditorCursor& cursor);
+void CursorDown(const PuzzleBoard& m, EditorCursor& cursor);
+void CursorLeft(const PuzzleBoard& m, EditorCursor& cursor);
+void CursorRight(const PuzzleBoard& m, EditorCursor& cursor);
 void CursorHome(Session& s);
 void CursorEnd(Session& s);
 
@@ -88,6 +88,6 @@ void RedoKey(Session& s);
 std::string KeyForMouse(Session& s, const MouseEvent& event);
 
 // Takes piece p off the board, with the vartel A's enclosed cell.
-void TakeOff(PuzzleModel& m, int p);
+void TakeOff(PuzzleBoard& m, int p);
 
 }  // namespace lumora::editor

@@ -48,7 +48,7 @@ class LabelText {
 };
 
 // What the label line says about the hint.
-std::string HintText(const Hint& hint, const PuzzleModel& m) {
+std::string HintText(const Hint& hint, const PuzzleBoard& m) {
   switch (hint.outcome) {
     case Hint::Outcome::Completes: return "Hint: the " + m.PieceLetter[hint.piece] + " goes here";
     case Hint::Outcome::AlreadyComplete: return "The board is complete";
@@ -72,14 +72,14 @@ Flow HintKey(Session& s) {
     return Flow::Continue;
   }
   const bool completes = hint.outcome == Hint::Outcome::Completes;
-  LabelText label(g, s.row - g.model.LabelGap, s.col, HintText(hint, g.model));
+  LabelText label(g, s.row - g.places.LabelGap, s.col, HintText(hint, g.board));
   if (completes)
-    MarkPieceAt(g.scr, g.model, hint.piece, hint.orientation, s.row, s.col, hint.anchor);
-  PlaceCursorOnCell(g.scr, g.model, g.model.CursorCell, s.row, s.col);
+    MarkPieceAt(g.scr, g.board, hint.piece, hint.orientation, s.row, s.col, hint.anchor);
+  PlaceCursorOnCell(g.scr, g.board, g.cursor, g.cursor.CursorCell, s.row, s.col);
   std::string next;
   const bool keyCame = WaitForKey(s, next);
   label.PutBack();
-  DrawBoard(g.scr, g.model, g.drawn, s.row, s.col);
+  DrawBoard(g.scr, g.board, g.drawn, s.row, s.col);
   if (!keyCame) return Flow::Return;
   s.pendingKey = std::move(next);
   s.hasPendingKey = true;

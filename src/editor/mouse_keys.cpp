@@ -8,7 +8,7 @@
 namespace lumora::editor {
 
 std::string KeyForMouse(Session& s, const MouseEvent& event) {
-  PuzzleModel& m = s.g.model;
+  const PuzzleBoard& m = s.g.board;
   switch (event.action) {
     case MouseAction::WheelUp: return KeyPageUp;
     case MouseAction::WheelDown: return KeyPageDown;
@@ -16,7 +16,7 @@ std::string KeyForMouse(Session& s, const MouseEvent& event) {
   }
   const int cell = BoardCellAt(m, s.row, s.col, event.row, event.col);
   if (cell >= 0) {
-    if (m.BoardGrid[cell] != WallCell) m.CursorCell = static_cast<int16_t>(cell);
+    if (m.BoardGrid[cell] != WallCell) s.g.cursor.CursorCell = static_cast<int16_t>(cell);
     return "";
   }
   const int piece = TrayPieceAt(m, event.row, event.col);

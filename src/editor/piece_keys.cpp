@@ -18,21 +18,24 @@ namespace {
 
 constexpr std::string_view PieceLetters = "EFILNPTVWXYZUSRBMA";
 
-bool OnBoard(const PuzzleModel& m, int p) { return m.PieceState[p][Orientation] != 0; }
+bool OnBoard(const PuzzleBoard& m, int p) { return m.PieceState[p][Orientation] != 0; }
 
-int UnderCursor(const PuzzleModel& m) { return m.BoardGrid[m.CursorCell]; }
+int UnderCursor(const PuzzleBoard& m, const EditorCursor& cursor) {
+  return m.BoardGrid[cursor.CursorCell];
+}
 
-bool IsPiece(const PuzzleModel& m, int v) { return v >= 1 && v <= m.PieceCount; }
+bool IsPiece(const PuzzleBoard& m, int v) { return v >= 1 && v <= m.PieceCount; }
 
-bool OffBoardOrUnderCursor(const PuzzleModel& m, int p) {
-  return !OnBoard(m, p) || UnderCursor(m) == p;
+// `under` is the piece (or cell value) under the cursor.
+bool OffBoardOrUnderCursor(const PuzzleBoard& m, int under, int p) {
+  return !OnBoard(m, p) || under == p;
 }
 
 // A letter shared by two pieces of the same shape reaches the twin once the
 // first one lies elsewhere on the board.
-std::string Twin(const PuzzleModel& m, const std::string& key, int first, int twin,
+std::string Twin(const PuzzleBoard& m, int under, const std::string& key, int first, int twin,
                  const char* twinLetter) {
-  if (OnBoard(m, first) && UnderCursor(m) != first && OffBoardOrUnderCursor(m, twin)) {
+  if (OnBoard(m, first) && under != first && OffBoardOrUnderCursor(m, under, twin)) {
     return twinLetter;
   }
   return key;
@@ -40,19 +43,19 @@ std::string Twin(const PuzzleModel& m, const std::string& key, int first, int tw
 
 // Letters that stand for another piece. The fourteen-piece set numbers its
 // pieces 5 T, 6 F, 7 N, 8 U, 10 E, 11 M, 12 W, 13 Y, 14 I.
-std::string AliasKey(const PuzzleModel& m, const std::string& key) {
+std::string AliasKey(const PuzzleBoard& m, int under, const std::string& key) {
   if (!IsVartelSet(m)) return key == "E" ? "U" : key;
   if (key == "P") return "B";
   if (key == "V") return "R";
   if (key == "W") {
-    if (!OnBoard(m, 12) || UnderCursor(m) == 12) return key;
-    if (OffBoardOrUnderCursor(m, 11)) return "M";
-    if (OffBoardOrUnderCursor(m, 10)) return "E";
+    if (!OnBoard(m, 12) || under == 12) return key;
+    if (OffBoardOrUnderCursor(m, under, 11)) return "M";
+    if (OffBoardOrUnderCursor(m, under, 10)) return "E";
     return key;
   }
-  if (key == "I") return Twin(m, key, 14, 13, "Y");
-  if (key == "F") return Twin(m, key, 6, 5, "T");
-  if (key == "U") return Twin(m, key, 8, 7, "N");
+  if (key == "I") return Twin(m, under, key, 14, 13, "Y");
+  if (key == "F") return Twin(m, under, key, 6, 5, "T");
+  if (key == "U") return Twin(m, under, key, 8, 7, "N");
   return key;
 }
 
@@ -60,22 +63,22 @@ std::string AliasKey(const PuzzleModel& m, const std::string& key) {
 // vartel A's), as the board holds it now: a wall while the A lies there,
 // empty once it is lifted.
 void DrawEnclosedCell(Session& s, int p, int o, int a) {
-  const int cell = EnclosedCell(s.g.model, p, o, a);
-  if (cell >= 0) DrawBoardCell(s.g.scr, s.g.model, cell, s.row, s.col);
+  const int cell = EnclosedCell(s.g.board, p, o, a);
+  if (cell >= 0) DrawBoardCell(s.g.scr, s.g.board, cell, s.row, s.col);
 }
 
 // Erases piece p from the screen and takes it off the board.
 void Lift(Session& s, int p) {
   Program& g = s.g;
-  const int o = g.model.PieceState[p][Orientation];
-  const int a = g.model.PieceState[p][Anchor];
-  DrawPieceAt(g.scr, g.model, p, o, s.row, s.col, a, EmptyCell);
-  TakeOff(g.model, p);
+  const int o = g.board.PieceState[p][Orientation];
+  const int a = g.board.PieceState[p][Anchor];
+  DrawPieceAt(g.scr, g.board, p, o, s.row, s.col, a, EmptyCell);
+  TakeOff(g.board, p);
   DrawEnclosedCell(s, p, o, a);
-  --g.model.NextLevel;
+  --g.board.NextLevel;
 }
 
-void RecordPlacement(PuzzleModel& m, int anchor) {
+void RecordPlacement(PuzzleBoard& m, int anchor) {
   if (m.NextLevel >= 0 && m.NextLevel < static_cast<int>(m.LevelCell.size())) {
     m.LevelCell[m.NextLevel] = static_cast<int16_t>(anchor);
   }
@@ -87,26 +90,26 @@ void RecordPlacement(PuzzleModel& m, int anchor) {
 // ninth, tenth and eleventh, each once until the eighth comes again.
 void PayPlacementPoints(Session& s) {
   Program& g = s.g;
-  switch (g.model.NextLevel) {
+  switch (g.board.NextLevel) {
     case 9:
       s.BonusStage = 0;
-      if (g.model.Points == 0) g.model.Points = 3;
+      if (g.progress.Points == 0) g.progress.Points = 3;
       break;
     case 10:
       if (s.BonusStage == 0) {
-        g.model.Points += 1;
+        g.progress.Points += 1;
         s.BonusStage = 1;
       }
       break;
     case 11:
       if (s.BonusStage == 1) {
-        g.model.Points += 5;
+        g.progress.Points += 5;
         s.BonusStage = 2;
       }
       break;
     case 12:
       if (s.BonusStage == 2) {
-        g.model.Points += 9;
+        g.progress.Points += 9;
         s.BonusStage = 3;
       }
       break;
@@ -121,10 +124,11 @@ constexpr std::array<int, 11> VartelJumpCells = {74, 75, 84, 85, 86, 95, 96, 97,
 constexpr int VartelJumpTarget = 73;
 constexpr int VartelRowCells = 11;
 
-void MoveCursorForA(PuzzleModel& m) {
-  const bool jump = std::find(VartelJumpCells.begin(), VartelJumpCells.end(), m.CursorCell) !=
+void MoveCursorForA(EditorCursor& cursor) {
+  const bool jump = std::find(VartelJumpCells.begin(), VartelJumpCells.end(), cursor.CursorCell) !=
                     VartelJumpCells.end();
-  m.CursorCell = static_cast<int16_t>(jump ? VartelJumpTarget : m.CursorCell - VartelRowCells);
+  cursor.CursorCell =
+      static_cast<int16_t>(jump ? VartelJumpTarget : cursor.CursorCell - VartelRowCells);
 }
 
 }  // namespace
@@ -137,9 +141,9 @@ Flow PieceKey(Session& s, const std::string& pressed) {
   Program& g = s.g;
   // The board as it was before each put or turn, which undo goes back to.
   BoardState before = CaptureBoard(s);
-  const std::string letter = AliasKey(g.model, pressed);
-  for (int i = 1; i <= g.model.PieceCount; ++i) {
-    if (g.model.PieceLetter[i] == letter) {
+  const std::string letter = AliasKey(g.board, UnderCursor(g.board, g.cursor), pressed);
+  for (int i = 1; i <= g.board.PieceCount; ++i) {
+    if (g.board.PieceLetter[i] == letter) {
       s.CurrentPiece = i;
       break;
     }
@@ -149,35 +153,35 @@ Flow PieceKey(Session& s, const std::string& pressed) {
   // The piece under the cursor comes off first; when it is the piece named,
   // the turning goes on from its orientation.
   int start = 1;
-  const int v = UnderCursor(g.model);
-  if (IsPiece(g.model, v)) {
-    start = v == p ? g.model.PieceState[p][Orientation] : 1;
+  const int v = UnderCursor(g.board, g.cursor);
+  if (IsPiece(g.board, v)) {
+    start = v == p ? g.board.PieceState[p][Orientation] : 1;
     Lift(s, v);
   }
-  if (OnBoard(g.model, p)) Lift(s, p);
+  if (OnBoard(g.board, p)) Lift(s, p);
 
-  int anchor = g.model.CursorCell;
-  const int n = g.model.PieceState[p][OrientationCount];
+  int anchor = g.cursor.CursorCell;
+  const int n = g.board.PieceState[p][OrientationCount];
   for (;;) {
     // The orientations after `start` in cyclic order, `start` itself last.
     for (int k = start; k <= start + n - 1; ++k) {
       const int o = k % n + 1;
-      PlacePieceAtCursor(g.model, p, o, anchor);
-      if (!OnBoard(g.model, p)) continue;
-      RecordPlacement(g.model, anchor);
-      DrawPieceTray(g.scr, g.model);
-      DrawPieceAt(g.scr, g.model, p, o, s.row, s.col, anchor, p);
+      PlacePieceAtCursor(g.board, g.cursor.CursorCell, p, o, anchor);
+      if (!OnBoard(g.board, p)) continue;
+      RecordPlacement(g.board, anchor);
+      DrawPieceTray(g.scr, g.board);
+      DrawPieceAt(g.scr, g.board, p, o, s.row, s.col, anchor, p);
       DrawEnclosedCell(s, p, o, anchor);
-      PlaceCursorOnCell(g.scr, g.model, g.model.CursorCell, s.row, s.col);
+      PlaceCursorOnCell(g.scr, g.board, g.cursor, g.cursor.CursorCell, s.row, s.col);
       RecordChange(s, before);
       std::string next;
       if (!WaitForKey(s, next)) return Flow::Return;
       if (next == letter) {  // the same letter again: turn
         before = CaptureBoard(s);
-        TakeOff(g.model, p);
-        DrawPieceAt(g.scr, g.model, p, o, s.row, s.col, anchor, EmptyCell);
+        TakeOff(g.board, p);
+        DrawPieceAt(g.scr, g.board, p, o, s.row, s.col, anchor, EmptyCell);
         DrawEnclosedCell(s, p, o, anchor);
-        --g.model.NextLevel;
+        --g.board.NextLevel;
         continue;
       }
       PayPlacementPoints(s);
@@ -185,18 +189,18 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       s.hasPendingKey = true;
       return Flow::Continue;
     }
-    if (g.model.PieceLetter[p] == "A" && g.model.CursorCell > 22) {
-      MoveCursorForA(g.model);
-      anchor = g.model.CursorCell;
+    if (g.board.PieceLetter[p] == "A" && g.cursor.CursorCell > 22) {
+      MoveCursorForA(g.cursor);
+      anchor = g.cursor.CursorCell;
     } else {
       --anchor;
     }
-    if (anchor < g.model.BoardWidth + 1) {
+    if (anchor < g.board.BoardWidth + 1) {
       // The piece fits nowhere under the cursor (any more): the bell says
       // so, since it has left the board. A letter that names no piece and
       // has none to act on puts nothing, as meant.
       if (p != 0) g.con.Beep();
-      DrawPieceTray(g.scr, g.model);
+      DrawPieceTray(g.scr, g.board);
       RecordChange(s, before);  // the pieces lifted on the way
       return Flow::Continue;
     }

@@ -11,13 +11,13 @@ namespace {
 bool UndoAllowed(const Session& s) { return s.g.expert.ExpertState == Expert::NoGame; }
 
 void RestoreBoard(Session& s, const BoardState& state) {
-  PuzzleModel& m = s.g.model;
+  PuzzleBoard& m = s.g.board;
   m.BoardGrid = state.BoardGrid;
   m.PieceState = state.PieceState;
   m.LevelCell = state.LevelCell;
   m.NextLevel = state.NextLevel;
-  m.CursorCell = state.CursorCell;
-  m.Points = state.Points;
+  s.g.cursor.CursorCell = state.CursorCell;
+  s.g.progress.Points = state.Points;
   s.CurrentPiece = state.CurrentPiece;
   s.BonusStage = state.BonusStage;
   DrawPieceTray(s.g.scr, m);
@@ -27,9 +27,9 @@ void RestoreBoard(Session& s, const BoardState& state) {
 }  // namespace
 
 BoardState CaptureBoard(const Session& s) {
-  const PuzzleModel& m = s.g.model;
+  const PuzzleBoard& m = s.g.board;
   return {m.BoardGrid, m.PieceState, m.LevelCell, m.NextLevel,
-          m.CursorCell, m.Points, s.CurrentPiece, s.BonusStage};
+          s.g.cursor.CursorCell, s.g.progress.Points, s.CurrentPiece, s.BonusStage};
 }
 
 bool BoardDiffers(const BoardState& a, const BoardState& b) {

@@ -25,16 +25,16 @@ constexpr int16_t GameTime = 2000;
 
 void PlayBoard(Program& g, const ExpertHooks& hooks) {
   if (hooks.playBoard)
-    hooks.playBoard(g, g.model.PlayRow, RoundHalfEven(40 - g.model.BoardWidth / 2.0));
+    hooks.playBoard(g, g.places.PlayRow, RoundHalfEven(40 - g.board.BoardWidth / 2.0));
 }
 
 void StartBoard(Program& g, Game game, bool clearFirst) {
   if (clearFirst) g.scr.Clear();
   SetupGame(g, game);
   if (!clearFirst) g.scr.Clear();
-  DrawPieceTray(g.scr, g.model);
+  DrawPieceTray(g.scr, g.board);
   DrawClockPanel(g);
-  g.model.NextLevel = 1;
+  g.board.NextLevel = 1;
 }
 
 // After a board: false when the game is over. A board completed after the
@@ -102,7 +102,7 @@ void PlayExpertGame(Program& g, const ExpertHooks& hooks) {
   // go to the bank, and the bonus mark starts there. The clock may tick in
   // between, so they are read once.
   const int firstLeft = g.expert.TimeLeft.load();
-  g.model.Points += firstLeft;
+  g.progress.Points += firstLeft;
   int timeBank = GameTime - firstLeft;
   g.con.Beep();
   Game next = RoundHalfEven(g.con.Random() * 9) <= 4 ? Game::RandomHole : Game::CrossFiveWide;
@@ -113,7 +113,7 @@ void PlayExpertGame(Program& g, const ExpertHooks& hooks) {
     PlayBoard(g, hooks);
     if (!GameGoesOn(g)) return;
     g.con.Beep();
-    g.model.Points += g.expert.TimeLeft.load() * 10.0f;
+    g.progress.Points += g.expert.TimeLeft.load() * 10.0f;
 
     // Part of the first board's time comes back, at most 400 seconds a
     // board, paid twice over in steps of 2.
@@ -127,17 +127,17 @@ void PlayExpertGame(Program& g, const ExpertHooks& hooks) {
     }
 
     const int left = g.expert.TimeLeft.load();
-    if (g.model.GameId >= Game::CrossThreeWide && left < bonusMark - 50) {
+    if (g.board.GameId >= Game::CrossThreeWide && left < bonusMark - 50) {
       bonusMark = left + 150;
       g.expert.TimeLeft.fetch_add(500);
       CheerBox(g.con);
     }
-    while (next == g.model.GameId) next = DrawNextBoard(g);
+    while (next == g.board.GameId) next = DrawNextBoard(g);
   }
 }
 
 void DrawClockPanel(Program& g) {
-  g.expert.ClockRow = static_cast<int16_t>(g.model.PlayRow + 1);
+  g.expert.ClockRow = static_cast<int16_t>(g.places.PlayRow + 1);
   g.expert.ClockCol = 10;
   g.scr.Color(Colour::Cyan, Colour::Black);
   DrawBox(g.scr, 10, 19, g.expert.ClockRow, g.expert.ClockRow + 4);
@@ -163,7 +163,7 @@ void ShowClock(Program& g) {
   g.scr.Print(FormatMask(left, "######"));
   g.scr.Color(Colour::White);
   g.scr.Locate(g.expert.ClockRow + 4, g.expert.ClockCol - 1);
-  g.scr.Print(FormatMask(g.model.Points, "##########"));
+  g.scr.Print(FormatMask(g.progress.Points, "##########"));
   g.scr.SetCursor(-1);
   g.scr.Locate(row, col);
   if (left < 1) {

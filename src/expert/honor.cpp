@@ -217,7 +217,7 @@ void SaveTable(Program& g) {
 void TableOfHonor(Program& g) {
   Scores scores{};
   const int read = ReadTable(g.expert, scores);
-  const std::string newName = AddGameLine(g.expert, g.model.Points, read, scores);
+  const std::string newName = AddGameLine(g.expert, g.progress.Points, read, scores);
   int count = read + 1;
   const int16_t line = LineOfName(g.expert, newName, count);
 
@@ -225,7 +225,7 @@ void TableOfHonor(Program& g) {
   g.scr.SetCursor(-1);
   // Browsing the list moves only the highlight, never the new entry's line.
   ShowTable(g.con, g.expert, count, line, ListMode::LeaveDrawn);
-  if (g.model.Points < 0) {
+  if (g.progress.Points < 0) {
     RestoreScreen(g.scr);
     return;
   }

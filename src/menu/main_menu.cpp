@@ -33,7 +33,7 @@ constexpr std::string_view MenuEntries[] = {
 
 void PrintSolutionLabel(Program& g, int32_t shown, int32_t count, std::string_view tail) {
   g.scr.Color(Colour::Brown);
-  PrintSolutionLabel(g.scr, g.model, g.model.PlayRow - g.model.LabelGap, g.model.PlayCol, shown,
+  PrintSolutionLabel(g.scr, g.places, g.places.PlayRow - g.places.LabelGap, g.places.PlayCol, shown,
                      count, tail);
   g.scr.PrintLine();
 }
@@ -44,8 +44,8 @@ void SlideShow(Program& g) {
   for (int32_t n = 0; n < g.search.SolutionCount; ++n) {
     g.search.SolutionIndex = (g.search.SolutionIndex + 1) % g.search.SolutionCount;
     PrintSolutionLabel(g, g.search.SolutionIndex + 1, g.search.SolutionCount, "     ");
-    LoadSolution(g.model, g.store, g.search.SolutionIndex + 1);
-    DrawBoard(g.scr, g.model, g.drawn, g.model.PlayRow, g.model.PlayCol);
+    LoadSolution(g.board, g.store, g.search.SolutionIndex + 1);
+    DrawBoard(g.scr, g.board, g.drawn, g.places.PlayRow, g.places.PlayCol);
     g.con.Sleep(static_cast<int>(std::nearbyint(pause * 1000)));
     const std::string key = g.con.ReadKey();
     if (key == KeyEsc) break;
@@ -74,7 +74,7 @@ void GameList(Program& g, std::span<std::string> menuItems, int menuCount, int c
   for (size_t i = 0; i < std::size(Boards); ++i) boards[i] = std::string(Boards[i]);
   int count = 7;
   for (float threshold : {1000.0f, 5000.0f, 20000.0f}) {
-    if (g.model.Points > threshold) ++count;
+    if (g.progress.Points > threshold) ++count;
   }
   // Esc leaves the list on the game highlighted, as Enter does.
   const int game = ChooseFromList(g.con,
@@ -89,8 +89,8 @@ void GameList(Program& g, std::span<std::string> menuItems, int menuCount, int c
   } else if (chosenGame >= Game::SixByTen && chosenGame <= Game::CrossFiveWide) {
     SetupGame(g, chosenGame);
   }
-  DrawPieceTray(g.scr, g.model);
-  g.model.CommandCode = Command::NewGame;
+  DrawPieceTray(g.scr, g.board);
+  g.CommandCode = Command::NewGame;
 }
 
 }  // namespace
@@ -114,9 +114,9 @@ void MainMenu(Program& g, const ExpertHooks& expert) {
   // never make the menu run another command than the one shown.
   const std::string command = AsciiLower(items[static_cast<size_t>(chosen)]);
   if (command == "put pieces") {
-    g.model.CommandCode = Command::KeepEditing;
+    g.CommandCode = Command::KeepEditing;
   } else if (command == "solve") {
-    g.model.CommandCode = Command::Solve;
+    g.CommandCode = Command::Solve;
   } else if (command == "show solutions") {
     SlideShow(g);
   } else if (command == "save solutions") {
@@ -124,10 +124,10 @@ void MainMenu(Program& g, const ExpertHooks& expert) {
       WriteSolutionsFile(g, *request);
     }
   } else if (command == "remove pieces") {
-    ResetBoard(g.model);
-    DrawBoard(g.scr, g.model, g.drawn, g.model.PlayRow, g.model.PlayCol);
-    DrawPieceTray(g.scr, g.model);
-    g.model.CommandCode = Command::BoardCleared;
+    ResetBoard(g.board);
+    DrawBoard(g.scr, g.board, g.drawn, g.places.PlayRow, g.places.PlayCol);
+    DrawPieceTray(g.scr, g.board);
+    g.CommandCode = Command::BoardCleared;
   } else if (command == "show statistics") {
     StatisticsScreen(g);
   } else if (command == "help") {
@@ -136,12 +136,12 @@ void MainMenu(Program& g, const ExpertHooks& expert) {
     GameList(g, items, itemCount, chosen, expert);
   } else if (command == "vartel") {
     SetupGame(g, Game::Vartel);
-    g.model.CommandCode = Command::NewGame;
+    g.CommandCode = Command::NewGame;
   } else if (command == "table of honor") {
-    const float points = g.model.Points;
-    g.model.Points = -2;
+    const float points = g.progress.Points;
+    g.progress.Points = -2;
     TableOfHonor(g);
-    g.model.Points = points;
+    g.progress.Points = points;
   } else if (command == "dos  cmd.exe") {
     CommandShell(g);
   } else if (command == "exit") {

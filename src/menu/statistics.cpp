@@ -10,9 +10,9 @@ namespace lumora {
 
 void StatisticsScreen(Program& g) {
   int64_t piecesPut = 0;
-  for (int level = 1; level <= g.model.PieceCount; ++level)
+  for (int level = 1; level <= g.board.PieceCount; ++level)
     piecesPut += g.search.PlacementsAtLevel[level];
-  const int32_t solutions = g.search.PlacementsAtLevel[g.model.PieceCount];
+  const int32_t solutions = g.search.PlacementsAtLevel[g.board.PieceCount];
   const float timeUsed = SearchSeconds(g);
   const float perSolution = timeUsed / static_cast<float>(solutions == 0 ? 1 : solutions);
   const float rateTime = timeUsed == 0 ? 1.0f : timeUsed;

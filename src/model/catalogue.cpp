@@ -138,7 +138,7 @@ int16_t AtWidth(int step, int width) {
 }
 
 template <size_t Steps>
-void Load(PuzzleModel& m, std::span<const CataloguePiece<Steps>> set) {
+void Load(PuzzleBoard& m, std::span<const CataloguePiece<Steps>> set) {
   int k = 0;  // the running orientation index
   for (int p = 1; p <= m.PieceCount && p <= static_cast<int>(set.size()); ++p) {
     const CataloguePiece<Steps>& entry = set[p - 1];
@@ -178,7 +178,7 @@ std::array<PieceSquare, 5> PentominoSquares(char letter) {
   return squares;
 }
 
-void LoadPieceSet(PuzzleModel& m) {
+void LoadPieceSet(PuzzleBoard& m) {
   if (IsVartelSet(m)) {
     Load<VartelSteps>(m, VartelPieceSet);
   } else {

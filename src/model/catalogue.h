@@ -12,7 +12,7 @@ namespace lumora {
 // with the set of the current ShapeSteps (the pentominoes for four steps, the
 // vartel set otherwise), converted to the current BoardWidth. ShapeTable
 // entries that the set does not use keep what they held.
-void LoadPieceSet(PuzzleModel& m);
+void LoadPieceSet(PuzzleBoard& m);
 
 // A square of a piece: row and column from the piece's first square.
 struct PieceSquare {

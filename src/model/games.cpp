@@ -45,7 +45,7 @@ int16_t BarStart(double scale, double r) { return static_cast<int16_t>(1 + std::
 
 // Draws the random hole or cross of games 7 to 10; the board is rebuilt from
 // these values by every ResetBoard until the game is set up again.
-void DrawRandomShape(Console& con, PuzzleModel& m) {
+void DrawRandomShape(Console& con, PuzzleBoard& m) {
   switch (m.GameId) {
     case Game::RandomHole: {
       con.Randomize(con.Clock());
@@ -72,7 +72,7 @@ void DrawRandomShape(Console& con, PuzzleModel& m) {
 }
 
 // Opens the two bars of a cross (bar width k + 1) in an all-wall grid.
-void OpenCross(PuzzleModel& m, int k) {
+void OpenCross(PuzzleBoard& m, int k) {
   const int w = m.BoardWidth;
   for (int cell = 0; cell <= m.LastCell + 10; ++cell) m.BoardGrid[cell] = WallCell;
   for (int row = m.CrossRow; row <= m.CrossRow + k; ++row) {
@@ -85,13 +85,13 @@ void OpenCross(PuzzleModel& m, int k) {
 
 // What tells one board from another: the game, and where the random hole
 // or cross lies.
-std::array<int16_t, 4> BoardIdentity(const PuzzleModel& m) {
+std::array<int16_t, 4> BoardIdentity(const PuzzleBoard& m) {
   return {static_cast<int16_t>(m.GameId), m.HoleCell, m.CrossRow, m.CrossCol};
 }
 
 }  // namespace
 
-void InitPalette(PuzzleModel& m) {
+void InitPalette(PuzzleBoard& m) {
   using namespace Colour;
   static constexpr int16_t Colours[16] = {Black,     LightBlue, LightRed,   LightMagenta,
                                           Red,       Green,     White,      LightGrey,
@@ -104,43 +104,43 @@ void SetupGame(Program& g, Game game) {
   // Only the eleven games exist; any other number leaves the current game as
   // it is rather than half switching to nothing.
   if (game < Game::CornerlessEightByEight || game > Game::Vartel) return;
-  const auto lastBoard = BoardIdentity(g.model);
+  const auto lastBoard = BoardIdentity(g.board);
 
-  g.model.PieceCount = PentominoPieces;
-  g.model.ShapeSteps = PentominoSteps;
-  g.model.GameId = game;
+  g.board.PieceCount = PentominoPieces;
+  g.board.ShapeSteps = PentominoSteps;
+  g.board.GameId = game;
   const GameLayout& layout = GameLayouts[static_cast<int>(game)];
-  g.model.BoardHeight = layout.height;
-  g.model.BoardWidth = layout.width;
-  g.model.PlayRow = layout.playRow;
-  g.model.PlayCol = layout.playCol;
-  g.model.SearchRow = layout.searchRow;
-  g.model.SearchCol = layout.searchCol != 0
+  g.board.BoardHeight = layout.height;
+  g.board.BoardWidth = layout.width;
+  g.places.PlayRow = layout.playRow;
+  g.places.PlayCol = layout.playCol;
+  g.places.SearchRow = layout.searchRow;
+  g.places.SearchCol = layout.searchCol != 0
                           ? layout.searchCol
                           : static_cast<int16_t>(82 - 2 * layout.width - layout.playCol);
-  g.model.LabelGap = layout.labelGap;
+  g.places.LabelGap = layout.labelGap;
   if (game == Game::Vartel) {
-    g.model.PieceCount = VartelPieces;
-    g.model.ShapeSteps = VartelSteps;
+    g.board.PieceCount = VartelPieces;
+    g.board.ShapeSteps = VartelSteps;
   }
-  if (game == Game::CornerlessEightByEight) g.model.Points = 0;
-  DrawRandomShape(g.con, g.model);
+  if (game == Game::CornerlessEightByEight) g.progress.Points = 0;
+  DrawRandomShape(g.con, g.board);
 
-  g.model.LastCell = static_cast<int16_t>(g.model.BoardWidth * (g.model.BoardHeight + 2) - 1);
-  g.model.BottomRowCell = static_cast<int16_t>(g.model.BoardWidth * g.model.BoardHeight + 1);
-  LoadPieceSet(g.model);
-  ResetBoard(g.model);
+  g.board.LastCell = static_cast<int16_t>(g.board.BoardWidth * (g.board.BoardHeight + 2) - 1);
+  g.board.BottomRowCell = static_cast<int16_t>(g.board.BoardWidth * g.board.BoardHeight + 1);
+  LoadPieceSet(g.board);
+  ResetBoard(g.board);
   // Another board starts without solutions: the last board's would decode
   // into nonsense on it. Paging finds the empty board, as after a search
   // that found nothing. The same board set up again keeps its solutions.
-  if (BoardIdentity(g.model) != lastBoard) {
+  if (BoardIdentity(g.board) != lastBoard) {
     g.store = SolutionStoreData{};
     g.search.SolutionCount = 0;
   }
-  DrawPieceTray(g.scr, g.model);
+  DrawPieceTray(g.scr, g.board);
 }
 
-void ResetBoard(PuzzleModel& m) {
+void ResetBoard(PuzzleBoard& m) {
   const int w = m.BoardWidth;
   for (int cell = 0; cell <= m.LastCell; ++cell) m.BoardGrid[cell] = WallCell;
   for (int row = 1; row <= m.BoardHeight; ++row) {
@@ -153,7 +153,7 @@ void ResetBoard(PuzzleModel& m) {
   ApplyBoardShape(m);
 }
 
-void ApplyBoardShape(PuzzleModel& m) {
+void ApplyBoardShape(PuzzleBoard& m) {
   m.LastCell = static_cast<int16_t>(m.BoardWidth * (m.BoardHeight + 2) - 1);
   auto wall = [&m](int cell) { m.BoardGrid[cell] = WallCell; };
   switch (m.GameId) {

@@ -13,13 +13,13 @@ inline constexpr int VartelPieces = 14;
 inline constexpr int VartelSteps = 9;
 
 // Whether the board is played with the fourteen letter pieces of "vartel".
-inline bool IsVartelSet(const PuzzleModel& m) { return m.ShapeSteps == VartelSteps; }
+inline bool IsVartelSet(const PuzzleBoard& m) { return m.ShapeSteps == VartelSteps; }
 
-void InitPalette(PuzzleModel& m);
+void InitPalette(PuzzleBoard& m);
 // Sets the game up on an empty board. The solutions of the last search go
 // unless the board is the same (the same game, hole and cross).
 void SetupGame(Program& g, Game game);
-void ResetBoard(PuzzleModel& m);
-void ApplyBoardShape(PuzzleModel& m);
+void ResetBoard(PuzzleBoard& m);
+void ApplyBoardShape(PuzzleBoard& m);
 
 }  // namespace lumora

@@ -7,17 +7,17 @@ namespace lumora {
 namespace {
 
 // Orientation o of piece p as its row of ShapeTable.
-inline const std::array<int16_t, 16>& StepsOf(const PuzzleModel& m, int p, int o) {
+inline const std::array<int16_t, 16>& StepsOf(const PuzzleBoard& m, int p, int o) {
   return m.ShapeTable[m.PieceState[p][ShapeBase] + o];
 }
 
 // True when the vartel set is loaded and p is its A, which owns an enclosed
 // cell one extra (negative) step after its last square.
-inline bool IsVartelA(const PuzzleModel& m, int p) { return p == 1 && IsVartelSet(m); }
+inline bool IsVartelA(const PuzzleBoard& m, int p) { return p == 1 && IsVartelSet(m); }
 
 // Occupancy check and writing of the squares; returns the last square's cell,
 // or -1 when the piece does not fit and nothing was changed.
-inline int PutSquares(PuzzleModel& m, int p, int o, int a) {
+inline int PutSquares(PuzzleBoard& m, int p, int o, int a) {
   const auto& steps = StepsOf(m, p, o);
   int c = a;
   for (int j = 0; j <= m.ShapeSteps; ++j) {
@@ -36,7 +36,7 @@ inline int PutSquares(PuzzleModel& m, int p, int o, int a) {
 }
 
 // Clears the piece's squares, and with extraStep also its enclosed cell.
-inline void ClearSquares(PuzzleModel& m, int p, bool extraStep) {
+inline void ClearSquares(PuzzleBoard& m, int p, bool extraStep) {
   auto& piece = m.PieceState[p];
   if (piece[Orientation] == 0) return;
   const auto& steps = StepsOf(m, p, piece[Orientation]);
@@ -51,7 +51,7 @@ inline void ClearSquares(PuzzleModel& m, int p, bool extraStep) {
 
 }  // namespace
 
-void PlacePiece(PuzzleModel& m, int p, int o, int a) {
+void PlacePiece(PuzzleBoard& m, int p, int o, int a) {
   int c = PutSquares(m, p, o, a);
   if (c < 0) return;
   if (IsVartelSet(m) || c <= m.BottomRowCell) return;
@@ -86,16 +86,16 @@ void PlacePiece(PuzzleModel& m, int p, int o, int a) {
   if (n % 5 != 0) RemovePiece(m, p);
 }
 
-void PlacePieceUnchecked(PuzzleModel& m, int p, int o, int a) { PutSquares(m, p, o, a); }
+void PlacePieceUnchecked(PuzzleBoard& m, int p, int o, int a) { PutSquares(m, p, o, a); }
 
-void PlacePieceAtCursor(PuzzleModel& m, int p, int o, int a) {
+void PlacePieceAtCursor(PuzzleBoard& m, int cursorCell, int p, int o, int a) {
   const auto& steps = StepsOf(m, p, o);
   const int last = m.ShapeSteps + (IsVartelA(m, p) ? 1 : 0);
   bool covered = false;
   int c = a;
   for (int j = 0; j <= last; ++j) {
     c += steps[j];
-    if (c == m.CursorCell) covered = true;
+    if (c == cursorCell) covered = true;
     if (m.BoardGrid[c] != EmptyCell) return;
   }
   if (!covered) return;
@@ -108,7 +108,7 @@ void PlacePieceAtCursor(PuzzleModel& m, int p, int o, int a) {
   m.PieceState[p][Anchor] = static_cast<int16_t>(a);
 }
 
-int EnclosedCell(const PuzzleModel& m, int p, int o, int a) {
+int EnclosedCell(const PuzzleBoard& m, int p, int o, int a) {
   if (!IsVartelA(m, p) || o < 1) return -1;
   const auto& steps = StepsOf(m, p, o);
   int c = a;
@@ -116,8 +116,8 @@ int EnclosedCell(const PuzzleModel& m, int p, int o, int a) {
   return c;
 }
 
-void RemovePiece(PuzzleModel& m, int p) { ClearSquares(m, p, false); }
+void RemovePiece(PuzzleBoard& m, int p) { ClearSquares(m, p, false); }
 
-void RemovePieceWithHole(PuzzleModel& m, int p) { ClearSquares(m, p, IsVartelA(m, p)); }
+void RemovePieceWithHole(PuzzleBoard& m, int p) { ClearSquares(m, p, IsVartelA(m, p)); }
 
 }  // namespace lumora

@@ -1,7 +1,8 @@
 // The program-wide state, created once in main and passed by reference:
-// the console, and the state of each subsystem as a named part (the puzzle
-// model, the drawn-board cache, the search counters, the solution store, the
-// Expert game). Each part is a plain struct, so
+// the console, and the state of each subsystem as a named part (the board
+// and its pieces, where the boards are drawn, the editor's cursor, the
+// player's progress, the drawn-board cache, the search counters, the
+// solution store, the Expert game). Each part is a plain struct, so
 // a test can build a fresh state over a scripted console and a procedure can
 // take only the part it needs.
 #pragma once
@@ -30,8 +31,10 @@ inline constexpr int16_t WallCell = 15;
 // Fields of a PieceState row.
 enum PieceField : int { OrientationCount = 0, ShapeBase = 1, Orientation = 2, Anchor = 3 };
 
-// Board grid, pieces and geometry, shared by every part of the puzzle.
-struct PuzzleModel {
+// The board and its pieces: the grid, the piece set with its shapes and
+// colours, where each piece lies, the search levels filled so far, and which
+// game it is.
+struct PuzzleBoard {
   std::array<int16_t, 192> BoardGrid{};
   std::array<std::array<int16_t, 16>, 271> ShapeTable{};
   std::array<std::array<int16_t, 4>, 16> PieceState{};
@@ -47,22 +50,35 @@ struct PuzzleModel {
   int16_t PieceCount = 0;
   int16_t ShapeSteps = 0;
   int16_t NextLevel = 0;
+  int16_t HoleCell = 0;
+  int16_t CrossRow = 0;
+  int16_t CrossCol = 0;
+  // The letters view: every cell of a piece on a board shows the piece's
+  // letter instead of a block (F2 in the editor).
+  bool LettersView = false;
+};
+
+// Where the play board and the search board are drawn on the screen.
+struct BoardPlaces {
   int16_t PlayRow = 0;
   int16_t PlayCol = 0;
   int16_t SearchRow = 0;
   int16_t SearchCol = 0;
   int16_t LabelGap = 0;
-  int16_t HoleCell = 0;
-  int16_t CrossRow = 0;
-  int16_t CrossCol = 0;
+};
+
+// The editor's cursor: the board cell it is on, and the cell where the
+// screen's cursor was last placed.
+struct EditorCursor {
   int16_t CursorCell = 0;
   int16_t LastCursorCell = 0;
-  Command CommandCode = Command::None;
+};
+
+// The player's progress: the points earned, and whether (and how) the board
+// was solved by hand.
+struct PlayerProgress {
   int16_t HandSolved = 0;
   float Points = 0;
-  // The letters view: every cell of a piece on a board shows the piece's
-  // letter instead of a block (F2 in the editor).
-  bool LettersView = false;
 };
 
 // What DrawBoard last wrote into the screen buffer, so that drawing the same
@@ -198,7 +214,13 @@ struct Program {
   Console& con;
   Screen& scr;
 
-  PuzzleModel model;
+  PuzzleBoard board;
+  BoardPlaces places;
+  EditorCursor cursor;
+  PlayerProgress progress;
+  // What the editor, the menu or a stopped search asks the main loop to do
+  // next.
+  Command CommandCode = Command::None;
   DrawnBoardCache drawn;
   SearchCounters search;
   SolutionStoreData store;

@@ -17,9 +17,9 @@ constexpr uint8_t FullBlock = 219;
 
 // The glyph that fills the two columns of a cell, by cell value: a full
 // block, or in the letters view the piece's letter on a piece's cells.
-using CellGlyphs = std::array<uint8_t, std::tuple_size_v<decltype(PuzzleModel::Palette)>>;
+using CellGlyphs = std::array<uint8_t, std::tuple_size_v<decltype(PuzzleBoard::Palette)>>;
 
-CellGlyphs GlyphsOf(const PuzzleModel& m) {
+CellGlyphs GlyphsOf(const PuzzleBoard& m) {
   CellGlyphs glyphs;
   glyphs.fill(FullBlock);
   if (!m.LettersView) return glyphs;
@@ -39,7 +39,7 @@ void PrintGlyph(Screen& scr, uint8_t glyph) {
 // Calls visit(row, col) for the screen place of each square of ShapeTable
 // row k after the first, which stands at (row, col).
 template <typename Visit>
-void WalkShape(const PuzzleModel& m, int k, int row, int col, Visit visit) {
+void WalkShape(const PuzzleBoard& m, int k, int row, int col, Visit visit) {
   const auto& steps = m.ShapeTable[k];
   for (int j = 1; j <= m.ShapeSteps; ++j) {
     const int s = steps[j];
@@ -59,19 +59,19 @@ void WalkShape(const PuzzleModel& m, int k, int row, int col, Visit visit) {
 constexpr int TrayLetterRow = 18;
 constexpr int TrayShapeRow = 20;
 
-int TrayColumn(const PuzzleModel& m, int piece) {
+int TrayColumn(const PuzzleBoard& m, int piece) {
   return m.PieceCount == VartelPieces ? 6 * piece - 5 : 6 * piece - 1;
 }
 
 // One cell: two glyphs at (row, col) in the palette colour x.
-void PrintCell(Screen& scr, const PuzzleModel& m, int row, int col, int x, uint8_t glyph) {
+void PrintCell(Screen& scr, const PuzzleBoard& m, int row, int col, int x, uint8_t glyph) {
   scr.Color(m.Palette[x]);
   scr.Locate(row, col);
   PrintGlyph(scr, glyph);
 }
 
 // The squares of ShapeTable row k from (row, col), in the palette colour x.
-void DrawShapeWith(Screen& scr, const PuzzleModel& m, int k, int row, int col, int x,
+void DrawShapeWith(Screen& scr, const PuzzleBoard& m, int k, int row, int col, int x,
                    uint8_t glyph) {
   if (k == 0) return;
   PrintCell(scr, m, row, col, x, glyph);
@@ -83,7 +83,7 @@ void DrawShapeWith(Screen& scr, const PuzzleModel& m, int k, int row, int col, i
 
 // Writes the cells of the board that differ from the last drawing at the
 // same place (DrawnCells).
-void DrawChangedCells(Screen& scr, const PuzzleModel& m, DrawnBoardCache& drawn, int row, int col,
+void DrawChangedCells(Screen& scr, const PuzzleBoard& m, DrawnBoardCache& drawn, int row, int col,
                       int count, const CellGlyphs& glyphs) {
   const auto back = static_cast<uint8_t>(scr.Back());
   const int16_t* cells = m.BoardGrid.data();
@@ -113,7 +113,7 @@ void DrawChangedCells(Screen& scr, const PuzzleModel& m, DrawnBoardCache& drawn,
 
 }  // namespace
 
-void DrawBoard(Screen& scr, const PuzzleModel& m, DrawnBoardCache& drawn, int row, int col) {
+void DrawBoard(Screen& scr, const PuzzleBoard& m, DrawnBoardCache& drawn, int row, int col) {
   const int w = m.BoardWidth;
   const int rows = m.BoardHeight + 2;
   if (w <= 0 || rows <= 0) return;
@@ -186,14 +186,14 @@ void DrawBoard(Screen& scr, const PuzzleModel& m, DrawnBoardCache& drawn, int ro
   drawn.DrawnCellVersion = scr.CellVersion();
 }
 
-bool RedrawInCurrentView(Screen& scr, const PuzzleModel& m, DrawnBoardCache& drawn, int row,
+bool RedrawInCurrentView(Screen& scr, const PuzzleBoard& m, DrawnBoardCache& drawn, int row,
                          int col) {
   const int w = m.BoardWidth;
   const int rows = m.BoardHeight + 2;
   if (w <= 0 || rows <= 0 || rows * w > static_cast<int>(m.BoardGrid.size())) return false;
   if (row < 1 || row + rows - 1 > Screen::Rows || col < 1 || col + 2 * w - 1 > Screen::Cols)
     return false;
-  PuzzleModel shown = m;
+  PuzzleBoard shown = m;
   shown.LettersView = !m.LettersView;
   const CellGlyphs before = GlyphsOf(shown);
   const Screen& screen = scr;
@@ -215,11 +215,11 @@ bool RedrawInCurrentView(Screen& scr, const PuzzleModel& m, DrawnBoardCache& dra
   return true;
 }
 
-void DrawShape(Screen& scr, const PuzzleModel& m, int k, int row, int col, int x) {
+void DrawShape(Screen& scr, const PuzzleBoard& m, int k, int row, int col, int x) {
   DrawShapeWith(scr, m, k, row, col, x, FullBlock);
 }
 
-void DrawPieceAt(Screen& scr, const PuzzleModel& m, int p, int o, int row, int col, int a, int x) {
+void DrawPieceAt(Screen& scr, const PuzzleBoard& m, int p, int o, int row, int col, int a, int x) {
   if (p == 0) return;
   const int w = m.BoardWidth;
   // A piece drawn in its own colour shows its letter in the letters view.
@@ -227,26 +227,26 @@ void DrawPieceAt(Screen& scr, const PuzzleModel& m, int p, int o, int row, int c
   DrawShapeWith(scr, m, m.PieceState[p][ShapeBase] + o, row + a / w, col + 2 * (a % w), x, glyph);
 }
 
-void MarkPieceAt(Screen& scr, const PuzzleModel& m, int p, int o, int row, int col, int a) {
+void MarkPieceAt(Screen& scr, const PuzzleBoard& m, int p, int o, int row, int col, int a) {
   constexpr uint8_t Shade = 177;
   if (p <= 0 || p >= WallCell) return;
   const int w = m.BoardWidth;
   DrawShapeWith(scr, m, m.PieceState[p][ShapeBase] + o, row + a / w, col + 2 * (a % w), p, Shade);
 }
 
-void DrawBoardCell(Screen& scr, const PuzzleModel& m, int cell, int row, int col) {
+void DrawBoardCell(Screen& scr, const PuzzleBoard& m, int cell, int row, int col) {
   const int w = m.BoardWidth;
   if (w <= 0 || cell < 0 || cell >= static_cast<int>(m.BoardGrid.size())) return;
   const int16_t x = m.BoardGrid[cell];
   PrintCell(scr, m, row + cell / w, col + 2 * (cell % w), x, GlyphsOf(m)[x & 15]);
 }
 
-void PadSolutionLabel(Screen& scr, const PuzzleModel& m) {
-  const int end = std::min(m.PlayCol + SolutionLabelWidth - 1, Screen::Cols - 1);
+void PadSolutionLabel(Screen& scr, const BoardPlaces& places) {
+  const int end = std::min(places.PlayCol + SolutionLabelWidth - 1, Screen::Cols - 1);
   if (scr.CursorCol() <= end) scr.Print(std::string(end - scr.CursorCol() + 1, ' '));
 }
 
-void PrintSolutionLabel(Screen& scr, const PuzzleModel& m, int row, int col, int32_t shown,
+void PrintSolutionLabel(Screen& scr, const BoardPlaces& places, int row, int col, int32_t shown,
                         std::optional<int32_t> count, std::string_view tail) {
   scr.Locate(row, col);
   scr.Print("Solution");
@@ -256,24 +256,25 @@ void PrintSolutionLabel(Screen& scr, const PuzzleModel& m, int row, int col, int
     scr.PrintNumber(*count);
   }
   scr.Print(tail);
-  PadSolutionLabel(scr, m);
+  PadSolutionLabel(scr, places);
 }
 
-void PlaceCursorOnCell(Screen& scr, PuzzleModel& m, int a, int row, int col) {
-  if (a > 0) m.LastCursorCell = static_cast<int16_t>(a);
+void PlaceCursorOnCell(Screen& scr, const PuzzleBoard& m, EditorCursor& cursor, int a, int row,
+                       int col) {
+  if (a > 0) cursor.LastCursorCell = static_cast<int16_t>(a);
   const int w = m.BoardWidth;
-  scr.Locate(row + m.LastCursorCell / w, col + 2 * (m.LastCursorCell % w));
+  scr.Locate(row + cursor.LastCursorCell / w, col + 2 * (cursor.LastCursorCell % w));
   scr.SetCursor(20);
 }
 
-int BoardCellAt(const PuzzleModel& m, int boardRow, int boardCol, int row, int col) {
+int BoardCellAt(const PuzzleBoard& m, int boardRow, int boardCol, int row, int col) {
   const int r = row - boardRow;
   const int c = col - boardCol;
   if (r < 0 || r >= m.BoardHeight + 2 || c < 0 || c >= 2 * m.BoardWidth) return -1;
   return r * m.BoardWidth + c / 2;
 }
 
-void DrawPieceTray(Screen& scr, const PuzzleModel& m) {
+void DrawPieceTray(Screen& scr, const PuzzleBoard& m) {
   int k = 0;
   for (int i = 1; i <= m.PieceCount; ++i) {
     k += m.PieceState[i][OrientationCount];
@@ -288,7 +289,7 @@ void DrawPieceTray(Screen& scr, const PuzzleModel& m) {
   scr.Print(CreditLine);
 }
 
-int TrayPieceAt(const PuzzleModel& m, int row, int col) {
+int TrayPieceAt(const PuzzleBoard& m, int row, int col) {
   // Within a cell (two columns) of the place.
   auto at = [&](int r, int c) { return r == row && (col == c || col == c + 1); };
   int k = 0;

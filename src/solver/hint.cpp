@@ -15,16 +15,16 @@ class KeptState {
   explicit KeptState(Program& g)
       : g_(g),
         counters_(g.search),
-        board_(g.model.BoardGrid),
-        pieces_(g.model.PieceState),
-        levels_(g.model.LevelCell),
-        command_(g.model.CommandCode) {}
+        board_(g.board.BoardGrid),
+        pieces_(g.board.PieceState),
+        levels_(g.board.LevelCell),
+        command_(g.CommandCode) {}
   ~KeptState() {
     g_.search = counters_;
-    g_.model.BoardGrid = board_;
-    g_.model.PieceState = pieces_;
-    g_.model.LevelCell = levels_;
-    g_.model.CommandCode = command_;
+    g_.board.BoardGrid = board_;
+    g_.board.PieceState = pieces_;
+    g_.board.LevelCell = levels_;
+    g_.CommandCode = command_;
   }
   KeptState(const KeptState&) = delete;
   KeptState& operator=(const KeptState&) = delete;
@@ -32,13 +32,13 @@ class KeptState {
  private:
   Program& g_;
   const SearchCounters counters_;
-  const decltype(PuzzleModel::BoardGrid) board_;
-  const decltype(PuzzleModel::PieceState) pieces_;
-  const decltype(PuzzleModel::LevelCell) levels_;
+  const decltype(PuzzleBoard::BoardGrid) board_;
+  const decltype(PuzzleBoard::PieceState) pieces_;
+  const decltype(PuzzleBoard::LevelCell) levels_;
   const Command command_;
 };
 
-int FirstEmptyCell(const PuzzleModel& m) {
+int FirstEmptyCell(const PuzzleBoard& m) {
   for (int c = m.BoardWidth + 1; c <= m.LastCell; ++c) {
     if (m.BoardGrid[c] == EmptyCell) return c;
   }
@@ -49,12 +49,12 @@ int FirstEmptyCell(const PuzzleModel& m) {
 
 Hint FindHint(Program& g) {
   Hint hint;
-  const int first = FirstEmptyCell(g.model);
+  const int first = FirstEmptyCell(g.board);
   if (first < 0) {
     hint.outcome = Hint::Outcome::AlreadyComplete;
     return hint;
   }
-  if (g.model.NextLevel < 1) return hint;
+  if (g.board.NextLevel < 1) return hint;
   QuietSearch quiet;
   {
     KeptState kept(g);
@@ -63,24 +63,24 @@ Hint FindHint(Program& g) {
     g.search.Quiet = &quiet;
     g.search.ShowLevel = ShowFast;
     g.search.WatchedPace = false;
-    g.model.CommandCode = Command::None;
+    g.CommandCode = Command::None;
     g.search.SolutionCount = 0;
     g.search.AttemptCount = 0;
     g.search.PlacementsAtLevel.fill(0);
-    for (int i = 0; i < g.model.NextLevel && i < static_cast<int>(g.model.LevelCell.size()); ++i) {
-      g.model.LevelCell[i] = static_cast<int16_t>(g.model.BoardWidth + 1);
+    for (int i = 0; i < g.board.NextLevel && i < static_cast<int>(g.board.LevelCell.size()); ++i) {
+      g.board.LevelCell[i] = static_cast<int16_t>(g.board.BoardWidth + 1);
     }
     g.search.SearchStartTime = ClockNow(g);
     g.search.LastRefreshTime = g.search.SearchStartTime;
-    if (g.model.PieceCount == VartelPieces) {
-      SearchLevelTwins(g, g.model.NextLevel);
+    if (g.board.PieceCount == VartelPieces) {
+      SearchLevelTwins(g, g.board.NextLevel);
     } else {
-      SearchLevel(g, g.model.NextLevel);
+      SearchLevel(g, g.board.NextLevel);
     }
   }
   if (quiet.solved) {
     const int p = quiet.board[first];
-    if (p < 1 || p > g.model.PieceCount) return hint;
+    if (p < 1 || p > g.board.PieceCount) return hint;
     hint.outcome = Hint::Outcome::Completes;
     hint.piece = p;
     hint.orientation = quiet.pieces[p][Orientation];

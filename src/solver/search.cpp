@@ -23,7 +23,7 @@ namespace {
 using engine::Variant;
 
 void PrintSolutionLabel(Program& g, const char* trailingSpaces) {
-  lumora::PrintSolutionLabel(g.scr, g.model, g.model.PlayRow - g.model.LabelGap, g.model.PlayCol,
+  lumora::PrintSolutionLabel(g.scr, g.places, g.places.PlayRow - g.places.LabelGap, g.places.PlayCol,
                              g.search.SolutionCount, std::nullopt, trailingSpaces);
 }
 
@@ -37,7 +37,7 @@ void CountAndShowPaced(Program& g) {
     g.search.LastRefreshTime = 0;  // the controls print the time and redraw at once
     g.search.SearchEndTime = now;
     SearchControls(g);
-    DrawBoard(g.scr, g.model, g.drawn, g.model.PlayRow, g.model.PlayCol);
+    DrawBoard(g.scr, g.board, g.drawn, g.places.PlayRow, g.places.PlayCol);
     PrintSolutionLabel(g, "      ");
   }
 }
@@ -53,7 +53,7 @@ void CountAndShowMirrored(Program& g) {
   }
   g.search.SearchEndTime = ClockNow(g);
   PrintSolutionLabel(g, "          ");
-  DrawBoard(g.scr, g.model, g.drawn, g.model.PlayRow, g.model.PlayCol);
+  DrawBoard(g.scr, g.board, g.drawn, g.places.PlayRow, g.places.PlayCol);
 }
 
 // The engine is built twice, for the x86-64 baseline and for processors
@@ -70,7 +70,7 @@ void CountAndShowMirrored(Program& g) {
 template <class Policy>
 LUMORA_ENGINE_CLONES void RunWith(Program& g, int level) {
   engine::Tables<Policy::Words> tables;
-  if (!engine::BuildTables(g.model, tables)) {
+  if (!engine::BuildTables(g.board, tables)) {
     throw std::runtime_error("The search cannot run here: the board or its pieces do not fit its tables");
   }
   engine::Engine<Policy> search(g, tables);
@@ -82,7 +82,7 @@ LUMORA_ENGINE_CLONES void RunWith(Program& g, int level) {
 // squares) with the twin rule: these three engines are built, no others.
 
 void RequireSet(const Program& g, int shapeSteps, const char* search) {
-  if (g.model.ShapeSteps != shapeSteps) {
+  if (g.board.ShapeSteps != shapeSteps) {
     throw std::logic_error(std::string(search) + " does not search this piece set");
   }
 }
@@ -94,24 +94,24 @@ namespace engine {
 void HandleSolution(Program& g, Variant variant) {
   if (g.search.Quiet != nullptr) {
     g.search.Quiet->solved = true;
-    g.search.Quiet->board = g.model.BoardGrid;
-    g.search.Quiet->pieces = g.model.PieceState;
-    g.model.CommandCode = Command::SearchInterrupted;
+    g.search.Quiet->board = g.board.BoardGrid;
+    g.search.Quiet->pieces = g.board.PieceState;
+    g.CommandCode = Command::SearchInterrupted;
     return;
   }
   switch (variant) {
     case Variant::Level:
       CountAndShowPaced(g);
-      StoreSolution(g.store, g.model, g.search.SolutionCount);
+      StoreSolution(g.store, g.board, g.search.SolutionCount);
       SearchControls(g);
       break;
     case Variant::Mirror:
       CountAndShowMirrored(g);
-      StoreSolution(g.store, g.model, g.search.SolutionCount);
+      StoreSolution(g.store, g.board, g.search.SolutionCount);
       break;
     case Variant::Twins:
       CountAndShowPaced(g);
-      SnapshotSolution(g.store, g.model, g.search.SolutionCount);
+      SnapshotSolution(g.store, g.board, g.search.SolutionCount);
       break;
   }
 }

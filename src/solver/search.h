@@ -11,7 +11,7 @@ void SearchLevelMirror(Program& g, int level);
 void SearchLevelTwins(Program& g, int level);
 void SearchControls(Program& g);
 // The row under the search board on which "Searching ..." stands.
-int SearchingLineRow(const PuzzleModel& m);
+int SearchingLineRow(const PuzzleBoard& m, const BoardPlaces& places);
 // Shows or takes away the marker beside "Searching ..." that tells the
 // player the watchable pace ("-") is on. The cursor and the current colours
 // are left as they were.

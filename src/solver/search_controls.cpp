@@ -63,8 +63,8 @@ void PrintElapsed(Program& g, long long seconds) {
   const bool sameText = g.search.ElapsedFormatted && g.search.ElapsedSeconds == seconds;
   if (!sameText) FormatElapsed(g, seconds);
   const int length = g.search.ElapsedLength;
-  const int row = g.model.SearchRow - g.model.LabelGap;
-  const int col = g.model.SearchCol - 1;
+  const int row = g.places.SearchRow - g.places.LabelGap;
+  const int col = g.places.SearchCol - 1;
   const int end = col + length;
   // Where and in which colours the text goes, as one number.
   const int place = ((row * 128 + col) * 16 + screen.Fore()) * 16 + screen.Back();
@@ -146,7 +146,7 @@ void HandleKey(Program& g, const std::string& key) {
     if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
   } else if (key == KeyEsc) {
     g.search.SearchEndTime = ClockNow(g);
-    g.model.CommandCode = Command::SearchInterrupted;
+    g.CommandCode = Command::SearchInterrupted;
     g.con.Beep();
   } else if (key == KeySlowDown) {
     g.search.ShowLevel = ShowSlow;
@@ -159,7 +159,7 @@ void HandleKey(Program& g, const std::string& key) {
     ShowPaceMarker(g, false);
     // The fast vartel search is earned by solving the board by hand or
     // by starting from seven pieces or more.
-    if (g.model.HandSolved < 2 && g.search.SearchStartLevel < 8 && IsVartelSet(g.model)) {
+    if (g.progress.HandSolved < 2 && g.search.SearchStartLevel < 8 && IsVartelSet(g.board)) {
       g.search.ShowLevel = ShowSlow;
       RefuseFastMode(g.con);
     }
@@ -168,8 +168,8 @@ void HandleKey(Program& g, const std::string& key) {
 
 }  // namespace
 
-int SearchingLineRow(const PuzzleModel& m) {
-  return m.SearchRow + m.BoardHeight + m.LabelGap + 1;
+int SearchingLineRow(const PuzzleBoard& m, const BoardPlaces& places) {
+  return places.SearchRow + m.BoardHeight + places.LabelGap + 1;
 }
 
 void ShowPaceMarker(Program& g, bool shown) {
@@ -179,7 +179,7 @@ void ShowPaceMarker(Program& g, bool shown) {
   const int fore = scr.Fore();
   const int back = scr.Back();
   scr.Color(Colour::Cyan);
-  scr.Locate(SearchingLineRow(g.model), g.model.SearchCol + PaceMarkerOffset);
+  scr.Locate(SearchingLineRow(g.board, g.places), g.places.SearchCol + PaceMarkerOffset);
   scr.Print(shown ? std::string(PaceMarker) : std::string(PaceMarker.size(), ' '));
   scr.Color(fore, back);
   scr.Locate(row, col);
@@ -198,12 +198,12 @@ void SearchControls(Program& g) {
     std::string key = g.con.ReadKey();
     if (!key.empty()) {
       g.search.Quiet->key = std::move(key);
-      g.model.CommandCode = Command::SearchInterrupted;
+      g.CommandCode = Command::SearchInterrupted;
     }
     return;
   }
   if (g.search.WatchedPace && g.search.ShowLevel == ShowSlow &&
-      g.model.CommandCode != Command::SearchInterrupted) {
+      g.CommandCode != Command::SearchInterrupted) {
     KeepPace(g);
   }
   const float now = ClockNow(g);
@@ -228,7 +228,7 @@ void SearchControls(Program& g) {
   if (sinceRefresh > RedrawSeconds) {
     g.search.LastRefreshTime = now;
     WriteSearchBoard(g);
-    DrawBoard(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
+    DrawBoard(g.scr, g.board, g.drawn, g.places.SearchRow, g.places.SearchCol);
   }
 }
 

@@ -88,10 +88,10 @@ class Engine final {
 
  public:
   Engine(Program& g, const Tables<N>& t) : g_(g), t_(t), view_(g, frames_) {
-    width_ = g.model.BoardWidth;
-    lastCell_ = g.model.LastCell;
-    bottomRowCell_ = g.model.BottomRowCell;
-    pieceCount_ = g.model.PieceCount;
+    width_ = g.board.BoardWidth;
+    lastCell_ = g.board.LastCell;
+    bottomRowCell_ = g.board.BottomRowCell;
+    pieceCount_ = g.board.PieceCount;
     // The target cell lies at most here.
     limit_ = lastCell_ - width_ - Policy::CellsLeftInBottomRow;
     limitRow_ = limit_ < 0 ? -1 : limit_ / width_;
@@ -102,14 +102,14 @@ class Engine final {
       // view stops the search on entry there.)
       if (level < static_cast<int>(g.search.PlacementsAtLevel.size()))
         frames_[level].placements = &g.search.PlacementsAtLevel[level];
-      if (level + 1 < static_cast<int>(g.model.LevelCell.size()))
-        frames_[level].upCell = &g.model.LevelCell[level + 1];
+      if (level + 1 < static_cast<int>(g.board.LevelCell.size()))
+        frames_[level].upCell = &g.board.LevelCell[level + 1];
     }
     rows_.fill(~0u);
     for (int r = 0; r * width_ <= lastCell_ && r < MaxGridRows; ++r) {
       uint32_t word = ~0u;
       for (int q = 0; q < width_; ++q) {
-        if (g.model.BoardGrid[r * width_ + q] == EmptyCell) word &= ~(1u << (q + RowPad));
+        if (g.board.BoardGrid[r * width_ + q] == EmptyCell) word &= ~(1u << (q + RowPad));
       }
       rows_[r] = word;
     }
@@ -150,14 +150,14 @@ class Engine final {
     first.avail = Mask<N>{};
     first.off = 0;
     for (int p = 1; p < 16; ++p) {
-      if (w.g.model.PieceState[p][Orientation] != 0) continue;
+      if (w.g.board.PieceState[p][Orientation] != 0) continue;
       first.off |= 1u << p;
       if (p <= pieceCount_) first.avail = first.avail | t_.pieceMask[p];
     }
     // Every cell before a level's target cell is filled, so above the
     // first level a scan from cell 1 finds the same cell as the scan from
     // the level below's target cell.
-    int from = Policy::ScansFromCellOne ? 1 : w.g.model.LevelCell[start - 1];
+    int from = Policy::ScansFromCellOne ? 1 : w.g.board.LevelCell[start - 1];
     if (from < 0) from = 0;
     // A scan that starts beyond the last target cell finds none.
     if (from > limit_) from = limitRow_ < 0 ? 0 : limitRow_ * width_ + width_ - 1;
@@ -182,7 +182,7 @@ class Engine final {
         if constexpr (Policy::DeadRegion) {
           if (plan.lastSquare > w.f->deadRegionFrom && !DeadRegionPasses(plan, w.aim.rows, w.aim.leftOf)) {
             // The piece was put and taken off again: its anchor stays.
-            w.g.model.PieceState[plan.piece][Anchor] = static_cast<int16_t>(w.target);
+            w.g.board.PieceState[plan.piece][Anchor] = static_cast<int16_t>(w.target);
             continue;
           }
         }
@@ -207,7 +207,7 @@ class Engine final {
       return false;
     }
     w.target = w.row * width_ + w.col;
-    w.g.model.LevelCell[level] = static_cast<int16_t>(w.target);
+    w.g.board.LevelCell[level] = static_cast<int16_t>(w.target);
     w.rest = Fitting(w.f->avail, w.f->off, w.row, w.col);
     Begin(w);
     return true;
@@ -261,7 +261,7 @@ class Engine final {
     const uint64_t rows45 = LoadPair(aim.rows + 4) | plan.rowPairs[2] << w.col;
     const uint64_t empty = ~rows01 & aim.fromTarget;
     if (empty == 0) return false;
-    w.g.model.PieceState[plan.piece][Anchor] = static_cast<int16_t>(w.target);
+    w.g.board.PieceState[plan.piece][Anchor] = static_cast<int16_t>(w.target);
     ++*f.placements;
     f.placed = true;
     const int at = std::countr_zero(empty);
@@ -396,7 +396,7 @@ class Engine final {
     XorPair(r, plan.rowPairs[0] << col);
     XorPair(r + 2, plan.rowPairs[1] << col);
     XorPair(r + 4, plan.rowPairs[2] << col);
-    g_.model.PieceState[plan.piece][Anchor] = static_cast<int16_t>(target);
+    g_.board.PieceState[plan.piece][Anchor] = static_cast<int16_t>(target);
     view_.Changing(level);
     f.plan = &plan;
     if constexpr (Policy::EnclosedCells) {

@@ -55,7 +55,7 @@ bool PlanScans(const StepWalk& walk, const std::array<int16_t, 16>& steps, int w
   return true;
 }
 
-bool MakePlan(const PuzzleModel& m, int p, int o, Plan& plan) {
+bool MakePlan(const PuzzleBoard& m, int p, int o, Plan& plan) {
   const int width = m.BoardWidth;
   const auto& steps = m.ShapeTable[m.PieceState[p][ShapeBase] + o];
   StepWalk walk;
@@ -101,7 +101,7 @@ bool MakePlan(const PuzzleModel& m, int p, int o, Plan& plan) {
 }  // namespace
 
 template <int N>
-bool BuildTables(const PuzzleModel& m, Tables<N>& t) {
+bool BuildTables(const PuzzleBoard& m, Tables<N>& t) {
   if (m.PieceCount < 1 || m.PieceCount > 14 || m.BoardWidth < WindowColumns ||
       m.BoardWidth > MaxBoardWidth || m.BoardHeight + 2 + WindowRows > MaxGridRows ||
       m.ShapeSteps < 0 || m.ShapeSteps + 1 > MaxSquares) {
@@ -167,7 +167,7 @@ bool BuildTables(const PuzzleModel& m, Tables<N>& t) {
   return true;
 }
 
-template bool BuildTables<1>(const PuzzleModel& m, Tables<1>& t);
-template bool BuildTables<2>(const PuzzleModel& m, Tables<2>& t);
+template bool BuildTables<1>(const PuzzleBoard& m, Tables<1>& t);
+template bool BuildTables<2>(const PuzzleBoard& m, Tables<2>& t);
 
 }  // namespace lumora::engine

@@ -146,6 +146,6 @@ inline int TwinIndex(uint32_t off) {
 // Fills the tables for the loaded set at the current width; false when the
 // set lies outside the limits above.
 template <int N>
-bool BuildTables(const PuzzleModel& m, Tables<N>& t);
+bool BuildTables(const PuzzleBoard& m, Tables<N>& t);
 
 }  // namespace lumora::engine

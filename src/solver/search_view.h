@@ -52,7 +52,7 @@ class SearchView final : public SearchBoardWriter {
  public:
   SearchView(Program& g, std::array<Frame, MaxLevel + 1>& frames) : g_(g), frames_(frames) {
     controlsStride_ = static_cast<uint32_t>(g.con.ControlsStride());
-    const int pieceCount = g.model.PieceCount;
+    const int pieceCount = g.board.PieceCount;
     pieceCount_ = pieceCount;
     const int counters = static_cast<int>(g.search.PlacementsAtLevel.size());
     for (int level = 0; level <= MaxLevel; ++level) {
@@ -207,7 +207,7 @@ class SearchView final : public SearchBoardWriter {
   // level (Frame::lookAhead) only in the fast mode, and only where the
   // level above has nothing to do on entry.
   [[gnu::noinline]] void NoteModes() {
-    const bool interrupted = g_.model.CommandCode == Command::SearchInterrupted;
+    const bool interrupted = g_.CommandCode == Command::SearchInterrupted;
     const int16_t showLevel = g_.search.ShowLevel;
     // Most often the controls change nothing.
     if (noted_ && interrupted == interrupted_ && showLevel == showLevel_) return;
@@ -266,7 +266,7 @@ class SearchView final : public SearchBoardWriter {
   // The level's piece, written into BoardGrid, leaves it.
   [[gnu::noinline]] void Unwritten(int level, const Plan& plan, int target) {
     Unwrite(plan, target);
-    g_.model.PieceState[plan.piece][Orientation] = 0;
+    g_.board.PieceState[plan.piece][Orientation] = 0;
     written_ = level - 1;
   }
 
@@ -278,13 +278,13 @@ class SearchView final : public SearchBoardWriter {
     const int base = written_;
     for (int level = base + 1; level <= owedDepth_; ++level) Write(ShownAt(level));
     DrawOwed(g_, [this] {
-      DrawBoard(g_.scr, g_.model, g_.drawn, g_.model.SearchRow, g_.model.SearchCol);
+      DrawBoard(g_.scr, g_.board, g_.drawn, g_.places.SearchRow, g_.places.SearchCol);
     });
     for (int level = owedDepth_; level > base; --level) {
       const Shown shown = ShownAt(level);
       Unwrite(*shown.plan, shown.target);
       if (shown.holeWalled) WriteCell(shown.target + shown.plan->holeOffset, EmptyCell);
-      g_.model.PieceState[shown.plan->piece][Orientation] = 0;
+      g_.board.PieceState[shown.plan->piece][Orientation] = 0;
     }
     owedDepth_ = -1;
     savedMask_ = 0;
@@ -304,7 +304,7 @@ class SearchView final : public SearchBoardWriter {
   void Write(const Shown& shown) {
     const Plan& plan = *shown.plan;
     const auto p = static_cast<int16_t>(plan.piece);
-    g_.model.PieceState[p][Orientation] = static_cast<int16_t>(plan.orientation);
+    g_.board.PieceState[p][Orientation] = static_cast<int16_t>(plan.orientation);
     for (int s = 0; s < Policy::Squares; ++s) WriteCell(shown.target + plan.squares[s], p);
     if (shown.holeWalled) WriteCell(shown.target + plan.holeOffset, WallCell);
   }
@@ -316,7 +316,7 @@ class SearchView final : public SearchBoardWriter {
     for (int s = 0; s < Policy::Squares; ++s) WriteCell(target + squares[s], EmptyCell);
   }
 
-  void WriteCell(int cell, int16_t value) { g_.model.BoardGrid[cell] = value; }
+  void WriteCell(int cell, int16_t value) { g_.board.BoardGrid[cell] = value; }
 
   Shown Current(int level) const {
     const Frame& f = frames_[level];

@@ -38,7 +38,7 @@ struct PositionList {
   std::array<int, 17> anchor{};
 };
 
-PositionList EncodePosition(const PuzzleModel& m) {
+PositionList EncodePosition(const PuzzleBoard& m) {
   PositionList list;
   const int count = std::min<int>(m.PieceCount, 14);
   for (int p = 1; p <= count; ++p) {
@@ -91,7 +91,7 @@ PositionList EncodePosition(const PuzzleModel& m) {
 
 // The piece whose orientations include the absolute orientation number e,
 // or 0 when no piece of the loaded set has it.
-int PieceOfOrientation(const PuzzleModel& m, int e) {
+int PieceOfOrientation(const PuzzleBoard& m, int e) {
   int found = 0;
   for (int q = 1; q <= m.PieceCount; ++q) {
     if (m.PieceState[q][ShapeBase] < e) found = q;
@@ -105,7 +105,7 @@ int PieceOfOrientation(const PuzzleModel& m, int e) {
 // Puts piece q in absolute orientation e on the first empty cell from
 // LevelCell(d - 1) on. False when the stored entry cannot be put on this
 // board (only damaged or foreign data gets there).
-bool DecodePiece(PuzzleModel& m, int e, int d) {
+bool DecodePiece(PuzzleBoard& m, int e, int d) {
   const int q = PieceOfOrientation(m, e);
   if (q == 0 || m.PieceState[q][Orientation] != 0) return false;
   int c = std::max<int>(m.LevelCell[d - 1], 0);
@@ -125,7 +125,7 @@ bool DecodePiece(PuzzleModel& m, int e, int d) {
   return true;
 }
 
-void LoadPackedSolution(PuzzleModel& m, const SolutionStoreData& store, int32_t number) {
+void LoadPackedSolution(PuzzleBoard& m, const SolutionStoreData& store, int32_t number) {
   m.LevelCell[0] = FirstScanCell;
   int d = 0;
   for (int t = 0; t < PairCount; ++t) {
@@ -154,7 +154,7 @@ void LoadPackedSolution(PuzzleModel& m, const SolutionStoreData& store, int32_t 
   }
 }
 
-void LoadSnapshot(PuzzleModel& m, const SolutionStoreData& store, int32_t number) {
+void LoadSnapshot(PuzzleBoard& m, const SolutionStoreData& store, int32_t number) {
   if (number < 0 || number >= static_cast<int32_t>(store.BoardSnapshots.size())) return;
   const auto& board = store.BoardSnapshots[number];
   for (int c = 0; c <= SnapshotLastCell; ++c) m.BoardGrid[c] = board[c];
@@ -168,7 +168,7 @@ void LoadSnapshot(PuzzleModel& m, const SolutionStoreData& store, int32_t number
 
 }  // namespace
 
-void StoreSolution(SolutionStoreData& store, const PuzzleModel& m, int32_t number) {
+void StoreSolution(SolutionStoreData& store, const PuzzleBoard& m, int32_t number) {
   // The packing names orientations below 70: the twelve pentominoes. The
   // vartel positions live in the snapshots instead.
   if (m.PieceCount != PentominoPieces || number < 0) return;
@@ -199,7 +199,7 @@ int ReadPairEntry(const SolutionStoreData& store, int32_t slot, int table) {
   return entries[slot];
 }
 
-void LoadSolution(PuzzleModel& m, const SolutionStoreData& store, int32_t number) {
+void LoadSolution(PuzzleBoard& m, const SolutionStoreData& store, int32_t number) {
   ResetBoard(m);
   m.NextLevel = 1;
   if (m.PieceCount == PentominoPieces) {
@@ -214,7 +214,7 @@ void LoadSolution(PuzzleModel& m, const SolutionStoreData& store, int32_t number
   m.NextLevel = static_cast<int16_t>(1 + placed);
 }
 
-void SnapshotSolution(SolutionStoreData& store, const PuzzleModel& m, int32_t number) {
+void SnapshotSolution(SolutionStoreData& store, const PuzzleBoard& m, int32_t number) {
   if (number < 0) return;
   if (static_cast<size_t>(number) >= store.BoardSnapshots.size()) {
     store.BoardSnapshots.resize(static_cast<size_t>(number) + 1);

@@ -7,11 +7,11 @@ namespace lumora {
 
 // Packs the position of the twelve pentominoes into solution record number;
 // the vartel set keeps whole snapshots instead (SnapshotSolution).
-void StoreSolution(SolutionStoreData& store, const PuzzleModel& m, int32_t number);
+void StoreSolution(SolutionStoreData& store, const PuzzleBoard& m, int32_t number);
 int WritePairEntry(SolutionStoreData& store, int32_t slot, int table, int value);
 int ReadPairEntry(const SolutionStoreData& store, int32_t slot, int table);
 // Sets the board and pieces to solution record number.
-void LoadSolution(PuzzleModel& m, const SolutionStoreData& store, int32_t number);
-void SnapshotSolution(SolutionStoreData& store, const PuzzleModel& m, int32_t number);
+void LoadSolution(PuzzleBoard& m, const SolutionStoreData& store, int32_t number);
+void SnapshotSolution(SolutionStoreData& store, const PuzzleBoard& m, int32_t number);
 
 }  // namespace lumora

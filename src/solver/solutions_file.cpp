@@ -25,7 +25,7 @@ constexpr unsigned char JoinGlyph[16] = {
 
 // Appends the drawing of the board on the grid to lines 1..BoardWidth-1:
 // the board turned a quarter turn clockwise, its left edge on top.
-void AppendBoardDrawing(const PuzzleModel& m, std::vector<std::string>& lines) {
+void AppendBoardDrawing(const PuzzleBoard& m, std::vector<std::string>& lines) {
   const int w = m.BoardWidth;
   auto cell = [&](int r, int x) { return m.BoardGrid[r * w + x]; };
   for (int x = 0; x <= w - 2; ++x) {
@@ -126,19 +126,19 @@ void WriteSolutionsFile(Program& g, const SaveRequest& request) {
   const int32_t n = perRow > 1e9 ? 1000000000 : static_cast<int32_t>(perRow);
 
   std::string file = "Lumora solutions (extended ASCII characters OEM 437 US)\r\n \r\n";
-  std::vector<std::string> lines(g.model.BoardWidth + 1);
+  std::vector<std::string> lines(g.board.BoardWidth + 1);
   int32_t s = 0;
   do {
     for (std::string& line : lines) line = "  ";
     for (int32_t i = 0; i < n; ++i) {
       ++s;
       if (s > g.search.SolutionCount) break;
-      LoadSolution(g.model, g.store, s);
-      DrawBoard(g.scr, g.model, g.drawn, g.model.PlayRow, g.model.PlayCol);
+      LoadSolution(g.board, g.store, s);
+      DrawBoard(g.scr, g.board, g.drawn, g.places.PlayRow, g.places.PlayCol);
       g.con.Refresh();
-      AppendBoardDrawing(g.model, lines);
+      AppendBoardDrawing(g.board, lines);
     }
-    for (int k = 1; k <= g.model.BoardWidth - 1; ++k) {
+    for (int k = 1; k <= g.board.BoardWidth - 1; ++k) {
       // Without the two leading blanks and the first board's first
       // character (always a blank); an empty block is empty lines.
       if (lines[k].size() > 3) file += lines[k].substr(3);

@@ -56,18 +56,18 @@ void SearchMiddleColumnX(Program& g, const LevelSearches& searches) {
   constexpr int I = 4;
   constexpr int Flat = 1;
   constexpr int Level = 3;
-  PlacePiece(g.model, X, 1, MiddleColumnXAnchor);
+  PlacePiece(g.board, X, 1, MiddleColumnXAnchor);
   for (size_t i = 0; i < MiddleColumnIAnchors.size(); ++i) {
-    if (i > 0) RemovePiece(g.model, I);
+    if (i > 0) RemovePiece(g.board, I);
     if (i + 1 < MiddleColumnIAnchors.size()) {
-      PlacePiece(g.model, I, Flat, MiddleColumnIAnchors[i]);
+      PlacePiece(g.board, I, Flat, MiddleColumnIAnchors[i]);
     } else {
-      PlacePieceUnchecked(g.model, I, Flat, MiddleColumnIAnchors[i]);
+      PlacePieceUnchecked(g.board, I, Flat, MiddleColumnIAnchors[i]);
     }
     if (i == 0) {
-      g.model.NextLevel = Level;
-      g.model.LevelCell[1] = static_cast<int16_t>(MiddleColumnIAnchors[0]);
-      g.model.LevelCell[2] = static_cast<int16_t>(MiddleColumnIAnchors[0]);
+      g.board.NextLevel = Level;
+      g.board.LevelCell[1] = static_cast<int16_t>(MiddleColumnIAnchors[0]);
+      g.board.LevelCell[2] = static_cast<int16_t>(MiddleColumnIAnchors[0]);
     }
     searches.level(g, Level);
   }
@@ -84,7 +84,7 @@ struct VartelStartA {
 constexpr VartelStartA VartelFirstA{4, 12, 24};
 constexpr VartelStartA VartelHandSolvedA{1, 67, 90};
 
-void PutStartA(PuzzleModel& m, const VartelStartA& start) {
+void PutStartA(PuzzleBoard& m, const VartelStartA& start) {
   constexpr int A = 1;
   m.NextLevel = 2;
   PlacePiece(m, A, start.orientation, start.anchor);
@@ -94,46 +94,46 @@ void PutStartA(PuzzleModel& m, const VartelStartA& start) {
 void SearchSymmetricStarts(Program& g, SearchPace pace, const LevelSearches& searches) {
   const SymmetricStart* start = nullptr;
   for (const SymmetricStart& s : SymmetricStarts) {
-    if (s.game == g.model.GameId) start = &s;
+    if (s.game == g.board.GameId) start = &s;
   }
   if (start == nullptr) return;
-  if (g.model.GameId == Game::ThreeByTwenty) g.search.ShowLevel = StartShowLevel(pace);
+  if (g.board.GameId == Game::ThreeByTwenty) g.search.ShowLevel = StartShowLevel(pace);
   SearchControls(g);
   for (size_t i = 0; i < start->anchors.size() && start->anchors[i] != 0; ++i) {
-    PlacePiece(g.model, start->piece, start->orientation, start->anchors[i]);
-    g.model.NextLevel = 2;
-    g.model.LevelCell[1] = static_cast<int16_t>(g.model.BoardWidth + 1);
+    PlacePiece(g.board, start->piece, start->orientation, start->anchors[i]);
+    g.board.NextLevel = 2;
+    g.board.LevelCell[1] = static_cast<int16_t>(g.board.BoardWidth + 1);
     if (start->mirrorFrom >= 0 && static_cast<int>(i) >= start->mirrorFrom) {
-      searches.mirror(g, g.model.NextLevel);
+      searches.mirror(g, g.board.NextLevel);
     } else {
-      searches.level(g, g.model.NextLevel);
+      searches.level(g, g.board.NextLevel);
     }
-    RemovePiece(g.model, start->piece);
+    RemovePiece(g.board, start->piece);
   }
-  if (g.model.GameId == Game::FourByFifteen) SearchMiddleColumnX(g, searches);
+  if (g.board.GameId == Game::FourByFifteen) SearchMiddleColumnX(g, searches);
 }
 
 void SearchVartelStart(Program& g, SearchPace pace, const LevelSearches& searches) {
   g.search.SolutionCount = 0;
-  SnapshotSolution(g.store, g.model, g.search.SolutionCount);
+  SnapshotSolution(g.store, g.board, g.search.SolutionCount);
   g.search.SolutionCount = 1;
-  SnapshotSolution(g.store, g.model, g.search.SolutionCount);
-  if (g.model.HandSolved < 2) {
+  SnapshotSolution(g.store, g.board, g.search.SolutionCount);
+  if (g.progress.HandSolved < 2) {
     g.search.ShowLevel = StartShowLevel(pace);
-    g.model.HandSolved = 0;
-    if (g.model.NextLevel == 1) PutStartA(g.model, VartelFirstA);
-  } else if (g.model.NextLevel == 1) {
-    PutStartA(g.model, VartelHandSolvedA);
+    g.progress.HandSolved = 0;
+    if (g.board.NextLevel == 1) PutStartA(g.board, VartelFirstA);
+  } else if (g.board.NextLevel == 1) {
+    PutStartA(g.board, VartelHandSolvedA);
   }
   g.search.SearchStartTime = ClockNow(g);
   g.search.SolutionCount = 0;
   g.search.AttemptCount = 0;
-  g.search.SearchStartLevel = g.model.NextLevel;
-  searches.twins(g, g.model.NextLevel);
+  g.search.SearchStartLevel = g.board.NextLevel;
+  searches.twins(g, g.board.NextLevel);
 }
 
 void PrintSearchingLine(Program& g, const char* text) {
-  g.scr.Locate(SearchingLineRow(g.model), g.model.SearchCol);
+  g.scr.Locate(SearchingLineRow(g.board, g.places), g.places.SearchCol);
   g.scr.PrintLine(text);
 }
 
@@ -144,12 +144,12 @@ void RunChosenSearch(Program& g, SearchPace pace) {
 }
 
 void RunChosenSearchWith(Program& g, SearchPace pace, const LevelSearches& searches) {
-  if (g.model.NextLevel == 1 && g.model.GameId < Game::RandomHole) {
+  if (g.board.NextLevel == 1 && g.board.GameId < Game::RandomHole) {
     SearchSymmetricStarts(g, pace, searches);
-  } else if (g.model.GameId == Game::Vartel) {
+  } else if (g.board.GameId == Game::Vartel) {
     SearchVartelStart(g, pace, searches);
   } else {
-    searches.level(g, g.model.NextLevel);
+    searches.level(g, g.board.NextLevel);
   }
 }
 
@@ -159,7 +159,7 @@ void Solve(Program& g) {
   g.search.AttemptCount = 0;
   // The watchable pace belongs to the search in which "-" was pressed.
   g.search.WatchedPace = false;
-  if (g.model.HandSolved < 2) g.model.HandSolved = 0;
+  if (g.progress.HandSolved < 2) g.progress.HandSolved = 0;
   g.scr.Color(Colour::Cyan);
   PrintSearchingLine(g, SearchingText);
   RunChosenSearch(g, SearchPace::AsPlayed);
@@ -170,19 +170,19 @@ void Solve(Program& g) {
 
 void ReportOutcome(Program& g) {
   std::string message;
-  if (g.model.CommandCode != Command::None) {
+  if (g.CommandCode != Command::None) {
     message = "Search was interrupted";
   } else if (g.search.SolutionCount > 0) {
     message = "No more solutions";
-    PrintSolutionLabel(g.scr, g.model, g.model.PlayRow - g.model.LabelGap, g.model.PlayCol,
+    PrintSolutionLabel(g.scr, g.places, g.places.PlayRow - g.places.LabelGap, g.places.PlayCol,
                        g.search.SolutionCount, std::nullopt, "    ");
     g.scr.PrintLine();
   } else {
     message = "No solution ";
   }
   ShowMessage(g.con,
-              {.row = g.model.BoardHeight + g.model.SearchRow + 2,
-               .col = g.model.SearchCol - 2,
+              {.row = g.board.BoardHeight + g.places.SearchRow + 2,
+               .col = g.places.SearchCol - 2,
                .width = 26,
                .height = 1,
                .headerCount = 0,

@@ -22,7 +22,7 @@ TEST(LettersViewAtStart, OnWithFewerThanEightColours) {
     t.con.SetColourCount(c.colours);
     t.con.Script("Esc");  // closes the help of start-up
     StartUp(*t.g);
-    EXPECT_EQ(t.g->model.LettersView, c.lettersView);
+    EXPECT_EQ(t.g->board.LettersView, c.lettersView);
   }
 }
 

@@ -61,7 +61,7 @@ TEST(CursorKeys, MovesWrapAroundTheEdgesAndSlideOverWalls) {
     SCOPED_TRACE(c.what);
     EditorRun run(c.game, c.game == 8 ? Cross3x4 : std::vector<double>{});
     run.Edit(std::string(c.keys) + " Enter n");
-    EXPECT_EQ(run.g().model.CursorCell, c.cell);
+    EXPECT_EQ(run.g().cursor.CursorCell, c.cell);
   }
 }
 
@@ -96,7 +96,7 @@ TEST(CursorKeys, StartsOnTheFirstFreeCell) {
     if (c.game == 2) PutAllBut(run, Solved6x10, c.leftOff);
     if (c.game == 11) PutAllBut(run, SolvedVartel, c.leftOff);
     run.Edit("Enter n");
-    EXPECT_EQ(run.g().model.CursorCell, c.cell);
+    EXPECT_EQ(run.g().cursor.CursorCell, c.cell);
   }
 }
 
@@ -128,10 +128,10 @@ TEST(CursorKeys, HomeWalksBackThroughThePlacements) {
     SCOPED_TRACE(c.keys);
     EditorRun run(2);
     run.Edit(std::string(ThreePieces) + " " + c.keys + " Enter n");
-    EXPECT_EQ(run.g().model.LevelCell[1], 13);
-    EXPECT_EQ(run.g().model.LevelCell[2], 16);
-    EXPECT_EQ(run.g().model.LevelCell[3], 14);
-    EXPECT_EQ(run.g().model.CursorCell, c.cell);
+    EXPECT_EQ(run.g().board.LevelCell[1], 13);
+    EXPECT_EQ(run.g().board.LevelCell[2], 16);
+    EXPECT_EQ(run.g().board.LevelCell[3], 14);
+    EXPECT_EQ(run.g().cursor.CursorCell, c.cell);
   }
 }
 
@@ -142,23 +142,23 @@ TEST(CursorKeys, HomeStartsOverWhenTheBoardFilledUpSinceTheLastPress) {
   Program& g = run.g();
   PutAllBut(run, SolvedVartel, "");
   g.search.SolutionCount = 1;
-  SnapshotSolution(g.store, g.model, g.search.SolutionCount);
-  ResetBoard(g.model);
-  g.model.NextLevel = 1;
+  SnapshotSolution(g.store, g.board, g.search.SolutionCount);
+  ResetBoard(g.board);
+  g.board.NextLevel = 1;
   // On the empty board Home turns at the first slots (cells 12 and 27);
   // after the complete record came up it starts over at the latest
   // placement, the I's anchor.
   run.Edit("Home Home Enter n");
-  EXPECT_EQ(g.model.CursorCell, 27);
+  EXPECT_EQ(g.cursor.CursorCell, 27);
   EditorRun full(11);
   PutAllBut(full, SolvedVartel, "");
   full.g().search.SolutionCount = 1;
-  SnapshotSolution(full.g().store, full.g().model, full.g().search.SolutionCount);
-  ResetBoard(full.g().model);
-  full.g().model.NextLevel = 1;
+  SnapshotSolution(full.g().store, full.g().board, full.g().search.SolutionCount);
+  ResetBoard(full.g().board);
+  full.g().board.NextLevel = 1;
   full.Edit("Home Home PgUp Home Enter n");
-  EXPECT_EQ(full.g().model.NextLevel, 15);
-  EXPECT_EQ(full.g().model.CursorCell, 102);
+  EXPECT_EQ(full.g().board.NextLevel, 15);
+  EXPECT_EQ(full.g().cursor.CursorCell, 102);
 }
 
 struct SlotCase {
@@ -179,20 +179,20 @@ TEST(CursorKeys, HomeUsesOnlyPlayableCellsOfThisBoard) {
   for (const SlotCase& c : cases) {
     SCOPED_TRACE(c.what);
     EditorRun run(2);
-    run.g().model.LevelCell[1] = static_cast<int16_t>(c.slot);
+    run.g().board.LevelCell[1] = static_cast<int16_t>(c.slot);
     run.Edit("Right Home Enter n");
-    EXPECT_EQ(run.g().model.CursorCell, c.cell);
+    EXPECT_EQ(run.g().cursor.CursorCell, c.cell);
   }
   EditorRun run(2);
   run.Edit("Right Home Right Enter n");
-  EXPECT_EQ(run.g().model.CursorCell, 15) << "the cursor keeps moving on the board";
+  EXPECT_EQ(run.g().cursor.CursorCell, 15) << "the cursor keeps moving on the board";
 }
 
 TEST(CursorKeys, EndOnAFullBoardGoesToTheLastCellOfTheBottomRow) {
   EditorRun run(2);
   PutAllBut(run, Solved6x10, "");
   run.Edit("End Enter n");
-  EXPECT_EQ(run.g().model.CursorCell, 82);
+  EXPECT_EQ(run.g().cursor.CursorCell, 82);
 }
 
 }  // namespace

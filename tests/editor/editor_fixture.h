@@ -24,14 +24,14 @@ namespace lumora::testing {
 inline void ScriptedMenu(Program& g) {
   const std::string key = g.con.WaitKey();
   switch (key[0]) {
-    case 'n': g.model.CommandCode = Command::NewGame; break;
-    case 's': g.model.CommandCode = Command::Solve; break;
-    case 'p': g.model.CommandCode = Command::KeepEditing; break;
+    case 'n': g.CommandCode = Command::NewGame; break;
+    case 's': g.CommandCode = Command::Solve; break;
+    case 'p': g.CommandCode = Command::KeepEditing; break;
     case 'r':
-      ResetBoard(g.model);
-      DrawBoard(g.scr, g.model, g.drawn, g.model.PlayRow, g.model.PlayCol);
-      DrawPieceTray(g.scr, g.model);
-      g.model.CommandCode = Command::BoardCleared;
+      ResetBoard(g.board);
+      DrawBoard(g.scr, g.board, g.drawn, g.places.PlayRow, g.places.PlayCol);
+      DrawPieceTray(g.scr, g.board);
+      g.CommandCode = Command::BoardCleared;
       break;
     case 'c': g.scr.Clear(); break;
     default: break;
@@ -63,9 +63,9 @@ struct EditorRun {
     if (!randoms.empty()) t.con.SetRandomValues(std::move(randoms));
     t.StartAs(game);
     Program& p = *t.g;
-    ResetBoard(p.model);
-    DrawPieceTray(p.scr, p.model);
-    p.model.NextLevel = 1;
+    ResetBoard(p.board);
+    DrawPieceTray(p.scr, p.board);
+    p.board.NextLevel = 1;
   }
 
   Program& g() { return *t.g; }
@@ -81,35 +81,35 @@ struct EditorRun {
   void Put(char letter, int orientation, int anchor) {
     Program& p = g();
     const int piece = PieceNumber(letter);
-    p.model.CursorCell = static_cast<int16_t>(anchor);
-    PlacePieceAtCursor(p.model, piece, orientation, anchor);
-    ASSERT_NE(p.model.PieceState[piece][Orientation], 0) << letter << " does not fit at " << anchor;
-    p.model.LevelCell[p.model.NextLevel] = static_cast<int16_t>(anchor);
-    ++p.model.NextLevel;
-    DrawPieceTray(p.scr, p.model);
+    p.cursor.CursorCell = static_cast<int16_t>(anchor);
+    PlacePieceAtCursor(p.board, p.cursor.CursorCell, piece, orientation, anchor);
+    ASSERT_NE(p.board.PieceState[piece][Orientation], 0) << letter << " does not fit at " << anchor;
+    p.board.LevelCell[p.board.NextLevel] = static_cast<int16_t>(anchor);
+    ++p.board.NextLevel;
+    DrawPieceTray(p.scr, p.board);
   }
 
   // Runs the editor over the keys of the script.
   void Edit(std::string_view script) {
     t.con.Script(script);
-    EditBoard(g(), g().model.PlayRow, g().model.PlayCol, hooks);
+    EditBoard(g(), g().places.PlayRow, g().places.PlayCol, hooks);
   }
 
   int PieceNumber(char letter) {
-    for (int i = 1; i <= g().model.PieceCount; ++i) {
-      if (g().model.PieceLetter[i] == std::string(1, letter)) return i;
+    for (int i = 1; i <= g().board.PieceCount; ++i) {
+      if (g().board.PieceLetter[i] == std::string(1, letter)) return i;
     }
     ADD_FAILURE() << "no piece " << letter;
     return 0;
   }
 
-  bool OnBoard(char letter) { return g().model.PieceState[PieceNumber(letter)][Orientation] != 0; }
+  bool OnBoard(char letter) { return g().board.PieceState[PieceNumber(letter)][Orientation] != 0; }
 
   // The letters of the pieces on the board, in piece order.
   std::string PiecesOnBoard() {
     std::string letters;
-    for (int i = 1; i <= g().model.PieceCount; ++i) {
-      if (g().model.PieceState[i][Orientation] != 0) letters += g().model.PieceLetter[i];
+    for (int i = 1; i <= g().board.PieceCount; ++i) {
+      if (g().board.PieceState[i][Orientation] != 0) letters += g().board.PieceLetter[i];
     }
     return letters;
   }
@@ -118,13 +118,13 @@ struct EditorRun {
   std::vector<std::string> Board() {
     const Program& p = g();
     std::vector<std::string> rows;
-    for (int r = 0; r < p.model.BoardHeight + 2; ++r) {
+    for (int r = 0; r < p.board.BoardHeight + 2; ++r) {
       std::string row;
-      for (int c = 0; c < p.model.BoardWidth; ++c) {
-        const int v = p.model.BoardGrid[r * p.model.BoardWidth + c];
+      for (int c = 0; c < p.board.BoardWidth; ++c) {
+        const int v = p.board.BoardGrid[r * p.board.BoardWidth + c];
         row += v == WallCell    ? std::string("#")
                : v == EmptyCell ? std::string(".")
-                                : p.model.PieceLetter[v];
+                                : p.board.PieceLetter[v];
       }
       rows.push_back(row);
     }
@@ -136,9 +136,9 @@ struct EditorRun {
     const Program& p = g();
     std::vector<std::string> rows;
     const auto fore = t.con.ForeMap();
-    for (int r = 0; r < p.model.BoardHeight + 2; ++r) {
+    for (int r = 0; r < p.board.BoardHeight + 2; ++r) {
       rows.push_back(
-          fore[p.model.PlayRow + r - 1].substr(p.model.PlayCol - 1, 2 * p.model.BoardWidth));
+          fore[p.places.PlayRow + r - 1].substr(p.places.PlayCol - 1, 2 * p.board.BoardWidth));
     }
     return rows;
   }
@@ -193,9 +193,9 @@ inline std::vector<std::string> FileSolvedSixByTen(EditorRun& run) {
   PutAllBut(run, Solved6x10, "");
   const std::vector<std::string> solved = run.Board();
   g.search.SolutionCount = 1;
-  StoreSolution(g.store, g.model, g.search.SolutionCount);
-  ResetBoard(g.model);
-  g.model.NextLevel = 1;
+  StoreSolution(g.store, g.board, g.search.SolutionCount);
+  ResetBoard(g.board);
+  g.board.NextLevel = 1;
   g.search.SolutionCount = 2;
   return solved;
 }

@@ -40,7 +40,7 @@ bool NotAsked(Program&) {
 TEST(EditorLoop, NewGameFromTheMenuReturns) {
   EditorRun run(2);
   run.Edit("Down Right X Enter n");
-  EXPECT_EQ(run.g().model.CommandCode, Command::NewGame);
+  EXPECT_EQ(run.g().CommandCode, Command::NewGame);
   EXPECT_EQ(run.PiecesOnBoard(), "X");
   EXPECT_EQ(run.t.con.PendingKeys(), 0u);
 }
@@ -65,8 +65,8 @@ TEST(EditorLoop, OtherMenuAnswersGoOnEditing) {
     EditorRun run(2);
     run.Edit(std::string(c.keys) + " Enter n");
     EXPECT_EQ(run.PiecesOnBoard(), c.onBoard);
-    EXPECT_EQ(run.g().model.NextLevel, c.nextLevel);
-    EXPECT_EQ(run.g().model.CursorCell, c.cursor);
+    EXPECT_EQ(run.g().board.NextLevel, c.nextLevel);
+    EXPECT_EQ(run.g().cursor.CursorCell, c.cursor);
   }
 }
 
@@ -75,24 +75,24 @@ TEST(EditorLoop, SolveFilesTheStartPositionAndReturns) {
   Program& g = run.g();
   g.search.SolutionCount = 5;
   g.search.PlacementsAtLevel.fill(7);
-  g.model.LevelCell.fill(99);
+  g.board.LevelCell.fill(99);
   run.Edit("Down Right X Enter s");
 
-  EXPECT_EQ(g.model.CommandCode, Command::None);
+  EXPECT_EQ(g.CommandCode, Command::None);
   EXPECT_EQ(g.search.SolutionCount, 5);
-  EXPECT_EQ(g.model.NextLevel, 2);
-  EXPECT_EQ(g.model.LevelCell[0], 13);
-  EXPECT_EQ(g.model.LevelCell[1], 13);
-  EXPECT_EQ(g.model.LevelCell[2], 13);
-  EXPECT_EQ(g.model.LevelCell[3], 99) << "slots above NextLevel untouched";
+  EXPECT_EQ(g.board.NextLevel, 2);
+  EXPECT_EQ(g.board.LevelCell[0], 13);
+  EXPECT_EQ(g.board.LevelCell[1], 13);
+  EXPECT_EQ(g.board.LevelCell[2], 13);
+  EXPECT_EQ(g.board.LevelCell[3], 99) << "slots above NextLevel untouched";
   for (int i = 0; i <= 12; ++i) EXPECT_EQ(g.search.PlacementsAtLevel[i], 0) << i;
   EXPECT_EQ(g.search.PlacementsAtLevel[13], 7);
 
   const Rows position = run.Board();
-  ResetBoard(g.model);
-  LoadSolution(g.model, g.store, 0);
+  ResetBoard(g.board);
+  LoadSolution(g.board, g.store, 0);
   EXPECT_EQ(run.Board(), position) << "record 0 is the position solved";
-  EXPECT_EQ(g.model.NextLevel, 2);
+  EXPECT_EQ(g.board.NextLevel, 2);
 }
 
 TEST(EditorLoop, SolveOnAFullVartelBoardResetsEverySlot) {
@@ -101,8 +101,8 @@ TEST(EditorLoop, SolveOnAFullVartelBoardResetsEverySlot) {
   g.search.PlacementsAtLevel.fill(7);
   PutAllBut(run, SolvedVartel, "");
   run.Edit("Enter s");
-  EXPECT_EQ(g.model.CommandCode, Command::None);
-  for (int i = 1; i <= 15; ++i) EXPECT_EQ(g.model.LevelCell[i], 12) << i;
+  EXPECT_EQ(g.CommandCode, Command::None);
+  for (int i = 1; i <= 15; ++i) EXPECT_EQ(g.board.LevelCell[i], 12) << i;
   for (int i = 0; i <= 14; ++i) EXPECT_EQ(g.search.PlacementsAtLevel[i], 0) << i;
 }
 
@@ -110,7 +110,7 @@ TEST(EditorLoop, DeleteTakesThePieceUnderTheCursorOff) {
   EditorRun run(2);
   run.Edit("Down Right Right Right Right X Del Enter n");
   EXPECT_EQ(run.Board(), Empty6x10);
-  EXPECT_EQ(run.g().model.NextLevel, 1);
+  EXPECT_EQ(run.g().board.NextLevel, 1);
   EXPECT_EQ(run.BoardColours(), EmptyBoardColours);
   EXPECT_EQ(run.t.screen.At(20, 11).fore, 12) << "the X is back in the tray";
 }
@@ -129,7 +129,7 @@ TEST(EditorLoop, DeleteOnAnEmptyCellChangesNothing) {
   EditorRun then(2);
   then.Edit("Down Right Right Right Right X Up Del Down S Enter n");
   EXPECT_EQ(then.Board(), Empty6x10);
-  EXPECT_EQ(then.g().model.NextLevel, 1);
+  EXPECT_EQ(then.g().board.NextLevel, 1);
 }
 
 TEST(EditorLoop, ZeroRedrawsTheBoard) {
@@ -166,8 +166,8 @@ TEST(EditorLoop, LettersAndKeysOutsideTheKeyMapAreIgnored) {
   for (const char* key : {"\x83", "\x82", "\x8c", "\xe1"}) run.t.con.AddKey(key);
   run.Edit("Enter n");
   EXPECT_EQ(run.Board(), Empty6x10);
-  EXPECT_EQ(run.g().model.CursorCell, 26);
-  EXPECT_EQ(run.g().model.CommandCode, Command::NewGame);
+  EXPECT_EQ(run.g().cursor.CursorCell, 26);
+  EXPECT_EQ(run.g().CommandCode, Command::NewGame);
 }
 
 TEST(EditorLoop, KeysAreAnsweredAsSoonAsTheyArrive) {
@@ -177,7 +177,7 @@ TEST(EditorLoop, KeysAreAnsweredAsSoonAsTheyArrive) {
   const double start = run.t.con.Clock();
   run.Edit("Wait:0.03 Right Wait:0.03 Right Wait:0.03 Enter n");
   EXPECT_LT(run.t.con.Clock() - start, 0.1);
-  EXPECT_EQ(run.g().model.CursorCell, 15);
+  EXPECT_EQ(run.g().cursor.CursorCell, 15);
 }
 
 TEST(EditorLoop, ClockIsLeftAloneOutsideTheExpertGame) {
@@ -185,14 +185,14 @@ TEST(EditorLoop, ClockIsLeftAloneOutsideTheExpertGame) {
   run.hooks.showClock = NotCalled;
   run.hooks.leaveExpert = NotAsked;
   run.Edit("Wait:1 Right Enter n");
-  EXPECT_EQ(run.g().model.CursorCell, 14);
+  EXPECT_EQ(run.g().cursor.CursorCell, 14);
 }
 
 // Paging through solutions.
 
 std::string Label(EditorRun& run) {
   const Program& g = run.g();
-  return run.t.con.RowUtf8(g.model.PlayRow - g.model.LabelGap).substr(g.model.PlayCol - 1, 21);
+  return run.t.con.RowUtf8(g.places.PlayRow - g.places.LabelGap).substr(g.places.PlayCol - 1, 21);
 }
 
 struct PageCase {
@@ -222,7 +222,7 @@ TEST(EditorLoop, PagingShowsTheSolutionsAndTheirLabel) {
     run.Edit(std::string(c.keys) + " Enter n");
     EXPECT_EQ(Label(run), c.label);
     EXPECT_EQ(
-        run.t.screen.At(run.g().model.PlayRow - run.g().model.LabelGap, run.g().model.PlayCol).fore,
+        run.t.screen.At(run.g().places.PlayRow - run.g().places.LabelGap, run.g().places.PlayCol).fore,
         6);
     EXPECT_EQ(run.g().search.SolutionIndex, c.index);
   }
@@ -235,7 +235,7 @@ TEST(EditorLoop, PagingPutsTheRecordOnTheBoard) {
 
   run.Edit("PgUp Enter n");
   EXPECT_EQ(run.Board(), solved);
-  EXPECT_EQ(g.model.NextLevel, 13);
+  EXPECT_EQ(g.board.NextLevel, 13);
   EXPECT_EQ(run.BoardColours()[1].substr(2, 4), "9999") << "the U in colour 9";
 }
 
@@ -261,9 +261,9 @@ TEST(EditorLoop, HandSolvingTheVartelBoard) {
     SCOPED_TRACE(c.keys);
     EditorRun run(11);
     PutAllBut(run, SolvedVartel, "YI");
-    ASSERT_EQ(run.g().model.NextLevel, 13);
+    ASSERT_EQ(run.g().board.NextLevel, 13);
     run.Edit(c.keys);
-    EXPECT_EQ(run.g().model.HandSolved, c.handSolved);
+    EXPECT_EQ(run.g().progress.HandSolved, c.handSolved);
     EXPECT_EQ(run.t.con.Beeps().size(), c.cheers);
   }
 }
@@ -292,7 +292,7 @@ TEST(ExpertEditing, TimeUpWhileAPieceWaitsForConfirmation) {
   run.Edit("Down Right X");
   EXPECT_EQ(run.g().expert.ExpertState, Expert::TimeUp);
   EXPECT_EQ(run.PiecesOnBoard(), "X");
-  EXPECT_EQ(run.g().model.NextLevel, 2);
+  EXPECT_EQ(run.g().board.NextLevel, 2);
 }
 
 TEST(ExpertEditing, LastPieceEndsTheBoardWithoutAKey) {
@@ -300,7 +300,7 @@ TEST(ExpertEditing, LastPieceEndsTheBoardWithoutAKey) {
   StartExpert(run, 1000);
   PutAllBut(run, Solved6x10, "Z");
   run.Edit("End Z");
-  EXPECT_EQ(run.g().model.NextLevel, 13);
+  EXPECT_EQ(run.g().board.NextLevel, 13);
   EXPECT_EQ(run.g().expert.ExpertState, Expert::Running);
   EXPECT_EQ(run.t.con.PendingKeys(), 0u);
 }
@@ -328,12 +328,12 @@ TEST(ExpertEditing, PagingToACompleteRecordEndsTheBoard) {
   Program& g = run.g();
   PutAllBut(run, Solved6x10, "");
   g.search.SolutionCount = 1;
-  StoreSolution(g.store, g.model, g.search.SolutionCount);
-  ResetBoard(g.model);
-  g.model.NextLevel = 1;
+  StoreSolution(g.store, g.board, g.search.SolutionCount);
+  ResetBoard(g.board);
+  g.board.NextLevel = 1;
   StartExpert(run, 1000);
   run.Edit("PgUp");
-  EXPECT_EQ(g.model.NextLevel, 13);
+  EXPECT_EQ(g.board.NextLevel, 13);
   EXPECT_EQ(g.expert.ExpertState, Expert::Running);
 }
 

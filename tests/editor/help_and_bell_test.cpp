@@ -17,7 +17,7 @@ TEST(EditorHelpKey, F1WithoutAHelpViewerChangesNothing) {
   EditorRun run(2);
   run.Edit("Down Right X Right F1 Enter n");
   EXPECT_EQ(run.PiecesOnBoard(), "X");
-  EXPECT_EQ(run.g().model.CursorCell, 27);
+  EXPECT_EQ(run.g().cursor.CursorCell, 27);
 }
 
 struct BellCase {

@@ -30,9 +30,9 @@ TEST(HintKey, OnTheEmptyBoardMarksTheCellsOfThePieceForTheFirstCell) {
   const std::string shade = "\u2592\u2592";
   const std::string block = "\u2588\u2588";
   EXPECT_EQ(run.t.Area(6, 46, 7, 51), (std::vector<std::string>{shade + shade + shade, shade + block + shade}));
-  EXPECT_EQ(run.t.screen.At(6, 46).fore, run.g().model.Palette[1]);
+  EXPECT_EQ(run.t.screen.At(6, 46).fore, run.g().board.Palette[1]);
   EXPECT_EQ(run.PiecesOnBoard(), "");
-  EXPECT_EQ(run.g().model.NextLevel, 1);
+  EXPECT_EQ(run.g().board.NextLevel, 1);
 }
 
 TEST(HintKey, APositionThatCannotBeCompletedSaysSo) {
@@ -53,9 +53,9 @@ TEST(HintKey, AFullBoardIsComplete) {
   testing::PutAllBut(byHand, testing::Solved6x10, "");
   EditorRun pagedIn(2);
   testing::PutAllBut(pagedIn, testing::Solved6x10, "");
-  StoreSolution(pagedIn.g().store, pagedIn.g().model, 1);
-  ResetBoard(pagedIn.g().model);
-  pagedIn.g().model.NextLevel = 1;
+  StoreSolution(pagedIn.g().store, pagedIn.g().board, 1);
+  ResetBoard(pagedIn.g().board);
+  pagedIn.g().board.NextLevel = 1;
   struct FullCase {
     const char* name;
     EditorRun& run;
@@ -66,7 +66,7 @@ TEST(HintKey, AFullBoardIsComplete) {
     EditUntilTheScriptEnds(c.run, c.keys);
     EXPECT_EQ(c.run.t.Area(3, 44, 3, 64), std::vector<std::string>{"The board is complete"});
     EXPECT_EQ(c.run.Board(), solved);
-    EXPECT_EQ(c.run.g().model.NextLevel, 13);
+    EXPECT_EQ(c.run.g().board.NextLevel, 13);
   }
 }
 
@@ -97,9 +97,9 @@ TEST(HintKey, TheNextKeyTakesTheHintAwayAndActs) {
       EXPECT_EQ(with.t.con.Dump(), without.t.con.Dump());
       EXPECT_EQ(with.t.con.ForeMap(), without.t.con.ForeMap());
       EXPECT_EQ(with.Board(), without.Board());
-      EXPECT_EQ(with.g().model.CursorCell, without.g().model.CursorCell);
-      EXPECT_EQ(with.g().model.NextLevel, without.g().model.NextLevel);
-      EXPECT_EQ(with.g().model.LevelCell, without.g().model.LevelCell);
+      EXPECT_EQ(with.g().cursor.CursorCell, without.g().cursor.CursorCell);
+      EXPECT_EQ(with.g().board.NextLevel, without.g().board.NextLevel);
+      EXPECT_EQ(with.g().board.LevelCell, without.g().board.LevelCell);
     }
   }
 }

@@ -40,7 +40,7 @@ TEST(LettersViewKey, F2TurnsTheLettersOnAndOff) {
     SCOPED_TRACE(c.keys);
     EditorRun run(2);
     run.Edit(std::string(c.keys) + " Enter n");
-    EXPECT_EQ(run.g().model.LettersView, c.lettersView);
+    EXPECT_EQ(run.g().board.LettersView, c.lettersView);
     EXPECT_EQ(XRows(run), XRowsAs(c.lettersView ? "XX" : B));
     // In either view the X keeps its colour, light red.
     EXPECT_EQ(run.t.screen.At(8, 46).fore, 12);

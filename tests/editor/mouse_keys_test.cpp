@@ -42,7 +42,7 @@ TEST(MouseKeys, AClickOnABoardCellMovesTheCursorThere) {
     SCOPED_TRACE(c.keys);
     EditorRun run(2);
     run.Edit(c.keys + " Enter n");
-    EXPECT_EQ(run.g().model.CursorCell, c.cursor);
+    EXPECT_EQ(run.g().cursor.CursorCell, c.cursor);
     EXPECT_EQ(run.PiecesOnBoard(), "");
   }
 }

@@ -73,7 +73,7 @@ TEST(PieceLetters, XCoversTheCursorFromTheNearestAnchorAtOrBeforeIt) {
     run.Edit(std::string(c.moves) + " X Enter n");
     EXPECT_EQ(run.Board(), c.board);
     const bool put = run.OnBoard('X');
-    EXPECT_EQ(run.g().model.NextLevel, put ? 2 : 1);
+    EXPECT_EQ(run.g().board.NextLevel, put ? 2 : 1);
   }
 }
 
@@ -115,12 +115,12 @@ TEST(PieceLetters, SameLetterTurnsThroughTheOrientationsThatFit) {
     SCOPED_TRACE(c.keys);
     EditorRun run(2);
     run.Edit(std::string("Right Right Right ") + c.keys + " Enter n");
-    const auto& l = run.g().model.PieceState[run.PieceNumber('L')];
+    const auto& l = run.g().board.PieceState[run.PieceNumber('L')];
     EXPECT_EQ(l[Orientation], c.orientation);
     EXPECT_EQ(l[Anchor], c.anchor);
-    EXPECT_EQ(run.g().model.NextLevel, 2);
-    EXPECT_EQ(run.g().model.LevelCell[1], c.anchor);
-    EXPECT_EQ(run.g().model.Points, 0);
+    EXPECT_EQ(run.g().board.NextLevel, 2);
+    EXPECT_EQ(run.g().board.LevelCell[1], c.anchor);
+    EXPECT_EQ(run.g().progress.Points, 0);
   }
 }
 
@@ -129,17 +129,17 @@ TEST(PieceLetters, AnotherKeyConfirmsThePieceAndIsHandledToo) {
   // Right confirms the L and moves the cursor; the next L is a new
   // placement at the new cursor cell, so it moves the piece there.
   run.Edit("Right Right Right L L Right Enter n");
-  const auto& l = run.g().model.PieceState[run.PieceNumber('L')];
-  EXPECT_EQ(run.g().model.CursorCell, 17);
+  const auto& l = run.g().board.PieceState[run.PieceNumber('L')];
+  EXPECT_EQ(run.g().cursor.CursorCell, 17);
   EXPECT_EQ(l[Orientation], 3);
   EXPECT_EQ(l[Anchor], 16);
 
   EditorRun moved(2);
   moved.Edit("Right Right Right L L Down Down Down L Enter n");
-  const auto& m = moved.g().model.PieceState[moved.PieceNumber('L')];
-  EXPECT_EQ(moved.g().model.CursorCell, 52);
+  const auto& m = moved.g().board.PieceState[moved.PieceNumber('L')];
+  EXPECT_EQ(moved.g().cursor.CursorCell, 52);
   EXPECT_EQ(m[Anchor], 52) << "the L left its old place for the cursor";
-  EXPECT_EQ(moved.g().model.NextLevel, 2);
+  EXPECT_EQ(moved.g().board.NextLevel, 2);
 }
 
 TEST(PieceLetters, LetterOnAnotherPieceTakesThatPieceOffFirst) {
@@ -155,13 +155,13 @@ TEST(PieceLetters, LetterOnAnotherPieceTakesThatPieceOffFirst) {
                               "#....I.....#",
                               "############",
                           }));
-  EXPECT_EQ(swap.g().model.NextLevel, 2);
+  EXPECT_EQ(swap.g().board.NextLevel, 2);
 
   // The U in the corner comes off, and the X fits nowhere there: both off.
   EditorRun bothOff(2);
   bothOff.Edit("U X Enter n");
   EXPECT_EQ(bothOff.PiecesOnBoard(), "");
-  EXPECT_EQ(bothOff.g().model.NextLevel, 1);
+  EXPECT_EQ(bothOff.g().board.NextLevel, 1);
   EXPECT_EQ(bothOff.Board()[1], "#..........#");
 }
 
@@ -206,7 +206,7 @@ TEST(PieceLetters, TwinLetterTurnsThePieceUnderTheCursor) {
   EditorRun run(11);
   run.Edit("W Down Down Down Down Down W W Enter n");
   EXPECT_EQ(run.PiecesOnBoard(), "MW");
-  EXPECT_NE(run.g().model.PieceState[run.PieceNumber('M')][Orientation], 0);
+  EXPECT_NE(run.g().board.PieceState[run.PieceNumber('M')][Orientation], 0);
 }
 
 struct ACase {
@@ -227,11 +227,11 @@ TEST(PieceLetters, VartelAMovesTheCursorUpARowAtATime) {
     SCOPED_TRACE(c.where);
     EditorRun run(11);
     run.Edit(std::string(c.moves) + " A Enter n");
-    EXPECT_EQ(run.g().model.CursorCell, c.cursor);
-    const auto& a = run.g().model.PieceState[1];
+    EXPECT_EQ(run.g().cursor.CursorCell, c.cursor);
+    const auto& a = run.g().board.PieceState[1];
     EXPECT_EQ(a[Orientation], c.orientation);
     EXPECT_EQ(a[Anchor], c.anchor);
-    EXPECT_EQ(run.g().model.BoardGrid[c.anchor + (c.orientation == 2 ? 13 : 12)], WallCell)
+    EXPECT_EQ(run.g().board.BoardGrid[c.anchor + (c.orientation == 2 ? 13 : 12)], WallCell)
         << "its enclosed cell is a wall";
   }
 }
@@ -242,7 +242,7 @@ TEST(PieceLetters, LetterOfNoPieceActsOnTheLastPieceNamed) {
   EditorRun run(2);
   run.Edit("Down Right Right Right Right X Down Down S Enter n");
   EXPECT_EQ(run.PiecesOnBoard(), "X");
-  EXPECT_EQ(run.g().model.PieceState[run.PieceNumber('X')][Anchor], 53);
+  EXPECT_EQ(run.g().board.PieceState[run.PieceNumber('X')][Anchor], 53);
 }
 
 struct PointsCase {
@@ -272,29 +272,29 @@ TEST(PieceLetters, PlacementPointsFromTheEighthPieceOn) {
     SCOPED_TRACE(c.keys);
     EditorRun run(2);
     PutAllBut(run, Solved6x10, "UILXZ");
-    ASSERT_EQ(run.g().model.NextLevel, 8);
+    ASSERT_EQ(run.g().board.NextLevel, 8);
     run.Edit(c.keys);
-    EXPECT_EQ(run.g().model.Points, c.points);
-    EXPECT_EQ(run.g().model.NextLevel, c.nextLevel);
+    EXPECT_EQ(run.g().progress.Points, c.points);
+    EXPECT_EQ(run.g().board.NextLevel, c.nextLevel);
   }
 }
 
 TEST(PieceLetters, PointsAddToExpertPoints) {
   EditorRun run(2);
-  run.g().model.Points = 100;
+  run.g().progress.Points = 100;
   PutAllBut(run, Solved6x10, "UILXZ");
   run.Edit("End U End I End L End X Enter n");
-  EXPECT_EQ(run.g().model.Points, 115);
+  EXPECT_EQ(run.g().progress.Points, 115);
 }
 
 // The cells of the board on screen that do not show what the grid holds.
 std::vector<int> CellsShownWrong(EditorRun& run) {
   const Program& g = run.g();
   std::vector<int> wrong;
-  for (int i = 0; i < (g.model.BoardHeight + 2) * g.model.BoardWidth; ++i) {
-    const Screen::Cell& cell = run.t.screen.At(g.model.PlayRow + i / g.model.BoardWidth,
-                                               g.model.PlayCol + 2 * (i % g.model.BoardWidth));
-    if (cell.ch != 219 || cell.fore != g.model.Palette[g.model.BoardGrid[i]]) wrong.push_back(i);
+  for (int i = 0; i < (g.board.BoardHeight + 2) * g.board.BoardWidth; ++i) {
+    const Screen::Cell& cell = run.t.screen.At(g.places.PlayRow + i / g.board.BoardWidth,
+                                               g.places.PlayCol + 2 * (i % g.board.BoardWidth));
+    if (cell.ch != 219 || cell.fore != g.board.Palette[g.board.BoardGrid[i]]) wrong.push_back(i);
   }
   return wrong;
 }

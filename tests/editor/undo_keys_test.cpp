@@ -48,8 +48,8 @@ struct Seen {
 Seen SeenAfter(const std::string& keys) {
   EditorRun run(2);
   run.Edit(keys + "Enter n");
-  return {run.Board(), run.t.con.Dump(), run.t.con.ForeMap(), run.g().model.NextLevel,
-          run.g().model.LevelCell};
+  return {run.Board(), run.t.con.Dump(), run.t.con.ForeMap(), run.g().board.NextLevel,
+          run.g().board.LevelCell};
 }
 
 void ExpectSame(const Seen& got, const Seen& want) {
@@ -82,11 +82,11 @@ TEST(UndoKeys, TheCursorGoesBackToWhereTheChangeWasMade) {
   EditorRun run(2);
   const int width = 12;
   run.Edit("Down Right X Right Right Right Bksp Enter n");
-  EXPECT_EQ(run.g().model.CursorCell, 2 * width + 2);
+  EXPECT_EQ(run.g().cursor.CursorCell, 2 * width + 2);
   EXPECT_EQ(run.PiecesOnBoard(), "");
   EditorRun again(2);
   again.Edit("Down Right X Right Right Right Bksp CtrlY Enter n");
-  EXPECT_EQ(again.g().model.CursorCell, 2 * width + 5) << "where the X was left";
+  EXPECT_EQ(again.g().cursor.CursorCell, 2 * width + 5) << "where the X was left";
   EXPECT_EQ(again.PiecesOnBoard(), "X");
 }
 
@@ -118,8 +118,8 @@ TEST(UndoKeys, PlacementPointsComeBackExactly) {
     EditorRun run(2);
     PutAllBut(run, Solved6x10, "UILXZ");
     run.Edit(std::string(c.keys) + " Enter n");
-    EXPECT_EQ(run.g().model.Points, c.points);
-    EXPECT_EQ(run.g().model.NextLevel, c.nextLevel);
+    EXPECT_EQ(run.g().progress.Points, c.points);
+    EXPECT_EQ(run.g().board.NextLevel, c.nextLevel);
   }
 }
 
@@ -135,7 +135,7 @@ TEST(UndoKeys, APagedInSolutionStartsANewHistory) {
   const Rows solved = testing::FileSolvedSixByTen(run);
   run.Edit("Down Right X PgUp Del Bksp Bksp Enter n");
   EXPECT_EQ(run.Board(), solved);
-  EXPECT_EQ(run.g().model.NextLevel, 13);
+  EXPECT_EQ(run.g().board.NextLevel, 13);
 }
 
 // The Expert test clock loses a second each time the editor waits for a

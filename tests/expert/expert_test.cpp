@@ -31,11 +31,11 @@ struct ScriptedPlayer {
   }
 
   void PlayBoard(Program& g) {
-    boards.push_back(static_cast<int>(g.model.GameId));
+    boards.push_back(static_cast<int>(g.board.GameId));
     timeAtStart.push_back(g.expert.TimeLeft.load());
     if (finishLate) {
       g.expert.TimeLeft.store(0);
-      g.model.NextLevel = static_cast<int16_t>(g.model.PieceCount + 1);
+      g.board.NextLevel = static_cast<int16_t>(g.board.PieceCount + 1);
       return;
     }
     const int seconds = next < secondsLeft.size() ? secondsLeft[next++] : -1;
@@ -50,7 +50,7 @@ struct ScriptedPlayer {
       g.expert.ExpertState = Expert::TimeUp;  // the panel saw the time run out
       return;
     }
-    g.model.NextLevel = static_cast<int16_t>(g.model.PieceCount + 1);
+    g.board.NextLevel = static_cast<int16_t>(g.board.PieceCount + 1);
   }
 };
 
@@ -73,7 +73,7 @@ TEST_F(ExpertGame, TheFirstBoardPaysItsSecondsAndBanksTheTimeUsed) {
   ASSERT_GE(p.boards.size(), 3u);
   EXPECT_EQ(p.boards[0], 1);
   // 1700 for the first board, 10 x 1000 for the second.
-  EXPECT_FLOAT_EQ(t.g->model.Points, 1700 + 10000);
+  EXPECT_FLOAT_EQ(t.g->progress.Points, 1700 + 10000);
   // The second board gave back 600 seconds (twice the 300 banked).
   EXPECT_EQ(p.timeAtStart[2], 1000 + 600);
   EXPECT_EQ(t.g->expert.ExpertState, Expert::NoGame);
@@ -123,7 +123,7 @@ TEST_F(ExpertGame, ABoardFinishedAfterTheTimeRanOutIsNotPaid) {
   p.finishLate = true;
   t.con.Script("x Space Esc Esc");
   PlayExpertGame(*t.g, p.Hooks());
-  EXPECT_FLOAT_EQ(t.g->model.Points, 0);
+  EXPECT_FLOAT_EQ(t.g->progress.Points, 0);
   EXPECT_EQ(t.g->expert.ExpertState, Expert::NoGame);
   EXPECT_TRUE(t.con.Showed("Game ower"));
 }
@@ -165,7 +165,7 @@ TEST_F(ExpertGame, TheFirstBoardsTimeIsOneReadingThoughTheClockTicks) {
   t.con.Script("Space Space");  // the cheer boxes of the refund and the bonus
   PlayExpertGame(*t.g, p.Hooks());
   EXPECT_EQ(p.boards, (std::vector<int>{1, 10, 8}));
-  EXPECT_FLOAT_EQ(t.g->model.Points, 1700 + 10490);
+  EXPECT_FLOAT_EQ(t.g->progress.Points, 1700 + 10490);
   ASSERT_EQ(p.timeAtStart.size(), 3u);
   EXPECT_EQ(p.timeAtStart[2], 1649 + 500);
   EXPECT_EQ(t.con.PendingKeys(), 0u);
@@ -189,7 +189,7 @@ TEST(ExpertEnd, YesEndsTheGameIntoTheTableOfHonor) {
     t.StartAs(1);
     t.g->expert.ExpertState = Expert::Running;
     t.g->expert.TimeLeft.store(1234);
-    t.g->model.Points = 0;
+    t.g->progress.Points = 0;
     // y, then the table: Enter to leave the list, Esc to leave the name.
     t.con.Script(answer);
     t.con.Script("Enter Esc");
@@ -204,7 +204,7 @@ TEST(ExpertEnd, TimeUpBeepsWaitsForAKeyShowsGameOwerThenTheTable) {
   TestProgram t;
   t.StartAs(1);
   t.g->expert.ExpertState = Expert::TimeUp;
-  t.g->model.Points = 5;
+  t.g->progress.Points = 5;
   t.con.Script("x");  // the key after the beep
   // Stop inside the "Game ower" box to look at it.
   EXPECT_THROW(ExpertEndDialog(*t.g), ScriptEnded);
@@ -220,7 +220,7 @@ TEST(ClockPanel, ShowsTimeAndPointsAtMostOnceASecondAndKeepsTheCursor) {
   EXPECT_EQ(t.screen.RowText(6).substr(9, 9), "Time left");
   EXPECT_EQ(t.screen.RowText(9).substr(9, 9), "   Points");
   g.expert.TimeLeft.store(1999);
-  g.model.Points = 1700;
+  g.progress.Points = 1700;
   g.scr.Locate(7, 50);
   ShowClock(g);
   EXPECT_EQ(t.screen.RowText(7).substr(12, 6), "  1999");

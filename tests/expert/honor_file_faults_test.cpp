@@ -40,7 +40,7 @@ size_t FilesIn(const fs::path& dir) {
 // An Expert game's end: a score of 1000, the name "Ann", Enter, Enter, and
 // a key for the message should one come.
 void EnterAScore(TestProgram& t) {
-  t.g->model.Points = 1000;
+  t.g->progress.Points = 1000;
   t.con.ForgetRowsSeen();
   t.con.Script("Enter Ann Enter Enter x");
   TableOfHonor(*t.g);
@@ -48,7 +48,7 @@ void EnterAScore(TestProgram& t) {
 
 // A table stored by an earlier game.
 std::string StoreATable(TestProgram& t) {
-  t.g->model.Points = 500;
+  t.g->progress.Points = 500;
   t.con.Script("Enter Bo Enter Enter");
   TableOfHonor(*t.g);
   return ReadBytes("thonor");
@@ -91,7 +91,7 @@ TEST(HonorFileFaults, AReadOnlyFolderKeepsTheOldTable) {
     if (!t.con.Showed(SaveFailed)) return "no message that the save failed";
     if (t.con.PendingKeys() != 0) return "the message did not wait for its key";
     // The table in the same run still reads the old file.
-    t.g->model.Points = -2;
+    t.g->progress.Points = -2;
     t.con.Script("Enter");
     TableOfHonor(*t.g);
     bool bo = false;
@@ -136,7 +136,7 @@ TEST(HonorFileFaults, AScoreBeyondAnyRealOneCountsAsNone) {
     std::string text = std::string("Huge.............") + score;
     for (int i = 0; i < 8; ++i) text += "Nobody...........      100";
     { std::ofstream("thonor", std::ios::binary) << ScrambleHonor(t.con, text); }
-    t.g->model.Points = -2;
+    t.g->progress.Points = -2;
     t.con.Script("Enter");
     TableOfHonor(*t.g);
     // Sorted below the eight others, as a score of 0.
@@ -146,7 +146,7 @@ TEST(HonorFileFaults, AScoreBeyondAnyRealOneCountsAsNone) {
 
 // The best line of the view-only table.
 std::string TopLineOfTheView(TestProgram& t) {
-  t.g->model.Points = -2;
+  t.g->progress.Points = -2;
   t.con.Script("Enter");
   TableOfHonor(*t.g);
   return t.g->expert.HonorLines[1];
@@ -228,7 +228,7 @@ TEST(HonorFileFaults, AScoreTooLongForItsFieldCountsAsNone) {
     TopLineOfTheView(t);
     for (int line = 1; line <= 9; ++line)
       EXPECT_EQ(t.g->expert.HonorLines[line].size(), 26u) << line;
-    t.g->model.Points = 50;
+    t.g->progress.Points = 50;
     t.con.Script("Enter Ann Enter Enter");
     TableOfHonor(*t.g);
     const std::string stored = ReadBytes("thonor");

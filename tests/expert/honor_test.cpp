@@ -41,7 +41,7 @@ const std::vector<std::string> BuiltInView = {
 TEST(TableOfHonor, WithoutAFileTheBuiltInTableIsShownSorted) {
   TestProgram t;
   t.StartAs(2);
-  t.g->model.Points = -2;
+  t.g->progress.Points = -2;
   // Stop while the list waits, to look at it.
   EXPECT_THROW(TableOfHonor(*t.g), ScriptEnded);
   EXPECT_EQ(ShownRows(t), BuiltInView);
@@ -52,7 +52,7 @@ TEST(TableOfHonor, WithoutAFileTheBuiltInTableIsShownSorted) {
 TEST(TableOfHonor, ViewOnlyStoresNothingAndRestoresTheScreen) {
   TestProgram t;
   t.StartAs(2);
-  t.g->model.Points = -2;
+  t.g->progress.Points = -2;
   t.con.Script("Down Enter");
   TableOfHonor(*t.g);
   EXPECT_FALSE(std::filesystem::exists("thonor"));
@@ -62,7 +62,7 @@ TEST(TableOfHonor, AScoreOf1000LandsOnLineThreeAndTheSavedTableDropsNelo) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  g.model.Points = 1000;
+  g.progress.Points = 1000;
   // Leave the list, type a name over the dots, Enter, leave the list again.
   t.con.Script("Enter Ins Ann Enter Enter");
   TableOfHonor(g);
@@ -79,7 +79,7 @@ TEST(TableOfHonor, AScoreOf1000LandsOnLineThreeAndTheSavedTableDropsNelo) {
   EXPECT_EQ(g.expert.DroppedEntry, "Nelo.............       96");
 
   // A later view in the same run shows the dropped line as the tenth.
-  g.model.Points = -2;
+  g.progress.Points = -2;
   EXPECT_THROW(TableOfHonor(g), ScriptEnded);
   const auto rows = ShownRows(t);
   EXPECT_EQ(rows[2], "Ann..............     1000");
@@ -90,7 +90,7 @@ TEST(TableOfHonor, TheTableSurvivesARestart) {
   {
     TestProgram t;
     t.StartAs(2);
-    t.g->model.Points = 2500;
+    t.g->progress.Points = 2500;
     t.con.Script("Enter Ins Zed Enter Enter");
     TableOfHonor(*t.g);
     std::filesystem::copy_file("thonor", t.oldDir / "thonor.keep");
@@ -99,7 +99,7 @@ TEST(TableOfHonor, TheTableSurvivesARestart) {
   std::filesystem::copy_file(u.oldDir / "thonor.keep", "thonor");
   std::filesystem::remove(u.oldDir / "thonor.keep");
   u.StartAs(2);
-  u.g->model.Points = -2;
+  u.g->progress.Points = -2;
   EXPECT_THROW(TableOfHonor(*u.g), ScriptEnded);
   EXPECT_EQ(ShownRows(u)[0], "Zed..............     2500");
 }
@@ -107,7 +107,7 @@ TEST(TableOfHonor, TheTableSurvivesARestart) {
 TEST(TableOfHonor, ALowScoreGetsANameButTheFileKeepsTheOldNine) {
   TestProgram t;
   t.StartAs(2);
-  t.g->model.Points = 0;
+  t.g->progress.Points = 0;
   t.con.Script("Enter Bob Enter Enter");
   TableOfHonor(*t.g);
   const std::string plain = UnscrambleHonor(ReadBytes("thonor"));
@@ -120,11 +120,11 @@ TEST(TableOfHonor, ALowScoreGetsANameButTheFileKeepsTheOldNine) {
 TEST(TableOfHonor, EscDuringTheNameLeavesTheFileAsItWas) {
   TestProgram t;
   t.StartAs(2);
-  t.g->model.Points = 700;
+  t.g->progress.Points = 700;
   t.con.Script("Enter Ann Enter Enter");
   TableOfHonor(*t.g);
   const std::string before = ReadBytes("thonor");
-  t.g->model.Points = 3000;
+  t.g->progress.Points = 3000;
   t.con.Script("Enter Bo Esc");
   TableOfHonor(*t.g);
   EXPECT_EQ(ReadBytes("thonor"), before);
@@ -133,7 +133,7 @@ TEST(TableOfHonor, EscDuringTheNameLeavesTheFileAsItWas) {
 TEST(TableOfHonor, AnEqualScoreSortsBelowTheOldOne) {
   TestProgram t;
   t.StartAs(2);
-  t.g->model.Points = 896;
+  t.g->progress.Points = 896;
   EXPECT_THROW(TableOfHonor(*t.g), ScriptEnded);
   EXPECT_EQ(ShownRows(t)[2], "Rasmilla.........      896");
   EXPECT_EQ(ShownRows(t)[3], "Enter Your name        896");
@@ -143,7 +143,7 @@ TEST(TableOfHonor, AFailedSaveSaysSoAndTheGameGoesOn) {
   TestProgram t;
   t.StartAs(2);
   std::filesystem::create_directory("thonor");
-  t.g->model.Points = 1000;
+  t.g->progress.Points = 1000;
   t.con.Script("Enter Ann Enter Enter x");
   TableOfHonor(*t.g);
   EXPECT_TRUE(t.con.Showed("Error in saving points, exciting! "));
@@ -163,7 +163,7 @@ TEST(TableOfHonor, DamagedFilesAreReadAsFarAsTheyGo) {
     TestProgram t;
     t.StartAs(2);
     WriteBytes("thonor", bytes);
-    t.g->model.Points = 50;
+    t.g->progress.Points = 50;
     t.con.Script("Enter Kim Enter Enter");
     EXPECT_NO_THROW(TableOfHonor(*t.g)) << bytes.size();
     EXPECT_TRUE(std::filesystem::exists("thonor"));

@@ -52,8 +52,8 @@ struct UnwritablePlace : ::testing::Test {
     t.StartAs(2);
     testing::PutPosition(*t.g, testing::kSixByTen);
     t.g->search.SolutionCount = 1;
-    StoreSolution(t.g->store, t.g->model, t.g->search.SolutionCount);
-    ResetBoard(t.g->model);
+    StoreSolution(t.g->store, t.g->board, t.g->search.SolutionCount);
+    ResetBoard(t.g->board);
   }
   // Saves as the keys say; false when the dialog asked for no file to be
   // written.
@@ -125,8 +125,8 @@ TEST_F(UnwritablePlace, AFullFileSystemKeepsTheOldFileAndLeavesNoStrayFile) {
   for (int s = 1; s <= 100; ++s) {
     testing::PutPosition(*t.g, testing::kSixByTen);
     t.g->search.SolutionCount = s;
-    StoreSolution(t.g->store, t.g->model, t.g->search.SolutionCount);
-    ResetBoard(t.g->model);
+    StoreSolution(t.g->store, t.g->board, t.g->search.SolutionCount);
+    ResetBoard(t.g->board);
   }
   const auto outcome = OnATinyFileSystem({{"old.txt", "keep me"}}, [&]() -> std::string {
     for (const char* keys : {"old.txt Enter y 1 Enter x", "new.txt Enter 1 Enter x"}) {

@@ -21,7 +21,7 @@ TEST(EditorHelpKey, F1ShowsTheHelpAndBringsTheBoardBack) {
   // The help's keys stayed in the help: the X is confirmed, nothing else
   // moved, and the screen is the one without the help.
   EXPECT_EQ(with.PiecesOnBoard(), "X");
-  EXPECT_EQ(with.g().model.CursorCell, without.g().model.CursorCell);
+  EXPECT_EQ(with.g().cursor.CursorCell, without.g().cursor.CursorCell);
   EXPECT_EQ(with.t.con.Dump(), without.t.con.Dump());
   EXPECT_EQ(with.t.con.ForeMap(), without.t.con.ForeMap());
 }

@@ -48,9 +48,9 @@ TEST_F(MenuFlow, SolveOnTheThreeByTwentyBoardFindsTwoSolutions) {
   // The outcome over the search board, the count over the play board.
   EXPECT_TRUE(t.con.Showed("No more solutions"));
   EXPECT_EQ(Row(3, 20, 20), "Solution 2          ");
-  const int dialogRow = g.model.BoardHeight + g.model.SearchRow + 3;
+  const int dialogRow = g.board.BoardHeight + g.places.SearchRow + 3;
   EXPECT_EQ(Row(dialogRow, 20, 17), "No more solutions");
-  EXPECT_EQ(g.model.CommandCode, Command::None);
+  EXPECT_EQ(g.CommandCode, Command::None);
 }
 
 TEST_F(MenuFlow, TheSolutionsStayForPagingAfterTheOutcome) {
@@ -59,7 +59,7 @@ TEST_F(MenuFlow, TheSolutionsStayForPagingAfterTheOutcome) {
   // The next pass: an empty board; Page Up shows solution 1 of 2.
   EXPECT_FALSE(Pass("PgUp"));
   EXPECT_EQ(Row(3, 20, 21), "Solution 1 / 2       ");
-  EXPECT_EQ(g.model.NextLevel, 13);
+  EXPECT_EQ(g.board.NextLevel, 13);
 }
 
 TEST_F(MenuFlow, ShowSolutionsRunsThroughEveryOneAfterTheLastShown) {
@@ -74,10 +74,10 @@ TEST_F(MenuFlow, ShowSolutionsRunsThroughEveryOneAfterTheLastShown) {
 
 TEST_F(MenuFlow, EnterOnChooseDoesNothing) {
   Start(2);
-  g.model.CommandCode = static_cast<Command>(77);
+  g.CommandCode = static_cast<Command>(77);
   t.con.Script("Enter");
   MainMenu(g, expert);
-  EXPECT_EQ(g.model.CommandCode, static_cast<Command>(77));
+  EXPECT_EQ(g.CommandCode, static_cast<Command>(77));
 }
 
 TEST_F(MenuFlow, EscOnHelpOpensTheHelp) {
@@ -92,23 +92,23 @@ TEST_F(MenuFlow, TheLineCommandsNeverRunAnotherCommandThanTheOneShown) {
   // Alt+D takes "Solve" out; the entry now second is "Put pieces".
   t.con.Script("Down Alt+D Enter");
   MainMenu(g, expert);
-  EXPECT_EQ(g.model.CommandCode, Command::KeepEditing);
+  EXPECT_EQ(g.CommandCode, Command::KeepEditing);
 }
 
 TEST_F(MenuFlow, RemovePiecesEmptiesTheBoard) {
   Start(2);
   EXPECT_FALSE(Pass("X Enter Down Down Down Enter"));
-  EXPECT_EQ(g.model.NextLevel, 1);
-  for (int cell = 0; cell <= g.model.LastCell; ++cell) {
-    EXPECT_TRUE(g.model.BoardGrid[cell] == 0 || g.model.BoardGrid[cell] == WallCell) << cell;
+  EXPECT_EQ(g.board.NextLevel, 1);
+  for (int cell = 0; cell <= g.board.LastCell; ++cell) {
+    EXPECT_TRUE(g.board.BoardGrid[cell] == 0 || g.board.BoardGrid[cell] == WallCell) << cell;
   }
 }
 
 TEST_F(MenuFlow, VartelSetsUpTheFourteenPieceBoard) {
   Start(2);
   EXPECT_TRUE(Pass("Enter V Enter"));
-  EXPECT_EQ(g.model.GameId, Game::Vartel);
-  EXPECT_EQ(g.model.PieceCount, 14);
+  EXPECT_EQ(g.board.GameId, Game::Vartel);
+  EXPECT_EQ(g.board.PieceCount, 14);
 }
 
 struct GameListCase {
@@ -120,7 +120,7 @@ class GameListCount : public MenuFlow, public ::testing::WithParamInterface<Game
 
 TEST_P(GameListCount, CrossBoardsAppearAsThePointsGrow) {
   Start(2);
-  g.model.Points = GetParam().points;
+  g.progress.Points = GetParam().points;
   // Open the game list and go to its last entry: the highlighted row.
   EXPECT_FALSE(Pass("Enter G Enter End"));
   std::string highlighted;
@@ -141,14 +141,14 @@ INSTANTIATE_TEST_SUITE_P(Points, GameListCount,
 TEST_F(MenuFlow, ADigitChoosesARectangleAtOnce) {
   Start(2);
   EXPECT_TRUE(Pass("Enter G Enter 4"));
-  EXPECT_EQ(g.model.GameId, Game::FourByFifteen);
-  EXPECT_EQ(g.model.CommandCode, Command::None);  // the main loop took Command::NewGame
+  EXPECT_EQ(g.board.GameId, Game::FourByFifteen);
+  EXPECT_EQ(g.CommandCode, Command::None);  // the main loop took Command::NewGame
 }
 
 TEST_F(MenuFlow, EscInTheGameListChoosesTheHighlightedGame) {
   Start(2);
   EXPECT_TRUE(Pass("Enter G Enter Down Down Down Down Esc"));
-  EXPECT_EQ(g.model.GameId, Game::CentreHole);
+  EXPECT_EQ(g.board.GameId, Game::CentreHole);
 }
 
 TEST_F(MenuFlow, StatisticsOfAKnownSearch) {
@@ -189,21 +189,21 @@ TEST_F(MenuFlow, TheShellEntryRunsTheShell) {
 // scribbled over first, as a label with longer numbers would leave it.
 TEST_F(MenuFlow, ASolutionLabelClearsWhatALongerOneLeft) {
   Start(5);
-  const int row = g.model.PlayRow - g.model.LabelGap;
+  const int row = g.places.PlayRow - g.places.LabelGap;
   const auto scribble = [&] {
-    g.scr.Locate(row, g.model.PlayCol);
+    g.scr.Locate(row, g.places.PlayCol);
     g.scr.Print(std::string(30, '9'));
   };
   const auto label = [](const std::string& text) { return text + std::string(30 - text.size(), ' '); };
   scribble();
   ASSERT_TRUE(Pass("Enter Down Enter Wait:100 x x"));
-  EXPECT_EQ(Row(row, g.model.PlayCol, 30), label("Solution 2"));
+  EXPECT_EQ(Row(row, g.places.PlayCol, 30), label("Solution 2"));
   scribble();
   EXPECT_FALSE(Pass("PgUp"));
-  EXPECT_EQ(Row(row, g.model.PlayCol, 30), label("Solution 1 / 2"));
+  EXPECT_EQ(Row(row, g.places.PlayCol, 30), label("Solution 1 / 2"));
   scribble();
   EXPECT_FALSE(Pass("Enter Down Down Down Down Enter"));
-  EXPECT_EQ(Row(row, g.model.PlayCol, 30), label("Solution 2 / 2"));
+  EXPECT_EQ(Row(row, g.places.PlayCol, 30), label("Solution 2 / 2"));
 }
 
 // After a search that found nothing, paging and the slide show find the
@@ -217,19 +217,19 @@ TEST_F(MenuFlow, ASearchThatFindsNothingLeavesNothingOfAnEarlierOne) {
   ASSERT_TRUE(Pass("Down X Enter Down Enter Wait:100 x x"));
   ASSERT_TRUE(t.con.Showed("No solution "));
   EXPECT_FALSE(Pass("PgUp"));
-  EXPECT_EQ(g.model.NextLevel, 2) << "the board holds the start position";
-  EXPECT_EQ(Row(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol, 14), "Solution 1 / 1");
+  EXPECT_EQ(g.board.NextLevel, 2) << "the board holds the start position";
+  EXPECT_EQ(Row(g.places.PlayRow - g.places.LabelGap, g.places.PlayCol, 14), "Solution 1 / 1");
   EXPECT_FALSE(Pass("Enter Down Down Down Down Enter"));
-  EXPECT_EQ(g.model.NextLevel, 2) << "the slide show shows the start position";
+  EXPECT_EQ(g.board.NextLevel, 2) << "the slide show shows the start position";
 }
 
 // The search board as cells: its glyphs and colours, row by row.
 std::vector<std::vector<Screen::Cell>> SearchBoardCells(const Program& g, const Screen& screen) {
   std::vector<std::vector<Screen::Cell>> rows;
-  for (int r = 0; r < g.model.BoardHeight + 2; ++r) {
+  for (int r = 0; r < g.board.BoardHeight + 2; ++r) {
     std::vector<Screen::Cell> row;
-    for (int c = 0; c < 2 * g.model.BoardWidth; ++c)
-      row.push_back(screen.At(g.model.SearchRow + r, g.model.SearchCol + c));
+    for (int c = 0; c < 2 * g.board.BoardWidth; ++c)
+      row.push_back(screen.At(g.places.SearchRow + r, g.places.SearchCol + c));
     rows.push_back(row);
   }
   return rows;
@@ -250,10 +250,10 @@ TEST_F(MenuFlow, F2RedrawsTheSearchBoardStillOnTheScreen) {
       const Screen::Cell& before = blocks[r][c];
       ASSERT_EQ(before.ch, 219) << r << " " << c;
       int piece = 0;
-      for (int p = 1; p <= g.model.PieceCount; ++p) {
-        if (g.model.Palette[p] == before.fore) piece = p;
+      for (int p = 1; p <= g.board.PieceCount; ++p) {
+        if (g.board.Palette[p] == before.fore) piece = p;
       }
-      const uint8_t glyph = piece != 0 ? static_cast<uint8_t>(g.model.PieceLetter[piece][0]) : 219;
+      const uint8_t glyph = piece != 0 ? static_cast<uint8_t>(g.board.PieceLetter[piece][0]) : 219;
       EXPECT_EQ(letters[r][c], (Screen::Cell{glyph, before.fore, before.back})) << r << " " << c;
       if (piece != 0) ++pieceCells;
     }
@@ -280,13 +280,13 @@ TEST_P(BoardChange, StartsWithoutTheLastBoardsSolutions) {
   ASSERT_TRUE(Pass("Enter Down Enter Wait:100 x x"));
   ASSERT_EQ(g.search.SolutionCount, 2);
   ASSERT_TRUE(Pass(c.keys));
-  ASSERT_EQ(g.model.GameId, c.game);
+  ASSERT_EQ(g.board.GameId, c.game);
   EXPECT_EQ(g.search.SolutionCount, 0);
   EXPECT_FALSE(Pass("PgUp"));
-  EXPECT_EQ(Row(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol, 14), "Solution 1 / 1");
-  EXPECT_EQ(g.model.NextLevel, 1) << "the empty board";
+  EXPECT_EQ(Row(g.places.PlayRow - g.places.LabelGap, g.places.PlayCol, 14), "Solution 1 / 1");
+  EXPECT_EQ(g.board.NextLevel, 1) << "the empty board";
   EXPECT_FALSE(Pass("Enter Down Down Down Down Enter"));
-  EXPECT_EQ(g.model.NextLevel, 1) << "the slide show shows the empty board";
+  EXPECT_EQ(g.board.NextLevel, 1) << "the slide show shows the empty board";
 }
 
 TEST_F(MenuFlow, TheSameBoardSetUpAgainKeepsItsSolutions) {
@@ -294,8 +294,8 @@ TEST_F(MenuFlow, TheSameBoardSetUpAgainKeepsItsSolutions) {
   ASSERT_TRUE(Pass("Enter Down Enter Wait:100 x x"));
   ASSERT_TRUE(Pass("Enter G Enter 3"));
   EXPECT_FALSE(Pass("PgUp"));
-  EXPECT_EQ(Row(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol, 14), "Solution 1 / 2");
-  EXPECT_EQ(g.model.NextLevel, 13);
+  EXPECT_EQ(Row(g.places.PlayRow - g.places.LabelGap, g.places.PlayCol, 14), "Solution 1 / 2");
+  EXPECT_EQ(g.board.NextLevel, 13);
 }
 
 INSTANTIATE_TEST_SUITE_P(

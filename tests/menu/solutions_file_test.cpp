@@ -29,9 +29,9 @@ void StoreAsSolutions(Program& g, const testing::Rows& rows, int count) {
   testing::PutPosition(g, rows);
   for (int s = 1; s <= count; ++s) {
     g.search.SolutionCount = s;
-    StoreSolution(g.store, g.model, g.search.SolutionCount);
+    StoreSolution(g.store, g.board, g.search.SolutionCount);
   }
-  ResetBoard(g.model);
+  ResetBoard(g.board);
 }
 
 std::string Saved(TestProgram& t, const std::string& name, const std::string& perRow) {
@@ -90,10 +90,10 @@ TEST(SolutionsFile, TheThreeByTwentyBoardDrawsSevenCharacterWideBlocksOf21Lines)
   TestProgram t;
   t.StartAs(5);
   Program& g = *t.g;
-  g.model.NextLevel = 1;
+  g.board.NextLevel = 1;
   g.search.SolutionCount = 0;
   g.search.AttemptCount = 0;
-  g.model.LevelCell[0] = static_cast<int16_t>(g.model.BoardWidth + 1);
+  g.board.LevelCell[0] = static_cast<int16_t>(g.board.BoardWidth + 1);
   RunChosenSearch(g, SearchPace::Fast);
   ASSERT_EQ(g.search.SolutionCount, 2);
   const std::string file = Saved(t, "t.txt", "1");

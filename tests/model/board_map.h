@@ -11,10 +11,10 @@ namespace lumora::testing {
 
 inline std::vector<std::string> BoardMap(const Program& g) {
   std::vector<std::string> rows;
-  for (int r = 0; r < g.model.BoardHeight + 2; ++r) {
+  for (int r = 0; r < g.board.BoardHeight + 2; ++r) {
     std::string row;
-    for (int c = 0; c < g.model.BoardWidth; ++c) {
-      const int v = g.model.BoardGrid[r * g.model.BoardWidth + c];
+    for (int c = 0; c < g.board.BoardWidth; ++c) {
+      const int v = g.board.BoardGrid[r * g.board.BoardWidth + c];
       row += v == WallCell ? '#' : v == EmptyCell ? '.' : "0123456789abcdef"[v & 15];
     }
     rows.push_back(row);
@@ -24,7 +24,7 @@ inline std::vector<std::string> BoardMap(const Program& g) {
 
 inline int CountCells(const Program& g, int value, int first, int last) {
   int n = 0;
-  for (int i = first; i <= last; ++i) n += g.model.BoardGrid[i] == value;
+  for (int i = first; i <= last; ++i) n += g.board.BoardGrid[i] == value;
   return n;
 }
 

@@ -34,13 +34,13 @@ TEST_P(LoadedSet, HasItsPiecesLettersAndOrientationIndexes) {
   TestProgram t;
   t.StartAs(f.game);
   Program& g = *t.g;
-  ASSERT_EQ(g.model.PieceCount, static_cast<int>(f.letters.size()));
-  for (int p = 1; p <= g.model.PieceCount; ++p) {
-    EXPECT_EQ(g.model.PieceLetter[p], std::string(1, f.letters[p - 1])) << p;
-    EXPECT_EQ(g.model.PieceState[p][ShapeBase], f.shapeBase[p - 1]) << g.model.PieceLetter[p];
+  ASSERT_EQ(g.board.PieceCount, static_cast<int>(f.letters.size()));
+  for (int p = 1; p <= g.board.PieceCount; ++p) {
+    EXPECT_EQ(g.board.PieceLetter[p], std::string(1, f.letters[p - 1])) << p;
+    EXPECT_EQ(g.board.PieceState[p][ShapeBase], f.shapeBase[p - 1]) << g.board.PieceLetter[p];
   }
-  EXPECT_EQ(g.model.PieceState[g.model.PieceCount][ShapeBase] +
-                g.model.PieceState[g.model.PieceCount][OrientationCount],
+  EXPECT_EQ(g.board.PieceState[g.board.PieceCount][ShapeBase] +
+                g.board.PieceState[g.board.PieceCount][OrientationCount],
             f.lastOrientation);
 }
 
@@ -52,15 +52,15 @@ using Shape = std::vector<Square>;
 // The squares of orientation k, anchored well inside a grid of the current
 // width, with the A's enclosed cell when asked for.
 Shape ShapeCells(const Program& g, int k, bool withHole) {
-  const int w = g.model.BoardWidth;
+  const int w = g.board.BoardWidth;
   int c = 5 * w + 5;
   std::set<Square> cells;
-  for (int j = 0; j <= g.model.ShapeSteps; ++j) {
-    c += g.model.ShapeTable[k][j];
+  for (int j = 0; j <= g.board.ShapeSteps; ++j) {
+    c += g.board.ShapeTable[k][j];
     cells.insert({c / w, c % w, false});
   }
   if (withHole) {
-    const int h = c + g.model.ShapeTable[k][g.model.ShapeSteps + 1];
+    const int h = c + g.board.ShapeTable[k][g.board.ShapeSteps + 1];
     cells.insert({h / w, h % w, true});
   }
   return {cells.begin(), cells.end()};
@@ -103,22 +103,22 @@ TEST_P(LoadedSet, EveryPieceListsEachOfItsPositionsOnce) {
   TestProgram t;
   t.StartAs(f.game);
   Program& g = *t.g;
-  for (int p = 1; p <= g.model.PieceCount; ++p) {
-    const bool withHole = p == 1 && g.model.ShapeSteps > 5;
-    const int base = g.model.PieceState[p][ShapeBase];
-    const int n = g.model.PieceState[p][OrientationCount];
+  for (int p = 1; p <= g.board.PieceCount; ++p) {
+    const bool withHole = p == 1 && g.board.ShapeSteps > 5;
+    const int base = g.board.PieceState[p][ShapeBase];
+    const int n = g.board.PieceState[p][OrientationCount];
     std::set<Shape> listed;
     for (int o = 1; o <= n; ++o) {
-      for (int j = 1; j <= g.model.ShapeSteps; ++j) EXPECT_GE(g.model.ShapeTable[base + o][j], 0);
+      for (int j = 1; j <= g.board.ShapeSteps; ++j) EXPECT_GE(g.board.ShapeTable[base + o][j], 0);
       auto cells = ShapeCells(g, base + o, withHole);
       EXPECT_EQ(static_cast<int>(cells.size()), f.squares[p - 1] + (withHole ? 1 : 0))
-          << g.model.PieceLetter[p] << " orientation " << o;
+          << g.board.PieceLetter[p] << " orientation " << o;
       listed.insert(Normalised(cells));
     }
     EXPECT_EQ(static_cast<int>(listed.size()), n)
-        << g.model.PieceLetter[p] << " repeats a position";
+        << g.board.PieceLetter[p] << " repeats a position";
     EXPECT_EQ(listed, AllPositions(Normalised(ShapeCells(g, base + 1, withHole))))
-        << g.model.PieceLetter[p];
+        << g.board.PieceLetter[p];
   }
 }
 
@@ -146,8 +146,8 @@ TEST(LoadedSet, PiecesOfTheSameShapeDifferOnlyInLetter) {
   Program& g = *t.g;
   auto positions = [&g](int p) {
     std::set<Shape> out;
-    for (int o = 1; o <= g.model.PieceState[p][OrientationCount]; ++o) {
-      out.insert(Normalised(ShapeCells(g, g.model.PieceState[p][ShapeBase] + o, false)));
+    for (int o = 1; o <= g.board.PieceState[p][OrientationCount]; ++o) {
+      out.insert(Normalised(ShapeCells(g, g.board.PieceState[p][ShapeBase] + o, false)));
     }
     return out;
   };
@@ -165,30 +165,30 @@ TEST(LoadedSet, StepsToTheNextRowFollowTheBoardWidth) {
   wide.StartAs(5);  // 22 cells a row
   const Program& a = *narrow.g;
   const Program& b = *wide.g;
-  ASSERT_EQ(b.model.BoardWidth, 22);
+  ASSERT_EQ(b.board.BoardWidth, 22);
   const std::vector<std::pair<int, int>> conversions = {{12, 22}, {11, 21}, {10, 20}, {9, 19},
                                                         {2, 2},   {1, 1}};
   for (int k = 1; k <= 63; ++k) {
-    EXPECT_EQ(b.model.ShapeTable[k][0], 0);
+    EXPECT_EQ(b.board.ShapeTable[k][0], 0);
     for (int j = 1; j <= 4; ++j) {
-      const int written = a.model.ShapeTable[k][j];
+      const int written = a.board.ShapeTable[k][j];
       auto it = std::find_if(conversions.begin(), conversions.end(),
                              [written](auto c) { return c.first == written; });
       ASSERT_NE(it, conversions.end()) << "orientation " << k << " step " << j;
-      EXPECT_EQ(b.model.ShapeTable[k][j], it->second) << "orientation " << k << " step " << j;
+      EXPECT_EQ(b.board.ShapeTable[k][j], it->second) << "orientation " << k << " step " << j;
     }
   }
   // The X as written: one down-left, two right, one down-left.
-  EXPECT_EQ(a.model.ShapeTable[5][1], 11);
-  EXPECT_EQ(a.model.ShapeTable[5][2], 1);
-  EXPECT_EQ(a.model.ShapeTable[5][4], 11);
+  EXPECT_EQ(a.board.ShapeTable[5][1], 11);
+  EXPECT_EQ(a.board.ShapeTable[5][2], 1);
+  EXPECT_EQ(a.board.ShapeTable[5][4], 11);
 }
 
 TEST(LoadedSet, TheVartelAHasItsStepsAndItsEnclosedCellAtTheVartelWidth) {
   TestProgram t;
   t.StartAs(11);
   const Program& g = *t.g;
-  ASSERT_EQ(g.model.BoardWidth, 11);
+  ASSERT_EQ(g.board.BoardWidth, 11);
   const int expected[4][11] = {
       {0, 2, 9, 1, 1, 9, 2, 9, 1, 1, -12},
       {0, 1, 1, 1, 9, 2, 8, 1, 1, 1, -12},
@@ -197,7 +197,7 @@ TEST(LoadedSet, TheVartelAHasItsStepsAndItsEnclosedCellAtTheVartelWidth) {
   };
   for (int o = 1; o <= 4; ++o) {
     for (int j = 0; j <= 10; ++j) {
-      EXPECT_EQ(g.model.ShapeTable[o][j], expected[o - 1][j])
+      EXPECT_EQ(g.board.ShapeTable[o][j], expected[o - 1][j])
           << "orientation " << o << " step " << j;
     }
   }
@@ -207,8 +207,8 @@ TEST(LoadedSet, TheVartelAEnclosesItsEnclosedCellInEveryOrientation) {
   TestProgram t;
   t.StartAs(11);
   const Program& g = *t.g;
-  for (int o = 1; o <= g.model.PieceState[1][OrientationCount]; ++o) {
-    const Shape cells = ShapeCells(g, g.model.PieceState[1][ShapeBase] + o, true);
+  for (int o = 1; o <= g.board.PieceState[1][OrientationCount]; ++o) {
+    const Shape cells = ShapeCells(g, g.board.PieceState[1][ShapeBase] + o, true);
     std::set<std::pair<int, int>> squares;
     std::pair<int, int> hole;
     for (auto [r, c, isHole] : cells) {
@@ -232,13 +232,13 @@ TEST(LoadedSet, SwitchingSetsReloadsEverything) {
   t.StartAs(11);
   Program& g = *t.g;
   SetupGame(g, Game::FiveByTwelve);
-  EXPECT_EQ(g.model.PieceCount, 12);
-  EXPECT_EQ(g.model.PieceLetter[1], "U");
-  EXPECT_EQ(g.model.PieceState[12][ShapeBase], 59);
-  EXPECT_EQ(g.model.ShapeTable[5][1], 13);  // the X's down-left step on a 14-wide board
+  EXPECT_EQ(g.board.PieceCount, 12);
+  EXPECT_EQ(g.board.PieceLetter[1], "U");
+  EXPECT_EQ(g.board.PieceState[12][ShapeBase], 59);
+  EXPECT_EQ(g.board.ShapeTable[5][1], 13);  // the X's down-left step on a 14-wide board
   SetupGame(g, Game::Vartel);
-  EXPECT_EQ(g.model.PieceLetter[1], "A");
-  EXPECT_EQ(g.model.ShapeTable[4][10], -23);
+  EXPECT_EQ(g.board.PieceLetter[1], "A");
+  EXPECT_EQ(g.board.ShapeTable[4][10], -23);
 }
 
 TEST(LoadedSet, ThePentominoesAreTheTwelveShapesOfFiveSquares) {
@@ -246,9 +246,9 @@ TEST(LoadedSet, ThePentominoesAreTheTwelveShapesOfFiveSquares) {
   t.StartAs(2);
   const Program& g = *t.g;
   std::set<std::set<Shape>> shapes;
-  for (int p = 1; p <= g.model.PieceCount; ++p) {
-    const Shape first = ShapeCells(g, g.model.PieceState[p][ShapeBase] + 1, false);
-    EXPECT_EQ(first.size(), 5u) << g.model.PieceLetter[p];
+  for (int p = 1; p <= g.board.PieceCount; ++p) {
+    const Shape first = ShapeCells(g, g.board.PieceState[p][ShapeBase] + 1, false);
+    EXPECT_EQ(first.size(), 5u) << g.board.PieceLetter[p];
     shapes.insert(AllPositions(Normalised(first)));
   }
   EXPECT_EQ(shapes.size(), 12u);
@@ -258,12 +258,12 @@ TEST(LoadedSet, EntriesTheSetDoesNotUseKeepWhatTheyHeld) {
   TestProgram t;
   t.StartAs(11);
   Program& g = *t.g;
-  const auto vartel = g.model.ShapeTable;
+  const auto vartel = g.board.ShapeTable;
   SetupGame(g, Game::SixByTen);
   for (int k = 1; k <= 72; ++k) {
     const int firstKept = k <= 63 ? 5 : 0;
     for (int j = firstKept; j < 16; ++j) {
-      EXPECT_EQ(g.model.ShapeTable[k][j], vartel[k][j]) << "orientation " << k << " step " << j;
+      EXPECT_EQ(g.board.ShapeTable[k][j], vartel[k][j]) << "orientation " << k << " step " << j;
     }
   }
 }

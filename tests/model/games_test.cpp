@@ -30,9 +30,10 @@ TEST(InitPalette, EveryPieceShowsInAColourOfItsOwn) {
   for (int game : {2, 11}) {
     TestProgram t;
     t.StartAs(game);
-    const PuzzleModel& m = t.g->model;
+    const PuzzleBoard& m = t.g->board;
+    const BoardPlaces& places = t.g->places;
     DrawPieceTray(t.screen, m);
-    DrawBoard(t.screen, m, t.g->drawn, m.PlayRow, m.PlayCol);
+    DrawBoard(t.screen, m, t.g->drawn, places.PlayRow, places.PlayCol);
     std::set<int> colours;
     int letters = 0;
     for (int col = 1; col <= Screen::Cols; ++col) {
@@ -44,8 +45,8 @@ TEST(InitPalette, EveryPieceShowsInAColourOfItsOwn) {
     EXPECT_EQ(letters, m.PieceCount) << "game " << game;
     EXPECT_EQ(colours.size(), static_cast<size_t>(m.PieceCount)) << "game " << game;
     EXPECT_FALSE(colours.contains(Colour::Black)) << "game " << game;
-    EXPECT_EQ(t.screen.At(m.PlayRow, m.PlayCol).fore, Colour::Brown) << "game " << game;
-    EXPECT_EQ(t.screen.At(m.PlayRow + 4, m.PlayCol + 8).fore, Colour::Black) << "game " << game;
+    EXPECT_EQ(t.screen.At(places.PlayRow, places.PlayCol).fore, Colour::Brown) << "game " << game;
+    EXPECT_EQ(t.screen.At(places.PlayRow + 4, places.PlayCol + 8).fore, Colour::Black) << "game " << game;
   }
 }
 
@@ -65,21 +66,21 @@ TEST_P(GameGeometry, SetupGameSetsTheBoardAndItsScreenPlaces) {
   TestProgram t;
   t.StartAs(e.game);
   const Program& g = *t.g;
-  EXPECT_EQ(g.model.GameId, static_cast<Game>(e.game));
-  EXPECT_EQ(g.model.BoardHeight, e.height);
-  EXPECT_EQ(g.model.BoardWidth, e.width);
-  EXPECT_EQ(g.model.LastCell, e.lastCell);
-  EXPECT_EQ(g.model.BottomRowCell, e.bottomRowCell);
-  EXPECT_EQ(g.model.PlayRow, e.playRow);
-  EXPECT_EQ(g.model.PlayCol, e.playCol);
-  EXPECT_EQ(g.model.SearchRow, e.searchRow);
-  EXPECT_EQ(g.model.SearchCol, e.searchCol);
-  EXPECT_EQ(g.model.LabelGap, e.labelGap);
-  EXPECT_EQ(g.model.PieceCount, e.pieceCount);
-  EXPECT_EQ(g.model.ShapeSteps, e.shapeSteps);
+  EXPECT_EQ(g.board.GameId, static_cast<Game>(e.game));
+  EXPECT_EQ(g.board.BoardHeight, e.height);
+  EXPECT_EQ(g.board.BoardWidth, e.width);
+  EXPECT_EQ(g.board.LastCell, e.lastCell);
+  EXPECT_EQ(g.board.BottomRowCell, e.bottomRowCell);
+  EXPECT_EQ(g.places.PlayRow, e.playRow);
+  EXPECT_EQ(g.places.PlayCol, e.playCol);
+  EXPECT_EQ(g.places.SearchRow, e.searchRow);
+  EXPECT_EQ(g.places.SearchCol, e.searchCol);
+  EXPECT_EQ(g.places.LabelGap, e.labelGap);
+  EXPECT_EQ(g.board.PieceCount, e.pieceCount);
+  EXPECT_EQ(g.board.ShapeSteps, e.shapeSteps);
   const int playable = e.game == 11 ? 81 : 60;
-  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), playable);
-  EXPECT_EQ(CountCells(g, WallCell, 0, g.model.LastCell), g.model.LastCell + 1 - playable);
+  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.board.LastCell), playable);
+  EXPECT_EQ(CountCells(g, WallCell, 0, g.board.LastCell), g.board.LastCell + 1 - playable);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,16 +137,16 @@ TEST(ResetBoard, TakesEveryPieceOffWhateverTheStateHeld) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  PlacePiece(g.model, 4, 1, 13);
-  ASSERT_EQ(g.model.PieceState[4][Orientation], 1);
-  g.model.PieceState[7][Orientation] = 3;  // a stale entry
-  g.model.PieceState[7][Anchor] = 50;
-  ResetBoard(g.model);
+  PlacePiece(g.board, 4, 1, 13);
+  ASSERT_EQ(g.board.PieceState[4][Orientation], 1);
+  g.board.PieceState[7][Orientation] = 3;  // a stale entry
+  g.board.PieceState[7][Anchor] = 50;
+  ResetBoard(g.board);
   for (int p = 1; p <= 12; ++p) {
-    EXPECT_EQ(g.model.PieceState[p][Orientation], 0) << p;
-    EXPECT_EQ(g.model.PieceState[p][Anchor], 12) << p;
+    EXPECT_EQ(g.board.PieceState[p][Orientation], 0) << p;
+    EXPECT_EQ(g.board.PieceState[p][Anchor], 12) << p;
   }
-  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 60);
+  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.board.LastCell), 60);
 }
 
 // A random number r for which 1 + floor(scale * r) = v.
@@ -170,20 +171,20 @@ TEST_P(CrossBoard, EveryDrawnPositionGivesOneCrossOfSixtyCells) {
       t.con.SetRandomValues({DrawFor(row, x.rowScale), DrawFor(col, x.colScale)});
       t.StartAs(x.game);
       const Program& g = *t.g;
-      ASSERT_EQ(g.model.CrossRow, row);
-      ASSERT_EQ(g.model.CrossCol, col);
-      for (int r = 0; r <= g.model.BoardHeight + 1; ++r) {
-        for (int c = 0; c < g.model.BoardWidth; ++c) {
+      ASSERT_EQ(g.board.CrossRow, row);
+      ASSERT_EQ(g.board.CrossCol, col);
+      for (int r = 0; r <= g.board.BoardHeight + 1; ++r) {
+        for (int c = 0; c < g.board.BoardWidth; ++c) {
           const bool inside =
-              r >= 1 && r <= g.model.BoardHeight && c >= 1 && c <= g.model.BoardWidth - 2;
+              r >= 1 && r <= g.board.BoardHeight && c >= 1 && c <= g.board.BoardWidth - 2;
           const bool inBar = (r >= row && r < row + x.barWidth) || (c >= col && c < col + x.barWidth);
-          EXPECT_EQ(g.model.BoardGrid[r * g.model.BoardWidth + c],
+          EXPECT_EQ(g.board.BoardGrid[r * g.board.BoardWidth + c],
                     inside && inBar ? EmptyCell : WallCell)
               << "cross at " << row << "," << col << ", cell row " << r << " column " << c;
         }
       }
-      EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 60);
-      EXPECT_EQ(CountCells(g, WallCell, g.model.LastCell + 1, g.model.LastCell + 10), 10);
+      EXPECT_EQ(CountCells(g, EmptyCell, 0, g.board.LastCell), 60);
+      EXPECT_EQ(CountCells(g, WallCell, g.board.LastCell + 1, g.board.LastCell + 10), 10);
     }
   }
 }
@@ -194,9 +195,9 @@ TEST_P(CrossBoard, TheSmallestAndLargestRandomNumbersStayInside) {
     TestProgram t;
     t.con.SetRandomValues({r});
     t.StartAs(x.game);
-    EXPECT_EQ(t.g->model.CrossRow, r == 0 ? 1 : x.maxRow);
-    EXPECT_EQ(t.g->model.CrossCol, r == 0 ? 1 : x.maxCol);
-    EXPECT_EQ(CountCells(*t.g, EmptyCell, 0, t.g->model.LastCell), 60);
+    EXPECT_EQ(t.g->board.CrossRow, r == 0 ? 1 : x.maxRow);
+    EXPECT_EQ(t.g->board.CrossCol, r == 0 ? 1 : x.maxCol);
+    EXPECT_EQ(CountCells(*t.g, EmptyCell, 0, t.g->board.LastCell), 60);
   }
 }
 
@@ -221,12 +222,12 @@ TEST(CrossBoard, ResetBoardRebuildsTheSameCrossUntilTheGameIsSetUpAgain) {
   t.StartAs(9);
   Program& g = *t.g;
   const auto first = BoardMap(g);
-  PlacePiece(g.model, 4, 1, g.model.CrossRow * g.model.BoardWidth + 1);
-  ResetBoard(g.model);
+  PlacePiece(g.board, 4, 1, g.board.CrossRow * g.board.BoardWidth + 1);
+  ResetBoard(g.board);
   EXPECT_EQ(BoardMap(g), first);
   SetupGame(g, Game::CrossThreeWide);
   EXPECT_NE(BoardMap(g), first);
-  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 60);
+  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.board.LastCell), 60);
 }
 
 struct HoleCase {
@@ -244,14 +245,14 @@ TEST_P(RandomHole, TheHoleIsRoundedHalfToEvenAndStaysInside) {
   t.con.SetRandomValues({h.ra, h.rb});
   t.StartAs(7);
   const Program& g = *t.g;
-  EXPECT_EQ(g.model.HoleCell, h.holeCell);
+  EXPECT_EQ(g.board.HoleCell, h.holeCell);
   for (int cell : {h.holeCell, h.holeCell + 1, h.holeCell + 10, h.holeCell + 11}) {
-    EXPECT_EQ(g.model.BoardGrid[cell], WallCell) << cell;
+    EXPECT_EQ(g.board.BoardGrid[cell], WallCell) << cell;
   }
-  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 60);
+  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.board.LastCell), 60);
   for (int r = 1; r <= 8; ++r) {  // the frame stays whole: the hole is inside it
-    EXPECT_EQ(g.model.BoardGrid[r * 10], WallCell);
-    EXPECT_EQ(g.model.BoardGrid[r * 10 + 9], WallCell);
+    EXPECT_EQ(g.board.BoardGrid[r * 10], WallCell);
+    EXPECT_EQ(g.board.BoardGrid[r * 10 + 9], WallCell);
   }
 }
 
@@ -272,33 +273,33 @@ TEST(RandomHole, TheGeneratorIsReseededFromTheClock) {
   b.con.Random();  // a different history before the game is set up
   b.con.Random();
   b.StartAs(7);
-  EXPECT_EQ(a.g->model.HoleCell, b.g->model.HoleCell);
+  EXPECT_EQ(a.g->board.HoleCell, b.g->board.HoleCell);
 }
 
 TEST(SetupGame, GameOneStartsTheExpertPointsAtZero) {
   TestProgram t;
   t.StartAs(2);
-  t.g->model.Points = 42;
+  t.g->progress.Points = 42;
   SetupGame(*t.g, Game::SixByTen);
-  EXPECT_EQ(t.g->model.Points, 42);
+  EXPECT_EQ(t.g->progress.Points, 42);
   SetupGame(*t.g, Game::CornerlessEightByEight);
-  EXPECT_EQ(t.g->model.Points, 0);
+  EXPECT_EQ(t.g->progress.Points, 0);
 }
 
 TEST(SetupGame, AnUnknownGameLeavesTheCurrentOneAsItWas) {
   TestProgram t;
   t.StartAs(11);
   Program& g = *t.g;
-  PlacePiece(g.model, 14, 1, 12);
+  PlacePiece(g.board, 14, 1, 12);
   const auto board = BoardMap(g);
-  const auto pieces = g.model.PieceState;
+  const auto pieces = g.board.PieceState;
   for (int game : {0, 12, -1}) {
     SetupGame(g, static_cast<Game>(game));
-    EXPECT_EQ(g.model.GameId, Game::Vartel);
-    EXPECT_EQ(g.model.PieceCount, 14);
-    EXPECT_EQ(g.model.ShapeSteps, 9);
+    EXPECT_EQ(g.board.GameId, Game::Vartel);
+    EXPECT_EQ(g.board.PieceCount, 14);
+    EXPECT_EQ(g.board.ShapeSteps, 9);
     EXPECT_EQ(BoardMap(g), board);
-    EXPECT_EQ(g.model.PieceState, pieces);
+    EXPECT_EQ(g.board.PieceState, pieces);
   }
 }
 
@@ -311,8 +312,8 @@ TEST(SetupGame, OnlyVartelTakesTheLetterPieces) {
     SetupGame(*t.g, Game::Vartel);
     SetupGame(*t.g, static_cast<Game>(game));
     const bool vartel = static_cast<Game>(game) == Game::Vartel;
-    EXPECT_EQ(IsVartelSet(t.g->model), vartel) << "game " << game;
-    EXPECT_EQ(t.g->model.PieceCount, vartel ? VartelPieces : PentominoPieces) << "game " << game;
+    EXPECT_EQ(IsVartelSet(t.g->board), vartel) << "game " << game;
+    EXPECT_EQ(t.g->board.PieceCount, vartel ? VartelPieces : PentominoPieces) << "game " << game;
   }
 }
 

@@ -31,8 +31,8 @@ std::vector<std::string> BoardColours(TestProgram& t) {
 struct LettersView : ::testing::Test {
   LettersView() {
     t.StartAs(2);
-    PlacePiece(g().model, 2, 1, 14);
-    PlacePiece(g().model, 4, 1, 73);
+    PlacePiece(g().board, 2, 1, 14);
+    PlacePiece(g().board, 4, 1, 73);
   }
   Program& g() { return *t.g; }
   TestProgram t;
@@ -63,49 +63,49 @@ const std::vector<std::string> BoardColoursWithXAndI = {
 };
 
 TEST_F(LettersView, PieceCellsShowTheirLettersInTheirColours) {
-  g().model.LettersView = true;
-  DrawBoard(g().scr, g().model, g().drawn, 5, 44);
+  g().board.LettersView = true;
+  DrawBoard(g().scr, g().board, g().drawn, 5, 44);
   EXPECT_EQ(BoardText(t), LettersBoard);
   EXPECT_EQ(BoardColours(t), BoardColoursWithXAndI);
 }
 
 TEST_F(LettersView, TurningItOnAndOffRedrawsTheSameBoardInPlace) {
-  DrawBoard(g().scr, g().model, g().drawn, 5, 44);
+  DrawBoard(g().scr, g().board, g().drawn, 5, 44);
   EXPECT_EQ(BoardText(t), BlocksBoard);
-  g().model.LettersView = true;
-  DrawBoard(g().scr, g().model, g().drawn, 5, 44);
+  g().board.LettersView = true;
+  DrawBoard(g().scr, g().board, g().drawn, 5, 44);
   EXPECT_EQ(BoardText(t), LettersBoard);
-  g().model.LettersView = false;
-  DrawBoard(g().scr, g().model, g().drawn, 5, 44);
+  g().board.LettersView = false;
+  DrawBoard(g().scr, g().board, g().drawn, 5, 44);
   EXPECT_EQ(BoardText(t), BlocksBoard);
 }
 
 TEST_F(LettersView, APiecePutSinceTheLastDrawingShowsItsLetter) {
-  g().model.LettersView = true;
-  DrawBoard(g().scr, g().model, g().drawn, 5, 44);
-  RemovePiece(g().model, 4);
-  PlacePiece(g().model, 4, 1, 61);  // the I, one row up
-  DrawBoard(g().scr, g().model, g().drawn, 5, 44);
+  g().board.LettersView = true;
+  DrawBoard(g().scr, g().board, g().drawn, 5, 44);
+  RemovePiece(g().board, 4);
+  PlacePiece(g().board, 4, 1, 61);  // the I, one row up
+  DrawBoard(g().scr, g().board, g().drawn, 5, 44);
   const auto text = BoardText(t);
   EXPECT_EQ(text[5], LettersBoard[6]);
   EXPECT_EQ(text[6], BlocksBoard[6]);
 }
 
 TEST_F(LettersView, APieceDrawnInItsColourShowsItsLetterAndIsErasedAsBlocks) {
-  g().model.LettersView = true;
-  DrawPieceAt(g().scr, g().model, 2, 1, 5, 44, 14, 2);
+  g().board.LettersView = true;
+  DrawPieceAt(g().scr, g().board, 2, 1, 5, 44, 14, 2);
   EXPECT_EQ(t.Area(7, 46, 7, 51), std::vector<std::string>{"XXXXXX"});
   EXPECT_EQ(t.screen.At(7, 46).fore, 12);
-  DrawPieceAt(g().scr, g().model, 2, 1, 5, 44, 14, 0);
+  DrawPieceAt(g().scr, g().board, 2, 1, 5, 44, 14, 0);
   EXPECT_EQ(t.Area(7, 46, 7, 51), std::vector<std::string>{B + B + B});
   EXPECT_EQ(t.screen.At(7, 46).fore, 0);
 }
 
 TEST_F(LettersView, TheTrayKeepsItsBlocks) {
-  DrawPieceTray(g().scr, g().model);
+  DrawPieceTray(g().scr, g().board);
   const auto without = t.con.Dump();
-  g().model.LettersView = true;
-  DrawPieceTray(g().scr, g().model);
+  g().board.LettersView = true;
+  DrawPieceTray(g().scr, g().board);
   EXPECT_EQ(t.con.Dump(), without);
 }
 

@@ -36,11 +36,11 @@ const char* Name(Op op) {
 // cursor cell unless a cursor is given.
 void Place(Program& g, Op op, int p, int o, int a, int cursor = -1) {
   switch (op) {
-    case Op::Checked: PlacePiece(g.model, p, o, a); break;
-    case Op::Unchecked: PlacePieceUnchecked(g.model, p, o, a); break;
+    case Op::Checked: PlacePiece(g.board, p, o, a); break;
+    case Op::Unchecked: PlacePieceUnchecked(g.board, p, o, a); break;
     case Op::AtCursor:
-      g.model.CursorCell = static_cast<int16_t>(cursor < 0 ? a : cursor);
-      PlacePieceAtCursor(g.model, p, o, a);
+      g.cursor.CursorCell = static_cast<int16_t>(cursor < 0 ? a : cursor);
+      PlacePieceAtCursor(g.board, g.cursor.CursorCell, p, o, a);
       break;
   }
 }
@@ -61,12 +61,12 @@ TEST(Placement, AnyOccupiedSquareMakesEveryPlacementANoOp) {
       TestProgram t;
       t.StartAs(2);
       Program& g = *t.g;
-      PlacePiece(g.model, I, Flat, 37);  // cells 37..41
+      PlacePiece(g.board, I, Flat, 37);  // cells 37..41
       const auto board = BoardMap(g);
-      const auto pieces = g.model.PieceState;
+      const auto pieces = g.board.PieceState;
       Place(g, op, X, 1, b.anchor);
       EXPECT_EQ(BoardMap(g), board) << Name(op) << ": " << b.what;
-      EXPECT_EQ(g.model.PieceState, pieces) << Name(op) << ": " << b.what;
+      EXPECT_EQ(g.board.PieceState, pieces) << Name(op) << ": " << b.what;
     }
   }
 }
@@ -82,8 +82,8 @@ TEST(Placement, AFreePlaceTakesThePieceWithItsOrientationAndAnchor) {
                                                      "#..........#", "#..........#",
                                                      "#..........#", "############"}))
         << Name(op);
-    EXPECT_EQ(g.model.PieceState[X][Orientation], 1) << Name(op);
-    EXPECT_EQ(g.model.PieceState[X][Anchor], 14) << Name(op);
+    EXPECT_EQ(g.board.PieceState[X][Orientation], 1) << Name(op);
+    EXPECT_EQ(g.board.PieceState[X][Anchor], 14) << Name(op);
   }
 }
 
@@ -108,20 +108,20 @@ TEST_P(DeadRegion, PlacePieceKeepsThePieceOnlyWhenTheCountIsAMultipleOfFive) {
   TestProgram t;
   t.StartAs(d.game);
   Program& g = *t.g;
-  for (const Piece& b : d.before) PlacePieceUnchecked(g.model, b.p, b.o, b.a);
+  for (const Piece& b : d.before) PlacePieceUnchecked(g.board, b.p, b.o, b.a);
   const auto board = BoardMap(g);
-  PlacePiece(g.model, d.piece.p, d.piece.o, d.piece.a);
+  PlacePiece(g.board, d.piece.p, d.piece.o, d.piece.a);
   if (d.stays) {
-    EXPECT_EQ(g.model.PieceState[d.piece.p][Orientation], d.piece.o);
-    EXPECT_EQ(CountCells(g, d.piece.p, 0, g.model.LastCell), 5);
+    EXPECT_EQ(g.board.PieceState[d.piece.p][Orientation], d.piece.o);
+    EXPECT_EQ(CountCells(g, d.piece.p, 0, g.board.LastCell), 5);
   } else {
-    EXPECT_EQ(g.model.PieceState[d.piece.p][Orientation], 0);
+    EXPECT_EQ(g.board.PieceState[d.piece.p][Orientation], 0);
     EXPECT_EQ(BoardMap(g), board);
   }
   // The unchecked placement never takes it off again.
-  RemovePiece(g.model, d.piece.p);
-  PlacePieceUnchecked(g.model, d.piece.p, d.piece.o, d.piece.a);
-  EXPECT_EQ(g.model.PieceState[d.piece.p][Orientation], d.piece.o);
+  RemovePiece(g.board, d.piece.p);
+  PlacePieceUnchecked(g.board, d.piece.p, d.piece.o, d.piece.a);
+  EXPECT_EQ(g.board.PieceState[d.piece.p][Orientation], d.piece.o);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,17 +164,17 @@ TEST_P(DeadRegionAcrossAHole, CountsTheCellsBeyondTheHole) {
   t.StartAs(6);
   Program& g = *t.g;
   for (int cell = 11; cell <= 43; ++cell) {
-    if (g.model.BoardGrid[cell] == EmptyCell) g.model.BoardGrid[cell] = 3;
+    if (g.board.BoardGrid[cell] == EmptyCell) g.board.BoardGrid[cell] = 3;
   }
   for (int row = 5; row <= 8; ++row) {
     for (int col = 1; col <= 5; ++col) {
       const int cell = row * 10 + col;
-      if (g.model.BoardGrid[cell] == EmptyCell) g.model.BoardGrid[cell] = 3;
+      if (g.board.BoardGrid[cell] == EmptyCell) g.board.BoardGrid[cell] = 3;
     }
   }
-  for (int cell : GetParam().emptied) g.model.BoardGrid[cell] = EmptyCell;
-  PlacePiece(g.model, I, Upright, 46);
-  EXPECT_EQ(g.model.PieceState[I][Orientation] != 0, GetParam().stays);
+  for (int cell : GetParam().emptied) g.board.BoardGrid[cell] = EmptyCell;
+  PlacePiece(g.board, I, Upright, 46);
+  EXPECT_EQ(g.board.PieceState[I][Orientation] != 0, GetParam().stays);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,9 +189,9 @@ TEST(DeadRegion, IsNotRunForTheVartelSet) {
   TestProgram t;
   t.StartAs(11);
   Program& g = *t.g;
-  PlacePiece(g.model, 14, 1, 102);  // three squares in the bottom row, two empty cells left
-  EXPECT_EQ(g.model.PieceState[14][Orientation], 1);
-  EXPECT_EQ(CountCells(g, 14, 0, g.model.LastCell), 3);
+  PlacePiece(g.board, 14, 1, 102);  // three squares in the bottom row, two empty cells left
+  EXPECT_EQ(g.board.PieceState[14][Orientation], 1);
+  EXPECT_EQ(CountCells(g, 14, 0, g.board.LastCell), 3);
 }
 
 TEST(PlacePieceAtCursor, PlacesOnlyWhenThePieceCoversTheCursor) {
@@ -205,8 +205,8 @@ TEST(PlacePieceAtCursor, PlacesOnlyWhenThePieceCoversTheCursor) {
     t.StartAs(2);
     Program& g = *t.g;
     Place(g, Op::AtCursor, X, 1, 14, c.cursor);
-    EXPECT_EQ(g.model.PieceState[X][Orientation], c.placed ? 1 : 0) << "cursor " << c.cursor;
-    EXPECT_EQ(CountCells(g, X, 0, g.model.LastCell), c.placed ? 5 : 0) << "cursor " << c.cursor;
+    EXPECT_EQ(g.board.PieceState[X][Orientation], c.placed ? 1 : 0) << "cursor " << c.cursor;
+    EXPECT_EQ(CountCells(g, X, 0, g.board.LastCell), c.placed ? 5 : 0) << "cursor " << c.cursor;
   }
 }
 
@@ -214,25 +214,25 @@ TEST(RemovePiece, ClearsOnlyThePiecesSquaresAndKeepsItsAnchor) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  PlacePiece(g.model, X, 1, 14);
-  PlacePiece(g.model, I, Flat, 39);
-  RemovePiece(g.model, X);
-  EXPECT_EQ(g.model.PieceState[X][Orientation], 0);
-  EXPECT_EQ(g.model.PieceState[X][Anchor], 14);
-  EXPECT_EQ(CountCells(g, X, 0, g.model.LastCell), 0);
-  EXPECT_EQ(CountCells(g, I, 0, g.model.LastCell), 5);
-  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 55);
+  PlacePiece(g.board, X, 1, 14);
+  PlacePiece(g.board, I, Flat, 39);
+  RemovePiece(g.board, X);
+  EXPECT_EQ(g.board.PieceState[X][Orientation], 0);
+  EXPECT_EQ(g.board.PieceState[X][Anchor], 14);
+  EXPECT_EQ(CountCells(g, X, 0, g.board.LastCell), 0);
+  EXPECT_EQ(CountCells(g, I, 0, g.board.LastCell), 5);
+  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.board.LastCell), 55);
 }
 
 TEST(RemovePiece, LeavesAPieceThatIsNotOnTheBoardAlone) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  PlacePiece(g.model, X, 1, 14);
-  g.model.PieceState[I][Anchor] = 14;  // off the board, but its anchor points at the X
+  PlacePiece(g.board, X, 1, 14);
+  g.board.PieceState[I][Anchor] = 14;  // off the board, but its anchor points at the X
   const auto board = BoardMap(g);
-  RemovePiece(g.model, I);
-  RemovePieceWithHole(g.model, I);
+  RemovePiece(g.board, I);
+  RemovePieceWithHole(g.board, I);
   EXPECT_EQ(BoardMap(g), board);
 }
 
@@ -247,50 +247,50 @@ void PrintTo(const ACase& c, std::ostream* os) { *os << "orientation " << c.o; }
 class VartelA : public ::testing::TestWithParam<ACase> {
  protected:
   void SetUp() override { t.StartAs(11); }
-  int Enclosed() const { return t.g->model.BoardGrid[GetParam().enclosed]; }
+  int Enclosed() const { return t.g->board.BoardGrid[GetParam().enclosed]; }
   TestProgram t;
 };
 
 TEST_P(VartelA, PlacePieceLeavesTheEnclosedCellAsItWas) {
   Program& g = *t.g;
-  PlacePiece(g.model, 1, GetParam().o, 12);
-  EXPECT_EQ(g.model.PieceState[1][Orientation], GetParam().o);
-  EXPECT_EQ(CountCells(g, 1, 0, g.model.LastCell), 10);
+  PlacePiece(g.board, 1, GetParam().o, 12);
+  EXPECT_EQ(g.board.PieceState[1][Orientation], GetParam().o);
+  EXPECT_EQ(CountCells(g, 1, 0, g.board.LastCell), 10);
   EXPECT_EQ(Enclosed(), EmptyCell);
 }
 
 TEST_P(VartelA, PlacePieceAtCursorWallsTheEnclosedCellAndRemovePieceWithHoleClearsIt) {
   Program& g = *t.g;
   Place(g, Op::AtCursor, 1, GetParam().o, 12);
-  EXPECT_EQ(g.model.PieceState[1][Orientation], GetParam().o);
-  EXPECT_EQ(CountCells(g, 1, 0, g.model.LastCell), 10);
+  EXPECT_EQ(g.board.PieceState[1][Orientation], GetParam().o);
+  EXPECT_EQ(CountCells(g, 1, 0, g.board.LastCell), 10);
   EXPECT_EQ(Enclosed(), WallCell);
-  RemovePieceWithHole(g.model, 1);
-  EXPECT_EQ(g.model.PieceState[1][Orientation], 0);
-  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 81);
+  RemovePieceWithHole(g.board, 1);
+  EXPECT_EQ(g.board.PieceState[1][Orientation], 0);
+  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.board.LastCell), 81);
 }
 
 TEST_P(VartelA, RemovePieceLeavesTheEnclosedWall) {
   Program& g = *t.g;
   Place(g, Op::AtCursor, 1, GetParam().o, 12);
-  RemovePiece(g.model, 1);
-  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 80);
+  RemovePiece(g.board, 1);
+  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.board.LastCell), 80);
   EXPECT_EQ(Enclosed(), WallCell);
 }
 
 TEST_P(VartelA, TheCursorOnTheEnclosedCellCountsAsCovered) {
   Program& g = *t.g;
   Place(g, Op::AtCursor, 1, GetParam().o, 12, GetParam().enclosed);
-  EXPECT_EQ(g.model.PieceState[1][Orientation], GetParam().o);
+  EXPECT_EQ(g.board.PieceState[1][Orientation], GetParam().o);
   EXPECT_EQ(Enclosed(), WallCell);
 }
 
 TEST_P(VartelA, AnOccupiedEnclosedCellBlocksThePlacementAtTheCursor) {
   Program& g = *t.g;
-  g.model.BoardGrid[GetParam().enclosed] = 14;
+  g.board.BoardGrid[GetParam().enclosed] = 14;
   Place(g, Op::AtCursor, 1, GetParam().o, 12);
-  EXPECT_EQ(g.model.PieceState[1][Orientation], 0);
-  EXPECT_EQ(CountCells(g, 1, 0, g.model.LastCell), 0);
+  EXPECT_EQ(g.board.PieceState[1][Orientation], 0);
+  EXPECT_EQ(CountCells(g, 1, 0, g.board.LastCell), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, VartelA,
@@ -301,11 +301,11 @@ TEST(VartelA, RemovePieceWithHoleTreatsOtherPiecesLikeRemovePiece) {
   TestProgram t;
   t.StartAs(11);
   Program& g = *t.g;
-  PlacePiece(g.model, 13, 1, 12);  // the Y: three squares, then zero steps
-  g.model.BoardGrid[26] = WallCell;
-  RemovePieceWithHole(g.model, 13);
-  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 80);
-  EXPECT_EQ(g.model.BoardGrid[26], WallCell);
+  PlacePiece(g.board, 13, 1, 12);  // the Y: three squares, then zero steps
+  g.board.BoardGrid[26] = WallCell;
+  RemovePieceWithHole(g.board, 13);
+  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.board.LastCell), 80);
+  EXPECT_EQ(g.board.BoardGrid[26], WallCell);
 }
 
 TEST(VartelA, APentominoPieceOneHasNoEnclosedCell) {
@@ -314,10 +314,10 @@ TEST(VartelA, APentominoPieceOneHasNoEnclosedCell) {
   Program& g = *t.g;
   SetupGame(g, Game::SixByTen);
   Place(g, Op::AtCursor, U, 1, 14);
-  EXPECT_EQ(CountCells(g, U, 0, g.model.LastCell), 5);
-  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 55);
-  RemovePieceWithHole(g.model, U);
-  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.model.LastCell), 60);
+  EXPECT_EQ(CountCells(g, U, 0, g.board.LastCell), 5);
+  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.board.LastCell), 55);
+  RemovePieceWithHole(g.board, U);
+  EXPECT_EQ(CountCells(g, EmptyCell, 0, g.board.LastCell), 60);
 }
 
 }  // namespace

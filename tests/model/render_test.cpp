@@ -33,7 +33,7 @@ void OpeningScreen(TestProgram& t, int game) {
   t.screen.Color(0);
   t.screen.Clear();
   t.StartAs(game);
-  DrawBoard(t.g->scr, t.g->model, t.g->drawn, t.g->model.PlayRow, t.g->model.PlayCol);
+  DrawBoard(t.g->scr, t.g->board, t.g->drawn, t.g->places.PlayRow, t.g->places.PlayCol);
 }
 
 TEST(OpeningScreen, SixByTenShowsTheBoardTheTrayAndTheCredit) {
@@ -70,7 +70,7 @@ TEST(DrawBoard, LeavesTheCursorAfterTheLastWallInItsColour) {
 TEST(DrawBoard, ABoardEndingInTheBottomRightCornerScrollsNothing) {
   TestProgram t;
   t.StartAs(2);
-  DrawBoard(t.g->scr, t.g->model, t.g->drawn, 18, 57);  // rows 18..25, columns 57..80
+  DrawBoard(t.g->scr, t.g->board, t.g->drawn, 18, 57);  // rows 18..25, columns 57..80
   std::string fullRow;
   for (int i = 0; i < 24; ++i) fullRow += Block;
   for (int row = 18; row <= 25; ++row) {
@@ -87,7 +87,7 @@ TEST(DrawBoard, ABoardReachingBelowTheScreenNeverScrollsIt) {
   t.StartAs(2);
   t.screen.Locate(1, 1);
   t.screen.Print("top");
-  DrawBoard(t.g->scr, t.g->model, t.g->drawn, 20, 44);  // rows 20..27: the last rows stay on row 25
+  DrawBoard(t.g->scr, t.g->board, t.g->drawn, 20, 44);  // rows 20..27: the last rows stay on row 25
   EXPECT_EQ(t.Area(1, 1, 1, 3), std::vector<std::string>{"top"});
   EXPECT_EQ(t.screen.At(19, 44).ch, ' ');
   EXPECT_EQ(t.screen.At(20, 44).ch, 219);
@@ -103,9 +103,9 @@ TEST(DrawBoard, DrawsPiecesInTheirColoursOnTheCurrentBackground) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  PlacePiece(g.model, 2, 1, 14);  // the X: cells 14, 25, 26, 27, 38
+  PlacePiece(g.board, 2, 1, 14);  // the X: cells 14, 25, 26, 27, 38
   t.screen.Color(7, 4);
-  DrawBoard(g.scr, g.model, g.drawn, 5, 44);
+  DrawBoard(g.scr, g.board, g.drawn, 5, 44);
   struct Cell {
     int row, col, fore;
   };
@@ -127,8 +127,8 @@ TEST(DrawShape, NothingIsDrawnForOrientationZeroOrPieceZero) {
   t.screen.Locate(3, 3);
   const auto text = t.con.Dump();
   const auto colours = t.con.ForeMap();
-  DrawShape(g.scr, g.model, 0, 10, 10, 2);
-  DrawPieceAt(g.scr, g.model, 0, 1, 5, 44, 14, 2);
+  DrawShape(g.scr, g.board, 0, 10, 10, 2);
+  DrawPieceAt(g.scr, g.board, 0, 1, 5, 44, 14, 2);
   EXPECT_EQ(t.con.Dump(), text);
   EXPECT_EQ(t.con.ForeMap(), colours);
   EXPECT_EQ(t.screen.CursorRow(), 3);
@@ -139,13 +139,13 @@ TEST(DrawPieceAt, DrawsThePieceOverItsBoardCellsAndErasesItInBlack) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  DrawBoard(g.scr, g.model, g.drawn, 5, 44);
-  DrawPieceAt(g.scr, g.model, 2, 1, 5, 44, 14, 2);  // the X at cell 14
+  DrawBoard(g.scr, g.board, g.drawn, 5, 44);
+  DrawPieceAt(g.scr, g.board, 2, 1, 5, 44, 14, 2);  // the X at cell 14
   const auto colours = t.con.ForeMap();
   EXPECT_EQ(colours[5].substr(43, 10), "6600cc0000");
   EXPECT_EQ(colours[6].substr(43, 10), "66cccccc00");
   EXPECT_EQ(colours[7].substr(43, 10), "6600cc0000");
-  DrawPieceAt(g.scr, g.model, 2, 1, 5, 44, 14, 0);
+  DrawPieceAt(g.scr, g.board, 2, 1, 5, 44, 14, 0);
   const auto erased = t.con.ForeMap();
   EXPECT_EQ(erased[6].substr(43, 10), "6600000000");
 }
@@ -155,19 +155,19 @@ TEST(PlaceCursorOnCell, ShowsTheCursorOnTheCellAndCellZeroReturnsToTheLastOne) {
   t.StartAs(2);
   Program& g = *t.g;
   t.screen.SetCursor(0);
-  PlaceCursorOnCell(g.scr, g.model, 26, 5, 44);  // row 2, column 2 of the board
+  PlaceCursorOnCell(g.scr, g.board, g.cursor, 26, 5, 44);  // row 2, column 2 of the board
   EXPECT_EQ(t.screen.CursorRow(), 7);
   EXPECT_EQ(t.screen.CursorCol(), 48);
   EXPECT_TRUE(t.screen.CursorVisible());
   EXPECT_EQ(t.screen.CursorSize(), 20);
-  EXPECT_EQ(g.model.LastCursorCell, 26);
+  EXPECT_EQ(g.cursor.LastCursorCell, 26);
   t.screen.Locate(1, 1);
   t.screen.SetCursor(0);
-  PlaceCursorOnCell(g.scr, g.model, 0, 5, 14);  // the same cell on the search board
+  PlaceCursorOnCell(g.scr, g.board, g.cursor, 0, 5, 14);  // the same cell on the search board
   EXPECT_EQ(t.screen.CursorRow(), 7);
   EXPECT_EQ(t.screen.CursorCol(), 18);
   EXPECT_TRUE(t.screen.CursorVisible());
-  EXPECT_EQ(g.model.LastCursorCell, 26);
+  EXPECT_EQ(g.cursor.LastCursorCell, 26);
 }
 
 TEST(DrawPieceTray, APlacedPieceGoesBlackButKeepsItsLetter) {
@@ -175,8 +175,8 @@ TEST(DrawPieceTray, APlacedPieceGoesBlackButKeepsItsLetter) {
   OpeningScreen(t, 2);
   Program& g = *t.g;
   const auto before = t.con.ForeMap();
-  PlacePiece(g.model, 2, 1, 14);
-  DrawPieceTray(g.scr, g.model);
+  PlacePiece(g.board, 2, 1, 14);
+  DrawPieceTray(g.scr, g.board);
   const auto after = t.con.ForeMap();
   // The credit line ends the drawing without ending its line.
   EXPECT_EQ(t.screen.CursorRow(), 25);

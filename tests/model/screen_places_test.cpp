@@ -14,7 +14,7 @@ namespace {
 using testing::TestProgram;
 
 // The piece whose palette colour is colour (hex digit); 0 for none.
-int PieceOfColour(const PuzzleModel& m, char colour) {
+int PieceOfColour(const PuzzleBoard& m, char colour) {
   for (int p = 1; p <= m.PieceCount; ++p) {
     if (std::string("0123456789abcdef")[m.Palette[p] & 15] == colour) return p;
   }
@@ -29,25 +29,25 @@ TEST(TrayPieceAt, EveryPlaceThatShowsAPieceAndNoOther) {
   t.screen.Color(0);
   t.screen.Clear();
   t.StartAs(2);
-  DrawPieceTray(t.g->scr, t.g->model);
+  DrawPieceTray(t.g->scr, t.g->board);
   const std::vector<std::string> fore = t.con.ForeMap();
   for (int row = 17; row <= 24; ++row) {
     for (int col = 1; col <= 80; ++col) {
       const char colour = fore[row - 1][col - 1];
-      EXPECT_EQ(TrayPieceAt(t.g->model, row, col), PieceOfColour(t.g->model, colour))
+      EXPECT_EQ(TrayPieceAt(t.g->board, row, col), PieceOfColour(t.g->board, colour))
           << "row " << row << " col " << col;
     }
   }
   // The credit line on row 25 is no piece.
-  EXPECT_EQ(TrayPieceAt(t.g->model, 25, 60), 0);
+  EXPECT_EQ(TrayPieceAt(t.g->board, 25, 60), 0);
 }
 
 TEST(BoardCellAt, BothColumnsOfACellWithinTheFrameOnly) {
   TestProgram t;
   t.StartAs(2);
-  const PuzzleModel& m = t.g->model;
-  const int top = m.PlayRow;
-  const int left = m.PlayCol;
+  const PuzzleBoard& m = t.g->board;
+  const int top = t.g->places.PlayRow;
+  const int left = t.g->places.PlayCol;
   const int rows = m.BoardHeight + 2;
   const int width = m.BoardWidth;
   for (int cell = 0; cell < rows * width; ++cell) {

@@ -26,14 +26,14 @@ struct DrawingPair {
   }
 
   void Draw(int row, int col) {
-    DrawBoard(drawn.g->scr, drawn.g->model, drawn.g->drawn, row, col);
+    DrawBoard(drawn.g->scr, drawn.g->board, drawn.g->drawn, row, col);
     ReferenceDrawBoard(*plain.g, row, col);
   }
 
   // The same change on both grids.
   void SetCell(int cell, int16_t value) {
-    drawn.g->model.BoardGrid[cell] = value;
-    plain.g->model.BoardGrid[cell] = value;
+    drawn.g->board.BoardGrid[cell] = value;
+    plain.g->board.BoardGrid[cell] = value;
   }
 
   void ExpectSameScreen(const std::string& step) {
@@ -71,15 +71,15 @@ TEST(BoardDrawing, EndsAsDrawingEveryCell) {
         case 1:
         case 2:
           for (int n = pick(8); n >= 0; --n) {
-            pair.SetCell(pick(g.model.LastCell + 1), static_cast<int16_t>(pick(16)));
+            pair.SetCell(pick(g.board.LastCell + 1), static_cast<int16_t>(pick(16)));
           }
           break;
         case 3:
         case 4:
-          pair.Draw(g.model.SearchRow, g.model.SearchCol);
+          pair.Draw(g.places.SearchRow, g.places.SearchCol);
           break;
         case 5:
-          pair.Draw(g.model.PlayRow, g.model.PlayCol);
+          pair.Draw(g.places.PlayRow, g.places.PlayCol);
           break;
         case 6: {
           const int row = 1 + pick(25);
@@ -101,8 +101,8 @@ TEST(BoardDrawing, EndsAsDrawingEveryCell) {
           if (pick(10) == 0) {
             const int index = pick(16);
             const auto colour = static_cast<int16_t>(pick(16));
-            pair.drawn.g->model.Palette[index] = colour;
-            pair.plain.g->model.Palette[index] = colour;
+            pair.drawn.g->board.Palette[index] = colour;
+            pair.plain.g->board.Palette[index] = colour;
           }
           break;
         case 9:
@@ -126,11 +126,11 @@ TEST(BoardDrawing, OffTheScreenAndBack) {
   Program& g = *pair.drawn.g;
   pair.Draw(20, 70);
   pair.ExpectSameScreen("off the screen");
-  pair.SetCell(g.model.BoardWidth + 1, 3);
-  pair.Draw(g.model.SearchRow, g.model.SearchCol);
+  pair.SetCell(g.board.BoardWidth + 1, 3);
+  pair.Draw(g.places.SearchRow, g.places.SearchCol);
   pair.ExpectSameScreen("back on the screen");
-  pair.SetCell(g.model.BoardWidth + 2, 4);
-  pair.Draw(g.model.SearchRow, g.model.SearchCol);
+  pair.SetCell(g.board.BoardWidth + 2, 4);
+  pair.Draw(g.places.SearchRow, g.places.SearchCol);
   pair.ExpectSameScreen("again");
 }
 
@@ -144,16 +144,16 @@ TEST(BoardDrawing, AfterADrawnSearch) {
   PutPosition(g, Without(kThreeByTwenty, "IYZV"));
   g.search.ShowLevel = 1;
   g.search.SearchStartTime = ClockNow(g);
-  SearchLevel(g, g.model.NextLevel);
+  SearchLevel(g, g.board.NextLevel);
   ASSERT_GT(g.search.SolutionCount, 0);
-  ResetBoard(g.model);
-  g.model.BoardGrid[g.model.BoardWidth + 1] = 3;
-  DrawBoard(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
-  for (int cell = 0; cell <= g.model.LastCell; ++cell) {
-    const int row = g.model.SearchRow + cell / g.model.BoardWidth;
-    const int col = g.model.SearchCol + 2 * (cell % g.model.BoardWidth);
+  ResetBoard(g.board);
+  g.board.BoardGrid[g.board.BoardWidth + 1] = 3;
+  DrawBoard(g.scr, g.board, g.drawn, g.places.SearchRow, g.places.SearchCol);
+  for (int cell = 0; cell <= g.board.LastCell; ++cell) {
+    const int row = g.places.SearchRow + cell / g.board.BoardWidth;
+    const int col = g.places.SearchCol + 2 * (cell % g.board.BoardWidth);
     const Screen::Cell& shown = std::as_const(t.screen).At(row, col);
-    EXPECT_EQ(shown.fore, g.model.Palette[g.model.BoardGrid[cell]]) << "cell " << cell;
+    EXPECT_EQ(shown.fore, g.board.Palette[g.board.BoardGrid[cell]]) << "cell " << cell;
   }
 }
 

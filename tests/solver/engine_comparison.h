@@ -86,16 +86,16 @@ class TracingConsole final : public ForwardingConsole {
       Program& g = *program;
       if (trace.size() % 2 == 1) {
         if (g.search.RunningSearch != nullptr) g.search.RunningSearch->WriteBoard();
-        d.Add(g.model.BoardGrid);
-        for (const auto& piece : g.model.PieceState) d.Add(piece[Orientation]);
+        d.Add(g.board.BoardGrid);
+        for (const auto& piece : g.board.PieceState) d.Add(piece[Orientation]);
       }
-      for (const auto& piece : g.model.PieceState) d.Add(piece[Anchor]);
-      d.Add(g.model.LevelCell);
+      for (const auto& piece : g.board.PieceState) d.Add(piece[Anchor]);
+      d.Add(g.board.LevelCell);
       d.Add(g.search.PlacementsAtLevel);
       d.Add(g.search.SolutionCount);
       d.Add(g.search.AttemptCount);
       d.Add(g.search.ShowLevel);
-      d.Add(g.model.CommandCode);
+      d.Add(g.CommandCode);
       d.Add(g.search.SearchStartTime);
       d.Add(g.search.SearchEndTime);
       d.Add(g.search.LastRefreshTime);
@@ -126,15 +126,15 @@ inline void ExpectSameOutcome(Side& ref, Side& fast) {
   EXPECT_EQ(a.search.SolutionCount, b.search.SolutionCount);
   EXPECT_EQ(a.search.AttemptCount, b.search.AttemptCount);
   EXPECT_EQ(a.search.PlacementsAtLevel, b.search.PlacementsAtLevel);
-  EXPECT_EQ(a.model.LevelCell, b.model.LevelCell);
-  EXPECT_EQ(a.model.CommandCode, b.model.CommandCode);
+  EXPECT_EQ(a.board.LevelCell, b.board.LevelCell);
+  EXPECT_EQ(a.CommandCode, b.CommandCode);
   EXPECT_EQ(a.search.ShowLevel, b.search.ShowLevel);
   EXPECT_EQ(a.search.SearchStartTime, b.search.SearchStartTime);
   EXPECT_EQ(a.search.SearchEndTime, b.search.SearchEndTime);
   EXPECT_EQ(a.search.LastRefreshTime, b.search.LastRefreshTime);
-  EXPECT_EQ(a.model.NextLevel, b.model.NextLevel);
-  EXPECT_EQ(a.model.BoardGrid, b.model.BoardGrid);
-  EXPECT_EQ(a.model.PieceState, b.model.PieceState);
+  EXPECT_EQ(a.board.NextLevel, b.board.NextLevel);
+  EXPECT_EQ(a.board.BoardGrid, b.board.BoardGrid);
+  EXPECT_EQ(a.board.PieceState, b.board.PieceState);
   EXPECT_EQ(a.store.PairTables, b.store.PairTables);
   EXPECT_EQ(a.store.BoardSnapshots, b.store.BoardSnapshots);
   EXPECT_EQ(a.store.PieceSnapshots, b.store.PieceSnapshots);

@@ -52,24 +52,24 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 void Prepare(Side& side, const Case& c) {
   side.t.StartAs(c.game);
   Program& g = side.g();
-  if (c.holeCell != 0) g.model.HoleCell = static_cast<int16_t>(c.holeCell);
+  if (c.holeCell != 0) g.board.HoleCell = static_cast<int16_t>(c.holeCell);
   if (c.crossRow != 0) {
-    g.model.CrossRow = static_cast<int16_t>(c.crossRow);
-    g.model.CrossCol = static_cast<int16_t>(c.crossCol);
+    g.board.CrossRow = static_cast<int16_t>(c.crossRow);
+    g.board.CrossCol = static_cast<int16_t>(c.crossCol);
   }
-  ResetBoard(g.model);
+  ResetBoard(g.board);
   PutPosition(g, c.rows);
   for (const auto& [p, o, a] : c.extraPieces) {
-    PlacePieceUnchecked(g.model, p, o, a);
-    ++g.model.NextLevel;
+    PlacePieceUnchecked(g.board, p, o, a);
+    ++g.board.NextLevel;
   }
   if (c.scanStart != 0) {
-    for (int level = 0; level < g.model.NextLevel; ++level) {
-      g.model.LevelCell[level] = static_cast<int16_t>(c.scanStart);
+    for (int level = 0; level < g.board.NextLevel; ++level) {
+      g.board.LevelCell[level] = static_cast<int16_t>(c.scanStart);
     }
   }
   g.search.ShowLevel = static_cast<int16_t>(c.showLevel);
-  g.model.CommandCode = Command::None;
+  g.CommandCode = Command::None;
   g.search.SolutionCount = 0;
   g.search.AttemptCount = 0;
   g.search.PlacementsAtLevel.fill(0);
@@ -84,11 +84,11 @@ void Prepare(Side& side, const Case& c) {
 bool RunReference(Program& g, Variant variant) {
   switch (variant) {
     case Variant::Level:
-      return ReferenceSearchLevel(g, g.model.NextLevel);
+      return ReferenceSearchLevel(g, g.board.NextLevel);
     case Variant::Mirror:
-      return ReferenceSearchLevelMirror(g, g.model.NextLevel);
+      return ReferenceSearchLevelMirror(g, g.board.NextLevel);
     case Variant::Twins:
-      return ReferenceSearchLevelTwins(g, g.model.NextLevel);
+      return ReferenceSearchLevelTwins(g, g.board.NextLevel);
   }
   return false;
 }
@@ -96,13 +96,13 @@ bool RunReference(Program& g, Variant variant) {
 void RunEngine(Program& g, Variant variant) {
   switch (variant) {
     case Variant::Level:
-      SearchLevel(g, g.model.NextLevel);
+      SearchLevel(g, g.board.NextLevel);
       break;
     case Variant::Mirror:
-      SearchLevelMirror(g, g.model.NextLevel);
+      SearchLevelMirror(g, g.board.NextLevel);
       break;
     case Variant::Twins:
-      SearchLevelTwins(g, g.model.NextLevel);
+      SearchLevelTwins(g, g.board.NextLevel);
       break;
   }
 }
@@ -120,10 +120,10 @@ TEST_P(EngineMatchesReference, SameTreeCountersScreenAndStore) {
   ExpectSameOutcome(ref, fast);
   // Both placed a piece at the first level, or neither did (the counters
   // start at 0).
-  EXPECT_EQ(refPlaced, fast.g().search.PlacementsAtLevel[fast.g().model.NextLevel] > 0);
+  EXPECT_EQ(refPlaced, fast.g().search.PlacementsAtLevel[fast.g().board.NextLevel] > 0);
   // The case is what it says: the search finds solutions unless it is
   // interrupted, and every key of the script is read during the search.
-  EXPECT_EQ(fast.g().model.CommandCode, c.interrupted ? Command::SearchInterrupted : Command::None);
+  EXPECT_EQ(fast.g().CommandCode, c.interrupted ? Command::SearchInterrupted : Command::None);
   if (!c.interrupted) {
     EXPECT_GT(fast.g().search.SolutionCount, 0);
   }

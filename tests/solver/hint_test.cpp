@@ -32,12 +32,12 @@ struct HintTest : ::testing::Test {
     p.search.SearchEndTime = 35100;
     p.search.LastRefreshTime = 35050;
     p.search.ShowLevel = 1;
-    p.model.LevelCell.fill(42);
-    p.model.NextLevel = 1;
+    p.board.LevelCell.fill(42);
+    p.board.NextLevel = 1;
     for (int32_t n = 0; n <= 3; ++n) {
       for (int table = 0; table < 6; ++table) WritePairEntry(p.store, n, table, 100 * n + table);
     }
-    DrawBoard(p.scr, p.model, p.drawn, p.model.PlayRow, p.model.PlayCol);
+    DrawBoard(p.scr, p.board, p.drawn, p.places.PlayRow, p.places.PlayCol);
   }
   Program& g() { return *t.g; }
 
@@ -58,12 +58,12 @@ struct HintTest : ::testing::Test {
   };
   Kept Now() {
     const Program& p = g();
-    return {p.model.BoardGrid,        p.model.PieceState,
-            p.model.LevelCell,        p.search.SolutionCount,
+    return {p.board.BoardGrid,        p.board.PieceState,
+            p.board.LevelCell,        p.search.SolutionCount,
             p.search.AttemptCount,    p.search.PlacementsAtLevel,
             p.search.SearchStartTime, p.search.SearchEndTime,
             p.search.LastRefreshTime, p.search.ShowLevel,
-            p.model.CommandCode,      p.model.NextLevel,
+            p.CommandCode,      p.board.NextLevel,
             p.store.PairTables,       t.con.Dump()};
   }
 
@@ -80,9 +80,9 @@ TEST_F(HintTest, OnTheEmptyBoardNamesThePieceForTheFirstCell) {
   // can still be completed.
   const std::set<int> cells = ShapeCells(g(), hint.piece, hint.orientation, hint.anchor);
   EXPECT_TRUE(cells.contains(13));
-  PlacePieceUnchecked(g().model, hint.piece, hint.orientation, hint.anchor);
-  ASSERT_EQ(g().model.PieceState[hint.piece][Orientation], hint.orientation);
-  g().model.NextLevel = 2;
+  PlacePieceUnchecked(g().board, hint.piece, hint.orientation, hint.anchor);
+  ASSERT_EQ(g().board.PieceState[hint.piece][Orientation], hint.orientation);
+  g().board.NextLevel = 2;
   EXPECT_EQ(FindHint(g()).outcome, Hint::Outcome::Completes);
 }
 
@@ -100,13 +100,13 @@ TEST_P(HintPositions, NamesThePieceOrSaysThereIsNone) {
   const PositionCase& c = GetParam();
   StartAs(c.game);
   PutPosition(g(), c.rows);
-  g().model.LevelCell.fill(42);
+  g().board.LevelCell.fill(42);
   const Kept before = Now();
   const Hint hint = FindHint(g());
   EXPECT_TRUE(Now() == before);
   EXPECT_EQ(hint.outcome, c.outcome);
   if (c.letter != 0) {
-    EXPECT_EQ(g().model.PieceLetter[hint.piece], std::string(1, c.letter));
+    EXPECT_EQ(g().board.PieceLetter[hint.piece], std::string(1, c.letter));
   }
 }
 

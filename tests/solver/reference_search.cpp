@@ -23,7 +23,7 @@ namespace {
 // is none (cell 0 is always a wall).
 inline int FirstEmptyCell(const Program& g, int from, int last) {
   for (int c = from; c <= last; ++c) {
-    if (g.model.BoardGrid[c] == EmptyCell) return c;
+    if (g.board.BoardGrid[c] == EmptyCell) return c;
   }
   return 0;
 }
@@ -31,15 +31,15 @@ inline int FirstEmptyCell(const Program& g, int from, int last) {
 // The vartel A owns an enclosed cell, which becomes a wall while the A lies
 // on the board (RemovePieceWithHole clears it again).
 void WallInEnclosedCell(Program& g, int p) {
-  if (p != 1 || g.model.ShapeSteps <= 5) return;
-  const auto& piece = g.model.PieceState[p];
-  const auto& steps = g.model.ShapeTable[piece[ShapeBase] + piece[Orientation]];
+  if (p != 1 || g.board.ShapeSteps <= 5) return;
+  const auto& piece = g.board.PieceState[p];
+  const auto& steps = g.board.ShapeTable[piece[ShapeBase] + piece[Orientation]];
   int cell = piece[Anchor];
-  for (int j = 1; j <= g.model.ShapeSteps; ++j) cell += steps[j];
-  cell += steps[g.model.ShapeSteps + 1];
-  if (steps[g.model.ShapeSteps + 1] < 0 && cell > 0 && cell <= g.model.LastCell &&
-      g.model.BoardGrid[cell] == EmptyCell) {
-    g.model.BoardGrid[cell] = WallCell;
+  for (int j = 1; j <= g.board.ShapeSteps; ++j) cell += steps[j];
+  cell += steps[g.board.ShapeSteps + 1];
+  if (steps[g.board.ShapeSteps + 1] < 0 && cell > 0 && cell <= g.board.LastCell &&
+      g.board.BoardGrid[cell] == EmptyCell) {
+    g.board.BoardGrid[cell] = WallCell;
   }
 }
 
@@ -47,7 +47,7 @@ void WallInEnclosedCell(Program& g, int p) {
 // through the highest-numbered one that is off the board, so no solution is
 // found twice by exchanging them. The loop goes on after the piece chosen.
 inline int TwinToTry(const Program& g, int p) {
-  auto off = [&g](int q) { return g.model.PieceState[q][Orientation] == 0; };
+  auto off = [&g](int q) { return g.board.PieceState[q][Orientation] == 0; };
   switch (p) {
     case 5:
       return off(6) ? 6 : p;
@@ -67,32 +67,32 @@ inline int TwinToTry(const Program& g, int p) {
 }  // namespace
 
 bool ReferenceSearchLevel(Program& g, int level) {
-  if (g.model.CommandCode == Command::SearchInterrupted) return false;
-  if (level == g.model.PieceCount + 1) {
+  if (g.CommandCode == Command::SearchInterrupted) return false;
+  if (level == g.board.PieceCount + 1) {
     engine::HandleSolution(g, engine::Variant::Level);
     return false;
   }
   if (level == ControlLevel || g.search.ShowLevel == ShowSlow) SearchControls(g);
   const int target =
-      FirstEmptyCell(g, g.model.LevelCell[level - 1], g.model.LastCell - g.model.BoardWidth - 5);
+      FirstEmptyCell(g, g.board.LevelCell[level - 1], g.board.LastCell - g.board.BoardWidth - 5);
   if (target == 0) return false;
-  g.model.LevelCell[level] = static_cast<int16_t>(target);
+  g.board.LevelCell[level] = static_cast<int16_t>(target);
   bool placed = false;
-  for (int p = 1; p <= g.model.PieceCount; ++p) {
-    const auto& piece = g.model.PieceState[p];
+  for (int p = 1; p <= g.board.PieceCount; ++p) {
+    const auto& piece = g.board.PieceState[p];
     if (piece[Orientation] != 0) continue;
     const int orientations = piece[OrientationCount];
     for (int o = 1; o <= orientations; ++o) {
-      PlacePiece(g.model, p, o, target);
+      PlacePiece(g.board, p, o, target);
       if (piece[Orientation] <= 0) continue;
       ++g.search.PlacementsAtLevel[level];
       placed = true;
       if (g.search.ShowLevel > 0) {
-        DrawBoard(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
+        DrawBoard(g.scr, g.board, g.drawn, g.places.SearchRow, g.places.SearchCol);
         SearchControls(g);
       }
       const bool deeper = ReferenceSearchLevel(g, level + 1);
-      RemovePiece(g.model, p);
+      RemovePiece(g.board, p);
       if (!deeper) ++g.search.AttemptCount;
     }
   }
@@ -100,65 +100,65 @@ bool ReferenceSearchLevel(Program& g, int level) {
 }
 
 bool ReferenceSearchLevelMirror(Program& g, int level) {
-  if (g.model.CommandCode == Command::SearchInterrupted) return false;
-  if (level == g.model.PieceCount + 1) {
+  if (g.CommandCode == Command::SearchInterrupted) return false;
+  if (level == g.board.PieceCount + 1) {
     engine::HandleSolution(g, engine::Variant::Mirror);
     return false;
   }
   if (level == ControlLevel || g.search.ShowLevel == ShowSlow) SearchControls(g);
   const int target =
-      FirstEmptyCell(g, g.model.LevelCell[level - 1], g.model.LastCell - g.model.BoardWidth - 5);
-  if (target != 0) g.model.LevelCell[level] = static_cast<int16_t>(target);
+      FirstEmptyCell(g, g.board.LevelCell[level - 1], g.board.LastCell - g.board.BoardWidth - 5);
+  if (target != 0) g.board.LevelCell[level] = static_cast<int16_t>(target);
   bool placed = false;
-  for (int p = 1; p <= g.model.PieceCount; ++p) {
-    const auto& piece = g.model.PieceState[p];
+  for (int p = 1; p <= g.board.PieceCount; ++p) {
+    const auto& piece = g.board.PieceState[p];
     if (piece[Orientation] == 0 && target != 0) {
       const int orientations = piece[OrientationCount];
       for (int o = 1; o <= orientations; ++o) {
         if (p == MirrorPiece && !MirrorOrientationTried(o)) continue;
-        PlacePiece(g.model, p, o, target);
+        PlacePiece(g.board, p, o, target);
         if (piece[Orientation] <= 0) continue;
         ++g.search.PlacementsAtLevel[level];
         placed = true;
         const bool deeper = ReferenceSearchLevelMirror(g, level + 1);
-        RemovePiece(g.model, p);
+        RemovePiece(g.board, p);
         if (!deeper) ++g.search.AttemptCount;
       }
     }
     if (g.search.ShowLevel > 0)
-      DrawBoard(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
+      DrawBoard(g.scr, g.board, g.drawn, g.places.SearchRow, g.places.SearchCol);
   }
   return placed;
 }
 
 bool ReferenceSearchLevelTwins(Program& g, int level) {
-  if (g.model.CommandCode == Command::SearchInterrupted) return false;
-  if (level == g.model.PieceCount + 1) {
+  if (g.CommandCode == Command::SearchInterrupted) return false;
+  if (level == g.board.PieceCount + 1) {
     engine::HandleSolution(g, engine::Variant::Twins);
     return false;
   }
   if (level == ControlLevel || g.search.ShowLevel == ShowSlow) SearchControls(g);
-  const int target = FirstEmptyCell(g, 1, g.model.LastCell - g.model.BoardWidth);
+  const int target = FirstEmptyCell(g, 1, g.board.LastCell - g.board.BoardWidth);
   if (target == 0) return false;
-  g.model.LevelCell[level] = static_cast<int16_t>(target);
+  g.board.LevelCell[level] = static_cast<int16_t>(target);
   bool placed = false;
-  for (int p = 1; p <= g.model.PieceCount; ++p) {
-    if (g.model.PieceState[p][Orientation] == 0) p = TwinToTry(g, p);
-    const auto& piece = g.model.PieceState[p];
+  for (int p = 1; p <= g.board.PieceCount; ++p) {
+    if (g.board.PieceState[p][Orientation] == 0) p = TwinToTry(g, p);
+    const auto& piece = g.board.PieceState[p];
     if (piece[Orientation] != 0) continue;
     const int orientations = piece[OrientationCount];
     for (int o = 1; o <= orientations; ++o) {
-      PlacePiece(g.model, p, o, target);
+      PlacePiece(g.board, p, o, target);
       if (piece[Orientation] <= 0) continue;
       WallInEnclosedCell(g, p);
       ++g.search.PlacementsAtLevel[level];
       placed = true;
       const bool deeper = ReferenceSearchLevelTwins(g, level + 1);
       if (g.search.ShowLevel > 0) {
-        DrawBoard(g.scr, g.model, g.drawn, g.model.SearchRow, g.model.SearchCol);
+        DrawBoard(g.scr, g.board, g.drawn, g.places.SearchRow, g.places.SearchCol);
         SearchControls(g);
       }
-      RemovePieceWithHole(g.model, p);
+      RemovePieceWithHole(g.board, p);
       if (!deeper) ++g.search.AttemptCount;
     }
   }
@@ -172,7 +172,7 @@ constexpr uint8_t FullBlock = 219;
 constexpr char CellText[] = "\xDB\xDB";
 
 void PrintCell(Program& g, int row, int col, int x) {
-  g.scr.Color(g.model.Palette[x]);
+  g.scr.Color(g.board.Palette[x]);
   g.scr.Locate(row, col);
   g.scr.Print(CellText);
 }
@@ -182,8 +182,8 @@ void PrintCell(Program& g, int row, int col, int x) {
 // Every cell of the grid written into the screen buffer, the last one
 // printed.
 void ReferenceDrawBoard(Program& g, int row, int col) {
-  const int w = g.model.BoardWidth;
-  const int rows = g.model.BoardHeight + 2;
+  const int w = g.board.BoardWidth;
+  const int rows = g.board.BoardHeight + 2;
   if (w <= 0 || rows <= 0) return;
   const bool onScreen =
       row >= 1 && row + rows - 1 <= Screen::Rows && col >= 1 && col + 2 * w - 1 <= Screen::Cols;
@@ -191,7 +191,7 @@ void ReferenceDrawBoard(Program& g, int row, int col) {
     // Off the screen's edge the console's own cursor rules decide where each
     // cell lands; print cell by cell.
     for (int r = 0; r < rows; ++r) {
-      for (int q = 0; q < w; ++q) PrintCell(g, row + r, col + 2 * q, g.model.BoardGrid[r * w + q]);
+      for (int q = 0; q < w; ++q) PrintCell(g, row + r, col + 2 * q, g.board.BoardGrid[r * w + q]);
     }
     return;
   }
@@ -201,12 +201,12 @@ void ReferenceDrawBoard(Program& g, int row, int col) {
   Screen& s = g.scr;
   int fore = s.Fore();
   const auto back = static_cast<uint8_t>(s.Back());
-  const int16_t* cells = g.model.BoardGrid.data();
+  const int16_t* cells = g.board.BoardGrid.data();
   const int last = rows * w - 1;
   for (int r = 0, i = 0; r < rows; ++r) {
     Screen::Cell* out = &s.At(row + r, col);
     for (int q = 0; q < w && i < last; ++q, ++i) {
-      const int x = g.model.Palette[cells[i]];
+      const int x = g.board.Palette[cells[i]];
       if (x >= 0 && x <= 15) fore = x;
       out[2 * q] = out[2 * q + 1] = Screen::Cell{FullBlock, static_cast<uint8_t>(fore), back};
     }

@@ -20,14 +20,14 @@ struct ControlsTest : ::testing::Test {
   Program& g() { return *t.g; }
   // The elapsed-time field above the search board.
   std::string ElapsedField() {
-    const int row = g().model.SearchRow - g().model.LabelGap;
-    return t.Area(row, g().model.SearchCol - 1, row, g().model.SearchCol + 6)[0];
+    const int row = g().places.SearchRow - g().places.LabelGap;
+    return t.Area(row, g().places.SearchCol - 1, row, g().places.SearchCol + 6)[0];
   }
   // Whether the search board shows the X that lies on board cell 15 (row 1,
   // column 3).
   bool SearchBoardShowsX() {
-    const Screen::Cell& cell = t.screen.At(g().model.SearchRow + 1, g().model.SearchCol + 6);
-    return cell.ch == 219 && cell.fore == g().model.Palette[2];
+    const Screen::Cell& cell = t.screen.At(g().places.SearchRow + 1, g().places.SearchCol + 6);
+    return cell.ch == 219 && cell.fore == g().board.Palette[2];
   }
   TestProgram t;
 };
@@ -37,7 +37,7 @@ TEST_F(ControlsTest, FirstCallPrintsTheTimeAndDrawsTheSearchBoard) {
   g().search.LastRefreshTime = 0;
   SearchControls(g());
   EXPECT_EQ(ElapsedField(), " 12     ");
-  EXPECT_EQ(t.screen.At(g().model.SearchRow, g().model.SearchCol).ch, 219);
+  EXPECT_EQ(t.screen.At(g().places.SearchRow, g().places.SearchCol).ch, 219);
   EXPECT_EQ(g().search.LastRefreshTime, 36000.0f);
 }
 
@@ -52,7 +52,7 @@ struct PaceStep {
 TEST_F(ControlsTest, PrintsTheTimeAfterOneSecondAndRedrawsAfterFive) {
   g().search.SearchStartTime = 36000 - 100;
   g().search.LastRefreshTime = 36000;
-  PlacePiece(g().model, 2, 1, 15);  // the X, not yet on the search board
+  PlacePiece(g().board, 2, 1, 15);  // the X, not yet on the search board
   const PaceStep steps[] = {
       {0.5, "        ", false},
       {1.0, " 101    ", false},
@@ -60,8 +60,8 @@ TEST_F(ControlsTest, PrintsTheTimeAfterOneSecondAndRedrawsAfterFive) {
       {5.2, " 105    ", true},
   };
   for (const PaceStep& step : steps) {
-    const int row = g().model.SearchRow - g().model.LabelGap;
-    t.screen.Locate(row, g().model.SearchCol - 1);
+    const int row = g().places.SearchRow - g().places.LabelGap;
+    t.screen.Locate(row, g().places.SearchCol - 1);
     t.screen.Print("        ");
     t.con.SetClock(36000 + step.at);
     SearchControls(g());
@@ -77,8 +77,8 @@ TEST_F(ControlsTest, ReprintsTheTimeWhenItsCellsOrColourChanged) {
   t.screen.Color(3);
   SearchControls(g());
   EXPECT_EQ(ElapsedField(), " 7      ");
-  const int row = g().model.SearchRow - g().model.LabelGap;
-  const int col = g().model.SearchCol - 1;
+  const int row = g().places.SearchRow - g().places.LabelGap;
+  const int col = g().places.SearchCol - 1;
   // Written over: printed again, though the second is the same.
   t.screen.Locate(row, col);
   t.screen.Print("xxxx");
@@ -143,7 +143,7 @@ TEST_P(ControlKeys, ActsOnTheKey) {
   t.con.Script(c.script);
   SearchControls(g());
   EXPECT_EQ(g().search.ShowLevel, c.showLevel);
-  EXPECT_EQ(g().model.CommandCode, c.commandCode);
+  EXPECT_EQ(g().CommandCode, c.commandCode);
   EXPECT_EQ(t.con.Beeps().size(), c.beeps);
   // The time spent on the key is no search time.
   EXPECT_FLOAT_EQ(g().search.SearchStartTime, 35990.25f);
@@ -188,7 +188,7 @@ TEST_P(FastModeRule, PlusOnVartel) {
   Program& g = *t.g;
   t.con.SetPollCost(0);
   t.con.SetClock(36000);
-  g.model.HandSolved = static_cast<int16_t>(c.handSolved);
+  g.progress.HandSolved = static_cast<int16_t>(c.handSolved);
   g.search.SearchStartLevel = static_cast<int16_t>(c.startLevel);
   g.search.ShowLevel = 10;
   g.search.SearchStartTime = 35900;
@@ -223,7 +223,7 @@ TEST(FastModeRule, RefusalBoxRestoresTheScreen) {
   TestProgram v;
   v.StartAs(11);
   Program& g = *v.g;
-  g.model.HandSolved = 0;
+  g.progress.HandSolved = 0;
   g.search.SearchStartLevel = 2;
   g.search.LastRefreshTime = static_cast<float>(v.con.Clock());
   const auto before = v.con.Dump();
@@ -238,7 +238,7 @@ TEST_F(ControlsTest, CtrlCAsksAndGoesOnWhenNotConfirmed) {
   t.con.Script("CtrlC Wait:20 n");
   SearchControls(g());
   EXPECT_TRUE(t.con.Showed(" Exit?  <Yes/No> ?"));
-  EXPECT_EQ(g().model.CommandCode, Command::None);
+  EXPECT_EQ(g().CommandCode, Command::None);
   EXPECT_FLOAT_EQ(g().search.SearchStartTime, 35920);
 }
 

@@ -62,7 +62,7 @@ class PaceWatcher final : public ForwardingConsole {
   // at its end.
   std::string SearchingLine() const {
     const Program& g = *program;
-    std::string line = screen_.RowText(SearchingLineRow(g.model)).substr(g.model.SearchCol - 1, 30);
+    std::string line = screen_.RowText(SearchingLineRow(g.board, g.places)).substr(g.places.SearchCol - 1, 30);
     line.erase(line.find_last_not_of(' ') + 1);
     return line;
   }
@@ -75,9 +75,9 @@ class PaceWatcher final : public ForwardingConsole {
   std::string SearchBoard() const {
     std::string cells;
     const Program& g = *program;
-    for (int r = 0; r < g.model.BoardHeight + 2; ++r) {
-      for (int q = 0; q < g.model.BoardWidth; ++q) {
-        const Screen::Cell& cell = screen_.At(g.model.SearchRow + r, g.model.SearchCol + 2 * q);
+    for (int r = 0; r < g.board.BoardHeight + 2; ++r) {
+      for (int q = 0; q < g.board.BoardWidth; ++q) {
+        const Screen::Cell& cell = screen_.At(g.places.SearchRow + r, g.places.SearchCol + 2 * q);
         cells += static_cast<char>(cell.ch);
         cells += static_cast<char>('a' + cell.fore);
       }
@@ -96,8 +96,8 @@ struct PacedSearch {
     watcher.program = t.g.get();
     t.StartAs(game);
     t.con.SetClock(36000);
-    g().model.NextLevel = 1;
-    g().model.LevelCell[0] = static_cast<int16_t>(g().model.BoardWidth + 1);
+    g().board.NextLevel = 1;
+    g().board.LevelCell[0] = static_cast<int16_t>(g().board.BoardWidth + 1);
   }
   ~PacedSearch() { t.g.reset(); }
   Program& g() { return *t.g; }
@@ -123,7 +123,7 @@ TEST_P(SearchPaceClock, MinusShowsAboutTwentyStepsASecondEachDrawn) {
   // "-" at the first call of the controls, Esc three seconds later.
   run.t.con.Script("- Wait:3 Esc");
   Solve(run.g());
-  EXPECT_EQ(run.g().model.CommandCode, Command::SearchInterrupted);
+  EXPECT_EQ(run.g().CommandCode, Command::SearchInterrupted);
   for (const double second : {0.5, 1.5}) {
     const auto pauses = run.PausesBetween(second, second + 1);
     EXPECT_GE(pauses.size(), 15u) << "in second " << second;
@@ -157,7 +157,7 @@ TEST(SearchPace, PlusAndEscEndThePaceAtOnce) {
     Solve(run.g());
     EXPECT_GE(run.PausesBetween(0, 1).size(), 15u);
     EXPECT_TRUE(run.PausesBetween(1.001, 100).empty());
-    EXPECT_EQ(run.g().model.CommandCode, Command::SearchInterrupted);
+    EXPECT_EQ(run.g().CommandCode, Command::SearchInterrupted);
   }
 }
 
@@ -191,9 +191,9 @@ TEST(SearchPace, ANewSearchStartsWithoutThePace) {
   const size_t pausesBefore = run.watcher.pauses.size();
   ASSERT_GE(pausesBefore, 15u);
   Program& g = run.g();
-  ResetBoard(g.model);
-  g.model.NextLevel = 1;
-  g.model.CommandCode = Command::None;
+  ResetBoard(g.board);
+  g.board.NextLevel = 1;
+  g.CommandCode = Command::None;
   Solve(g);
   EXPECT_EQ(g.search.SolutionCount, 2);
   EXPECT_EQ(run.watcher.pauses.size(), pausesBefore);
@@ -217,8 +217,8 @@ TEST(SearchPace, SameSolutionsAndCountersAsUnpaced) {
   for (TestProgram* t : {&paced, &plain}) {
     t->StartAs(5);
     t->con.SetClock(36000);
-    t->g->model.NextLevel = 1;
-    t->g->model.LevelCell[0] = static_cast<int16_t>(t->g->model.BoardWidth + 1);
+    t->g->board.NextLevel = 1;
+    t->g->board.LevelCell[0] = static_cast<int16_t>(t->g->board.BoardWidth + 1);
   }
   paced.con.Script("-");
   Solve(*paced.g);

@@ -25,17 +25,17 @@ enum class Variant { Level, Twins, SymmetricStart };
 // then runs it (in the fast mode unless told otherwise).
 void RunSearch(Program& g, Variant variant, int showLevel = 0) {
   g.search.ShowLevel = static_cast<int16_t>(showLevel);
-  g.model.CommandCode = Command::None;
+  g.CommandCode = Command::None;
   g.search.SolutionCount = 0;
   g.search.AttemptCount = 0;
   g.search.PlacementsAtLevel.fill(0);
   g.search.SearchStartTime = ClockNow(g);
   switch (variant) {
     case Variant::Level:
-      SearchLevel(g, g.model.NextLevel);
+      SearchLevel(g, g.board.NextLevel);
       break;
     case Variant::Twins:
-      SearchLevelTwins(g, g.model.NextLevel);
+      SearchLevelTwins(g, g.board.NextLevel);
       break;
     case Variant::SymmetricStart:
       RunChosenSearch(g, SearchPace::Fast);
@@ -68,7 +68,7 @@ TEST_P(SearchCounters, CountAndRestoreTheStartPosition) {
   Program& g = *t.g;
   PutPosition(g, c.rows);
   const Rows start = BoardRows(g);
-  const int startLevel = g.model.NextLevel;
+  const int startLevel = g.board.NextLevel;
 
   RunSearch(g, c.variant);
 
@@ -79,15 +79,15 @@ TEST_P(SearchCounters, CountAndRestoreTheStartPosition) {
     EXPECT_EQ(g.search.PlacementsAtLevel[level], count) << "level " << level;
   }
   // Every placement that completes the board is a solution.
-  if (startLevel <= g.model.PieceCount) {
-    EXPECT_EQ(g.search.PlacementsAtLevel[g.model.PieceCount], g.search.SolutionCount);
+  if (startLevel <= g.board.PieceCount) {
+    EXPECT_EQ(g.search.PlacementsAtLevel[g.board.PieceCount], g.search.SolutionCount);
   }
   EXPECT_EQ(BoardRows(g), start);
-  EXPECT_EQ(g.model.CommandCode, Command::None);
+  EXPECT_EQ(g.CommandCode, Command::None);
   for (int32_t n = 1; n <= g.search.SolutionCount; ++n) {
-    LoadSolution(g.model, g.store, n);
+    LoadSolution(g.board, g.store, n);
     EXPECT_TRUE(Complete(BoardRows(g))) << "solution " << n;
-    EXPECT_EQ(g.model.NextLevel, g.model.PieceCount + 1) << "solution " << n;
+    EXPECT_EQ(g.board.NextLevel, g.board.PieceCount + 1) << "solution " << n;
   }
 }
 
@@ -120,8 +120,8 @@ TEST(Search, FullBoardIsOneStoredSolution) {
   EXPECT_EQ(g.search.SolutionCount, 1);
   EXPECT_EQ(g.search.AttemptCount, 0);
   EXPECT_EQ(PiecesPut(g), 0);
-  ResetBoard(g.model);
-  LoadSolution(g.model, g.store, 1);
+  ResetBoard(g.board);
+  LoadSolution(g.board, g.store, 1);
   EXPECT_EQ(BoardRows(g), kSixByTen);
 }
 
@@ -130,7 +130,7 @@ std::string LettersByAnchor(const Program& g, const std::string& letters) {
   std::vector<std::pair<int, char>> anchors;
   for (char letter : letters) {
     const int p = PieceOfLetter(g, letter);
-    anchors.push_back({g.model.PieceState[p][Anchor], letter});
+    anchors.push_back({g.board.PieceState[p][Anchor], letter});
   }
   std::sort(anchors.begin(), anchors.end());
   std::string order;
@@ -162,7 +162,7 @@ TEST_P(TwinRule, TriesTheHighestNumberedTwinFirst) {
   EXPECT_EQ(BoardRows(g), start);
   std::set<std::string> shapes;
   for (int32_t n = 1; n <= g.search.SolutionCount; ++n) {
-    LoadSolution(g.model, g.store, n);
+    LoadSolution(g.board, g.store, n);
     EXPECT_TRUE(Complete(BoardRows(g))) << n;
     EXPECT_EQ(LettersByAnchor(g, c.removed), c.order) << n;
     shapes.insert(canonical::CanonicalBoard(g, {0}));
@@ -187,7 +187,7 @@ TEST(Search, VartelSearchThatPlacesTheAWallsInItsEnclosedCell) {
   RunSearch(g, Variant::Twins);
   EXPECT_EQ(g.search.SolutionCount, 1);
   EXPECT_EQ(BoardRows(g), rows);  // the enclosed cell is empty again
-  LoadSolution(g.model, g.store, 1);
+  LoadSolution(g.board, g.store, 1);
   EXPECT_EQ(BoardRows(g), kVartel);
 }
 
@@ -195,8 +195,8 @@ TEST(Search, VartelSearchThatPlacesTheAWallsInItsEnclosedCell) {
 // not searched as if it had no solution.
 TEST(Search, BoardTheTablesCannotHoldIsReported) {
   const std::vector<std::pair<std::string, void (*)(Program&)>> faults = {
-      {"TooWide", [](Program& g) { g.model.BoardWidth = 30; }},
-      {"ShapeBeyondTheTable", [](Program& g) { g.model.PieceState[12][ShapeBase] = 270; }},
+      {"TooWide", [](Program& g) { g.board.BoardWidth = 30; }},
+      {"ShapeBeyondTheTable", [](Program& g) { g.board.PieceState[12][ShapeBase] = 270; }},
   };
   for (const auto& [name, spoil] : faults) {
     TestProgram t;
@@ -205,9 +205,9 @@ TEST(Search, BoardTheTablesCannotHoldIsReported) {
     spoil(g);
     g.search.SolutionCount = 0;
     g.search.AttemptCount = 0;
-    g.model.NextLevel = 1;
+    g.board.NextLevel = 1;
     try {
-      SearchLevel(g, g.model.NextLevel);
+      SearchLevel(g, g.board.NextLevel);
       ADD_FAILURE() << name << ": no error";
     } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find("cannot run"), std::string::npos) << name;
@@ -226,8 +226,8 @@ TEST(Search, EscapeStopsTheSearchOnTheStartPosition) {
   t.con.Script("Wait:0.5 Esc");
   g.search.ShowLevel = 1;
   g.search.SearchStartTime = ClockNow(g);
-  SearchLevel(g, g.model.NextLevel);
-  EXPECT_EQ(g.model.CommandCode, Command::SearchInterrupted);
+  SearchLevel(g, g.board.NextLevel);
+  EXPECT_EQ(g.CommandCode, Command::SearchInterrupted);
   EXPECT_EQ(t.con.Beeps().size(), 1u);
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_EQ(BoardRows(g), start);
@@ -269,7 +269,7 @@ TEST_P(ControlsStride, SameTreeAndAKeyStillStopsTheSearch) {
     RunSearch(g, c.variant, c.showLevel);
     Outcome outcome{g.search.SolutionCount, g.search.AttemptCount, PiecesPut(g), {}};
     for (int32_t n = 1; n <= g.search.SolutionCount; ++n) {
-      LoadSolution(g.model, g.store, n);
+      LoadSolution(g.board, g.store, n);
       outcome.stored.push_back(BoardRows(g));
     }
     return outcome;
@@ -288,7 +288,7 @@ TEST_P(ControlsStride, SameTreeAndAKeyStillStopsTheSearch) {
   t.con.SetPollCost(c.pollCost);
   t.con.Script("Wait:0.05 Esc");
   RunSearch(g, c.variant, c.showLevel);
-  EXPECT_EQ(g.model.CommandCode, Command::SearchInterrupted);
+  EXPECT_EQ(g.CommandCode, Command::SearchInterrupted);
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_EQ(BoardRows(g), start);
   EXPECT_LT(PiecesPut(g), everyTime.pieces);  // all of them without the key
@@ -322,16 +322,16 @@ TEST_P(SolutionPacing, ShowsSolutionsAtMostEveryPointSixSeconds) {
   t.StartAs(5);
   Program& g = *t.g;
   t.con.SetPollCost(c.pollCost);
-  g.model.NextLevel = 1;
-  g.model.LevelCell[0] = g.model.LevelCell[1] = static_cast<int16_t>(g.model.BoardWidth + 1);
+  g.board.NextLevel = 1;
+  g.board.LevelCell[0] = g.board.LevelCell[1] = static_cast<int16_t>(g.board.BoardWidth + 1);
   Solve(g);
   EXPECT_EQ(g.search.SolutionCount, 2);
-  EXPECT_EQ(t.Area(g.model.PlayRow - g.model.LabelGap, g.model.PlayCol,
-                   g.model.PlayRow - g.model.LabelGap, g.model.PlayCol + 16)[0],
+  EXPECT_EQ(t.Area(g.places.PlayRow - g.places.LabelGap, g.places.PlayCol,
+                   g.places.PlayRow - g.places.LabelGap, g.places.PlayCol + 16)[0],
             c.label);
-  LoadSolution(g.model, g.store, 1);
+  LoadSolution(g.board, g.store, 1);
   const Rows first = BoardRows(g);
-  LoadSolution(g.model, g.store, 2);
+  LoadSolution(g.board, g.store, 2);
   EXPECT_TRUE(Complete(first));
   EXPECT_TRUE(Complete(BoardRows(g)));
   EXPECT_NE(first, BoardRows(g));

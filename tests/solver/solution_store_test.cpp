@@ -17,9 +17,9 @@ struct PieceRecord {
 
 std::vector<PieceRecord> Pieces(const Program& g) {
   std::vector<PieceRecord> pieces;
-  for (int p = 1; p <= g.model.PieceCount; ++p) {
-    const int o = g.model.PieceState[p][Orientation];
-    pieces.push_back({o, o != 0 ? g.model.PieceState[p][Anchor] : 0});
+  for (int p = 1; p <= g.board.PieceCount; ++p) {
+    const int o = g.board.PieceState[p][Orientation];
+    pieces.push_back({o, o != 0 ? g.board.PieceState[p][Anchor] : 0});
   }
   return pieces;
 }
@@ -28,20 +28,20 @@ TEST(SolutionStore, XAloneOnSixByTenPacksWithAMarker) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  PlacePiece(g.model, 2, 1, 16);
+  PlacePiece(g.board, 2, 1, 16);
   g.search.SolutionCount = 0;
-  StoreSolution(g.store, g.model, g.search.SolutionCount);
+  StoreSolution(g.store, g.board, g.search.SolutionCount);
   EXPECT_EQ(ReadPairEntry(g.store, 0, 0), 5354);
   for (int table = 1; table < 6; ++table) EXPECT_EQ(ReadPairEntry(g.store, 0, table), 0) << table;
 
-  ResetBoard(g.model);
-  LoadSolution(g.model, g.store, 0);
-  EXPECT_EQ(g.model.PieceState[2][Orientation], 1);
-  EXPECT_EQ(g.model.PieceState[2][Anchor], 16);
-  EXPECT_EQ(g.model.NextLevel, 2);
-  EXPECT_EQ(g.model.LevelCell[0], 16);
-  EXPECT_EQ(g.model.BoardGrid[16], 2);
-  EXPECT_EQ(g.model.BoardGrid[27], 2);
+  ResetBoard(g.board);
+  LoadSolution(g.board, g.store, 0);
+  EXPECT_EQ(g.board.PieceState[2][Orientation], 1);
+  EXPECT_EQ(g.board.PieceState[2][Anchor], 16);
+  EXPECT_EQ(g.board.NextLevel, 2);
+  EXPECT_EQ(g.board.LevelCell[0], 16);
+  EXPECT_EQ(g.board.BoardGrid[16], 2);
+  EXPECT_EQ(g.board.BoardGrid[27], 2);
 }
 
 struct RoundTrip {
@@ -60,18 +60,18 @@ TEST_P(StoreRoundTrip, LoadsTheStoredPosition) {
   PutPosition(g, c.rows);
   const Rows rows = BoardRows(g);
   const auto pieces = Pieces(g);
-  const int nextLevel = g.model.NextLevel;
+  const int nextLevel = g.board.NextLevel;
   for (int number : {0, 1, 17}) {
     g.search.SolutionCount = number;
-    StoreSolution(g.store, g.model, g.search.SolutionCount);
+    StoreSolution(g.store, g.board, g.search.SolutionCount);
   }
-  ResetBoard(g.model);  // and something else on the board before loading
-  PlacePieceUnchecked(g.model, 4, 1, g.model.BoardWidth + 1);
+  ResetBoard(g.board);  // and something else on the board before loading
+  PlacePieceUnchecked(g.board, 4, 1, g.board.BoardWidth + 1);
   for (int number : {0, 1, 17}) {
-    LoadSolution(g.model, g.store, number);
+    LoadSolution(g.board, g.store, number);
     EXPECT_EQ(BoardRows(g), rows) << number;
     EXPECT_EQ(Pieces(g), pieces) << number;
-    EXPECT_EQ(g.model.NextLevel, nextLevel) << number;
+    EXPECT_EQ(g.board.NextLevel, nextLevel) << number;
   }
 }
 
@@ -99,12 +99,12 @@ TEST(SolutionStore, CompleteSolutionPacksInAnchorOrderWithoutMarkers) {
   Program& g = *t.g;
   PutPosition(g, kSixByTen);
   g.search.SolutionCount = 3;
-  StoreSolution(g.store, g.model, g.search.SolutionCount);
+  StoreSolution(g.store, g.board, g.search.SolutionCount);
   for (int table = 0; table < 6; ++table)
     EXPECT_LT(ReadPairEntry(g.store, 3, table), 5000) << table;
   // Lowest anchor: the U on the first cell; next: the X.
-  const int u = g.model.PieceState[1][ShapeBase] + g.model.PieceState[1][Orientation];
-  const int x = g.model.PieceState[2][ShapeBase] + g.model.PieceState[2][Orientation];
+  const int u = g.board.PieceState[1][ShapeBase] + g.board.PieceState[1][Orientation];
+  const int x = g.board.PieceState[2][ShapeBase] + g.board.PieceState[2][Orientation];
   EXPECT_EQ(ReadPairEntry(g.store, 3, 0), 70 * x + u);
 }
 
@@ -114,12 +114,12 @@ TEST(SolutionStore, EmptyPositionPacksToZeros) {
   Program& g = *t.g;
   g.search.SolutionCount = 0;
   for (int table = 0; table < 6; ++table) WritePairEntry(g.store, 0, table, 1234);
-  StoreSolution(g.store, g.model, g.search.SolutionCount);
+  StoreSolution(g.store, g.board, g.search.SolutionCount);
   for (int table = 0; table < 6; ++table) EXPECT_EQ(ReadPairEntry(g.store, 0, table), 0) << table;
   const Rows empty = BoardRows(g);
-  PlacePieceUnchecked(g.model, 4, 1, g.model.BoardWidth + 1);
-  LoadSolution(g.model, g.store, 0);
-  EXPECT_EQ(g.model.NextLevel, 1);
+  PlacePieceUnchecked(g.board, 4, 1, g.board.BoardWidth + 1);
+  LoadSolution(g.board, g.store, 0);
+  EXPECT_EQ(g.board.NextLevel, 1);
   EXPECT_EQ(BoardRows(g), empty);
 }
 
@@ -143,23 +143,23 @@ TEST(SolutionStore, KeepsEverySolutionBeyondNineThousand) {
   PutPosition(g, kSixByTen);
   const Rows complete = BoardRows(g);
   const int l = 6;  // L, taken off for the even numbers
-  const int lOrientation = g.model.PieceState[l][Orientation];
-  const int lAnchor = g.model.PieceState[l][Anchor];
-  RemovePiece(g.model, l);
+  const int lOrientation = g.board.PieceState[l][Orientation];
+  const int lAnchor = g.board.PieceState[l][Anchor];
+  RemovePiece(g.board, l);
   const Rows withoutL = BoardRows(g);
   for (int32_t n = 1; n <= 9500; ++n) {
-    if (n % 2 == 1) PlacePieceUnchecked(g.model, l, lOrientation, lAnchor);
+    if (n % 2 == 1) PlacePieceUnchecked(g.board, l, lOrientation, lAnchor);
     g.search.SolutionCount = n;
-    StoreSolution(g.store, g.model, g.search.SolutionCount);
-    if (n % 2 == 1) RemovePiece(g.model, l);
+    StoreSolution(g.store, g.board, g.search.SolutionCount);
+    if (n % 2 == 1) RemovePiece(g.board, l);
   }
   for (int32_t n : {1, 2, 8999, 9000, 9001, 9002, 9499, 9500}) {
-    LoadSolution(g.model, g.store, n);
+    LoadSolution(g.board, g.store, n);
     EXPECT_EQ(BoardRows(g), n % 2 == 1 ? complete : withoutL) << n;
   }
   // A number never stored reads as the empty position.
-  LoadSolution(g.model, g.store, 20000);
-  EXPECT_EQ(g.model.NextLevel, 1);
+  LoadSolution(g.board, g.store, 20000);
+  EXPECT_EQ(g.board.NextLevel, 1);
 }
 
 TEST(SolutionStore, VartelSnapshotsKeepEverySolution) {
@@ -169,19 +169,19 @@ TEST(SolutionStore, VartelSnapshotsKeepEverySolution) {
   const int y = PieceOfLetter(g, 'Y');
   const auto anchorOf = [](int n) { return 12 + n % 7; };
   for (int32_t n = 0; n <= 150; ++n) {
-    ResetBoard(g.model);
-    PlacePiece(g.model, y, 1, anchorOf(n));
+    ResetBoard(g.board);
+    PlacePiece(g.board, y, 1, anchorOf(n));
     g.search.SolutionCount = n;
-    SnapshotSolution(g.store, g.model, g.search.SolutionCount);
+    SnapshotSolution(g.store, g.board, g.search.SolutionCount);
   }
   for (int32_t n : {0, 1, 20, 21, 100, 101, 150}) {
-    ResetBoard(g.model);
-    LoadSolution(g.model, g.store, n);
-    EXPECT_EQ(g.model.PieceState[y][Orientation], 1) << n;
-    EXPECT_EQ(g.model.PieceState[y][Anchor], anchorOf(n)) << n;
-    EXPECT_EQ(g.model.BoardGrid[anchorOf(n)], y) << n;
-    EXPECT_EQ(g.model.BoardGrid[anchorOf(n) + 2], y) << n;
-    EXPECT_EQ(g.model.NextLevel, 2) << n;
+    ResetBoard(g.board);
+    LoadSolution(g.board, g.store, n);
+    EXPECT_EQ(g.board.PieceState[y][Orientation], 1) << n;
+    EXPECT_EQ(g.board.PieceState[y][Anchor], anchorOf(n)) << n;
+    EXPECT_EQ(g.board.BoardGrid[anchorOf(n)], y) << n;
+    EXPECT_EQ(g.board.BoardGrid[anchorOf(n) + 2], y) << n;
+    EXPECT_EQ(g.board.NextLevel, 2) << n;
   }
 }
 
@@ -192,11 +192,11 @@ TEST(SolutionStore, VartelSnapshotKeepsTheEnclosedWall) {
   PutPosition(g, kVartel);
   const Rows rows = BoardRows(g);
   g.search.SolutionCount = 4;
-  SnapshotSolution(g.store, g.model, g.search.SolutionCount);
-  ResetBoard(g.model);
-  LoadSolution(g.model, g.store, 4);
+  SnapshotSolution(g.store, g.board, g.search.SolutionCount);
+  ResetBoard(g.board);
+  LoadSolution(g.board, g.store, 4);
   EXPECT_EQ(BoardRows(g), rows);
-  EXPECT_EQ(g.model.NextLevel, 15);
+  EXPECT_EQ(g.board.NextLevel, 15);
 }
 
 }  // namespace

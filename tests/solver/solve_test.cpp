@@ -18,18 +18,18 @@ namespace {
 // position on the board.
 void AskForSearch(Program& g, const Rows& rows) {
   PutPosition(g, rows);
-  g.model.CommandCode = Command::None;
+  g.CommandCode = Command::None;
   g.search.PlacementsAtLevel.fill(0);
   const int32_t count = g.search.SolutionCount;
   g.search.SolutionCount = 0;
-  StoreSolution(g.store, g.model, g.search.SolutionCount);
+  StoreSolution(g.store, g.board, g.search.SolutionCount);
   g.search.SolutionCount = count;
 }
 
 std::string SearchingLine(TestProgram& t) {
   const Program& g = *t.g;
-  const int row = g.model.SearchRow + g.model.BoardHeight + g.model.LabelGap + 1;
-  return t.Area(row, g.model.SearchCol, row, g.model.SearchCol + 17)[0];
+  const int row = g.places.SearchRow + g.board.BoardHeight + g.places.LabelGap + 1;
+  return t.Area(row, g.places.SearchCol, row, g.places.SearchCol + 17)[0];
 }
 
 TEST(Solve, EmptyThreeByTwentyStartsFromThePAndSlowsDown) {
@@ -52,7 +52,7 @@ TEST(Solve, PiecesOnTheBoardRunOneSearchFromThem) {
   direct.StartAs(2);
   PutPosition(*direct.g, position);
   direct.g->search.ShowLevel = 0;
-  SearchLevel(*direct.g, direct.g->model.NextLevel);
+  SearchLevel(*direct.g, direct.g->board.NextLevel);
 
   TestProgram t;
   t.StartAs(2);
@@ -75,7 +75,7 @@ TEST(Solve, EscapeLeavesTheStartPositionAndIsReported) {
   AskForSearch(g, position);
   t.con.Script("Wait:0.5 Esc");
   Solve(g);
-  EXPECT_EQ(g.model.CommandCode, Command::SearchInterrupted);
+  EXPECT_EQ(g.CommandCode, Command::SearchInterrupted);
   EXPECT_EQ(t.con.Beeps().size(), 1u);
   EXPECT_EQ(BoardRows(g), position);
   t.con.Script("x y");
@@ -91,13 +91,13 @@ TEST(Solve, FourByFifteenLeavesTheXAndTheLastIOnTheBoard) {
   AskForSearch(g, {});
   t.con.Script("Esc");
   Solve(g);
-  EXPECT_EQ(g.model.CommandCode, Command::SearchInterrupted);
+  EXPECT_EQ(g.CommandCode, Command::SearchInterrupted);
   // The I lies flat at cell 70 although cell 69 stays empty beside it.
   EXPECT_EQ(BoardRows(g), (Rows{".......X.......", "......XXX......", ".......X.......",
                                 ".IIIII........."}));
-  EXPECT_EQ(g.model.PieceState[2][Anchor], 25);
-  EXPECT_EQ(g.model.PieceState[4][Anchor], 70);
-  EXPECT_EQ(g.model.PieceState[4][Orientation], 1);
+  EXPECT_EQ(g.board.PieceState[2][Anchor], 25);
+  EXPECT_EQ(g.board.PieceState[4][Anchor], 70);
+  EXPECT_EQ(g.board.PieceState[4][Orientation], 1);
 }
 
 struct VartelCase {
@@ -117,22 +117,22 @@ TEST_P(VartelStart, PutsTheAOnTheEmptyBoard) {
   TestProgram t;
   t.StartAs(11);
   Program& g = *t.g;
-  g.model.HandSolved = static_cast<int16_t>(c.handSolved);
+  g.progress.HandSolved = static_cast<int16_t>(c.handSolved);
   AskForSearch(g, {});
   t.con.Script("Esc");
   Solve(g);
-  EXPECT_EQ(g.model.CommandCode, Command::SearchInterrupted);
-  EXPECT_EQ(g.model.PieceState[1][Orientation], c.orientation);
-  EXPECT_EQ(g.model.PieceState[1][Anchor], c.anchor);
-  EXPECT_EQ(g.model.BoardGrid[c.wall], WallCell);
+  EXPECT_EQ(g.CommandCode, Command::SearchInterrupted);
+  EXPECT_EQ(g.board.PieceState[1][Orientation], c.orientation);
+  EXPECT_EQ(g.board.PieceState[1][Anchor], c.anchor);
+  EXPECT_EQ(g.board.BoardGrid[c.wall], WallCell);
   EXPECT_EQ(g.search.ShowLevel, c.showLevel);
-  EXPECT_EQ(g.model.HandSolved, c.handSolvedAfter);
+  EXPECT_EQ(g.progress.HandSolved, c.handSolvedAfter);
   EXPECT_EQ(g.search.SearchStartLevel, 2);
-  EXPECT_EQ(g.model.NextLevel, 2);
+  EXPECT_EQ(g.board.NextLevel, 2);
   // Snapshots 0 and 1 hold the position the player asked about.
   for (int n : {0, 1}) {
-    LoadSolution(g.model, g.store, n);
-    EXPECT_EQ(g.model.NextLevel, 1) << n;
+    LoadSolution(g.board, g.store, n);
+    EXPECT_EQ(g.board.NextLevel, 1) << n;
     EXPECT_EQ(BoardRows(g), Rows(9, std::string(9, '.'))) << n;
   }
 }
@@ -150,12 +150,12 @@ TEST(Solve, VartelWithPiecesSearchesFromThemWithoutAnotherA) {
   const Rows position = Without(kVartel, "TFNUEMWYI");
   AskForSearch(g, position);
   g.search.ShowLevel = 0;
-  g.model.HandSolved = 2;
+  g.progress.HandSolved = 2;
   Solve(g);
   EXPECT_EQ(g.search.SearchStartLevel, 6);
   EXPECT_GE(g.search.SolutionCount, 1);
   EXPECT_EQ(BoardRows(g), position);
-  LoadSolution(g.model, g.store, 0);
+  LoadSolution(g.board, g.store, 0);
   EXPECT_EQ(BoardRows(g), position);
 }
 
@@ -174,14 +174,14 @@ TEST_P(Outcome, ShowsTheMessageAndWaitsForTwoKeys) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  g.model.CommandCode = c.commandCode;
+  g.CommandCode = c.commandCode;
   g.search.SolutionCount = c.solutions;
   t.con.Script("x y");
   ReportOutcome(g);
   EXPECT_TRUE(t.con.Showed(c.message)) << c.message;
   EXPECT_EQ(t.con.PendingKeys(), 0u);  // the x closed the box, the y the wait
-  const int row = g.model.PlayRow - g.model.LabelGap;
-  EXPECT_EQ(t.Area(row, g.model.PlayCol, row, g.model.PlayCol + 20)[0], c.label);
+  const int row = g.places.PlayRow - g.places.LabelGap;
+  EXPECT_EQ(t.Area(row, g.places.PlayCol, row, g.places.PlayCol + 20)[0], c.label);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -220,23 +220,23 @@ TEST(SolveSlow, FiveByTwelveFindsEveryBoardOnce) {
   g.search.ShowLevel = 0;
   Solve(g);
   ASSERT_EQ(g.search.SolutionCount, 1010);
-  ResetBoard(g.model);
+  ResetBoard(g.board);
   const std::vector<int> symmetries = canonical::BoardSymmetries(g);
   EXPECT_EQ(symmetries.size(), 4u);
   std::set<std::string> boards;
   const int p = PieceOfLetter(g, 'P');
   const int x = PieceOfLetter(g, 'X');
   for (int32_t n = 1; n <= g.search.SolutionCount; ++n) {
-    LoadSolution(g.model, g.store, n);
+    LoadSolution(g.board, g.store, n);
     boards.insert(canonical::CanonicalBoard(g, symmetries));
-    if (g.model.PieceState[x][Anchor] >= 30) {
-      const int o = g.model.PieceState[p][Orientation];
+    if (g.board.PieceState[x][Anchor] >= 30) {
+      const int o = g.board.PieceState[p][Orientation];
       EXPECT_TRUE(o == 2 || o == 3 || o == 6 || o == 7) << "solution " << n;
     }
   }
   EXPECT_EQ(boards.size(), 1010u);
-  const int row = g.model.PlayRow - g.model.LabelGap;
-  EXPECT_EQ(t.Area(row, g.model.PlayCol, row, g.model.PlayCol + 23)[0], "Solution 1010           ");
+  const int row = g.places.PlayRow - g.places.LabelGap;
+  EXPECT_EQ(t.Area(row, g.places.PlayCol, row, g.places.PlayCol + 23)[0], "Solution 1010           ");
 }
 
 }  // namespace

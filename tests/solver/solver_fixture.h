@@ -42,8 +42,8 @@ inline const Rows kVartel = {
 };
 
 inline int PieceOfLetter(const Program& g, char letter) {
-  for (int p = 1; p <= g.model.PieceCount; ++p) {
-    if (g.model.PieceLetter[p] == std::string(1, letter)) return p;
+  for (int p = 1; p <= g.board.PieceCount; ++p) {
+    if (g.board.PieceLetter[p] == std::string(1, letter)) return p;
   }
   return 0;
 }
@@ -51,10 +51,10 @@ inline int PieceOfLetter(const Program& g, char letter) {
 // The cells of piece p in orientation o with its anchor at cell a.
 inline std::set<int> ShapeCells(const Program& g, int p, int o, int a) {
   std::set<int> cells;
-  const int k = g.model.PieceState[p][ShapeBase] + o;
+  const int k = g.board.PieceState[p][ShapeBase] + o;
   int cell = a;
-  for (int j = 0; j <= g.model.ShapeSteps; ++j) {
-    cell += g.model.ShapeTable[k][j];
+  for (int j = 0; j <= g.board.ShapeSteps; ++j) {
+    cell += g.board.ShapeTable[k][j];
     cells.insert(cell);
   }
   return cells;
@@ -67,10 +67,10 @@ inline void PutPosition(Program& g, const Rows& rows) {
   std::vector<std::set<int>> cells(16);
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
-      const int cell = (r + 1) * g.model.BoardWidth + c + 1;
+      const int cell = (r + 1) * g.board.BoardWidth + c + 1;
       const char ch = rows[r][c];
       if (ch == '#') {
-        g.model.BoardGrid[cell] = WallCell;
+        g.board.BoardGrid[cell] = WallCell;
       } else if (ch != '.') {
         const int p = PieceOfLetter(g, ch);
         ASSERT_NE(p, 0) << "no piece " << ch;
@@ -79,38 +79,38 @@ inline void PutPosition(Program& g, const Rows& rows) {
     }
   }
   int placed = 0;
-  for (int p = 1; p <= g.model.PieceCount; ++p) {
+  for (int p = 1; p <= g.board.PieceCount; ++p) {
     if (cells[p].empty()) continue;
     const int anchor = *cells[p].begin();
     bool found = false;
-    for (int o = 1; o <= g.model.PieceState[p][OrientationCount] && !found; ++o) {
+    for (int o = 1; o <= g.board.PieceState[p][OrientationCount] && !found; ++o) {
       if (ShapeCells(g, p, o, anchor) == cells[p]) {
-        PlacePieceUnchecked(g.model, p, o, anchor);
-        found = g.model.PieceState[p][Orientation] == o;
+        PlacePieceUnchecked(g.board, p, o, anchor);
+        found = g.board.PieceState[p][Orientation] == o;
       }
     }
-    ASSERT_TRUE(found) << "piece " << g.model.PieceLetter[p] << " does not fit";
+    ASSERT_TRUE(found) << "piece " << g.board.PieceLetter[p] << " does not fit";
     ++placed;
   }
-  g.model.NextLevel = static_cast<int16_t>(placed + 1);
-  for (int level = 0; level <= g.model.NextLevel; ++level) {
-    g.model.LevelCell[level] = static_cast<int16_t>(g.model.BoardWidth + 1);
+  g.board.NextLevel = static_cast<int16_t>(placed + 1);
+  for (int level = 0; level <= g.board.NextLevel; ++level) {
+    g.board.LevelCell[level] = static_cast<int16_t>(g.board.BoardWidth + 1);
   }
 }
 
 // The board as rows in the same notation.
 inline Rows BoardRows(const Program& g) {
   Rows rows;
-  for (int r = 1; r <= g.model.BoardHeight; ++r) {
+  for (int r = 1; r <= g.board.BoardHeight; ++r) {
     std::string row;
-    for (int c = 1; c <= g.model.BoardWidth - 2; ++c) {
-      const int value = g.model.BoardGrid[r * g.model.BoardWidth + c];
+    for (int c = 1; c <= g.board.BoardWidth - 2; ++c) {
+      const int value = g.board.BoardGrid[r * g.board.BoardWidth + c];
       if (value == EmptyCell) {
         row += '.';
       } else if (value == WallCell) {
         row += '#';
       } else {
-        row += g.model.PieceLetter[value];
+        row += g.board.PieceLetter[value];
       }
     }
     rows.push_back(row);
@@ -130,7 +130,7 @@ inline Rows Without(Rows rows, const std::string& letters) {
 
 inline long long PiecesPut(const Program& g) {
   long long pieces = 0;
-  for (int level = 1; level <= g.model.PieceCount; ++level)
+  for (int level = 1; level <= g.board.PieceCount; ++level)
     pieces += g.search.PlacementsAtLevel[level];
   return pieces;
 }

@@ -45,14 +45,14 @@ TEST_P(WholeGamesSlow, SameCountersSolutionsAndScreen) {
     side->t.StartAs(c.game);
     Program& g = side->g();
     if (c.crossRow != 0) {
-      g.model.CrossRow = static_cast<int16_t>(c.crossRow);
-      g.model.CrossCol = static_cast<int16_t>(c.crossCol);
-      ResetBoard(g.model);
+      g.board.CrossRow = static_cast<int16_t>(c.crossRow);
+      g.board.CrossCol = static_cast<int16_t>(c.crossCol);
+      ResetBoard(g.board);
     }
     g.search.ShowLevel = static_cast<int16_t>(c.showLevel);
-    g.model.NextLevel = 1;
-    g.model.LevelCell.fill(static_cast<int16_t>(g.model.BoardWidth + 1));
-    g.model.CommandCode = Command::None;
+    g.board.NextLevel = 1;
+    g.board.LevelCell.fill(static_cast<int16_t>(g.board.BoardWidth + 1));
+    g.CommandCode = Command::None;
     g.search.SolutionCount = 0;
     g.search.AttemptCount = 0;
     g.search.PlacementsAtLevel.fill(0);

@@ -8,26 +8,26 @@ namespace lumora::testing {
 
 namespace {
 
-constexpr int GridSize = static_cast<int>(std::tuple_size_v<decltype(PuzzleModel::BoardGrid)>);
-constexpr int ShapeRows = static_cast<int>(std::tuple_size_v<decltype(PuzzleModel::ShapeTable)>);
+constexpr int GridSize = static_cast<int>(std::tuple_size_v<decltype(PuzzleBoard::BoardGrid)>);
+constexpr int ShapeRows = static_cast<int>(std::tuple_size_v<decltype(PuzzleBoard::ShapeTable)>);
 
 // The cells piece p covers by its anchor and steps; false when a step leaves
 // the grid.
 bool CoveredCells(const Program& g, int p, std::set<int>& cells, int& enclosed) {
-  const auto& piece = g.model.PieceState[p];
+  const auto& piece = g.board.PieceState[p];
   const int row = piece[ShapeBase] + piece[Orientation];
   if (row < 0 || row >= ShapeRows) return false;
-  const auto& steps = g.model.ShapeTable[row];
+  const auto& steps = g.board.ShapeTable[row];
   int cell = piece[Anchor];
-  for (int j = 0; j <= g.model.ShapeSteps; ++j) {
+  for (int j = 0; j <= g.board.ShapeSteps; ++j) {
     cell += steps[j];
-    if (cell < 0 || cell > g.model.LastCell) return false;
+    if (cell < 0 || cell > g.board.LastCell) return false;
     cells.insert(cell);
   }
   enclosed = -1;
-  if (p == 1 && g.model.ShapeSteps > 5) {
-    enclosed = cell + steps[g.model.ShapeSteps + 1];
-    if (enclosed < 0 || enclosed > g.model.LastCell) return false;
+  if (p == 1 && g.board.ShapeSteps > 5) {
+    enclosed = cell + steps[g.board.ShapeSteps + 1];
+    if (enclosed < 0 || enclosed > g.board.LastCell) return false;
   }
   return true;
 }
@@ -36,30 +36,30 @@ bool CoveredCells(const Program& g, int p, std::set<int>& cells, int& enclosed) 
 
 std::string BoardInvariantFault(const Program& g) {
   std::ostringstream out;
-  if (g.model.PieceCount != 12 && g.model.PieceCount != 14) {
-    out << "PieceCount " << g.model.PieceCount;
+  if (g.board.PieceCount != 12 && g.board.PieceCount != 14) {
+    out << "PieceCount " << g.board.PieceCount;
     return out.str();
   }
-  if (g.model.LastCell < 0 || g.model.LastCell >= GridSize) {
-    out << "LastCell " << g.model.LastCell << " outside the grid";
+  if (g.board.LastCell < 0 || g.board.LastCell >= GridSize) {
+    out << "LastCell " << g.board.LastCell << " outside the grid";
     return out.str();
   }
-  if (g.model.NextLevel < 1 || g.model.NextLevel > g.model.PieceCount + 1) {
-    out << "NextLevel " << g.model.NextLevel;
+  if (g.board.NextLevel < 1 || g.board.NextLevel > g.board.PieceCount + 1) {
+    out << "NextLevel " << g.board.NextLevel;
     return out.str();
   }
   std::array<int, 16> cellsOf{};
-  for (int c = 0; c <= g.model.LastCell; ++c) {
-    const int v = g.model.BoardGrid[c];
+  for (int c = 0; c <= g.board.LastCell; ++c) {
+    const int v = g.board.BoardGrid[c];
     if (v == EmptyCell || v == WallCell) continue;
-    if (v < 1 || v > g.model.PieceCount) {
+    if (v < 1 || v > g.board.PieceCount) {
       out << "cell " << c << " holds " << v;
       return out.str();
     }
     ++cellsOf[v];
   }
-  for (int p = 1; p <= g.model.PieceCount; ++p) {
-    const auto& piece = g.model.PieceState[p];
+  for (int p = 1; p <= g.board.PieceCount; ++p) {
+    const auto& piece = g.board.PieceState[p];
     if (piece[Orientation] == 0) {
       if (cellsOf[p] != 0) {
         out << "piece " << p << " is off the board but covers " << cellsOf[p] << " cells";
@@ -79,9 +79,9 @@ std::string BoardInvariantFault(const Program& g) {
       return out.str();
     }
     for (int c : cells) {
-      if (g.model.BoardGrid[c] != p) {
+      if (g.board.BoardGrid[c] != p) {
         out << "piece " << p << " should cover cell " << c << ", which holds "
-            << g.model.BoardGrid[c];
+            << g.board.BoardGrid[c];
         return out.str();
       }
     }
@@ -89,8 +89,8 @@ std::string BoardInvariantFault(const Program& g) {
       out << "piece " << p << " covers " << cellsOf[p] << " cells, its shape " << cells.size();
       return out.str();
     }
-    if (enclosed >= 0 && g.model.BoardGrid[enclosed] != WallCell) {
-      out << "the A's enclosed cell " << enclosed << " holds " << g.model.BoardGrid[enclosed];
+    if (enclosed >= 0 && g.board.BoardGrid[enclosed] != WallCell) {
+      out << "the A's enclosed cell " << enclosed << " holds " << g.board.BoardGrid[enclosed];
       return out.str();
     }
   }
@@ -100,14 +100,14 @@ std::string BoardInvariantFault(const Program& g) {
 std::string EditorInvariantFault(const Program& g) {
   std::ostringstream out;
   int placed = 0;
-  for (int p = 1; p <= g.model.PieceCount; ++p)
-    placed += g.model.PieceState[p][Orientation] != 0 ? 1 : 0;
-  if (g.model.NextLevel != placed + 1) {
-    out << "NextLevel " << g.model.NextLevel << " with " << placed << " pieces on the board";
+  for (int p = 1; p <= g.board.PieceCount; ++p)
+    placed += g.board.PieceState[p][Orientation] != 0 ? 1 : 0;
+  if (g.board.NextLevel != placed + 1) {
+    out << "NextLevel " << g.board.NextLevel << " with " << placed << " pieces on the board";
     return out.str();
   }
-  if (g.model.CursorCell <= 0 || g.model.CursorCell > g.model.LastCell) {
-    out << "the cursor on cell " << g.model.CursorCell << " of 0.." << g.model.LastCell;
+  if (g.cursor.CursorCell <= 0 || g.cursor.CursorCell > g.board.LastCell) {
+    out << "the cursor on cell " << g.cursor.CursorCell << " of 0.." << g.board.LastCell;
     return out.str();
   }
   return "";

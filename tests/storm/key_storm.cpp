@@ -59,22 +59,22 @@ void FillBoardBySearch(Program& g) {
   auto& con = static_cast<StormConsole&>(g.con);
   const int16_t showLevel = g.search.ShowLevel;
   g.search.ShowLevel = 0;
-  g.model.CommandCode = Command::None;
+  g.CommandCode = Command::None;
   g.search.SolutionCount = 0;
   g.search.AttemptCount = 0;
-  g.model.LevelCell[0] = static_cast<int16_t>(g.model.BoardWidth + 1);
+  g.board.LevelCell[0] = static_cast<int16_t>(g.board.BoardWidth + 1);
   con.Mute(true);
   try {
-    SearchLevel(g, g.model.NextLevel);
+    SearchLevel(g, g.board.NextLevel);
   } catch (...) {
     con.Mute(false);
     throw;
   }
   con.Mute(false);
-  g.model.CommandCode = Command::None;
+  g.CommandCode = Command::None;
   g.search.ShowLevel = showLevel;
   if (g.search.SolutionCount >= 1) {
-    LoadSolution(g.model, g.store, 1);
+    LoadSolution(g.board, g.store, 1);
     ++con.Coverage().expertBoardsFilled;
   }
 }
@@ -85,7 +85,7 @@ ExpertHooks StormExpert() {
   ExpertHooks hooks = ExpertWithoutClock({.help = HelpViewer});
   hooks.playBoard = [play = hooks.playBoard](Program& g, int row, int col) {
     auto& con = static_cast<StormConsole&>(g.con);
-    if (g.model.NextLevel == 1 && con.Chance(0.5)) FillBoardBySearch(g);
+    if (g.board.NextLevel == 1 && con.Chance(0.5)) FillBoardBySearch(g);
     play(g, row, col);
   };
   return hooks;
@@ -215,7 +215,7 @@ StormReport RunKeyStorm(uint64_t seed, StormStart start, int keyCount) {
   while (script.PendingKeys() > 0) {
     auto g = std::make_unique<Program>(con);
     if (start == StormStart::CrossBoards || start == StormStart::ExpertGame)
-      g->model.Points = 25000;
+      g->progress.Points = 25000;
     ++report.runs;
     try {
       StartUp(*g);

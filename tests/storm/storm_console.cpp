@@ -41,7 +41,7 @@ std::string StormCoverage::Summary() const {
 }
 
 void StormConsole::NoteScreen() {
-  coverage_.games.insert(static_cast<int>(g_->model.GameId));
+  coverage_.games.insert(static_cast<int>(g_->board.GameId));
   if (g_->expert.ExpertState != Expert::NoGame) ++coverage_.expertKeys;
   std::string text;
   for (int row = 1; row <= Screen::Rows; ++row) text += screen_.RowText(row) + "\n";

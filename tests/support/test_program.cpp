@@ -30,11 +30,11 @@ TestProgram::~TestProgram() {
 
 void TestProgram::StartAs(int game) {
   Program& p = *g;
-  p.model.ShapeSteps = 4;
-  p.model.PieceCount = 12;
+  p.board.ShapeSteps = 4;
+  p.board.PieceCount = 12;
   p.search.ShowLevel = 1;
-  p.model.HandSolved = 0;
-  InitPalette(p.model);
+  p.progress.HandSolved = 0;
+  InitPalette(p.board);
   SetupGame(p, static_cast<Game>(game));
 }
 
