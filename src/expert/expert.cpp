@@ -33,7 +33,7 @@ void StartBoard(Program& g, Game game, bool clearFirst) {
   SetupGame(g, game);
   if (!clearFirst) g.scr.Clear();
   DrawPieceTray(g.scr, g.board);
-  DrawClockPanel(g);
+  DrawClockPanel(g.scr, g.expert, g.places);
   g.board.NextLevel = 1;
 }
 
@@ -136,17 +136,17 @@ void PlayExpertGame(Program& g, const ExpertHooks& hooks) {
   }
 }
 
-void DrawClockPanel(Program& g) {
-  g.expert.ClockRow = static_cast<int16_t>(g.places.PlayRow + 1);
-  g.expert.ClockCol = 10;
-  g.scr.Color(Colour::Cyan, Colour::Black);
-  DrawBox(g.scr, 10, 19, g.expert.ClockRow, g.expert.ClockRow + 4);
-  g.scr.Locate(g.expert.ClockRow, 10);
-  g.scr.Color(Colour::Cyan, Colour::Black);
-  g.scr.PrintLine("Time left");
-  g.scr.Locate(g.expert.ClockRow + 3, 10);
-  g.scr.Color(Colour::Cyan, Colour::Black);
-  g.scr.PrintLine("   Points");
+void DrawClockPanel(Screen& scr, ExpertData& expert, const BoardPlaces& places) {
+  expert.ClockRow = static_cast<int16_t>(places.PlayRow + 1);
+  expert.ClockCol = 10;
+  scr.Color(Colour::Cyan, Colour::Black);
+  DrawBox(scr, 10, 19, expert.ClockRow, expert.ClockRow + 4);
+  scr.Locate(expert.ClockRow, 10);
+  scr.Color(Colour::Cyan, Colour::Black);
+  scr.PrintLine("Time left");
+  scr.Locate(expert.ClockRow + 3, 10);
+  scr.Color(Colour::Cyan, Colour::Black);
+  scr.PrintLine("   Points");
 }
 
 void ShowClock(Program& g) {

@@ -27,7 +27,9 @@ void PlayExpertGame(Program& g, const ExpertHooks& hooks);
 // The clock thread: counts timeLeft down once a second until it falls below
 // zero or the signal says stop.
 void ExpertClock(std::atomic<int16_t>& timeLeft, ClockSignal& signal);
-void DrawClockPanel(Program& g);
+// Draws the box in which the clock and the points are shown, beside the play
+// board, and notes where it is.
+void DrawClockPanel(Screen& scr, ExpertData& expert, const BoardPlaces& places);
 void ShowClock(Program& g);
 // Asks whether to leave a running Expert game, or says that the time is up;
 // either way out ends in the Table of Honor. True when the player stays in

@@ -143,7 +143,7 @@ void MainMenu(Program& g, const ExpertHooks& expert) {
     TableOfHonor(g);
     g.progress.Points = points;
   } else if (command == "dos  cmd.exe") {
-    CommandShell(g);
+    CommandShell(g.con);
   } else if (command == "exit") {
     if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
   }

@@ -10,6 +10,6 @@ namespace lumora {
 // given hooks.
 void MainMenu(Program& g, const ExpertHooks& expert);
 void StatisticsScreen(Program& g);
-void CommandShell(Program& g);
+void CommandShell(Console& con);
 
 }  // namespace lumora

@@ -13,7 +13,7 @@ void StatisticsScreen(Program& g) {
   for (int level = 1; level <= g.board.PieceCount; ++level)
     piecesPut += g.search.PlacementsAtLevel[level];
   const int32_t solutions = g.search.PlacementsAtLevel[g.board.PieceCount];
-  const float timeUsed = SearchSeconds(g);
+  const float timeUsed = SearchSeconds(g.search);
   const float perSolution = timeUsed / static_cast<float>(solutions == 0 ? 1 : solutions);
   const float rateTime = timeUsed == 0 ? 1.0f : timeUsed;
 

@@ -70,7 +70,7 @@ Hint FindHint(Program& g) {
     for (int i = 0; i < g.board.NextLevel && i < static_cast<int>(g.board.LevelCell.size()); ++i) {
       g.board.LevelCell[i] = static_cast<int16_t>(g.board.BoardWidth + 1);
     }
-    g.search.SearchStartTime = ClockNow(g);
+    g.search.SearchStartTime = ClockNow(g.con);
     g.search.LastRefreshTime = g.search.SearchStartTime;
     if (g.board.PieceCount == VartelPieces) {
       SearchLevelTwins(g, g.board.NextLevel);

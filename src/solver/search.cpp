@@ -32,7 +32,7 @@ void PrintSolutionLabel(Program& g, const char* trailingSpaces) {
 void CountAndShowPaced(Program& g) {
   ++g.search.SolutionCount;
   g.search.LastRefreshTime = g.search.SearchEndTime;
-  const float now = ClockNow(g);
+  const float now = ClockNow(g.con);
   if (ClockSpan(g.search.LastRefreshTime, now) > SolutionShowSeconds) {
     g.search.LastRefreshTime = 0;  // the controls print the time and redraw at once
     g.search.SearchEndTime = now;
@@ -46,12 +46,12 @@ void CountAndShowPaced(Program& g) {
 void CountAndShowMirrored(Program& g) {
   ++g.search.SolutionCount;
   g.search.LastRefreshTime = g.search.SearchEndTime;
-  const float now = ClockNow(g);
+  const float now = ClockNow(g.con);
   if (ClockSpan(g.search.LastRefreshTime, now) < MirrorControlSeconds) {
     g.search.LastRefreshTime = 0;
     SearchControls(g);
   }
-  g.search.SearchEndTime = ClockNow(g);
+  g.search.SearchEndTime = ClockNow(g.con);
   PrintSolutionLabel(g, "          ");
   DrawBoard(g.scr, g.board, g.drawn, g.places.PlayRow, g.places.PlayCol);
 }

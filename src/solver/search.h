@@ -15,9 +15,10 @@ int SearchingLineRow(const PuzzleBoard& m, const BoardPlaces& places);
 // Shows or takes away the marker beside "Searching ..." that tells the
 // player the watchable pace ("-") is on. The cursor and the current colours
 // are left as they were.
-void ShowPaceMarker(Program& g, bool shown);
+void ShowPaceMarker(Screen& scr, const PuzzleBoard& m, const BoardPlaces& places, bool shown);
 // Prints the elapsed search time above the search board.
-void PrintElapsed(Program& g, long long seconds);
+void PrintElapsed(Screen& screen, SearchCounters& search, const BoardPlaces& places,
+                  long long seconds);
 // What the search owes the screen with its drawing (see ElapsedOwed), done
 // around the drawing: `drawing` draws the board.
 template <typename Drawing>
@@ -29,15 +30,15 @@ void DrawOwed(Program& g, Drawing drawing) {
     // Printed after an earlier drawing, which leaves the same cursor and
     // colours as this one; the board is then drawn again over nothing new,
     // for the cursor and the colours.
-    PrintElapsed(g, g.search.ElapsedOwedSeconds);
+    PrintElapsed(g.scr, g.search, g.places, g.search.ElapsedOwedSeconds);
     drawing();
   } else if (debt == SearchCounters::ElapsedDebt::AfterDrawing) {
-    PrintElapsed(g, g.search.ElapsedOwedSeconds);
+    PrintElapsed(g.scr, g.search, g.places, g.search.ElapsedOwedSeconds);
   }
 }
 
 // The console clock in single precision: seconds since local midnight.
-float ClockNow(Program& g);
+float ClockNow(Console& con);
 // Seconds from one clock reading to a later one. The clock starts again at
 // 0 at midnight, so a later reading below the earlier one means that a day
 // has passed.

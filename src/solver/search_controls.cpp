@@ -28,7 +28,7 @@ constexpr int PaceMarkerOffset = 14;
 // The elapsed-time text: the number as printed by itself (sign position,
 // digits, one space) and two more spaces. Formatted once per second value
 // into the program's ElapsedChars.
-void FormatElapsed(Program& g, long long seconds) {
+void FormatElapsed(SearchCounters& search, long long seconds) {
   char digits[24];
   int n = 0;
   unsigned long long v =
@@ -38,12 +38,12 @@ void FormatElapsed(Program& g, long long seconds) {
     v /= 10;
   } while (v != 0);
   int length = 0;
-  g.search.ElapsedChars[length++] = seconds < 0 ? '-' : ' ';
-  while (n > 0) g.search.ElapsedChars[length++] = digits[--n];
-  for (int i = 0; i < 3; ++i) g.search.ElapsedChars[length++] = ' ';
-  g.search.ElapsedLength = static_cast<int16_t>(length);
-  g.search.ElapsedSeconds = seconds;
-  g.search.ElapsedFormatted = true;
+  search.ElapsedChars[length++] = seconds < 0 ? '-' : ' ';
+  while (n > 0) search.ElapsedChars[length++] = digits[--n];
+  for (int i = 0; i < 3; ++i) search.ElapsedChars[length++] = ' ';
+  search.ElapsedLength = static_cast<int16_t>(length);
+  search.ElapsedSeconds = seconds;
+  search.ElapsedFormatted = true;
 }
 
 }  // namespace
@@ -51,28 +51,28 @@ void FormatElapsed(Program& g, long long seconds) {
 // The text is usually on the screen already in the current colours (the
 // same second as at the last call): then only the cursor moves, as printing
 // would have moved it.
-void PrintElapsed(Program& g, long long seconds) {
-  if (g.scr.Owes()) {
+void PrintElapsed(Screen& screen, SearchCounters& search, const BoardPlaces& places,
+                  long long seconds) {
+  if (screen.Owes()) {
     // The search's drawing is owed: the text goes with it.
-    g.search.ElapsedOwed = SearchCounters::ElapsedDebt::AfterDrawing;
-    g.search.ElapsedOwedSeconds = seconds;
+    search.ElapsedOwed = SearchCounters::ElapsedDebt::AfterDrawing;
+    search.ElapsedOwedSeconds = seconds;
     return;
   }
-  Screen& screen = g.scr;
   const Screen& shown = screen;
-  const bool sameText = g.search.ElapsedFormatted && g.search.ElapsedSeconds == seconds;
-  if (!sameText) FormatElapsed(g, seconds);
-  const int length = g.search.ElapsedLength;
-  const int row = g.places.SearchRow - g.places.LabelGap;
-  const int col = g.places.SearchCol - 1;
+  const bool sameText = search.ElapsedFormatted && search.ElapsedSeconds == seconds;
+  if (!sameText) FormatElapsed(search, seconds);
+  const int length = search.ElapsedLength;
+  const int row = places.SearchRow - places.LabelGap;
+  const int col = places.SearchCol - 1;
   const int end = col + length;
   // Where and in which colours the text goes, as one number.
   const int place = ((row * 128 + col) * 16 + screen.Fore()) * 16 + screen.Back();
   if (row >= 1 && row <= Screen::Rows && col >= 1 && end <= Screen::Cols) {
     // Unless the text, its place or its colours changed or something was
     // written to the screen since it was last seen there, it still is.
-    bool same = sameText && g.search.ElapsedShownPlace == place &&
-                g.search.ElapsedShownVersion == screen.CellVersion();
+    bool same = sameText && search.ElapsedShownPlace == place &&
+                search.ElapsedShownVersion == screen.CellVersion();
     if (!same) {
       const auto fore = static_cast<uint8_t>(screen.Fore());
       const auto back = static_cast<uint8_t>(screen.Back());
@@ -80,20 +80,20 @@ void PrintElapsed(Program& g, long long seconds) {
       same = true;
       for (int i = 0; i < length; ++i) {
         same = same &&
-               cells[i] == Screen::Cell{static_cast<uint8_t>(g.search.ElapsedChars[i]), fore, back};
+               cells[i] == Screen::Cell{static_cast<uint8_t>(search.ElapsedChars[i]), fore, back};
       }
     }
     if (same) {
-      g.search.ElapsedShownVersion = screen.CellVersion();
-      g.search.ElapsedShownPlace = place;
+      search.ElapsedShownVersion = screen.CellVersion();
+      search.ElapsedShownPlace = place;
       if (screen.CursorRow() != row || screen.CursorCol() != end) screen.Locate(row, end);
       return;
     }
   }
   screen.Locate(row, col);
-  screen.Print(std::string_view(g.search.ElapsedChars.data(), static_cast<size_t>(length)));
-  g.search.ElapsedShownVersion = screen.CellVersion();
-  g.search.ElapsedShownPlace = place;
+  screen.Print(std::string_view(search.ElapsedChars.data(), static_cast<size_t>(length)));
+  search.ElapsedShownVersion = screen.CellVersion();
+  search.ElapsedShownPlace = place;
 }
 
 namespace {
@@ -145,18 +145,18 @@ void HandleKey(Program& g, const std::string& key) {
   if (key == KeyCtrlC) {
     if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
   } else if (key == KeyEsc) {
-    g.search.SearchEndTime = ClockNow(g);
+    g.search.SearchEndTime = ClockNow(g.con);
     g.CommandCode = Command::SearchInterrupted;
     g.con.Beep();
   } else if (key == KeySlowDown) {
     g.search.ShowLevel = ShowSlow;
     g.search.WatchedPace = true;
-    ShowPaceMarker(g, true);
+    ShowPaceMarker(g.scr, g.board, g.places, true);
   } else if (key == KeySpeedUp) {
     g.search.ShowLevel = ShowFast;
     // Refused or not, the player asked for speed: the pace goes.
     g.search.WatchedPace = false;
-    ShowPaceMarker(g, false);
+    ShowPaceMarker(g.scr, g.board, g.places, false);
     // The fast vartel search is earned by solving the board by hand or
     // by starting from seven pieces or more.
     if (g.progress.HandSolved < 2 && g.search.SearchStartLevel < 8 && IsVartelSet(g.board)) {
@@ -172,14 +172,13 @@ int SearchingLineRow(const PuzzleBoard& m, const BoardPlaces& places) {
   return places.SearchRow + m.BoardHeight + places.LabelGap + 1;
 }
 
-void ShowPaceMarker(Program& g, bool shown) {
-  Screen& scr = g.scr;
+void ShowPaceMarker(Screen& scr, const PuzzleBoard& m, const BoardPlaces& places, bool shown) {
   const int row = scr.CursorRow();
   const int col = scr.CursorCol();
   const int fore = scr.Fore();
   const int back = scr.Back();
   scr.Color(Colour::Cyan);
-  scr.Locate(SearchingLineRow(g.board, g.places), g.places.SearchCol + PaceMarkerOffset);
+  scr.Locate(SearchingLineRow(m, places), places.SearchCol + PaceMarkerOffset);
   scr.Print(shown ? std::string(PaceMarker) : std::string(PaceMarker.size(), ' '));
   scr.Color(fore, back);
   scr.Locate(row, col);
@@ -190,7 +189,7 @@ float ClockSpan(float from, float to) {
   return span < 0 ? span + SecondsPerDay : span;
 }
 
-float ClockNow(Program& g) { return static_cast<float>(g.con.Clock()); }
+float ClockNow(Console& con) { return static_cast<float>(con.Clock()); }
 
 void SearchControls(Program& g) {
   if (g.search.Quiet != nullptr) {
@@ -206,7 +205,7 @@ void SearchControls(Program& g) {
       g.CommandCode != Command::SearchInterrupted) {
     KeepPace(g);
   }
-  const float now = ClockNow(g);
+  const float now = ClockNow(g.con);
   const float sinceRefresh = ClockSpan(g.search.LastRefreshTime, now);
   const std::string key = g.con.ReadKey();
   float later = now;  // the clock after the key; a key read alone takes no time
@@ -215,15 +214,15 @@ void SearchControls(Program& g) {
     HandleKey(g, key);
     // The time spent on the key (a dialog, the exit question) is no
     // search time.
-    later = ClockNow(g);
+    later = ClockNow(g.con);
     g.search.SearchStartTime += ClockSpan(now, later);
     if (g.search.SearchStartTime >= SecondsPerDay) g.search.SearchStartTime -= SecondsPerDay;
-    later = ClockNow(g);
+    later = ClockNow(g.con);
   }
   if (sinceRefresh >= ElapsedShownAfter) {
     const float elapsed = ClockSpan(g.search.SearchStartTime, later);
     // (Never negative: whole seconds by truncation.)
-    PrintElapsed(g, static_cast<long long>(elapsed));
+    PrintElapsed(g.scr, g.search, g.places, static_cast<long long>(elapsed));
   }
   if (sinceRefresh > RedrawSeconds) {
     g.search.LastRefreshTime = now;

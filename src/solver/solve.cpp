@@ -125,7 +125,7 @@ void SearchVartelStart(Program& g, SearchPace pace, const LevelSearches& searche
   } else if (g.board.NextLevel == 1) {
     PutStartA(g.board, VartelHandSolvedA);
   }
-  g.search.SearchStartTime = ClockNow(g);
+  g.search.SearchStartTime = ClockNow(g.con);
   g.search.SolutionCount = 0;
   g.search.AttemptCount = 0;
   g.search.SearchStartLevel = g.board.NextLevel;
@@ -154,7 +154,7 @@ void RunChosenSearchWith(Program& g, SearchPace pace, const LevelSearches& searc
 }
 
 void Solve(Program& g) {
-  g.search.SearchStartTime = ClockNow(g);
+  g.search.SearchStartTime = ClockNow(g.con);
   g.search.SolutionCount = 0;
   g.search.AttemptCount = 0;
   // The watchable pace belongs to the search in which "-" was pressed.
@@ -163,9 +163,9 @@ void Solve(Program& g) {
   g.scr.Color(Colour::Cyan);
   PrintSearchingLine(g, SearchingText);
   RunChosenSearch(g, SearchPace::AsPlayed);
-  if (g.search.WatchedPace) ShowPaceMarker(g, false);
+  if (g.search.WatchedPace) ShowPaceMarker(g.scr, g.board, g.places, false);
   PrintSearchingLine(g, SearchingBlank);
-  g.search.SearchEndTime = ClockNow(g);
+  g.search.SearchEndTime = ClockNow(g.con);
 }
 
 void ReportOutcome(Program& g) {
@@ -196,8 +196,8 @@ void ReportOutcome(Program& g) {
   g.con.WaitKey();
 }
 
-float SearchSeconds(const Program& g) {
-  return ClockSpan(g.search.SearchStartTime, g.search.SearchEndTime);
+float SearchSeconds(const SearchCounters& search) {
+  return ClockSpan(search.SearchStartTime, search.SearchEndTime);
 }
 
 }  // namespace lumora

@@ -35,6 +35,6 @@ void RunChosenSearchWith(Program& g, SearchPace pace, const LevelSearches& searc
 
 // Seconds the last search took: SearchEndTime - SearchStartTime, a day
 // added when the search ran across midnight. For the statistics screen.
-float SearchSeconds(const Program& g);
+float SearchSeconds(const SearchCounters& search);
 
 }  // namespace lumora

@@ -216,7 +216,7 @@ TEST(ClockPanel, ShowsTimeAndPointsAtMostOnceASecondAndKeepsTheCursor) {
   TestProgram t;
   t.StartAs(1);
   Program& g = *t.g;
-  DrawClockPanel(g);
+  DrawClockPanel(g.scr, g.expert, g.places);
   EXPECT_EQ(t.screen.RowText(6).substr(9, 9), "Time left");
   EXPECT_EQ(t.screen.RowText(9).substr(9, 9), "   Points");
   g.expert.TimeLeft.store(1999);
@@ -253,7 +253,7 @@ TEST(ClockPanel, TimeRunningOutEndsTheGame) {
   TestProgram t;
   t.StartAs(1);
   Program& g = *t.g;
-  DrawClockPanel(g);
+  DrawClockPanel(g.scr, g.expert, g.places);
   g.expert.ExpertState = Expert::Running;
   g.expert.TimeLeft.store(0);
   t.con.Script("x Space Enter Esc");

@@ -125,7 +125,7 @@ TEST(CommandShell, RunsTheShellAndBringsTheGameScreenBack) {
   const auto before = t.con.Dump();
   const auto fore = t.con.ForeMap();
   const auto back = t.con.BackMap();
-  CommandShell(*t.g);
+  CommandShell(t.g->con);
   EXPECT_EQ(t.con.ShellRuns(), 1);
   EXPECT_EQ(t.con.Dump(), before);
   EXPECT_EQ(t.con.ForeMap(), fore);
@@ -143,13 +143,13 @@ TEST(CommandShell, AShellThatCannotStartSaysWhyAndWaitsForAKey) {
   const std::string why = "/bin/nosh: No such file or directory";
   t.con.FailShell(why);
   t.con.Script("x");
-  CommandShell(*t.g);
+  CommandShell(t.g->con);
   EXPECT_TRUE(t.con.Showed("Cannot start the shell: " + why));
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_EQ(t.con.ShellRuns(), 0);
   EXPECT_EQ(t.con.Dump(), before);
   // While it waits, the box shows the reason.
-  EXPECT_THROW(CommandShell(*t.g), ScriptEnded);
+  EXPECT_THROW(CommandShell(t.g->con), ScriptEnded);
   EXPECT_NE(t.con.RowUtf8(15).find("Cannot start the shell: " + why), std::string::npos)
       << t.con.RowUtf8(15);
 }

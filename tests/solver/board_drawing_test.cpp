@@ -143,7 +143,7 @@ TEST(BoardDrawing, AfterADrawnSearch) {
   Program& g = *t.g;
   PutPosition(g, Without(kThreeByTwenty, "IYZV"));
   g.search.ShowLevel = 1;
-  g.search.SearchStartTime = ClockNow(g);
+  g.search.SearchStartTime = ClockNow(g.con);
   SearchLevel(g, g.board.NextLevel);
   ASSERT_GT(g.search.SolutionCount, 0);
   ResetBoard(g.board);

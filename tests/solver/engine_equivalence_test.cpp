@@ -76,7 +76,7 @@ void Prepare(Side& side, const Case& c) {
   side.tracer.lookEvery = c.lookEvery;
   side.t.con.SetPollCost(c.pollCost);
   side.t.con.Script(c.script);
-  g.search.SearchStartTime = ClockNow(g);
+  g.search.SearchStartTime = ClockNow(g.con);
   g.search.LastRefreshTime = g.search.SearchStartTime - 0.5f;
 }
 

@@ -120,7 +120,7 @@ TEST(SearchSeconds, AddsADayWhenTheSearchRanAcrossMidnight) {
     TestProgram t;
     t.g->search.SearchStartTime = c.start;
     t.g->search.SearchEndTime = c.end;
-    EXPECT_NEAR(SearchSeconds(*t.g), c.seconds, 0.01) << c.start << " " << c.end;
+    EXPECT_NEAR(SearchSeconds(t.g->search), c.seconds, 0.01) << c.start << " " << c.end;
   }
 }
 
@@ -203,8 +203,8 @@ TEST_P(FastModeRule, PlusOnVartel) {
     EXPECT_EQ(t.con.PendingKeys(), 0u);  // the x closed the box
     EXPECT_FLOAT_EQ(g.search.SearchStartTime, 35930);
     // 100 seconds of search before the key, none in the box.
-    g.search.SearchEndTime = ClockNow(g);
-    EXPECT_NEAR(SearchSeconds(g), 100, 0.01);
+    g.search.SearchEndTime = ClockNow(g.con);
+    EXPECT_NEAR(SearchSeconds(g.search), 100, 0.01);
   } else {
     EXPECT_EQ(g.search.ShowLevel, 0);
     EXPECT_EQ(t.con.PendingKeys(), 1u);

@@ -234,8 +234,8 @@ TEST(SearchPace, SameSolutionsAndCountersAsUnpaced) {
   // Each of the 55748 placements took at least a twentieth of a second.
   int64_t placements = 0;
   for (int32_t n : a.search.PlacementsAtLevel) placements += n;
-  EXPECT_GE(SearchSeconds(a), 0.049 * static_cast<double>(placements));
-  EXPECT_LT(SearchSeconds(b), 60);
+  EXPECT_GE(SearchSeconds(a.search), 0.049 * static_cast<double>(placements));
+  EXPECT_LT(SearchSeconds(b.search), 60);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void RunSearch(Program& g, Variant variant, int showLevel = 0) {
   g.search.SolutionCount = 0;
   g.search.AttemptCount = 0;
   g.search.PlacementsAtLevel.fill(0);
-  g.search.SearchStartTime = ClockNow(g);
+  g.search.SearchStartTime = ClockNow(g.con);
   switch (variant) {
     case Variant::Level:
       SearchLevel(g, g.board.NextLevel);
@@ -225,7 +225,7 @@ TEST(Search, EscapeStopsTheSearchOnTheStartPosition) {
   const Rows start = BoardRows(g);
   t.con.Script("Wait:0.5 Esc");
   g.search.ShowLevel = 1;
-  g.search.SearchStartTime = ClockNow(g);
+  g.search.SearchStartTime = ClockNow(g.con);
   SearchLevel(g, g.board.NextLevel);
   EXPECT_EQ(g.CommandCode, Command::SearchInterrupted);
   EXPECT_EQ(t.con.Beeps().size(), 1u);

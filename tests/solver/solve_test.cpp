@@ -43,7 +43,7 @@ TEST(Solve, EmptyThreeByTwentyStartsFromThePAndSlowsDown) {
   EXPECT_EQ(g.search.PlacementsAtLevel[1], 0);  // the P was put there, not searched
   EXPECT_EQ(BoardRows(g), Rows(3, std::string(20, '.')));
   EXPECT_EQ(SearchingLine(t), std::string(18, ' '));
-  EXPECT_GE(SearchSeconds(g), 0);
+  EXPECT_GE(SearchSeconds(g.search), 0);
 }
 
 TEST(Solve, PiecesOnTheBoardRunOneSearchFromThem) {

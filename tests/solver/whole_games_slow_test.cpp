@@ -56,7 +56,7 @@ TEST_P(WholeGamesSlow, SameCountersSolutionsAndScreen) {
     g.search.SolutionCount = 0;
     g.search.AttemptCount = 0;
     g.search.PlacementsAtLevel.fill(0);
-    g.search.SearchStartTime = ClockNow(g);
+    g.search.SearchStartTime = ClockNow(g.con);
   }
   RunChosenSearchWith(ref.g(), c.pace, Reference);
   RunChosenSearch(fast.g(), c.pace);
