@@ -21,6 +21,8 @@ enum class Game : int16_t {
   CrossThreeWide = 9,
   CrossFiveWide = 10,
   Vartel = 11,  // 9x9, the fourteen letter pieces
+  // A board of the library or of a board file (SetupGame with a picture).
+  LibraryBoard = 12,
 };
 
 // CommandCode values.

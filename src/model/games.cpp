@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 #include "console/colours.h"
 #include "console/rounding.h"
@@ -138,6 +139,10 @@ void SetupGame(Program& g, Game game) {
     g.search.SolutionCount = 0;
   }
   DrawPieceTray(g.scr, g.board);
+}
+
+void SetupGame(Program&, const BoardPicture&) {
+  throw std::logic_error("SetupGame: boards of the library cannot be played yet");
 }
 
 void ResetBoard(PuzzleBoard& m) {

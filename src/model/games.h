@@ -1,6 +1,7 @@
 // The game boards: geometry, screen layout, piece set and excluded cells.
 #pragma once
 
+#include "model/board_file.h"
 #include "model/program.h"
 
 namespace lumora {
@@ -19,6 +20,9 @@ void InitPalette(PuzzleBoard& m);
 // Sets the game up on an empty board. The solutions of the last search go
 // unless the board is the same (the same game, hole and cross).
 void SetupGame(Program& g, Game game);
+// Sets the game up on a board of the library or of a board file, with its
+// pieces in place: GameId becomes Game::LibraryBoard.
+void SetupGame(Program& g, const BoardPicture& board);
 void ResetBoard(PuzzleBoard& m);
 void ApplyBoardShape(PuzzleBoard& m);
 
