@@ -91,21 +91,6 @@ int ListBoards(const fs::path& programFile) {
   return Finish(library.faults.empty() ? 0 : FailureStatus);
 }
 
-// A board file when there is one of that name (a file that cannot be read
-// says so), else a board of the library.
-std::variant<BoardPicture, std::string> FindBoard(const std::string& board,
-                                                  const fs::path& programFile) {
-  std::error_code error;
-  if (NameIsTaken(board) && !fs::is_directory(board, error)) return ReadBoardFile(board, board);
-  const std::optional<fs::path> folder = FindBoardLibrary(programFile);
-  if (folder && IsLibraryBoardName(board)) {
-    const fs::path file = *folder / (board + std::string(BoardFileExtension));
-    if (FileOpensForReading(file.string())) return ReadBoardFile(file, file.string());
-  }
-  return "lumora: no board file or library board named '" + EscapedText(board) +
-         "' (lumora --boards lists the library)";
-}
-
 class ProgressLine {
  public:
   ProgressLine() : shown_(isatty(STDERR_FILENO) == 1) {}
@@ -172,6 +157,28 @@ int SolveNamedBoard(const BoardRequest& request, const fs::path& programFile) {
 }
 
 }  // namespace
+
+std::variant<BoardPicture, std::string> FindBoard(const std::string& board,
+                                                  const fs::path& programFile) {
+  std::error_code error;
+  if (NameIsTaken(board) && !fs::is_directory(board, error)) return ReadBoardFile(board, board);
+  const std::optional<fs::path> folder = FindBoardLibrary(programFile);
+  if (folder && IsLibraryBoardName(board)) {
+    const fs::path file = *folder / (board + std::string(BoardFileExtension));
+    if (FileOpensForReading(file.string())) return ReadBoardFile(file, file.string());
+  }
+  return "lumora: no board file or library board named '" + EscapedText(board) +
+         "' (lumora --boards lists the library)";
+}
+
+std::variant<BoardPicture, std::string> BoardToPlay(const std::string& board,
+                                                    const fs::path& programFile) {
+  auto found = FindBoard(board, programFile);
+  if (auto* picture = std::get_if<BoardPicture>(&found); picture && picture->name.empty()) {
+    picture->name = EscapedText(board).substr(0, MaxBoardNameLength);
+  }
+  return found;
+}
 
 std::string BoardListing(const BoardLibrary& library) {
   return ListingSection(library, false, "Board") + "\n" + ListingSection(library, true, "Puzzle");

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "model/board_library.h"
@@ -22,6 +23,17 @@ struct BoardRequest {
   std::string board{};  // --solve: a board file, or else a library board's name
   bool print = false;   // --print: each distinct solution as a picture
 };
+
+// A board file when there is one of that name (a file that cannot be read
+// says so), else a board of the library; or the one-line message why there
+// is none.
+std::variant<BoardPicture, std::string> FindBoard(const std::string& board,
+                                                  const std::filesystem::path& programFile);
+
+// The board that `lumora --board` plays, found as FindBoard finds it; a
+// board without a name is named after the file or library name given.
+std::variant<BoardPicture, std::string> BoardToPlay(const std::string& board,
+                                                    const std::filesystem::path& programFile);
 
 // Runs the request for the program at programFile (its library is found
 // from there) and gives the exit status.

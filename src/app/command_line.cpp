@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view UsageText =
     "Usage: lumora [--help | --version]\n"
+    "       lumora --board BOARD\n"
     "       lumora --boards\n"
     "       lumora --solve BOARD [--print]\n"
     "\n"
@@ -44,6 +45,9 @@ constexpr std::string_view UsageText =
     "Options:\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
+    "  --board BOARD\n"
+    "             play BOARD (a board file, or else the name of a library board\n"
+    "             such as 6x10) instead of the 6x10 board the game starts on\n"
     "  --boards   list the board library: each board's size, pieces and solutions\n"
     "  --solve BOARD\n"
     "             count every solution of BOARD (a board file, or else the name of\n"
@@ -86,11 +90,23 @@ std::optional<CommandLineAnswer> ReadBoardCommand(const std::vector<std::string_
   return RunBoards(request);
 }
 
+// --board BOARD, alone.
+std::optional<CommandLineAnswer> ReadPlayBoard(const std::vector<std::string_view>& args) {
+  if (std::find(args.begin(), args.end(), "--board") == args.end()) return std::nullopt;
+  if (args.size() != 2 || args[0] != "--board" || args[1].starts_with("--")) {
+    return Refuse("--board takes one board (a board file or a library board's name) and nothing else");
+  }
+  CommandLineAnswer answer;
+  answer.playBoard = std::string(args[1]);
+  return answer;
+}
+
 }  // namespace
 
 CommandLineAnswer ReadCommandLine(const std::vector<std::string_view>& args,
                                   std::string_view version) {
   if (args.empty()) return {};
+  if (auto play = ReadPlayBoard(args)) return *play;
   if (auto boards = ReadBoardCommand(args)) return *boards;
   for (const std::string_view arg : args) {
     if (arg == "--help" || arg == "--version") continue;

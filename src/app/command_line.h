@@ -1,6 +1,6 @@
-// The program's command line. The game itself takes no settings; --help and
-// --version print a text and end, --boards and --solve run a board command
-// without the terminal, and anything else is refused. This is decided
+// The program's command line. --help and --version print a text and end,
+// --boards and --solve run a board command without the terminal, --board
+// starts the game on a board of its own, and anything else is refused. This is decided
 // before the terminal or the locale is touched.
 #pragma once
 
@@ -21,6 +21,7 @@ struct CommandLineAnswer {
   std::string out;                // for standard output
   std::string err;                // for standard error
   std::optional<BoardRequest> boards{};  // a board command to run instead
+  std::optional<std::string> playBoard{};  // --board: the board to start the game on
 };
 
 // args are the arguments after the program's name.

@@ -1,5 +1,8 @@
+#include <cstdio>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "app/command_line.h"
@@ -14,11 +17,25 @@ int main(int argc, char** argv) {
       lumora::ReadCommandLine(std::vector<std::string_view>(argv + 1, argv + argc), LUMORA_VERSION);
   if (answer.boards) return lumora::RunBoardCommand(*answer.boards, lumora::RunningProgramFile());
   if (answer.exitStatus) return lumora::PrintCommandLineAnswer(answer);
+  // The board to play is read and checked before the terminal is touched.
+  std::optional<lumora::BoardPicture> board;
+  if (answer.playBoard) {
+    auto found = lumora::BoardToPlay(*answer.playBoard, lumora::RunningProgramFile());
+    if (const auto* fault = std::get_if<std::string>(&found)) {
+      std::fprintf(stderr, "%s\n", fault->c_str());
+      return lumora::UsageErrorStatus;
+    }
+    board = std::get<lumora::BoardPicture>(std::move(found));
+  }
 
   lumora::Screen screen;
   std::unique_ptr<lumora::Console> console = lumora::OpenTerminalConsole(screen);
   if (!console) return 1;
   auto program = std::make_unique<lumora::Program>(*console);
-  lumora::StartUp(*program);
+  if (board) {
+    lumora::StartUp(*program, *board);
+  } else {
+    lumora::StartUp(*program);
+  }
   lumora::MainLoop(*program, lumora::GameHooks());
 }

@@ -43,10 +43,18 @@ void StartUp(Program& g) {
   InitPalette(g.board);
 }
 
+void StartUp(Program& g, const BoardPicture& board) {
+  StartUp(g);
+  // The 6x10 tray goes: a smaller set leaves tray places empty.
+  g.scr.Color(Colour::Black);
+  g.scr.Clear();
+  SetupGame(g, board);
+}
+
 void MainLoopPass(Program& g, const EditorHooks& hooks) {
   ResetBoard(g.board);
   DrawPieceTray(g.scr, g.board);
-  g.board.NextLevel = 1;
+  g.board.NextLevel = FirstFreeLevel(g.board);
   EditBoard(g, g.places.PlayRow, g.places.PlayCol, hooks);
   if (g.CommandCode == Command::NewGame) {
     g.CommandCode = Command::None;

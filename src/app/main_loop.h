@@ -18,6 +18,8 @@ EditorHooks GameHooks(const ExpertHooks& expert);
 EditorHooks GameHooks();
 // Start-up: tables, colours, the help, the first game.
 void StartUp(Program& g);
+// Start-up on a board of the library or of a board file instead of 6x10.
+void StartUp(Program& g, const BoardPicture& board);
 // The main loop: edit, solve, report, for ever (the program ends through the
 // exit question). A pass that fails shows its fault and the loop goes on.
 [[noreturn]] void MainLoop(Program& g, const EditorHooks& hooks);

@@ -180,7 +180,7 @@ Flow EnterKey(Session& s) {
       FileStartPosition(g);
       return Flow::Return;
     case Command::BoardCleared:
-      g.board.NextLevel = 1;
+      g.board.NextLevel = FirstFreeLevel(g.board);
       break;
     default:
       break;

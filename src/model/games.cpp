@@ -3,10 +3,12 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "console/colours.h"
 #include "console/rounding.h"
 #include "model/catalogue.h"
+#include "model/picture_board.h"
 #include "model/render.h"
 
 namespace lumora {
@@ -106,6 +108,11 @@ void SetupGame(Program& g, Game game) {
   // it is rather than half switching to nothing.
   if (game < Game::CornerlessEightByEight || game > Game::Vartel) return;
   const auto lastBoard = BoardIdentity(g.board);
+  if (g.board.Picture) {
+    // A library board's set gave its pieces their letters' colours.
+    InitPalette(g.board);
+    g.board.Picture.reset();
+  }
 
   g.board.PieceCount = PentominoPieces;
   g.board.ShapeSteps = PentominoSteps;
@@ -141,8 +148,31 @@ void SetupGame(Program& g, Game game) {
   DrawPieceTray(g.scr, g.board);
 }
 
-void SetupGame(Program&, const BoardPicture&) {
-  throw std::logic_error("SetupGame: boards of the library cannot be played yet");
+void SetupGame(Program& g, const BoardPicture& board) {
+  if (!BoardFitsScreen(board.height, board.width)) {
+    throw std::invalid_argument("the board " + std::to_string(board.height) + "x" +
+                                std::to_string(board.width) + " does not fit the screen");
+  }
+  // Made aside, so that a picture that cannot be played changes nothing.
+  PuzzleBoard m = g.board;
+  m.PieceCount = PentominoPieces;
+  m.ShapeSteps = PentominoSteps;
+  m.GameId = Game::LibraryBoard;
+  m.BoardHeight = static_cast<int16_t>(board.height);
+  m.BoardWidth = static_cast<int16_t>(PictureGridWidth(board.width));
+  m.LastCell = static_cast<int16_t>(m.BoardWidth * (m.BoardHeight + 2) - 1);
+  m.BottomRowCell = static_cast<int16_t>(m.BoardWidth * m.BoardHeight + 1);
+  LoadPieceSet(m);
+  InitPalette(m);
+  KeepPieces(m, board.pieces);
+  m.Picture = MakePictureBoard(m, board);
+  ResetBoard(m);
+
+  g.board = std::move(m);
+  g.places = PictureLayout(board.height, board.width, g.board.BoardWidth);
+  g.store = SolutionStoreData{};
+  g.search.SolutionCount = 0;
+  DrawPieceTray(g.scr, g.board);
 }
 
 void ResetBoard(PuzzleBoard& m) {
@@ -183,9 +213,20 @@ void ApplyBoardShape(PuzzleBoard& m) {
     case Game::CornerlessEightByEight:
       for (int cell : {11, 18, 81, 88}) wall(cell);
       break;
+    case Game::LibraryBoard:
+      ApplyPicture(m);
+      break;
     default:
       break;
   }
+}
+
+int16_t FirstFreeLevel(const PuzzleBoard& m) {
+  int placed = 0;
+  for (int p = 1; p <= m.PieceCount; ++p) {
+    if (m.PieceState[p][Orientation] > 0) ++placed;
+  }
+  return static_cast<int16_t>(1 + placed);
 }
 
 }  // namespace lumora

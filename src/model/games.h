@@ -23,7 +23,10 @@ void SetupGame(Program& g, Game game);
 // Sets the game up on a board of the library or of a board file, with its
 // pieces in place: GameId becomes Game::LibraryBoard.
 void SetupGame(Program& g, const BoardPicture& board);
+// Empties the board: a library board's pieces in place stay.
 void ResetBoard(PuzzleBoard& m);
 void ApplyBoardShape(PuzzleBoard& m);
+// The NextLevel of the position on the board: the pieces on it + 1.
+int16_t FirstFreeLevel(const PuzzleBoard& m);
 
 }  // namespace lumora

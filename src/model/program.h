@@ -13,11 +13,13 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <memory>
 #include <thread>
 #include <vector>
 
 #include "console/console.h"
 #include "console/screen.h"
+#include "model/board_file.h"
 #include "model/codes.h"
 
 namespace lumora {
@@ -30,6 +32,23 @@ inline constexpr int16_t WallCell = 15;
 
 // Fields of a PieceState row.
 enum PieceField : int { OrientationCount = 0, ShapeBase = 1, Orientation = 2, Anchor = 3 };
+
+// A board of the library or of a board file, as the game plays it: its
+// picture, the pieces it puts in place, and its symmetries as grid cells.
+struct PictureBoard {
+  struct PieceInPlace {
+    int16_t piece = 0;
+    int16_t orientation = 0;
+    int16_t anchor = 0;
+  };
+  BoardPicture picture;
+  std::vector<PieceInPlace> inPlace;
+  // The grid cells to cover or covered by a piece in place, in reading
+  // order, and for each symmetry but the identity the cell each of them
+  // maps to.
+  std::vector<int16_t> cells;
+  std::vector<std::vector<int16_t>> symmetryImages;
+};
 
 // The board and its pieces: the grid, the piece set with its shapes and
 // colours, where each piece lies, the search levels filled so far, and which
@@ -56,6 +75,9 @@ struct PuzzleBoard {
   // The letters view: every cell of a piece on a board shows the piece's
   // letter instead of a block (F2 in the editor).
   bool LettersView = false;
+  // The picture of a Game::LibraryBoard, which every ResetBoard rebuilds
+  // the board from; empty for the eleven games.
+  std::shared_ptr<const PictureBoard> Picture;
 };
 
 // Where the play board and the search board are drawn on the screen.
@@ -149,14 +171,20 @@ struct SearchCounters {
   // While set, the search shows nothing and stores nothing: it ends at its
   // first solution, which it keeps here, or at the first key.
   QuietSearch* Quiet = nullptr;
+  // The symmetries of a library board that keep the search's start
+  // position (PictureBoard::symmetryImages entries): the search keeps a
+  // solution only as the least of its images under them. Empty for the
+  // eleven games.
+  std::vector<std::vector<int16_t>> KeptSymmetries;
 };
 
 // Every solution of the last search, with its start position as number 0.
-// The twelve-piece sets pack a position into six 16-bit numbers, one in each
-// of the six pair tables; "vartel" keeps whole-board snapshots. The tables
+// The twelve-piece sets of the eleven games pack a position into six 16-bit
+// numbers, one in each of the six pair tables; "vartel" and the library
+// boards keep whole-board snapshots. The tables
 // grow with the number of solutions, so no solution is ever overwritten.
 struct SolutionStoreData {
-  static constexpr int SnapshotCells = 141;
+  static constexpr int SnapshotCells = BoardGridCapacity;
   static constexpr int SnapshotPieces = 17;
   std::array<std::vector<int16_t>, 6> PairTables;
   std::vector<std::array<int16_t, SnapshotCells>> BoardSnapshots;

@@ -8,6 +8,7 @@
 
 #include "console/colours.h"
 #include "model/games.h"
+#include "model/picture_board.h"
 
 namespace lumora {
 
@@ -287,6 +288,7 @@ void DrawPieceTray(Screen& scr, const PuzzleBoard& m) {
   scr.Color(Colour::LightCyan);
   scr.Locate(25, 55);
   scr.Print(CreditLine);
+  DrawBoardTitle(scr, m);
 }
 
 int TrayPieceAt(const PuzzleBoard& m, int row, int col) {

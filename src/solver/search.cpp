@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/games.h"
+#include "model/picture_board.h"
 #include "model/render.h"
 #include "solver/search_constants.h"
 #include "solver/search_engine.h"
@@ -101,6 +102,8 @@ void HandleSolution(Program& g, Variant variant) {
   }
   switch (variant) {
     case Variant::Level:
+      // A library board lists each solution once up to its symmetries.
+      if (!g.search.KeptSymmetries.empty() && !IsLeastImage(g.board, g.search.KeptSymmetries)) return;
       CountAndShowPaced(g);
       StoreSolution(g.store, g.board, g.search.SolutionCount);
       SearchControls(g);

@@ -27,8 +27,18 @@ constexpr int FirstScanCell = 11;
 constexpr int LastScanCell = 190;
 constexpr int PairCount = 6;
 constexpr int ListLength = 2 * PairCount;
-// Cells and piece rows kept by a board snapshot.
-constexpr int SnapshotLastCell = 121;
+// The last cell kept by a board snapshot: the vartel board's (and one
+// more), a library board's own last cell.
+constexpr int VartelSnapshotLastCell = 121;
+
+int SnapshotLastCell(const PuzzleBoard& m) {
+  return m.GameId == Game::LibraryBoard ? m.LastCell : VartelSnapshotLastCell;
+}
+
+// Whether the board's positions are packed into the pair tables.
+bool KeepsPairs(const PuzzleBoard& m) {
+  return m.PieceCount == PentominoPieces && m.GameId != Game::LibraryBoard;
+}
 
 // The position list of the pieces on the board, in anchor order, with gap
 // markers (negative: 12 minus the anchor) before pieces that do not lie on
@@ -157,7 +167,7 @@ void LoadPackedSolution(PuzzleBoard& m, const SolutionStoreData& store, int32_t 
 void LoadSnapshot(PuzzleBoard& m, const SolutionStoreData& store, int32_t number) {
   if (number < 0 || number >= static_cast<int32_t>(store.BoardSnapshots.size())) return;
   const auto& board = store.BoardSnapshots[number];
-  for (int c = 0; c <= SnapshotLastCell; ++c) m.BoardGrid[c] = board[c];
+  for (int c = 0; c <= SnapshotLastCell(m); ++c) m.BoardGrid[c] = board[c];
   if (number >= static_cast<int32_t>(store.PieceSnapshots.size())) return;
   const auto& pieces = store.PieceSnapshots[number];
   for (int p = 0; p <= m.PieceCount && p < SolutionStoreData::SnapshotPieces; ++p) {
@@ -169,9 +179,14 @@ void LoadSnapshot(PuzzleBoard& m, const SolutionStoreData& store, int32_t number
 }  // namespace
 
 void StoreSolution(SolutionStoreData& store, const PuzzleBoard& m, int32_t number) {
-  // The packing names orientations below 70: the twelve pentominoes. The
-  // vartel positions live in the snapshots instead.
-  if (m.PieceCount != PentominoPieces || number < 0) return;
+  // The packing names orientations below 70 and anchors up to 81: the
+  // twelve pentominoes on the eleven games' boards. The vartel positions
+  // live in the snapshots instead, and so do the library boards'.
+  if (m.GameId == Game::LibraryBoard) {
+    SnapshotSolution(store, m, number);
+    return;
+  }
+  if (!KeepsPairs(m) || number < 0) return;
   const PositionList list = EncodePosition(m);
   for (int t = 0; t < PairCount; ++t) {
     const int first = list.entry[2 * t + 1];
@@ -202,16 +217,12 @@ int ReadPairEntry(const SolutionStoreData& store, int32_t slot, int table) {
 void LoadSolution(PuzzleBoard& m, const SolutionStoreData& store, int32_t number) {
   ResetBoard(m);
   m.NextLevel = 1;
-  if (m.PieceCount == PentominoPieces) {
+  if (KeepsPairs(m)) {
     LoadPackedSolution(m, store, number);
   } else {
     LoadSnapshot(m, store, number);
   }
-  int placed = 0;
-  for (int p = 1; p <= m.PieceCount; ++p) {
-    if (m.PieceState[p][Orientation] > 0) ++placed;
-  }
-  m.NextLevel = static_cast<int16_t>(1 + placed);
+  m.NextLevel = FirstFreeLevel(m);
 }
 
 void SnapshotSolution(SolutionStoreData& store, const PuzzleBoard& m, int32_t number) {
@@ -223,7 +234,7 @@ void SnapshotSolution(SolutionStoreData& store, const PuzzleBoard& m, int32_t nu
     store.PieceSnapshots.resize(static_cast<size_t>(number) + 1);
   }
   auto& board = store.BoardSnapshots[number];
-  for (int c = 0; c <= SnapshotLastCell; ++c) board[c] = m.BoardGrid[c];
+  for (int c = 0; c <= SnapshotLastCell(m); ++c) board[c] = m.BoardGrid[c];
   auto& pieces = store.PieceSnapshots[number];
   for (int p = 0; p <= m.PieceCount && p < SolutionStoreData::SnapshotPieces; ++p) {
     pieces[p][0] = m.PieceState[p][Orientation];

@@ -5,6 +5,7 @@
 
 #include "console/colours.h"
 #include "model/games.h"
+#include "model/picture_board.h"
 #include "model/placement.h"
 #include "model/render.h"
 #include "solver/search.h"
@@ -144,6 +145,7 @@ void RunChosenSearch(Program& g, SearchPace pace) {
 }
 
 void RunChosenSearchWith(Program& g, SearchPace pace, const LevelSearches& searches) {
+  g.search.KeptSymmetries = StartSymmetries(g.board);
   if (g.board.NextLevel == 1 && g.board.GameId < Game::RandomHole) {
     SearchSymmetricStarts(g, pace, searches);
   } else if (g.board.GameId == Game::Vartel) {
