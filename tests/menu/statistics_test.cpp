@@ -1,11 +1,15 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "menu/menu.h"
+#include "model/board_file.h"
+#include "model/games.h"
+#include "solver/solve.h"
 #include "support/test_program.h"
 
 namespace lumora {
@@ -108,6 +112,28 @@ TEST(StatisticsScreen, ShowsItsFrameHeadingAndLinesInTheirColours) {
   EXPECT_EQ(t.screen.At(14, 27).fore, 13);
   EXPECT_EQ(t.screen.At(15, 32).fore, 15);
   EXPECT_EQ(t.screen.At(16, 32).fore, 7);
+}
+
+// A library board's search lists each solution once up to the board's
+// symmetries; the statistics count them so and say how many there are.
+TEST(StatisticsScreen, ALibraryBoardCountsItsSymmetries) {
+  TestProgram t;
+  t.StartAs(2);
+  Program& g = *t.g;
+  const auto parsed = ParseBoardFile("pieces: NPU\n.....\n.....\n.....\n");
+  ASSERT_TRUE(std::holds_alternative<BoardPicture>(parsed));
+  SetupGame(g, std::get<BoardPicture>(parsed));
+  g.board.NextLevel = FirstFreeLevel(g.board);
+  g.board.LevelCell.fill(static_cast<int16_t>(g.board.BoardWidth + 1));
+  g.search.ShowLevel = 0;
+  Solve(g);
+  ASSERT_EQ(g.board.PieceCount, 3);
+  ASSERT_EQ(g.search.PlacementsAtLevel[3], 4);  // the solution and its three images
+
+  EXPECT_THROW(StatisticsScreen(g), ScriptEnded);
+  EXPECT_EQ(t.screen.RowText(16).substr(29, 35), "  Number of solutions             1");
+  EXPECT_EQ(t.screen.RowText(23).substr(29, 35), "  Board symmetries                4");
+  EXPECT_EQ(t.screen.At(24, 76).ch, 217);
 }
 
 TEST(StatisticsScreen, EnterClosesItAndTheScreenComesBack) {
