@@ -16,10 +16,13 @@ namespace {
 // the piece tray starts below the last.
 constexpr int FirstLabelRow = 2;
 constexpr int LastTextRow = 17;
-// Side by side: the play board starts here unless it is too tall, and
-// stands this far right of the screen's middle unless it is too wide.
+// Side by side: the play board starts here unless it is too tall, and in
+// these columns, right of the screen's middle: the further right, the
+// narrower the board, with four columns to its right (as the 4x15 game).
 constexpr int PreferredPlayRow = 5;
-constexpr int PreferredPlayCol = 44;
+constexpr int LeastPlayCol = 42;
+constexpr int MostPlayCol = 44;
+constexpr int PlayBoardMargin = 4;
 // The outcome box opens two columns left of the search board, its frame
 // one further.
 constexpr int LeastSearchCol = 4;
@@ -84,7 +87,8 @@ BoardPlaces PictureLayout(int rows, int columns, int gridWidth) {
     places.LabelGap = static_cast<int16_t>(gap);
     places.PlayRow = static_cast<int16_t>(std::min(PreferredPlayRow, LastTextRow - 1 - rows - gap));
     places.SearchRow = places.PlayRow;
-    places.PlayCol = static_cast<int16_t>(std::min(PreferredPlayCol, Screen::Cols - boardCols));
+    places.PlayCol = static_cast<int16_t>(
+        std::clamp(Screen::Cols - PlayBoardMargin - boardCols, LeastPlayCol, MostPlayCol));
     places.SearchCol =
         static_cast<int16_t>(std::max(LeastSearchCol, Screen::Cols + 2 - boardCols - places.PlayCol));
     return places;
