@@ -78,10 +78,10 @@ GameSession::GameSession(const std::vector<std::string>& env, int rows, int cols
   before_ = term_.Modes();
 }
 
-void GameSession::Start() {
+void GameSession::Start(const std::vector<std::string>& args) {
   std::vector<std::string> env = {"SHELL=/bin/sh"};
   env.insert(env.end(), env_.begin(), env_.end());
-  term_.Start(LumoraBinary, dir_.string(), env);
+  term_.Start(LumoraBinary, dir_.string(), env, args);
 }
 
 ::testing::AssertionResult GameSession::StartAndWaitForHelp() {

@@ -44,8 +44,9 @@ class GameSession {
   // The terminal modes before the game started.
   const termios& ModesBefore() const { return before_; }
 
-  // Starts the game (the constructor does not).
-  void Start();
+  // Starts the game (the constructor does not), with the given
+  // command-line arguments.
+  void Start(const std::vector<std::string>& args = {});
   // Starts the game and waits for the help of start-up.
   ::testing::AssertionResult StartAndWaitForHelp();
 
