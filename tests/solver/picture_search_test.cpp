@@ -7,6 +7,7 @@
 #include <cctype>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -119,6 +120,22 @@ TEST(PictureSearch, APuzzleSearchesFromItsPiecesInPlace) {
   EXPECT_EQ(t.g->board.NextLevel, 3);
   SolveAsPlayed(*t.g);
   EXPECT_EQ(static_cast<uint64_t>(t.g->search.SolutionCount), counts.distinct);
+}
+
+// A board wider than the search's row words is played, not searched: the
+// search says so and leaves the board as it was.
+TEST(PictureSearch, ABoardWiderThanTheSearchsRowsIsRefusedWithAReason) {
+  TestProgram t;
+  const std::string row(25, '.');
+  StartOn(t, Picture("pieces: FILNPTUVWY\n" + row + "\n" + row + "\n"));
+  const Rows before = BoardRows(*t.g);
+  try {
+    SolveAsPlayed(*t.g);
+    ADD_FAILURE() << "searched";
+  } catch (const std::runtime_error& refused) {
+    EXPECT_STREQ(refused.what(), "The search takes boards of up to 22 columns");
+  }
+  EXPECT_EQ(BoardRows(*t.g), before);
 }
 
 // Where the texts and boards of a search go on the screen, as rectangles.
