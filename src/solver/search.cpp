@@ -73,7 +73,7 @@ LUMORA_ENGINE_CLONES void RunWith(Program& g, int level) {
   engine::Tables<Policy::Words> tables;
   if (!engine::BuildTables(g.board, tables)) {
     if (g.board.BoardWidth > engine::MaxBoardWidth) {
-      throw std::runtime_error("The search takes boards of up to " +
+      throw std::runtime_error("The search cannot run on boards wider than " +
                                std::to_string(engine::MaxBoardWidth - 2) + " columns");
     }
     throw std::runtime_error("The search cannot run here: the board or its pieces do not fit its tables");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/checkout_library.h"
 #include "support/exact_cover.h"
 #include "support/scratch_folder.h"
 #include "support/test_paths.h"
@@ -19,8 +20,11 @@ namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CheckoutLibrary;
 using testing::CountBoardCovers;
 using testing::CoverCounts;
+using testing::LibraryNames;
+using testing::LibraryTestName;
 using testing::ScratchFolder;
 
 // The library shows at least this many boards to cover and puzzles to complete.
@@ -28,14 +32,6 @@ constexpr size_t LeastLibraryBoards = 40;
 constexpr size_t LeastLibraryPuzzles = 20;
 
 bool IsPuzzle(const BoardPicture& board) { return !PiecesInPlace(board).empty(); }
-
-// The library of the checkout that the tests were built from, found as the
-// game finds it.
-BoardLibrary CheckoutLibrary() {
-  const std::optional<fs::path> folder = FindBoardLibrary(testing::LumoraBinary);
-  if (!folder) return {{}, {"no board library beside " + std::string(testing::LumoraBinary)}};
-  return ReadBoardLibrary(*folder);
-}
 
 void WriteFile(const fs::path& file, const std::string& text) {
   fs::create_directories(file.parent_path());
@@ -122,22 +118,8 @@ TEST_P(BoardLibraryCountsPlainSlow, AreTheExactCoverCounters) {
   EXPECT_EQ(entry->board.solutions->all, counts.all);
 }
 
-std::vector<std::string> LibraryNames() {
-  std::vector<std::string> names;
-  for (const LibraryBoard& entry : CheckoutLibrary().boards) names.push_back(entry.name);
-  return names;
-}
-
-std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
-  std::string name = info.param;
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Library, BoardLibraryCountsPlainSlow, ::testing::ValuesIn(LibraryNames()),
-                         TestName);
+                         LibraryTestName);
 
 }  // namespace
 }  // namespace lumora

@@ -14,22 +14,15 @@
 #include "model/games.h"
 #include "model/placement.h"
 #include "model/render.h"
+#include "support/checkout_library.h"
 #include "support/test_program.h"
 
 namespace lumora {
 namespace {
 
 using testing::BoardMap;
+using testing::PictureOf;
 using testing::TestProgram;
-
-BoardPicture Picture(std::string_view text) {
-  auto parsed = ParseBoardFile(text);
-  if (const auto* fault = std::get_if<BoardFileError>(&parsed)) {
-    ADD_FAILURE() << "not a board: " << fault->what;
-    return {};
-  }
-  return std::get<BoardPicture>(parsed);
-}
 
 // Six pieces, one in place, around a hole; blanks outside.
 constexpr std::string_view Puzzle =
@@ -43,7 +36,7 @@ constexpr std::string_view Puzzle =
 
 void StartOn(TestProgram& t, std::string_view text) {
   t.StartAs(static_cast<int>(Game::SixByTen));
-  SetupGame(*t.g, Picture(text));
+  SetupGame(*t.g, PictureOf(text));
 }
 
 TEST(SetupPicture, WallsTheHolesAndTheOutsideAndPutsThePiecesInPlace) {
@@ -73,7 +66,7 @@ TEST(SetupPicture, PlaysWithTheBoardsPiecesInTheirOwnColours) {
   TestProgram t;
   t.StartAs(static_cast<int>(Game::SixByTen));
   const PuzzleBoard all = t.g->board;
-  SetupGame(*t.g, Picture(Puzzle));
+  SetupGame(*t.g, PictureOf(Puzzle));
   const PuzzleBoard& m = t.g->board;
   ASSERT_EQ(m.PieceCount, 6);
   const std::string letters = "ILNPYV";  // the catalogue's order: ... I ... L N P ... Y V
@@ -125,7 +118,7 @@ TEST(SetupPicture, AnotherGameLeavesThePictureAndItsColours) {
   TestProgram t;
   t.StartAs(static_cast<int>(Game::SixByTen));
   const PuzzleBoard before = t.g->board;
-  SetupGame(*t.g, Picture(Puzzle));
+  SetupGame(*t.g, PictureOf(Puzzle));
   t.g->search.SolutionCount = 3;
   SetupGame(*t.g, Game::SixByTen);
   EXPECT_FALSE(t.g->board.Picture);

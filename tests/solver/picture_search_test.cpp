@@ -22,27 +22,12 @@
 #include "solver/solution_store.h"
 #include "solver/solve.h"
 #include "solver/solver_fixture.h"
+#include "support/checkout_library.h"
 #include "support/exact_cover.h"
-#include "support/test_paths.h"
 #include "support/test_program.h"
 
 namespace lumora::testing {
 namespace {
-
-BoardPicture Picture(std::string_view text) {
-  auto parsed = ParseBoardFile(text);
-  if (const auto* fault = std::get_if<BoardFileError>(&parsed)) {
-    ADD_FAILURE() << "not a board: " << fault->what;
-    return {};
-  }
-  return std::get<BoardPicture>(parsed);
-}
-
-BoardLibrary CheckoutLibrary() {
-  const std::optional<std::filesystem::path> folder = FindBoardLibrary(LumoraBinary);
-  if (!folder) return {{}, {"no board library beside " + std::string(LumoraBinary)}};
-  return ReadBoardLibrary(*folder);
-}
 
 // The game set up on the picture, as start-up leaves it for the editor.
 void StartOn(TestProgram& t, const BoardPicture& picture) {
@@ -73,7 +58,7 @@ constexpr std::string_view ThreeByFive =
 
 TEST(PictureSearch, ListsEachSolutionOnceUpToTheBoardsSymmetries) {
   TestProgram t;
-  StartOn(t, Picture(ThreeByFive));
+  StartOn(t, PictureOf(ThreeByFive));
   SolveAsPlayed(*t.g);
   EXPECT_EQ(t.g->CommandCode, Command::None);
   // One solution, and its three images under the rectangle's symmetries.
@@ -91,11 +76,11 @@ TEST(PictureSearch, APositionWithoutTheBoardsSymmetriesKeepsEveryCompletion) {
       "pieces: ILNP\n"
       ".IIIII....\n"
       "..........\n";
-  const CoverCounts completions = CountBoardCovers(Picture(withI));
+  const CoverCounts completions = CountBoardCovers(PictureOf(withI));
   ASSERT_GT(completions.all, 0u);
 
   TestProgram t;
-  StartOn(t, Picture(board));
+  StartOn(t, PictureOf(board));
   PutPosition(*t.g, {".IIIII....", ".........."});
   SolveAsPlayed(*t.g);
   EXPECT_EQ(t.g->search.SolutionCount, static_cast<int32_t>(completions.all));
@@ -111,7 +96,7 @@ TEST(PictureSearch, APuzzleSearchesFromItsPiecesInPlace) {
       "....XXX.....\n"
       ".....X......\n"
       "............\n";
-  const BoardPicture picture = Picture(puzzle);
+  const BoardPicture picture = PictureOf(puzzle);
   const CoverCounts counts = CountBoardCovers(picture);
   ASSERT_GT(counts.all, 0u);
 
@@ -127,13 +112,13 @@ TEST(PictureSearch, APuzzleSearchesFromItsPiecesInPlace) {
 TEST(PictureSearch, ABoardWiderThanTheSearchsRowsIsRefusedWithAReason) {
   TestProgram t;
   const std::string row(25, '.');
-  StartOn(t, Picture("pieces: FILNPTUVWY\n" + row + "\n" + row + "\n"));
+  StartOn(t, PictureOf("pieces: FILNPTUVWY\n" + row + "\n" + row + "\n"));
   const Rows before = BoardRows(*t.g);
   try {
     SolveAsPlayed(*t.g);
     ADD_FAILURE() << "searched";
   } catch (const std::runtime_error& refused) {
-    EXPECT_STREQ(refused.what(), "The search takes boards of up to 22 columns");
+    EXPECT_STREQ(refused.what(), "The search cannot run on boards wider than 22 columns");
   }
   EXPECT_EQ(BoardRows(*t.g), before);
 }
@@ -236,21 +221,7 @@ TEST_P(LibrarySearchPlainSlow, FindsTheFilesDistinctCount) {
   EXPECT_EQ(t.g->board.NextLevel, t.g->board.PieceCount + 1);
 }
 
-std::vector<std::string> LibraryNames() {
-  std::vector<std::string> names;
-  for (const LibraryBoard& entry : CheckoutLibrary().boards) names.push_back(entry.name);
-  return names;
-}
-
-std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
-  std::string name = info.param;
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Library, LibrarySearchPlainSlow, ::testing::ValuesIn(LibraryNames()), TestName);
+INSTANTIATE_TEST_SUITE_P(Library, LibrarySearchPlainSlow, ::testing::ValuesIn(LibraryNames()), LibraryTestName);
 
 }  // namespace
 }  // namespace lumora::testing
