@@ -15,6 +15,7 @@
 #include "solver/search.h"
 #include "solver/solution_store.h"
 #include "storm/storm_console.h"
+#include "support/checkout_library.h"
 #include "support/expert_without_clock.h"
 #include "ui/help_viewer.h"
 
@@ -106,8 +107,23 @@ std::string StartingKeys(StormStart start) {
       return "Esc Enter g Enter e Enter";
     case StormStart::CrossBoards:
       return "Esc Enter g Enter";
+    case StormStart::OwnPuzzle:
+      return "";
   }
   return "";
+}
+
+// The board of the OwnPuzzle start, as `lumora --board` would play it.
+BoardPicture OwnPuzzle() {
+  return PictureOf(
+      "name: Storm puzzle\n"
+      "pieces: F I L N P T U V\n"
+      ".......\n"
+      ".LLLL..\n"
+      ".L.....\n"
+      "...##..\n"
+      ".......\n"
+      ".......\n");
 }
 
 }  // namespace
@@ -119,6 +135,7 @@ const char* StormStartName(StormStart start) {
     case StormStart::Vartel: return "vartel";
     case StormStart::ExpertGame: return "Expert game";
     case StormStart::CrossBoards: return "cross boards";
+    case StormStart::OwnPuzzle: return "own puzzle";
   }
   return "?";
 }
@@ -218,7 +235,11 @@ StormReport RunKeyStorm(uint64_t seed, StormStart start, int keyCount) {
       g->progress.Points = 25000;
     ++report.runs;
     try {
-      StartUp(*g);
+      if (start == StormStart::OwnPuzzle) {
+        StartUp(*g, OwnPuzzle());
+      } else {
+        StartUp(*g);
+      }
       con.Watch(g.get());
       for (;;) MainLoopPass(*g, hooks);
     } catch (const ScriptEnded&) {

@@ -1,7 +1,7 @@
 // Key storms: random keys fed through the real start-up and main loop on a
 // scripted console, from a few starting points (the first board, a solved
-// 3x20 board, vartel, the Expert game, the cross boards), with the board
-// rules checked at every key. A storm is fully determined by its seed.
+// 3x20 board, vartel, the Expert game, the cross boards, a puzzle of one's
+// own), with the board rules checked at every key. A storm is fully determined by its seed.
 #pragma once
 
 #include <cstdint>
@@ -18,10 +18,11 @@ enum class StormStart {
   Vartel,          // the vartel board
   ExpertGame,      // inside an Expert game
   CrossBoards,     // points enough for every cross board, in the game list
+  OwnPuzzle,       // started on a board picture: eight pieces, one in place, a hole
 };
 inline constexpr StormStart AllStormStarts[] = {
     StormStart::FirstBoard, StormStart::SolvedThreeByTwenty, StormStart::Vartel,
-    StormStart::ExpertGame, StormStart::CrossBoards};
+    StormStart::ExpertGame, StormStart::CrossBoards, StormStart::OwnPuzzle};
 
 const char* StormStartName(StormStart start);
 
