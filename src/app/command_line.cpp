@@ -94,7 +94,8 @@ std::optional<CommandLineAnswer> ReadBoardCommand(const std::vector<std::string_
 std::optional<CommandLineAnswer> ReadPlayBoard(const std::vector<std::string_view>& args) {
   if (std::find(args.begin(), args.end(), "--board") == args.end()) return std::nullopt;
   if (args.size() != 2 || args[0] != "--board" || args[1].starts_with("--")) {
-    return Refuse("--board takes one board (a board file or a library board's name) and nothing else");
+    return Refuse("--board takes one board (a board file or a library board's name) "
+                  "and nothing else");
   }
   CommandLineAnswer answer;
   answer.playBoard = std::string(args[1]);

@@ -1,7 +1,7 @@
 // The program's command line. --help and --version print a text and end,
 // --boards and --solve run a board command without the terminal, --board
-// starts the game on a board of its own, and anything else is refused. This is decided
-// before the terminal or the locale is touched.
+// starts the game on a board of its own, and anything else is refused. This
+// is decided before the terminal or the locale is touched.
 #pragma once
 
 #include <optional>

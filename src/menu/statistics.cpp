@@ -35,12 +35,13 @@ void StatisticsScreen(Program& g) {
       "  Pieces/sec            " + FormatMask(pieceRate, "###########"),
   };
   if (library) {
-    lines.push_back("  Board symmetries      " + FormatMask(BoardSymmetryCount(g.board), "###########"));
+    lines.push_back("  Board symmetries      " +
+                    FormatMask(BoardSymmetryCount(g.board), "###########"));
   }
   const int height = static_cast<int>(lines.size());
   PromptDialog(g.con,
-               {.row = 14, .col = 28, .width = 46, .height = height, .headerCount = 1, .firstLine = 1,
-                .lastLine = height - 1, .inputMode = DialogInput::ViewOnly,
+               {.row = 14, .col = 28, .width = 46, .height = height, .headerCount = 1,
+                .firstLine = 1, .lastLine = height - 1, .inputMode = DialogInput::ViewOnly,
                 .frameColour = Colour::LightMagenta, .headerColour = Colour::White,
                 .bodyColour = Colour::LightGrey},
                lines);

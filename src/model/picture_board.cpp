@@ -80,21 +80,23 @@ BoardPlaces PictureLayout(int rows, int columns, int gridWidth) {
   BoardPlaces places;
   const int boardCols = 2 * gridWidth;
   if (rows <= SideBySideMaxRows && columns <= SideBySideMaxColumns) {
-    // The label line, a gap, the board with its walls, a gap, "Searching".
-    const int gap = rows + 2 * (WideLabelGap + 1) + 1 <= LastTextRow - FirstLabelRow + 1
-                        ? WideLabelGap
-                        : NarrowLabelGap;
+    // From the label line to the "Searching" line: the board with its
+    // walls and a gap on either side.
+    const int span = rows + 2 + 2 * WideLabelGap;
+    const int gap = span <= LastTextRow - FirstLabelRow + 1 ? WideLabelGap : NarrowLabelGap;
     places.LabelGap = static_cast<int16_t>(gap);
     places.PlayRow = static_cast<int16_t>(std::min(PreferredPlayRow, LastTextRow - 1 - rows - gap));
     places.SearchRow = places.PlayRow;
     places.PlayCol = static_cast<int16_t>(
         std::clamp(Screen::Cols - PlayBoardMargin - boardCols, LeastPlayCol, MostPlayCol));
     places.SearchCol =
-        static_cast<int16_t>(std::max(LeastSearchCol, Screen::Cols + 2 - boardCols - places.PlayCol));
+        static_cast<int16_t>(std::max(LeastSearchCol,
+                                      Screen::Cols + 2 - boardCols - places.PlayCol));
     return places;
   }
   places.LabelGap = NarrowLabelGap;
-  places.PlayRow = static_cast<int16_t>(rows < StackedMaxRows ? StackedPlayRow + 1 : StackedPlayRow);
+  const int playRow = rows < StackedMaxRows ? StackedPlayRow + 1 : StackedPlayRow;
+  places.PlayRow = static_cast<int16_t>(playRow);
   // The play board, the search board's label line, its gap.
   places.SearchRow = static_cast<int16_t>(places.PlayRow + rows + 2 + 2 * NarrowLabelGap);
   places.PlayCol = static_cast<int16_t>(StackedMiddle - gridWidth);
@@ -117,7 +119,9 @@ void KeepPieces(PuzzleBoard& m, std::string_view letters) {
     m.PieceState[kept] = {};
     m.PieceState[kept][OrientationCount] = state[p][OrientationCount];
     m.PieceState[kept][ShapeBase] = static_cast<int16_t>(k);
-    for (int o = 1; o <= state[p][OrientationCount]; ++o) m.ShapeTable[++k] = shapes[state[p][ShapeBase] + o];
+    for (int o = 1; o <= state[p][OrientationCount]; ++o) {
+      m.ShapeTable[++k] = shapes[state[p][ShapeBase] + o];
+    }
   }
   m.PieceCount = static_cast<int16_t>(kept);
 }
@@ -130,13 +134,16 @@ std::shared_ptr<const PictureBoard> MakePictureBoard(const PuzzleBoard& m, Board
     const std::vector<int16_t> cells = PieceCells(picture, w, letter);
     const int o = p == 0 ? 0 : OrientationCovering(m, p, cells);
     if (o == 0) {
-      throw std::invalid_argument(std::string("the ") + letter + " in place is not a piece of the set");
+      throw std::invalid_argument(std::string("the ") + letter +
+                                  " in place is not a piece of the set");
     }
     made->inPlace.push_back({static_cast<int16_t>(p), static_cast<int16_t>(o), cells.front()});
   }
   for (int r = 0; r < picture.height; ++r) {
     for (int c = 0; c < picture.width; ++c) {
-      if (picture.rows[r][c] != CellOutside) made->cells.push_back(static_cast<int16_t>(CellAt(w, r, c)));
+      if (picture.rows[r][c] != CellOutside) {
+        made->cells.push_back(static_cast<int16_t>(CellAt(w, r, c)));
+      }
     }
   }
   for (const SquareMap map : BoardSymmetries(picture)) {
@@ -159,7 +166,9 @@ void ApplyPicture(PuzzleBoard& m) {
   const int w = m.BoardWidth;
   for (int r = 0; r < picture.height; ++r) {
     for (int c = 0; c + 2 < w; ++c) {
-      if (c >= picture.width || picture.rows[r][c] == CellOutside) m.BoardGrid[CellAt(w, r, c)] = WallCell;
+      if (c >= picture.width || picture.rows[r][c] == CellOutside) {
+        m.BoardGrid[CellAt(w, r, c)] = WallCell;
+      }
     }
   }
   for (const PictureBoard::PieceInPlace& piece : m.Picture->inPlace) {
