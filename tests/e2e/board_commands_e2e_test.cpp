@@ -171,60 +171,35 @@ TEST_F(BoardFileE2eTest, ABrokenFileOrAnUnknownNameGetsOneMessageAndStatusTwo) {
        "lumora: no board file or library board named '../boards/6x10' (lumora --boards lists the "
        "library)\n"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.board);
-    BoardCommand run({"--solve", c.board});
-    run.Finish();
-    EXPECT_EQ(run.ExitCode(), 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, c.message);
+  // --board reads the board before the game starts, as --solve does.
+  for (const char* option : {"--solve", "--board"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(option) + " " + c.board);
+      BoardCommand run({option, c.board});
+      run.Finish();
+      EXPECT_EQ(run.ExitCode(), 2);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, c.message);
+    }
   }
-}
-
-// --board reads the board before the terminal is touched: a broken file or
-// an unknown name ends the program as --solve does.
-TEST_F(BoardFileE2eTest, PlayingABrokenFileOrAnUnknownNameGetsOneMessageAndStatusTwo) {
-  const fs::path broken = Write("broken.txt", "pieces: LPV\n.....\n");
-  const struct {
-    std::string board;
-    std::string message;
-  } cases[] = {
-      {broken.string(), broken.string() + ": 5 cells to cover, but the 3 pieces to lay cover 15\n"},
-      {"no-such-board",
-       "lumora: no board file or library board named 'no-such-board' (lumora --boards lists the "
-       "library)\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.board);
-    BoardCommand run({"--board", c.board});
-    run.Finish();
-    EXPECT_EQ(run.ExitCode(), 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, c.message);
-  }
-  PtyTerminal term(25, 80);
-  const termios before = term.Modes();
-  term.Start(LumoraBinary, scratch.path().string(), {}, {"--board", "broken.txt"});
-  ASSERT_TRUE(term.WaitExit());
-  ASSERT_TRUE(WIFEXITED(term.ExitStatus()));
-  EXPECT_EQ(WEXITSTATUS(term.ExitStatus()), 2);
-  EXPECT_TRUE(SameModes(term.Modes(), before)) << "terminal modes changed";
-  EXPECT_FALSE(term.AltScreen());
 }
 
 TEST_F(BoardFileE2eTest, ABrokenFileLeavesTheTerminalAlone) {
   Write("broken.txt", "pieces: LPV\n.....\n");
-  PtyTerminal term(25, 80);
-  const termios before = term.Modes();
-  term.Start(LumoraBinary, scratch.path().string(), {}, {"--solve", "broken.txt"});
-  ASSERT_TRUE(term.WaitExit());
-  ASSERT_TRUE(WIFEXITED(term.ExitStatus()));
-  EXPECT_EQ(WEXITSTATUS(term.ExitStatus()), 2);
-  EXPECT_TRUE(term.ScreenContains("broken.txt: 5 cells to cover, but the 3 pieces to lay cover 15"))
-      << term.ScreenText();
-  EXPECT_TRUE(SameModes(term.Modes(), before)) << "terminal modes changed";
-  EXPECT_FALSE(term.AltScreen());
-  EXPECT_TRUE(term.CursorVisible());
+  for (const char* option : {"--solve", "--board"}) {
+    SCOPED_TRACE(option);
+    PtyTerminal term(25, 80);
+    const termios before = term.Modes();
+    term.Start(LumoraBinary, scratch.path().string(), {}, {option, "broken.txt"});
+    ASSERT_TRUE(term.WaitExit());
+    ASSERT_TRUE(WIFEXITED(term.ExitStatus()));
+    EXPECT_EQ(WEXITSTATUS(term.ExitStatus()), 2);
+    EXPECT_TRUE(term.ScreenContains("broken.txt: 5 cells to cover, but the 3 pieces to lay cover 15"))
+        << term.ScreenText();
+    EXPECT_TRUE(SameModes(term.Modes(), before)) << "terminal modes changed";
+    EXPECT_FALSE(term.AltScreen());
+    EXPECT_TRUE(term.CursorVisible());
+  }
 }
 
 // The solutions fill the pipe, which the test does not read until Ctrl+C
