@@ -27,8 +27,6 @@ using testing::ScratchFolder;
 constexpr size_t LeastLibraryBoards = 40;
 constexpr size_t LeastLibraryPuzzles = 20;
 
-bool IsPuzzle(const BoardPicture& board) { return !PiecesInPlace(board).empty(); }
-
 // The library of the checkout that the tests were built from, found as the
 // game finds it.
 BoardLibrary CheckoutLibrary() {
