@@ -13,23 +13,11 @@ namespace {
 
 using namespace keys;
 
-// From the board to the library list through the game list.
-::testing::AssertionResult OpenTheLibrary(GameSession& game) {
-  auto chosen = game.ChooseFromMenu("Game select");
-  if (!chosen) return chosen;
-  auto list = game.WaitFor("Choose the game board");
-  if (!list) return list;
-  auto entry = game.TypeUntil("b", [&] { return game.Highlighted() == "Board library"; },
-                              "Board library highlighted");
-  if (!entry) return entry;
-  return game.TypeUntil(Enter, " Board library ");
-}
-
 TEST(LibraryE2e, TheGameListOpensTheBoardLibraryAndEscGoesBack) {
   GameSession game;
   ASSERT_TRUE(StartOnTheFirstBoard(game));
   ASSERT_TRUE(game.WaitForScreen("board_6x10"));
-  ASSERT_TRUE(OpenTheLibrary(game));
+  ASSERT_TRUE(ChooseFromGameList(game, "Board library", "Pieces  Distinct"));
   EXPECT_TRUE(game.Term().ScreenContains("Board                Size   Pieces  Distinct  Name"));
   EXPECT_EQ(game.Highlighted(),
             "2x10                 2x10        4         1  Rectangle 2x10, four pieces");
