@@ -125,15 +125,24 @@ TEST_F(LibraryMenu, ScrollsThroughTheWholeLibrary) {
                   entry.board.width);
     EXPECT_TRUE(t.con.Showed(start)) << start;
   }
+  // The boards by name, then the puzzles by name.
+  std::string firstBoard, lastPuzzle;
+  for (const LibraryBoard& entry : library.boards) {
+    if (IsPuzzle(entry.board)) lastPuzzle = entry.name;
+    if (!IsPuzzle(entry.board) && firstBoard.empty()) firstBoard = entry.name;
+  }
+  ASSERT_FALSE(firstBoard.empty());
+  ASSERT_FALSE(lastPuzzle.empty());
+  const auto shortName = [&](int row) { return Entry(row).substr(0, Entry(row).find(' ')); };
   EXPECT_EQ(HighlightedRow(), LastBoardRow);
-  EXPECT_EQ(Entry(LastBoardRow).substr(0, 10), "puzzle-24 ");
+  EXPECT_EQ(shortName(LastBoardRow), lastPuzzle);
   // Home and End jump to either end.
   EXPECT_FALSE(Pass(std::string(OpenLibrary) + " End Home"));
   EXPECT_EQ(HighlightedRow(), FirstBoardRow);
-  EXPECT_EQ(Entry(FirstBoardRow).substr(0, 5), "2x10 ");
+  EXPECT_EQ(shortName(FirstBoardRow), firstBoard);
   EXPECT_FALSE(Pass(std::string(OpenLibrary) + " End"));
   EXPECT_EQ(HighlightedRow(), LastBoardRow);
-  EXPECT_EQ(Entry(LastBoardRow).substr(0, 10), "puzzle-24 ");
+  EXPECT_EQ(shortName(LastBoardRow), lastPuzzle);
 }
 
 TEST_F(LibraryMenu, AMissingLibraryIsToldAndTheGameStays) {
