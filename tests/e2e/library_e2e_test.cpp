@@ -35,5 +35,18 @@ TEST(LibraryE2e, TheGameListOpensTheBoardLibraryAndEscGoesBack) {
   EXPECT_TRUE(game.ExitWithYes());
 }
 
+TEST(LibraryE2e, ABoardChosenInTheLibraryIsPlayed) {
+  GameSession game;
+  ASSERT_TRUE(StartOnTheFirstBoard(game));
+  ASSERT_TRUE(ChooseFromGameList(game, "Board library", "Pieces  Distinct"));
+  ASSERT_TRUE(game.TypeUntil(Down, [&] { return game.Highlighted().starts_with("3x10 "); },
+                             "the 3x10 board highlighted"));
+  ASSERT_TRUE(game.TypeUntil(Enter, [&] { return !game.Term().ScreenContains("Pieces  Distinct"); },
+                             "the list closed"));
+  EXPECT_FALSE(game.Term().ScreenContains("Error"));
+  game.Type(CtrlC);
+  EXPECT_TRUE(game.ExitWithYes());
+}
+
 }  // namespace
 }  // namespace lumora::testing

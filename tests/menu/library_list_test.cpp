@@ -109,6 +109,15 @@ TEST_F(LibraryMenu, EnterOrAClickChoosesABoardAndEscNone) {
   }
 }
 
+TEST_F(LibraryMenu, ABoardChosenIsSetUpAsANewGame) {
+  UseLibrary(small);
+  Start(5);
+  // The pass ends: the main loop starts over on the new game.
+  EXPECT_TRUE(Pass(std::string(OpenLibrary) + " Down Enter"));
+  EXPECT_EQ(g.board.GameId, Game::LibraryBoard);
+  EXPECT_EQ(g.CommandCode, Command::None);
+}
+
 TEST_F(LibraryMenu, ScrollsThroughTheWholeLibrary) {
   Start(2);
   ASSERT_TRUE(menu.library.folder);
