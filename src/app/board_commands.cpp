@@ -31,34 +31,10 @@ std::atomic<bool> StopRequested{false};
 
 void RequestStop(int) { StopRequested.store(true); }
 
-bool IsPuzzle(const BoardPicture& board) { return !PiecesInPlace(board).empty(); }
-
-int PiecesToLay(const BoardPicture& board) {
-  return static_cast<int>(board.pieces.size() - PiecesInPlace(board).size());
-}
-
-std::string SizeText(const BoardPicture& board) {
-  return std::to_string(board.height) + "x" + std::to_string(board.width);
-}
-
-std::string ListingLine(const LibraryBoard& entry) {
-  const BoardPicture& board = entry.board;
-  const std::string distinct = board.solutions ? std::to_string(board.solutions->distinct) : "?";
-  const std::string all = board.solutions ? std::to_string(board.solutions->all) : "?";
-  char line[160];
-  std::snprintf(line, sizeof line, "%-20s %-6s %6d %9s %9s  %s\n", entry.name.c_str(),
-                SizeText(board).c_str(), PiecesToLay(board), distinct.c_str(), all.c_str(),
-                board.name.c_str());
-  return line;
-}
-
 std::string ListingSection(const BoardLibrary& library, bool puzzles, const char* title) {
-  char heading[160];
-  std::snprintf(heading, sizeof heading, "%-20s %-6s %6s %9s %9s  %s\n", title, "Size", "Pieces",
-                "Distinct", "All", "Name");
-  std::string text = heading;
+  std::string text = LibraryTableHeading(title, true) + "\n";
   for (const LibraryBoard& entry : library.boards) {
-    if (IsPuzzle(entry.board) == puzzles) text += ListingLine(entry);
+    if (IsPuzzle(entry.board) == puzzles) text += LibraryTableLine(entry, true) + "\n";
   }
   return text;
 }
@@ -76,16 +52,12 @@ int Finish(int status) {
 }
 
 int ListBoards(const fs::path& programFile) {
-  const std::optional<fs::path> folder = FindBoardLibrary(programFile);
-  if (!folder) {
-    std::string looked;
-    for (const fs::path& candidate : BoardLibraryCandidates(programFile)) {
-      looked += (looked.empty() ? "" : " and ") + EscapedText(candidate.string());
-    }
-    std::fprintf(stderr, "lumora: no board library (looked in %s)\n", looked.c_str());
+  const BoardLibraryPlace place = LocateBoardLibrary(programFile);
+  if (!place.folder) {
+    std::fprintf(stderr, "lumora: %s\n", NoBoardLibraryText(place).c_str());
     return FailureStatus;
   }
-  const BoardLibrary library = ReadBoardLibrary(*folder);
+  const BoardLibrary library = ReadBoardLibrary(*place.folder);
   for (const std::string& fault : library.faults) std::fprintf(stderr, "%s\n", fault.c_str());
   Write(stdout, BoardListing(library));
   return Finish(library.faults.empty() ? 0 : FailureStatus);

@@ -18,15 +18,18 @@
 
 namespace lumora {
 
-EditorHooks GameHooks(const ExpertHooks& expert) {
-  return {.mainMenu = [expert](Program& g) { MainMenu(g, expert); },
+EditorHooks GameHooks(const ExpertHooks& expert, const BoardLibraryPlace& library) {
+  return {.mainMenu = [menu = MenuSetup{.expert = expert, .library = library}](
+                          Program& g) { MainMenu(g, menu); },
           .help = HelpViewer,
           .cheer = CheerBox,
           .showClock = ShowClock,
           .leaveExpert = ExpertEndDialog};
 }
 
-EditorHooks GameHooks() { return GameHooks(OwnExpertHooks({.help = HelpViewer})); }
+EditorHooks GameHooks() {
+  return GameHooks(OwnExpertHooks({.help = HelpViewer}), LocateBoardLibrary(RunningProgramFile()));
+}
 
 void StartUp(Program& g) {
   g.scr.Color(Colour::Black);

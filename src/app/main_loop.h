@@ -5,16 +5,20 @@
 
 #include "editor/editor.h"
 #include "expert/expert.h"
+#include "model/board_library.h"
 #include "model/program.h"
 
 namespace lumora {
 
 // What the board editor calls above itself in the game: Enter opens the
 // main menu, whose Expert game keeps its time and plays its boards by
-// `expert`; F1 opens the help; the vartel board solved by hand cheers; an
-// Expert game still running shows its clock and asks before it is left.
-EditorHooks GameHooks(const ExpertHooks& expert);
-// The same with the Expert game's own clock thread and board editor.
+// `expert` and whose game list opens the board library at `library` (or
+// says that there is none); F1 opens the help; the vartel board solved by
+// hand cheers; an Expert game still running shows its clock and asks before
+// it is left.
+EditorHooks GameHooks(const ExpertHooks& expert, const BoardLibraryPlace& library = {});
+// The same with the Expert game's own clock thread and board editor, and
+// the board library found beside the running program.
 EditorHooks GameHooks();
 // Start-up: tables, colours, the help, the first game.
 void StartUp(Program& g);

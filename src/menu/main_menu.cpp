@@ -10,6 +10,7 @@
 #include "console/ascii_case.h"
 #include "expert/expert.h"
 #include "expert/honor.h"
+#include "menu/library_list.h"
 #include "menu/menu.h"
 #include "model/games.h"
 #include "model/render.h"
@@ -59,10 +60,21 @@ void SlideShow(Program& g) {
 constexpr size_t MenuCapacity = 31;
 constexpr size_t GameListCapacity = 2001;
 
+// Puts back a screen kept as a copy.
+void ShowPage(Screen& scr, const Screen::Page& page) {
+  for (int row = 1; row <= Screen::Rows; ++row) {
+    for (int col = 1; col <= Screen::Cols; ++col) {
+      scr.At(row, col) = page[static_cast<size_t>(row - 1)][static_cast<size_t>(col - 1)];
+    }
+  }
+}
+
 // The game list, drawn beside the main menu, which stays behind it with its
-// entry `chosen` highlighted.
+// entry `chosen` highlighted. Its last entry opens the board library; a
+// board chosen there is set up, and Esc there leaves the game as it was.
 void GameList(Program& g, std::span<std::string> menuItems, int menuCount, int chosen,
-              const ExpertHooks& expert) {
+              const MenuSetup& setup) {
+  const Screen::Page before = g.scr.Visible();
   ChooseFromList(g.con,
                  {.row = chosen, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
                   .mode = ListMode::DrawOnly, .highlight = chosen},
@@ -76,6 +88,7 @@ void GameList(Program& g, std::span<std::string> menuItems, int menuCount, int c
   for (float threshold : {1000.0f, 5000.0f, 20000.0f}) {
     if (g.progress.Points > threshold) ++count;
   }
+  boards[static_cast<size_t>(++count)] = std::string(LibraryEntry);
   // Esc leaves the list on the game highlighted, as Enter does.
   const int game = ChooseFromList(g.con,
                                   {.row = chosen - 3, .col = 13, .width = 24, .height = 7,
@@ -83,9 +96,21 @@ void GameList(Program& g, std::span<std::string> menuItems, int menuCount, int c
                                    .highlight = 1},
                                   boards, count)
                        .entry;
+  // The library goes by the entry's text: the list's line commands move it.
+  if (boards[static_cast<size_t>(game)] == LibraryEntry) {
+    const std::optional<BoardPicture> board = ChooseLibraryBoard(g.con, setup.library);
+    if (!board) {
+      ShowPage(g.scr, before);
+      return;
+    }
+    SetupGame(g, *board);
+    DrawPieceTray(g.scr, g.board);
+    g.CommandCode = Command::NewGame;
+    return;
+  }
   const Game chosenGame = static_cast<Game>(game);
   if (chosenGame == Game::RandomHole) {
-    PlayExpertGame(g, expert);
+    PlayExpertGame(g, setup.expert);
   } else if (chosenGame >= Game::SixByTen && chosenGame <= Game::CrossFiveWide) {
     SetupGame(g, chosenGame);
   }
@@ -95,7 +120,7 @@ void GameList(Program& g, std::span<std::string> menuItems, int menuCount, int c
 
 }  // namespace
 
-void MainMenu(Program& g, const ExpertHooks& expert) {
+void MainMenu(Program& g, const MenuSetup& setup) {
   std::array<std::string, MenuCapacity> items{};
   int itemCount = 0;
   for (std::string_view entry : MenuEntries) {
@@ -133,7 +158,7 @@ void MainMenu(Program& g, const ExpertHooks& expert) {
   } else if (command == "help") {
     HelpViewer(g.con);
   } else if (command == "game select") {
-    GameList(g, items, itemCount, chosen, expert);
+    GameList(g, items, itemCount, chosen, setup);
   } else if (command == "vartel") {
     SetupGame(g, Game::Vartel);
     g.CommandCode = Command::NewGame;

@@ -2,13 +2,20 @@
 #pragma once
 
 #include "expert/expert.h"
+#include "model/board_library.h"
 #include "model/program.h"
 
 namespace lumora {
 
-// The main menu; an Expert game chosen from the game list runs with the
-// given hooks.
-void MainMenu(Program& g, const ExpertHooks& expert);
+// What the main menu works with besides the program: the hooks an Expert
+// game chosen from the game list runs with, and where the board library is
+// (found once at start-up).
+struct MenuSetup {
+  ExpertHooks expert{};
+  BoardLibraryPlace library{};
+};
+
+void MainMenu(Program& g, const MenuSetup& setup);
 void StatisticsScreen(Program& g);
 void CommandShell(Console& con);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
@@ -25,6 +26,18 @@ std::optional<fs::path> FindBoardLibrary(const fs::path& programFile) {
     if (fs::is_directory(folder, error)) return folder;
   }
   return std::nullopt;
+}
+
+BoardLibraryPlace LocateBoardLibrary(const fs::path& programFile) {
+  return {.folder = FindBoardLibrary(programFile), .looked = BoardLibraryCandidates(programFile)};
+}
+
+std::string NoBoardLibraryText(const BoardLibraryPlace& place) {
+  std::string looked;
+  for (const fs::path& candidate : place.looked) {
+    looked += (looked.empty() ? "" : " and ") + EscapedText(candidate.string());
+  }
+  return "no board library (looked in " + looked + ")";
 }
 
 fs::path RunningProgramFile() {
@@ -72,6 +85,46 @@ BoardLibrary ReadBoardLibrary(const fs::path& folder) {
             [](const LibraryBoard& a, const LibraryBoard& b) { return a.name < b.name; });
   std::sort(library.faults.begin(), library.faults.end());
   return library;
+}
+
+bool IsPuzzle(const BoardPicture& board) { return !PiecesInPlace(board).empty(); }
+
+int PiecesToLay(const BoardPicture& board) {
+  return static_cast<int>(board.pieces.size() - PiecesInPlace(board).size());
+}
+
+namespace {
+
+std::string TableLine(std::string_view first, std::string_view size, std::string_view pieces,
+                      std::string_view distinct, std::optional<std::string_view> all,
+                      std::string_view name) {
+  char line[256];
+  std::snprintf(line, sizeof line, "%-20.*s %-6.*s %6.*s %9.*s", static_cast<int>(first.size()),
+                first.data(), static_cast<int>(size.size()), size.data(),
+                static_cast<int>(pieces.size()), pieces.data(), static_cast<int>(distinct.size()),
+                distinct.data());
+  std::string text = line;
+  if (all) {
+    std::snprintf(line, sizeof line, " %9.*s", static_cast<int>(all->size()), all->data());
+    text += line;
+  }
+  return text + "  " + std::string(name);
+}
+
+}  // namespace
+
+std::string LibraryTableHeading(std::string_view first, bool withAll) {
+  return TableLine(first, "Size", "Pieces", "Distinct",
+                   withAll ? std::optional<std::string_view>("All") : std::nullopt, "Name");
+}
+
+std::string LibraryTableLine(const LibraryBoard& entry, bool withAll) {
+  const BoardPicture& board = entry.board;
+  const std::string size = std::to_string(board.height) + "x" + std::to_string(board.width);
+  const std::string distinct = board.solutions ? std::to_string(board.solutions->distinct) : "?";
+  const std::string all = board.solutions ? std::to_string(board.solutions->all) : "?";
+  return TableLine(entry.name, size, std::to_string(PiecesToLay(board)), distinct,
+                   withAll ? std::optional<std::string_view>(all) : std::nullopt, board.name);
 }
 
 }  // namespace lumora

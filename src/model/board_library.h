@@ -30,6 +30,15 @@ inline constexpr std::string_view CheckoutLibraryFolder = "../boards";
 std::vector<std::filesystem::path> BoardLibraryCandidates(const std::filesystem::path& programFile);
 // The first of them that is a folder.
 std::optional<std::filesystem::path> FindBoardLibrary(const std::filesystem::path& programFile);
+// Where the game's library is: the folder found, or none and the folders
+// that were looked in, for the message that says so.
+struct BoardLibraryPlace {
+  std::optional<std::filesystem::path> folder{};
+  std::vector<std::filesystem::path> looked{};
+};
+BoardLibraryPlace LocateBoardLibrary(const std::filesystem::path& programFile);
+// "no board library (looked in A and B)", the folders' bytes escaped.
+std::string NoBoardLibraryText(const BoardLibraryPlace& place);
 // The running program's own file, as the system knows it (/proc/self/exe);
 // empty when it cannot be read.
 std::filesystem::path RunningProgramFile();
@@ -55,5 +64,15 @@ struct BoardLibrary {
 
 // Every board file of the folder.
 BoardLibrary ReadBoardLibrary(const std::filesystem::path& folder);
+
+// A puzzle is a board with pieces in place.
+bool IsPuzzle(const BoardPicture& board);
+int PiecesToLay(const BoardPicture& board);
+
+// The library as a table, one board a line: its short name, its size (rows x
+// columns), the pieces to lay, the distinct solutions, with `withAll` all of
+// them, and its name. The heading names the first column `first`.
+std::string LibraryTableHeading(std::string_view first, bool withAll);
+std::string LibraryTableLine(const LibraryBoard& entry, bool withAll);
 
 }  // namespace lumora

@@ -107,12 +107,12 @@ std::string PlacementRounds(int rounds) {
   return keys;
 }
 
-// The last entry of the game list (End goes there), then the list left by
-// choosing the 3x20 board again.
+// The last game of the game list (End goes to the board library after it,
+// Up back to the game), then the list left by choosing the 3x20 board again.
 std::string LastGameOnTheList(GameSession& game) {
   if (!game.ChooseFromMenu("Game select") || !game.WaitFor("Choose the game board")) return "";
-  const std::string first = game.Highlighted();
-  if (!game.TypeUntil(End, [&] { return game.Highlighted() != first; }, "the end of the list")) return "";
+  if (!game.TypeUntil(End, [&] { return game.Highlighted() == "Board library"; }, "the end of the list")) return "";
+  if (!game.TypeUntil(Up, [&] { return game.Highlighted() != "Board library"; }, "the last game")) return "";
   return game.Highlighted();
 }
 

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "console/cp437.h"
 #include "e2e/game_session.h"
@@ -87,16 +89,24 @@ inline ::testing::AssertionResult StartOnTheFirstBoard(GameSession& game) {
   return game.TypeUntil(keys::Esc, "Lumora pentomino puzzles");
 }
 
-// From the board to a running Expert game through the game list.
-inline ::testing::AssertionResult StartAnExpertGame(GameSession& game) {
+// From the board through the game list to its entry (typed as its first
+// letter), chosen with Enter until the screen shows `shown`.
+inline ::testing::AssertionResult ChooseFromGameList(GameSession& game, const std::string& entry,
+                                                     std::string_view shown) {
   auto chosen = game.ChooseFromMenu("Game select");
   if (!chosen) return chosen;
   auto list = game.WaitFor("Choose the game board");
   if (!list) return list;
-  auto expert = game.TypeUntil("e", [&] { return game.Highlighted() == "Expert game"; },
-                               "Expert game highlighted");
-  if (!expert) return expert;
-  return game.TypeUntil(keys::Enter, "Time left");
+  const std::string letter(1, static_cast<char>(std::tolower(static_cast<unsigned char>(entry[0]))));
+  auto highlighted = game.TypeUntil(letter, [&] { return game.Highlighted() == entry; },
+                                    entry + " highlighted");
+  if (!highlighted) return highlighted;
+  return game.TypeUntil(keys::Enter, shown);
+}
+
+// From the board to a running Expert game through the game list.
+inline ::testing::AssertionResult StartAnExpertGame(GameSession& game) {
+  return ChooseFromGameList(game, "Expert game", "Time left");
 }
 
 // Stops the running search with Esc, closes its outcome box (two keys) and

@@ -4,42 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/main_loop.h"
 #include "menu/menu.h"
+#include "menu/menu_flow.h"
 #include "model/games.h"
 #include "solver/solver_fixture.h"
-#include "support/expert_without_clock.h"
-#include "support/test_program.h"
-#include "ui/help_viewer.h"
 
 namespace lumora {
 namespace {
-
-using testing::TestProgram;
-
-// A program as start-up leaves it (without the help), on the given game,
-// with the real menu behind the editor.
-struct MenuFlow : ::testing::Test {
-  ExpertHooks expert = testing::ExpertWithoutClock({.help = HelpViewer});
-  EditorHooks hooks = GameHooks(expert);
-  TestProgram t;
-  Program& g = *t.g;
-  void Start(int game) { t.StartAs(game); }
-  // Runs one pass of the main loop on the keys; true when it ended, false
-  // when it still waited for a key when the keys ran out.
-  bool Pass(const std::string& keys) {
-    t.con.Script(keys);
-    try {
-      MainLoopPass(g, hooks);
-      return true;
-    } catch (const ScriptEnded&) {
-      return false;
-    }
-  }
-  std::string Row(int row, int col, int length) const {
-    return t.screen.RowText(row).substr(col - 1, length);
-  }
-};
 
 TEST_F(MenuFlow, SolveOnTheThreeByTwentyBoardFindsTwoSolutions) {
   Start(5);
@@ -76,14 +47,14 @@ TEST_F(MenuFlow, EnterOnChooseDoesNothing) {
   Start(2);
   g.CommandCode = static_cast<Command>(77);
   t.con.Script("Enter");
-  MainMenu(g, expert);
+  MainMenu(g, menu);
   EXPECT_EQ(g.CommandCode, static_cast<Command>(77));
 }
 
 TEST_F(MenuFlow, EscOnHelpOpensTheHelp) {
   Start(2);
   t.con.Script("h Esc Esc");  // quick search to "Help", Esc on it, Esc in the help
-  MainMenu(g, expert);
+  MainMenu(g, menu);
   EXPECT_TRUE(t.con.Showed("Exit help: Esc,     Scroll help: PgUP, PgDn"));
 }
 
@@ -91,7 +62,7 @@ TEST_F(MenuFlow, TheLineCommandsNeverRunAnotherCommandThanTheOneShown) {
   Start(2);
   // Alt+D takes "Solve" out; the entry now second is "Put pieces".
   t.con.Script("Down Alt+D Enter");
-  MainMenu(g, expert);
+  MainMenu(g, menu);
   EXPECT_EQ(g.CommandCode, Command::KeepEditing);
 }
 
@@ -121,14 +92,20 @@ class GameListCount : public MenuFlow, public ::testing::WithParamInterface<Game
 TEST_P(GameListCount, CrossBoardsAppearAsThePointsGrow) {
   Start(2);
   g.progress.Points = GetParam().points;
-  // Open the game list and go to its last entry: the highlighted row.
+  // Open the game list and go to its last entry, the board library: the
+  // highlighted row; the last game stands in the row above it.
   EXPECT_FALSE(Pass("Enter G Enter End"));
-  std::string highlighted;
+  int highlighted = 0;
   for (int row = 6; row <= 11; ++row) {
-    if (t.screen.At(row, 14).back == 9) highlighted = Row(row, 14, 12);
+    if (t.screen.At(row, 14).back == 9) highlighted = row;
   }
-  highlighted.erase(highlighted.find_last_not_of(' ') + 1);
-  EXPECT_EQ(highlighted, GetParam().last) << GetParam().points;
+  ASSERT_GT(highlighted, 6);
+  const auto entry = [&](int row) {
+    std::string text = Row(row, 14, 13);
+    return text.erase(text.find_last_not_of(' ') + 1);
+  };
+  EXPECT_EQ(entry(highlighted), "Board library");
+  EXPECT_EQ(entry(highlighted - 1), GetParam().last) << GetParam().points;
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, GameListCount,
@@ -168,10 +145,10 @@ TEST_F(MenuFlow, StatisticsOfAKnownSearch) {
 TEST_F(MenuFlow, ExitAsksAndEndsTheProgramOnYes) {
   Start(2);
   t.con.Script("End Enter n");
-  MainMenu(g, expert);
+  MainMenu(g, menu);
   t.con.Script("End Enter y");
   try {
-    MainMenu(g, expert);
+    MainMenu(g, menu);
     FAIL() << "the program did not end";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.code, 0);
@@ -181,7 +158,7 @@ TEST_F(MenuFlow, ExitAsksAndEndsTheProgramOnYes) {
 TEST_F(MenuFlow, TheShellEntryRunsTheShell) {
   Start(2);
   t.con.Script("D Enter");
-  MainMenu(g, expert);
+  MainMenu(g, menu);
   EXPECT_EQ(t.con.ShellRuns(), 1);
 }
 

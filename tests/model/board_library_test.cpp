@@ -31,8 +31,6 @@ using testing::ScratchFolder;
 constexpr size_t LeastLibraryBoards = 40;
 constexpr size_t LeastLibraryPuzzles = 20;
 
-bool IsPuzzle(const BoardPicture& board) { return !PiecesInPlace(board).empty(); }
-
 void WriteFile(const fs::path& file, const std::string& text) {
   fs::create_directories(file.parent_path());
   std::ofstream(file) << text;

@@ -1,0 +1,28 @@
+// The board library as a list in the game: every board with its size, the
+// pieces to lay and its distinct solutions, to choose one to play.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "model/board_file.h"
+#include "model/board_library.h"
+
+namespace lumora {
+
+// The entry the game list ends with.
+inline constexpr std::string_view LibraryEntry = "Board library";
+
+// Lets the player choose a board of the library at `place`: the board
+// chosen with Enter (or a click), none after Esc. A missing library, or
+// files that are not valid boards, are told in a box first; the screen is as
+// it was afterwards.
+std::optional<BoardPicture> ChooseLibraryBoard(Console& con, const BoardLibraryPlace& place);
+
+// The text cut into lines of at most `width` characters, at the last blank
+// that fits (a word longer than a line is cut where the line ends).
+std::vector<std::string> WrapText(std::string_view text, int width);
+
+}  // namespace lumora
