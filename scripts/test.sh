@@ -6,7 +6,9 @@
 # the run. SANITIZERS=0 runs the plain suite only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+# Twice as many tests as cores: the end-to-end tests spend most of their time
+# waiting for the game's screens, and the others fill those gaps.
+jobs=$((2 * $(nproc)))
 step() { printf '\n=== %s\n' "$*"; }
 
 step "The whole suite"
