@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 # Twice as many tests as cores: the end-to-end tests spend most of their time
 # waiting for the game's screens, and the others fill those gaps.
 jobs=$((2 * $(nproc)))
-step() { printf '\n=== %s\n' "$*"; }
+# Each step says when it starts, so that a slow run shows where its time went.
+step() { printf '\n=== %s (at %d min %d s)\n' "$*" $((SECONDS / 60)) $((SECONDS % 60)); }
 
 step "The whole suite"
 # Every warning is an error here, so none slips in unseen.
