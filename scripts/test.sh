@@ -6,8 +6,11 @@
 # the run. SANITIZERS=0 runs the plain suite only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
-step() { printf '\n=== %s\n' "$*"; }
+# Twice as many tests as cores: the end-to-end tests spend most of their time
+# waiting for the game's screens, and the others fill those gaps.
+jobs=$((2 * $(nproc)))
+# Each step says when it starts, so that a slow run shows where its time went.
+step() { printf '\n=== %s (at %d min %d s)\n' "$*" $((SECONDS / 60)) $((SECONDS % 60)); }
 
 step "The whole suite"
 # Every warning is an error here, so none slips in unseen.
