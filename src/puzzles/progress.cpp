@@ -21,6 +21,13 @@ constexpr int FirstYear = 1;
 constexpr int LastYear = 9999;
 constexpr int MostVersionDigits = 9;
 
+std::string_view KindWord(ProgressKind kind) {
+  for (const auto& [entryKind, word] : KindWords) {
+    if (entryKind == kind) return word;
+  }
+  return {};
+}
+
 bool IsProgressName(std::string_view name) {
   return !name.empty() && name.size() <= LongestProgressName &&
          std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c <= '~'; });
@@ -229,9 +236,7 @@ std::string FormatProgress(const KeptProgress& progress) {
   std::string text = std::string(ProgressFileHeading) + " " +
                      std::to_string(ProgressFileVersion) + "\n";
   for (const auto& [key, solve] : progress.solved) {
-    const auto kind = std::find_if(KindWords.begin(), KindWords.end(),
-                                   [&](const auto& entry) { return entry.first == key.kind; });
-    text += std::string(kind->second) + " " + key.name + " " + std::to_string(solve.seconds) +
+    text += std::string(KindWord(key.kind)) + " " + key.name + " " + std::to_string(solve.seconds) +
             " " + std::to_string(solve.hints) + "\n";
   }
   for (const int64_t day : progress.days) text += std::string(DayWord) + " " + DateText(day) + "\n";
