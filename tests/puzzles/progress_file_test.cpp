@@ -75,6 +75,17 @@ class ProgressFileTest : public ::testing::Test {
 };
 
 const std::vector<std::string> FileAndLock = {"progress", "progress.lock"};
+// A file from an earlier game.
+const std::string OldFile = "lumora progress 1\nboard 6x10 95 0\n";
+
+// Enough solves for a file of several thousand bytes.
+KeptProgress ManySolves() {
+  KeptProgress progress;
+  for (int i = 0; i < 200; ++i) {
+    RecordSolved(progress, {ProgressKind::Code, "code-" + std::to_string(i)}, i, 0);
+  }
+  return progress;
+}
 
 TEST(ProgressPathTest, TheDataHomeIsXdgDataHomeWhenItIsAnAbsolutePath) {
   struct Case {
@@ -285,19 +296,18 @@ TEST_F(ProgressFileTest, WhatIsNotAPlainFileIsNeitherReadNorWrittenThrough) {
 }
 
 TEST_F(ProgressFileTest, ALockFileThatIsALinkIsNeverOpened) {
-  Put(File(), "lumora progress 1\nboard 6x10 95 0\n");
+  Put(File(), OldFile);
   const fs::path target = Dir() / "elsewhere";
   fs::create_symlink(target, Dir() / "progress.lock");
   const SavedProgress saved = SaveProgress(File(), Solved(Puzzle12, 41, 2));
   EXPECT_EQ(saved.status.fault, ProgressFault::NoLock);
   EXPECT_EQ(saved.status.error, ELOOP);
   EXPECT_FALSE(fs::exists(target));
-  EXPECT_EQ(ReadBytes(File()), "lumora progress 1\nboard 6x10 95 0\n");
+  EXPECT_EQ(ReadBytes(File()), OldFile);
 }
 
 TEST_F(ProgressFileTest, AnUnreadableFileIsNotWrittenOver) {
-  const std::string old = "lumora progress 1\nboard 6x10 95 0\n";
-  Put(File(), old);
+  Put(File(), OldFile);
   ASSERT_EQ(chmod(File().c_str(), 0), 0);
   const testing::PlaceOutcome outcome = AsAnOrdinaryUser([&] {
     const LoadedProgress loaded = LoadProgress(File());
@@ -310,19 +320,18 @@ TEST_F(ProgressFileTest, AnUnreadableFileIsNotWrittenOver) {
   const std::string unreadable = std::to_string(static_cast<int>(ProgressFault::Unreadable));
   EXPECT_EQ(outcome.result, unreadable + " " + std::to_string(EACCES) + " " + unreadable);
   chmod(File().c_str(), 0600);
-  EXPECT_EQ(ReadBytes(File()), old);
+  EXPECT_EQ(ReadBytes(File()), OldFile);
 }
 
 TEST_F(ProgressFileTest, AWriteThatFailsLeavesTheOldFileWhole) {
-  const std::string old = "lumora progress 1\nboard 6x10 95 0\n";
-  Put(File(), old);
-  KeptProgress more;
-  for (int i = 0; i < 200; ++i) RecordSolved(more, {ProgressKind::Code, "code-" + std::to_string(i)}, i, 0);
+  Put(File(), OldFile);
+  const KeptProgress more = ManySolves();
   // A file size limit makes the write fail after its first bytes, for root
   // as for anyone; in a child, so that the limit stays there.
   const std::string answer = AnswerWithin(60000, [&] {
     signal(SIGXFSZ, SIG_IGN);
-    const rlimit small{static_cast<rlim_t>(old.size() + 16), static_cast<rlim_t>(old.size() + 16)};
+    const auto limit = static_cast<rlim_t>(OldFile.size() + 16);
+    const rlimit small{limit, limit};
     if (setrlimit(RLIMIT_FSIZE, &small) != 0) return std::string("no limit");
     const SavedProgress saved = SaveProgress(File(), more);
     return std::to_string(static_cast<int>(saved.status.fault)) + " " +
@@ -332,14 +341,12 @@ TEST_F(ProgressFileTest, AWriteThatFailsLeavesTheOldFileWhole) {
   EXPECT_EQ(answer, std::to_string(static_cast<int>(ProgressFault::WriteFailed)) + " " +
                         std::to_string(EFBIG) + " cannot write " + File().string() +
                         ": File too large; the file is as it was");
-  EXPECT_EQ(ReadBytes(File()), old);
+  EXPECT_EQ(ReadBytes(File()), OldFile);
   EXPECT_EQ(Names(), FileAndLock);
 }
 
 TEST_F(ProgressFileTest, AFullOrReadOnlyFileSystemLeavesTheOldFileWhole) {
-  const std::string old = "lumora progress 1\nboard 6x10 95 0\n";
-  KeptProgress more;
-  for (int i = 0; i < 200; ++i) RecordSolved(more, {ProgressKind::Code, "code-" + std::to_string(i)}, i, 0);
+  const KeptProgress more = ManySolves();
   const auto saveMore = [&] {
     const fs::path here = fs::current_path() / "progress";
     const SavedProgress saved = SaveProgress(here, more);
@@ -351,34 +358,34 @@ TEST_F(ProgressFileTest, AFullOrReadOnlyFileSystemLeavesTheOldFileWhole) {
     std::string names;
     for (const std::string& name : sorted) names += name + " ";
     return std::string(saved.status.fault == ProgressFault::None ? "saved " : "failed ") +
-           (ReadBytes(here) == old ? "old " : "changed ") + names;
+           (ReadBytes(here) == OldFile ? "old " : "changed ") + names;
   };
-  const testing::PlaceOutcome full = OnATinyFileSystem({{"progress", old}, {"progress.lock", ""}}, saveMore);
+  const testing::PlaceOutcome full =
+      OnATinyFileSystem({{"progress", OldFile}, {"progress.lock", ""}}, saveMore);
   if (full.ran) {
     EXPECT_EQ(full.result, "failed old progress progress.lock ") << "a full file system";
   } else {
     std::cout << "skipped a full file system: " << full.result << "\n";
   }
 
-  Put(File(), old);
+  Put(File(), OldFile);
   Put(Dir() / "progress.lock", "");
   const testing::PlaceOutcome readOnly = InReadOnlyWorkingFolder(saveMore);
   ASSERT_TRUE(readOnly.ran) << readOnly.result;
   EXPECT_TRUE(readOnly.result.starts_with("failed old ")) << readOnly.result;
-  EXPECT_EQ(ReadBytes(File()), old);
+  EXPECT_EQ(ReadBytes(File()), OldFile);
   EXPECT_EQ(Names(), FileAndLock);
 }
 
 TEST_F(ProgressFileTest, AGameThatHoldsTheLockTooLongIsReportedNotWaitedForForEver) {
-  const std::string old = "lumora progress 1\nboard 6x10 95 0\n";
-  Put(File(), old);
+  Put(File(), OldFile);
   const int held = open((Dir() / "progress.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   ASSERT_GE(held, 0);
   ASSERT_EQ(flock(held, LOCK_EX), 0);
   const SavedProgress saved = SaveProgress(File(), Solved(Puzzle12, 41, 2));
   close(held);
   EXPECT_EQ(saved.status.fault, ProgressFault::Busy);
-  EXPECT_EQ(ReadBytes(File()), old);
+  EXPECT_EQ(ReadBytes(File()), OldFile);
   // Once it lets go, the next save goes through.
   EXPECT_EQ(SaveProgress(File(), Solved(Puzzle12, 41, 2)).status, ProgressFileStatus{});
   EXPECT_NE(ReadBytes(File()).find("puzzle puzzle-12 41 2"), std::string::npos);
