@@ -16,6 +16,7 @@ constexpr std::string_view UsageText =
     "       lumora --board BOARD\n"
     "       lumora --boards\n"
     "       lumora --solve BOARD [--print]\n"
+    "       lumora --progress\n"
     "\n"
     "Lumora is a pentomino puzzle game for the text terminal: lay the pieces on a\n"
     "board with the keyboard, or let the game find every solution of your position.\n"
@@ -35,9 +36,9 @@ constexpr std::string_view UsageText =
     "                      entry; the wheel pages through the solutions\n"
     "While a search runs: - slows it down, + runs it at full speed, Esc stops it.\n"
     "\n"
-    "Files, all in the folder the game runs in: thonor (the Table of Honor),\n"
+    "Files in the folder the game runs in: thonor (the Table of Honor),\n"
     "lumhelp.txt (the help text, written when missing) and the solution files\n"
-    "you name.\n"
+    "you name; your progress is kept apart (see --progress).\n"
     "\n"
     "Terminal: at least 80 columns by 25 rows, a UTF-8 locale (LANG=C.UTF-8 will\n"
     "do) and a TERM that terminfo knows.\n"
@@ -54,6 +55,9 @@ constexpr std::string_view UsageText =
     "             a library board such as 6x10) and print the counts, the\n"
     "             placements tried and the time; Ctrl+C stops it (exit status 130)\n"
     "  --print    with --solve: also print each distinct solution as a picture\n"
+    "  --progress print what you have solved, with your best times, and your\n"
+    "             runs of puzzles of the day, as kept in\n"
+    "             $XDG_DATA_HOME/lumora/progress (~/.local/share/lumora/progress)\n"
     "\n"
     "More in the manual: man 6 lumora\n";
 
@@ -102,6 +106,15 @@ std::optional<CommandLineAnswer> ReadPlayBoard(const std::vector<std::string_vie
   return answer;
 }
 
+// --progress, alone.
+std::optional<CommandLineAnswer> ReadProgressCommand(const std::vector<std::string_view>& args) {
+  if (std::find(args.begin(), args.end(), "--progress") == args.end()) return std::nullopt;
+  if (args.size() != 1) return Refuse("--progress takes nothing else");
+  CommandLineAnswer answer;
+  answer.showProgress = true;
+  return answer;
+}
+
 }  // namespace
 
 CommandLineAnswer ReadCommandLine(const std::vector<std::string_view>& args,
@@ -109,6 +122,7 @@ CommandLineAnswer ReadCommandLine(const std::vector<std::string_view>& args,
   if (args.empty()) return {};
   if (auto play = ReadPlayBoard(args)) return *play;
   if (auto boards = ReadBoardCommand(args)) return *boards;
+  if (auto progress = ReadProgressCommand(args)) return *progress;
   for (const std::string_view arg : args) {
     if (arg == "--help" || arg == "--version") continue;
     if (arg.starts_with('-')) return Refuse("unknown option '" + EscapedText(arg) + "'");

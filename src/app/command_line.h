@@ -1,5 +1,6 @@
 // The program's command line. --help and --version print a text and end,
-// --boards and --solve run a board command without the terminal, --board
+// --boards and --solve run a board command without the terminal, --progress
+// prints the kept progress without it, --board
 // starts the game on a board of its own, and anything else is refused. This
 // is decided before the terminal or the locale is touched.
 #pragma once
@@ -22,6 +23,7 @@ struct CommandLineAnswer {
   std::string err;                // for standard error
   std::optional<BoardRequest> boards{};  // a board command to run instead
   std::optional<std::string> playBoard{};  // --board: the board to start the game on
+  bool showProgress = false;               // --progress: print the kept progress
 };
 
 // args are the arguments after the program's name.

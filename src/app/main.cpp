@@ -7,7 +7,9 @@
 
 #include "app/command_line.h"
 #include "app/main_loop.h"
+#include "app/progress_command.h"
 #include "model/program.h"
+#include "puzzles/progress_file.h"
 #include "terminal/terminal_console.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +18,10 @@ int main(int argc, char** argv) {
   const lumora::CommandLineAnswer answer =
       lumora::ReadCommandLine(std::vector<std::string_view>(argv + 1, argv + argc), LUMORA_VERSION);
   if (answer.boards) return lumora::RunBoardCommand(*answer.boards, lumora::RunningProgramFile());
+  if (answer.showProgress) {
+    return lumora::PrintCommandLineAnswer(lumora::ProgressCommandAnswer(
+        lumora::ProgressFileFromEnvironment(), lumora::LocalDateToday()));
+  }
   if (answer.exitStatus) return lumora::PrintCommandLineAnswer(answer);
   // The board to play is read and checked before the terminal is touched.
   std::optional<lumora::BoardPicture> board;

@@ -47,6 +47,14 @@ TEST(CommandLineTest, HelpTellsTheKeysTheFilesAndTheTerminal) {
   }
 }
 
+TEST(CommandLineTest, ProgressAloneAsksForTheSummaryWithoutTheTerminal) {
+  const CommandLineAnswer answer = ReadCommandLine({"--progress"}, "1.2.3");
+  EXPECT_TRUE(answer.showProgress);
+  EXPECT_EQ(answer.out, "");
+  EXPECT_EQ(answer.err, "");
+  EXPECT_FALSE(ReadCommandLine({}, "1.2.3").showProgress);
+}
+
 struct RefusedCase {
   std::vector<std::string_view> args;
   std::string complaint;  // the first line on standard error
@@ -65,6 +73,9 @@ TEST(CommandLineTest, AnythingElseIsRefusedWithTheUsage) {
       {{"--version", "-v"}, "lumora: unknown option '-v'\n"},
       {{"--help", "--version"}, "lumora: give only one of --help and --version\n"},
       {{"--version", "--version"}, "lumora: give only one of --help and --version\n"},
+      {{"--progress", "--progress"}, "lumora: --progress takes nothing else\n"},
+      {{"--progress", "6x10"}, "lumora: --progress takes nothing else\n"},
+      {{"--help", "--progress"}, "lumora: --progress takes nothing else\n"},
       // Control characters would reach the terminal as commands; they show
       // escaped, as do C1 controls and bytes that are not UTF-8.
       {{"a\x1b[2J\x07\x7f"},

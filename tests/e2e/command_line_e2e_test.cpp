@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,12 @@ struct Output {
 
 // Runs the game with args, standard input from /dev/null, no terminal, no
 // TERM and a locale without UTF-8: none of that may matter to the options.
-Outcome RunLumora(const std::vector<std::string>& args, Output output = {}) {
+// moreEnv adds to its few environment variables.
+Outcome RunLumora(const std::vector<std::string>& args, Output output = {},
+                  const std::vector<std::string>& moreEnv = {}) {
   const char* stdoutPath = output.path;
   std::vector<std::string> env = {"LANG=C", "LC_ALL=C"};
+  env.insert(env.end(), moreEnv.begin(), moreEnv.end());
   for (const char* name : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
     if (const char* value = getenv(name)) env.push_back(std::string(name) + "=" + value);
   }
@@ -131,6 +135,28 @@ TEST(CommandLineE2eTest, OtherArgumentsAreRefusedWithTheUsageOnStandardError) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, c.complaint + "\n" + help.out);
   }
+}
+
+TEST(CommandLineE2eTest, ProgressSumsUpTheFileInTheDataHome) {
+  ScratchFolder data("lumora-e2e-progress");
+  const fs::path folder = data.path() / "lumora";
+  fs::create_directories(folder);
+  std::ofstream(folder / "progress") << "lumora progress 1\npuzzle puzzle-12 41 2\nbroken\n";
+  const Outcome run = RunLumora({"--progress"}, {}, {"XDG_DATA_HOME=" + data.path().string()});
+  EXPECT_EQ(ExitCode(run), 0);
+  EXPECT_EQ(FirstLine(run.out), "Progress kept in " + (folder / "progress").string());
+  EXPECT_NE(run.out.find("  puzzle-12     best 0:41, 2 hints\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err, "lumora: " + (folder / "progress").string() + ": line 3 damaged and skipped\n");
+  // Reading it writes nothing.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
+  // A data home that is not an absolute path is ignored for the home's.
+  const Outcome home = RunLumora({"--progress"}, {},
+                                 {"HOME=" + data.path().string(), "XDG_DATA_HOME=lumora-data"});
+  EXPECT_EQ(ExitCode(home), 0);
+  EXPECT_EQ(FirstLine(home.out), "Progress kept in " + data.path().string() +
+                                     "/.local/share/lumora/progress");
+  EXPECT_EQ(home.err, "");
 }
 
 TEST(CommandLineE2eTest, AFailedWriteIsReportedAndFails) {
