@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <variant>
 
 #include "app/command_line.h"
@@ -92,8 +93,9 @@ int SolveNamedBoard(const BoardRequest& request, const fs::path& programFile) {
   }
   const BoardPicture& board = std::get<BoardPicture>(found);
   const std::string title = board.name.empty() ? "" : " (" + board.name + ")";
-  Write(stdout, EscapedText(request.board) + title + ": " + std::to_string(board.height) +
-                    " rows by " + std::to_string(board.width) + " columns, " +
+  Write(stdout, EscapedText(request.board) + title + ": " +
+                    CountText(board.height, "row", "rows") + " by " +
+                    CountText(board.width, "column", "columns") + ", " +
                     PieceCountText(PiecesToLay(board)) + " to lay\n");
 
   const auto start = std::chrono::steady_clock::now();
@@ -128,17 +130,32 @@ int SolveNamedBoard(const BoardRequest& request, const fs::path& programFile) {
   return Finish(InterruptedStatus);
 }
 
+// The first count characters of UTF-8 text, never a part of one.
+std::string FirstCharacters(std::string_view text, int count) {
+  const auto continues = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+  size_t end = 0;
+  for (int kept = 0; end < text.size() && kept < count; ++kept) {
+    ++end;
+    while (end < text.size() && continues(text[end])) ++end;
+  }
+  return std::string(text.substr(0, end));
+}
+
 }  // namespace
 
 std::variant<BoardPicture, std::string> FindBoard(const std::string& board,
                                                   const fs::path& programFile) {
+  // A file the player names is read whatever it is, a pipe included; a
+  // folder steps aside for a library board of its name.
   std::error_code error;
-  if (NameIsTaken(board) && !fs::is_directory(board, error)) return ReadBoardFile(board, board);
+  const bool folderNamed = fs::is_directory(board, error);
+  if (NameIsTaken(board) && !folderNamed) return ReadBoardFile(board, board, Pipes::Read);
   const std::optional<fs::path> folder = FindBoardLibrary(programFile);
   if (folder && IsLibraryBoardName(board)) {
     const fs::path file = *folder / (board + std::string(BoardFileExtension));
     if (FileOpensForReading(file.string())) return ReadBoardFile(file, file.string());
   }
+  if (folderNamed) return "lumora: " + EscapedText(board) + ": is a folder, not a board file";
   return "lumora: no board file or library board named '" + EscapedText(board) +
          "' (lumora --boards lists the library)";
 }
@@ -147,7 +164,7 @@ std::variant<BoardPicture, std::string> BoardToPlay(const std::string& board,
                                                     const fs::path& programFile) {
   auto found = FindBoard(board, programFile);
   if (auto* picture = std::get_if<BoardPicture>(&found); picture && picture->name.empty()) {
-    picture->name = EscapedText(board).substr(0, MaxBoardNameLength);
+    picture->name = FirstCharacters(EscapedText(board), MaxBoardNameLength);
   }
   return found;
 }

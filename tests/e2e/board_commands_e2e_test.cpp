@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,29 +28,37 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game started with args in workDir, standard input from /dev/null
-// and its standard output and error on pipes that the test reads.
+// (or from a pipe that carries `input`) and its standard output and error on
+// pipes that the test reads.
 class BoardCommand {
  public:
   explicit BoardCommand(const std::vector<std::string>& args,
-                        const fs::path& workDir = fs::current_path()) {
+                        const fs::path& workDir = fs::current_path(),
+                        std::optional<std::string> input = std::nullopt) {
     std::vector<std::string> words = {LumoraBinary};
     words.insert(words.end(), args.begin(), args.end());
     const std::vector<char*> argv = ExecList(words);
     int outPipe[2];
     int errPipe[2];
-    if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return;
+    int inPipe[2];
+    if (pipe(outPipe) != 0 || pipe(errPipe) != 0 || pipe(inPipe) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
-      const int in = open("/dev/null", O_RDONLY);
+      const int in = input ? inPipe[0] : open("/dev/null", O_RDONLY);
       if (in < 0 || chdir(workDir.c_str()) != 0) _exit(126);
       dup2(in, 0);
       dup2(outPipe[1], 1);
       dup2(errPipe[1], 2);
+      close(inPipe[1]);
       execv(argv[0], argv.data());
       _exit(127);
     }
     close(outPipe[1]);
     close(errPipe[1]);
+    close(inPipe[0]);
+    // The input is far smaller than a pipe's buffer: written at once.
+    if (input && write(inPipe[1], input->data(), input->size()) < 0) ADD_FAILURE() << "no input";
+    close(inPipe[1]);
     out_ = outPipe[0];
     err_ = errPipe[0];
   }
@@ -170,6 +179,8 @@ TEST_F(BoardFileE2eTest, ABrokenFileOrAnUnknownNameGetsOneMessageAndStatusTwo) {
       {"../boards/6x10",
        "lumora: no board file or library board named '../boards/6x10' (lumora --boards lists the "
        "library)\n"},
+      {scratch.path().string(),
+       "lumora: " + scratch.path().string() + ": is a folder, not a board file\n"},
   };
   // --board reads the board before the game starts, as --solve does.
   for (const char* option : {"--solve", "--board"}) {
@@ -215,6 +226,18 @@ TEST(BoardCommandsE2eTest, CtrlCStopsACountWithTheCountsSoFar) {
   ASSERT_NE(counts, std::string::npos) << run.out.substr(run.out.size() - 200);
   EXPECT_EQ(run.out.find("Solutions: 5027 distinct"), std::string::npos);
   EXPECT_NE(run.out.find("\nTime: ", counts), std::string::npos);
+}
+
+// A board file may come through a pipe ("cat b | lumora --solve
+// /dev/stdin"), read to its end like a file.
+TEST_F(BoardFileE2eTest, SolveReadsABoardThroughAPipe) {
+  BoardCommand run({"--solve", "/dev/stdin"}, scratch.path(), "# one row\npieces: I\n.....\n");
+  run.Finish();
+  EXPECT_EQ(run.ExitCode(), 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(BeforeTheTime(run.out).substr(0, run.out.find("Placements")),
+            "/dev/stdin: 1 row by 5 columns, 1 piece to lay\n"
+            "Solutions: 1 distinct, 1 in all\nSymmetries: 4\n");
 }
 
 }  // namespace
