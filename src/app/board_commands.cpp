@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 #include <variant>
 
@@ -26,11 +27,58 @@ namespace fs = std::filesystem;
 // standard output cannot be written.
 constexpr int FailureStatus = 1;
 
-// Raised by Ctrl+C while a count runs. A signal handler reaches nothing but
-// static storage, so this flag is the command's one piece of static state.
+// Raised while a count runs by a signal that asks the program to stop
+// (Ctrl+C, SIGTERM, SIGHUP), whose number goes to StopSignal, or by output
+// that can no longer be written. A signal handler reaches nothing but static
+// storage, so these two are the command's only static state.
 std::atomic<bool> StopRequested{false};
+volatile std::sig_atomic_t StopSignal = 0;
 
-void RequestStop(int) { StopRequested.store(true); }
+void RequestStop(int signal) {
+  StopSignal = signal;
+  StopRequested.store(true);
+}
+
+// The signals that end a count early, its counts so far printed.
+constexpr int StoppingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// The exit status of a count a signal stopped, as a shell shows a program
+// ended by that signal (Ctrl+C: 130).
+constexpr int SignalStatusBase = 128;
+static_assert(SignalStatusBase + SIGINT == InterruptedStatus);
+
+// Catches the stopping signals while it lives; puts the handlers before it
+// back at its end.
+class StopOnSignals {
+ public:
+  StopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    // A write to a full pipe goes on after the signal; the search stops at
+    // its next look at the flag.
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (size_t i = 0; i < std::size(StoppingSignals); ++i)
+      sigaction(StoppingSignals[i], &action, &previous_[i]);
+  }
+  ~StopOnSignals() {
+    for (size_t i = 0; i < std::size(StoppingSignals); ++i)
+      sigaction(StoppingSignals[i], &previous_[i], nullptr);
+  }
+  StopOnSignals(const StopOnSignals&) = delete;
+  StopOnSignals& operator=(const StopOnSignals&) = delete;
+
+ private:
+  struct sigaction previous_[std::size(StoppingSignals)] {};
+};
+
+// "Ctrl+C", "SIGTERM": the signal that stopped a count, as the message
+// names it.
+std::string StopSignalName(int signal) {
+  if (signal == SIGINT) return "Ctrl+C";
+  const char* abbreviation = sigabbrev_np(signal);
+  return abbreviation != nullptr ? "SIG" + std::string(abbreviation) : std::to_string(signal);
+}
 
 std::string ListingSection(const BoardLibrary& library, bool puzzles, const char* title) {
   std::string text = LibraryTableHeading(title, true) + "\n";
@@ -110,24 +158,24 @@ int SolveNamedBoard(const BoardRequest& request, const fs::path& programFile) {
   if (request.print) {
     hooks.onSolution = [&](const std::vector<std::string>& rows) {
       Write(stdout, "\nSolution " + std::to_string(++printed) + "\n" + SolutionPicture(rows));
+      // Nobody reads the rest (a closed pipe, a full disk): the count ends.
+      if (std::ferror(stdout)) StopRequested.store(true);
     };
   }
-  struct sigaction action {};
-  action.sa_handler = RequestStop;
-  // A write to a full pipe goes on after Ctrl+C; the search stops at its next look at the flag.
-  action.sa_flags = SA_RESTART;
-  sigemptyset(&action.sa_mask);
-  struct sigaction previous {};
-  sigaction(SIGINT, &action, &previous);
-  const BoardSolveCount count = SolveBoard(board, hooks);
-  sigaction(SIGINT, &previous, nullptr);
+  BoardSolveCount count;
+  {
+    const StopOnSignals stopOnSignals;
+    count = SolveBoard(board, hooks);
+  }
   progress.Clear();
 
   if (request.print) Write(stdout, "\n");
   Write(stdout, SolveSummary(count, static_cast<int>(BoardSymmetries(board).size()), elapsed()));
-  if (!count.stopped) return Finish(0);
-  std::fputs("lumora: stopped by Ctrl+C; the counts are those found so far\n", stderr);
-  return Finish(InterruptedStatus);
+  const int signal = StopSignal;
+  if (!count.stopped || signal == 0) return Finish(count.stopped ? FailureStatus : 0);
+  std::fprintf(stderr, "lumora: stopped by %s; the counts are those found so far\n",
+               StopSignalName(signal).c_str());
+  return Finish(SignalStatusBase + signal);
 }
 
 // The first count characters of UTF-8 text, never a part of one.
@@ -195,6 +243,9 @@ std::string SolveSummary(const BoardSolveCount& count, int symmetries, double se
 }
 
 int RunBoardCommand(const BoardRequest& request, const fs::path& programFile) {
+  // A reader that has gone (a closed pipe) is a failed write, reported by
+  // Finish, not a signal that ends the program.
+  std::signal(SIGPIPE, SIG_IGN);
   return request.list ? ListBoards(programFile) : SolveNamedBoard(request, programFile);
 }
 

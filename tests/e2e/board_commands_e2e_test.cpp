@@ -213,19 +213,53 @@ TEST_F(BoardFileE2eTest, ABrokenFileLeavesTheTerminalAlone) {
   }
 }
 
-// The solutions fill the pipe, which the test does not read until Ctrl+C
-// has been sent, so the count is still running when it comes.
+// The solutions fill the pipe, which the test does not read until the
+// signal has been sent, so the count is still running when it comes. Ctrl+C,
+// SIGTERM and SIGHUP each end it with the counts so far, the output that
+// waited in the buffer included.
 TEST(BoardCommandsE2eTest, CtrlCStopsACountWithTheCountsSoFar) {
-  BoardCommand run({"--solve", "8x8-hole-corner", "--print"});
-  ASSERT_TRUE(run.WaitForOutput());
-  run.Signal(SIGINT);
-  run.Finish();
-  EXPECT_EQ(run.ExitCode(), 130);
-  EXPECT_EQ(run.err, "lumora: stopped by Ctrl+C; the counts are those found so far\n");
-  const size_t counts = run.out.find("\nSolutions: ");
-  ASSERT_NE(counts, std::string::npos) << run.out.substr(run.out.size() - 200);
-  EXPECT_EQ(run.out.find("Solutions: 5027 distinct"), std::string::npos);
-  EXPECT_NE(run.out.find("\nTime: ", counts), std::string::npos);
+  const struct {
+    int signal;
+    int status;
+    const char* name;
+  } cases[] = {{SIGINT, 130, "Ctrl+C"}, {SIGTERM, 143, "SIGTERM"}, {SIGHUP, 129, "SIGHUP"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardCommand run({"--solve", "8x8-hole-corner", "--print"});
+    ASSERT_TRUE(run.WaitForOutput());
+    run.Signal(c.signal);
+    run.Finish();
+    EXPECT_EQ(run.ExitCode(), c.status);
+    EXPECT_EQ(run.err, "lumora: stopped by " + std::string(c.name) +
+                           "; the counts are those found so far\n");
+    EXPECT_EQ(run.out.rfind("8x8-hole-corner (", 0), 0u) << run.out.substr(0, 200);
+    const size_t counts = run.out.find("\nSolutions: ");
+    ASSERT_NE(counts, std::string::npos) << run.out.substr(run.out.size() - 200);
+    EXPECT_EQ(run.out.find("Solutions: 5027 distinct"), std::string::npos);
+    EXPECT_NE(run.out.find("\nTime: ", counts), std::string::npos);
+  }
+}
+
+// On a terminal a count shows a line of progress on standard error; a
+// count that SIGTERM stops takes the line off before it says so.
+TEST_F(BoardFileE2eTest, AStoppedCountTakesItsProgressLineOff) {
+  PtyTerminal term(25, 80);
+  // The counts go to a file, so that the terminal shows standard error alone.
+  term.Start("/bin/sh", scratch.path().string(), {},
+             {"-c", "exec \"$0\" --solve 8x8-hole-corner >counts.txt", LumoraBinary});
+  ASSERT_TRUE(term.WaitForText(" placements, ")) << term.ScreenText();
+  term.Signal(SIGTERM);
+  ASSERT_TRUE(term.WaitExit());
+  ASSERT_TRUE(WIFEXITED(term.ExitStatus())) << "ended by signal " << WTERMSIG(term.ExitStatus());
+  std::string counts;
+  std::getline(std::ifstream(scratch.path() / "counts.txt"), counts, '\0');
+  if (WEXITSTATUS(term.ExitStatus()) == 0) GTEST_SKIP() << "the count ended before the signal";
+  EXPECT_EQ(WEXITSTATUS(term.ExitStatus()), 143);
+  EXPECT_FALSE(term.ScreenContains(" placements, ")) << term.ScreenText();
+  EXPECT_TRUE(term.ScreenContains("lumora: stopped by SIGTERM; the counts are those found so far"))
+      << term.ScreenText();
+  EXPECT_EQ(term.CursorCol(), 1);
+  EXPECT_NE(counts.find("\nSolutions: "), std::string::npos) << counts;
 }
 
 // A board file may come through a pipe ("cat b | lumora --solve
