@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 #include <variant>
 
 #include "app/command_line.h"
@@ -25,11 +27,58 @@ namespace fs = std::filesystem;
 // standard output cannot be written.
 constexpr int FailureStatus = 1;
 
-// Raised by Ctrl+C while a count runs. A signal handler reaches nothing but
-// static storage, so this flag is the command's one piece of static state.
+// Raised while a count runs by a signal that asks the program to stop
+// (Ctrl+C, SIGTERM, SIGHUP), whose number goes to StopSignal, or by output
+// that can no longer be written. A signal handler reaches nothing but static
+// storage, so these two are the command's only static state.
 std::atomic<bool> StopRequested{false};
+volatile std::sig_atomic_t StopSignal = 0;
 
-void RequestStop(int) { StopRequested.store(true); }
+void RequestStop(int signal) {
+  StopSignal = signal;
+  StopRequested.store(true);
+}
+
+// The signals that end a count early, its counts so far printed.
+constexpr int StoppingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// The exit status of a count a signal stopped, as a shell shows a program
+// ended by that signal (Ctrl+C: 130).
+constexpr int SignalStatusBase = 128;
+static_assert(SignalStatusBase + SIGINT == InterruptedStatus);
+
+// Catches the stopping signals while it lives; puts the handlers before it
+// back at its end.
+class StopOnSignals {
+ public:
+  StopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    // A write to a full pipe goes on after the signal; the search stops at
+    // its next look at the flag.
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (size_t i = 0; i < std::size(StoppingSignals); ++i)
+      sigaction(StoppingSignals[i], &action, &previous_[i]);
+  }
+  ~StopOnSignals() {
+    for (size_t i = 0; i < std::size(StoppingSignals); ++i)
+      sigaction(StoppingSignals[i], &previous_[i], nullptr);
+  }
+  StopOnSignals(const StopOnSignals&) = delete;
+  StopOnSignals& operator=(const StopOnSignals&) = delete;
+
+ private:
+  struct sigaction previous_[std::size(StoppingSignals)] {};
+};
+
+// "Ctrl+C", "SIGTERM": the signal that stopped a count, as the message
+// names it.
+std::string StopSignalName(int signal) {
+  if (signal == SIGINT) return "Ctrl+C";
+  const char* abbreviation = sigabbrev_np(signal);
+  return abbreviation != nullptr ? "SIG" + std::string(abbreviation) : std::to_string(signal);
+}
 
 std::string ListingSection(const BoardLibrary& library, bool puzzles, const char* title) {
   std::string text = LibraryTableHeading(title, true) + "\n";
@@ -92,8 +141,9 @@ int SolveNamedBoard(const BoardRequest& request, const fs::path& programFile) {
   }
   const BoardPicture& board = std::get<BoardPicture>(found);
   const std::string title = board.name.empty() ? "" : " (" + board.name + ")";
-  Write(stdout, EscapedText(request.board) + title + ": " + std::to_string(board.height) +
-                    " rows by " + std::to_string(board.width) + " columns, " +
+  Write(stdout, EscapedText(request.board) + title + ": " +
+                    CountText(board.height, "row", "rows") + " by " +
+                    CountText(board.width, "column", "columns") + ", " +
                     PieceCountText(PiecesToLay(board)) + " to lay\n");
 
   const auto start = std::chrono::steady_clock::now();
@@ -108,37 +158,52 @@ int SolveNamedBoard(const BoardRequest& request, const fs::path& programFile) {
   if (request.print) {
     hooks.onSolution = [&](const std::vector<std::string>& rows) {
       Write(stdout, "\nSolution " + std::to_string(++printed) + "\n" + SolutionPicture(rows));
+      // Nobody reads the rest (a closed pipe, a full disk): the count ends.
+      if (std::ferror(stdout)) StopRequested.store(true);
     };
   }
-  struct sigaction action {};
-  action.sa_handler = RequestStop;
-  // A write to a full pipe goes on after Ctrl+C; the search stops at its next look at the flag.
-  action.sa_flags = SA_RESTART;
-  sigemptyset(&action.sa_mask);
-  struct sigaction previous {};
-  sigaction(SIGINT, &action, &previous);
-  const BoardSolveCount count = SolveBoard(board, hooks);
-  sigaction(SIGINT, &previous, nullptr);
+  BoardSolveCount count;
+  {
+    const StopOnSignals stopOnSignals;
+    count = SolveBoard(board, hooks);
+  }
   progress.Clear();
 
   if (request.print) Write(stdout, "\n");
   Write(stdout, SolveSummary(count, static_cast<int>(BoardSymmetries(board).size()), elapsed()));
-  if (!count.stopped) return Finish(0);
-  std::fputs("lumora: stopped by Ctrl+C; the counts are those found so far\n", stderr);
-  return Finish(InterruptedStatus);
+  const int signal = StopSignal;
+  if (!count.stopped || signal == 0) return Finish(count.stopped ? FailureStatus : 0);
+  std::fprintf(stderr, "lumora: stopped by %s; the counts are those found so far\n",
+               StopSignalName(signal).c_str());
+  return Finish(SignalStatusBase + signal);
+}
+
+// The first count characters of UTF-8 text, never a part of one.
+std::string FirstCharacters(std::string_view text, int count) {
+  const auto continues = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+  size_t end = 0;
+  for (int kept = 0; end < text.size() && kept < count; ++kept) {
+    ++end;
+    while (end < text.size() && continues(text[end])) ++end;
+  }
+  return std::string(text.substr(0, end));
 }
 
 }  // namespace
 
 std::variant<BoardPicture, std::string> FindBoard(const std::string& board,
                                                   const fs::path& programFile) {
+  // A file the player names is read whatever it is, a pipe included; a
+  // folder steps aside for a library board of its name.
   std::error_code error;
-  if (NameIsTaken(board) && !fs::is_directory(board, error)) return ReadBoardFile(board, board);
+  const bool folderNamed = fs::is_directory(board, error);
+  if (NameIsTaken(board) && !folderNamed) return ReadBoardFile(board, board, Pipes::Read);
   const std::optional<fs::path> folder = FindBoardLibrary(programFile);
   if (folder && IsLibraryBoardName(board)) {
     const fs::path file = *folder / (board + std::string(BoardFileExtension));
     if (FileOpensForReading(file.string())) return ReadBoardFile(file, file.string());
   }
+  if (folderNamed) return "lumora: " + EscapedText(board) + ": is a folder, not a board file";
   return "lumora: no board file or library board named '" + EscapedText(board) +
          "' (lumora --boards lists the library)";
 }
@@ -147,7 +212,7 @@ std::variant<BoardPicture, std::string> BoardToPlay(const std::string& board,
                                                     const fs::path& programFile) {
   auto found = FindBoard(board, programFile);
   if (auto* picture = std::get_if<BoardPicture>(&found); picture && picture->name.empty()) {
-    picture->name = EscapedText(board).substr(0, MaxBoardNameLength);
+    picture->name = FirstCharacters(EscapedText(board), MaxBoardNameLength);
   }
   return found;
 }
@@ -178,6 +243,9 @@ std::string SolveSummary(const BoardSolveCount& count, int symmetries, double se
 }
 
 int RunBoardCommand(const BoardRequest& request, const fs::path& programFile) {
+  // A reader that has gone (a closed pipe) is a failed write, reported by
+  // Finish, not a signal that ends the program.
+  std::signal(SIGPIPE, SIG_IGN);
   return request.list ? ListBoards(programFile) : SolveNamedBoard(request, programFile);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "console/cp437.h"
+
 namespace lumora {
 
 namespace {
@@ -50,8 +52,31 @@ size_t Utf8Length(std::string_view bytes, uint32_t& codePoint) {
   return length;
 }
 
+struct CodeRange {
+  uint32_t first, last;
+};
+
+// Characters that draw nothing yet act on the text around them: the format
+// characters (among them the bidirectional controls, which could turn a
+// message's words round, and the zero-width ones, which hide in a name), the
+// line and paragraph separators, and the other invisible fillers and
+// variation selectors.
+constexpr CodeRange InvisibleRanges[] = {
+    {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x0600, 0x0605},   {0x061C, 0x061C},
+    {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},
+    {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x200B, 0x200F},
+    {0x2028, 0x202E},   {0x2060, 0x206F},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},
+    {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFFB},   {0x110BD, 0x110BD},
+    {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+    {0xE0000, 0xE0FFF},
+};
+
 bool IsControl(uint32_t codePoint) {
-  return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+  if (codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F)) return true;
+  for (const CodeRange& range : InvisibleRanges) {
+    if (codePoint >= range.first && codePoint <= range.last) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -62,7 +87,7 @@ std::string EscapedText(std::string_view bytes) {
     uint32_t codePoint = 0;
     const size_t length = Utf8Length(bytes, codePoint);
     if (length == 0 || IsControl(codePoint)) {
-      // A control character's bytes, or one byte that starts no valid
+      // A control or invisible character's bytes, or one byte that starts no valid
       // sequence; the bytes after it are looked at afresh.
       const size_t escaped = length == 0 ? 1 : length;
       for (size_t i = 0; i < escaped; ++i) AppendEscaped(out, static_cast<uint8_t>(bytes[i]));
@@ -73,6 +98,31 @@ std::string EscapedText(std::string_view bytes) {
     } else {
       out.append(bytes.substr(0, length));
       bytes.remove_prefix(length);
+    }
+  }
+  return out;
+}
+
+std::string Cp437Text(std::string_view text) {
+  constexpr char Unknown = '?';
+  constexpr int FirstHighByte = 0x80;
+  std::string out;
+  while (!text.empty()) {
+    uint32_t codePoint = 0;
+    const size_t length = Utf8Length(text, codePoint);
+    text.remove_prefix(length == 0 ? 1 : length);
+    if (length == 0) {
+      out += Unknown;
+    } else if (codePoint >= 0x20 && codePoint < 0x7F) {
+      out += static_cast<char>(codePoint);
+    } else {
+      // Only above the control range: the bytes below 32 print as symbols,
+      // not as the characters a text means.
+      char byte = Unknown;
+      for (int b = FirstHighByte; b < static_cast<int>(Cp437ToUnicode.size()); ++b) {
+        if (Cp437ToUnicode[b] == codePoint) byte = static_cast<char>(b);
+      }
+      out += byte;
     }
   }
   return out;

@@ -58,8 +58,9 @@ int LinkFlag(Links links) { return links == Links::Refuse ? O_NOFOLLOW : 0; }
 // The error for a file that may not be opened as one: a folder, or a FIFO
 // or socket (whose open or use could wait for ever), and for the program's
 // own files anything but a regular file; 0 for the rest.
-int NotAFileError(mode_t mode, Links links) {
+int NotAFileError(mode_t mode, Links links, Pipes pipes = Pipes::Refuse) {
   if (S_ISDIR(mode)) return EISDIR;
+  if (S_ISFIFO(mode) && pipes == Pipes::Read && links == Links::Follow) return 0;
   if (S_ISFIFO(mode) || S_ISSOCK(mode)) return ENXIO;
   if (links == Links::Refuse && !S_ISREG(mode)) return ENXIO;
   return 0;
@@ -68,12 +69,17 @@ int NotAFileError(mode_t mode, Links links) {
 // What the name names, looked at before it is opened (a device may act on
 // being opened): the error NotAFileError gives, ELOOP for a link that is
 // not followed, 0 for a name that names nothing (the open then says why).
-int NotAFileBeforeOpen(const std::string& path, Links links) {
+int NotAFileBeforeOpen(const std::string& path, Links links, Pipes pipes) {
   struct stat info {};
   const int found = links == Links::Refuse ? lstat(path.c_str(), &info) : stat(path.c_str(), &info);
   if (found != 0) return 0;
   if (S_ISLNK(info.st_mode)) return ELOOP;
-  return NotAFileError(info.st_mode, links);
+  return NotAFileError(info.st_mode, links, pipes);
+}
+
+bool IsFifo(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
 }
 
 // A descriptor opened without blocking goes back to blocking transfers, as
@@ -85,16 +91,19 @@ void MakeBlocking(int fd) {
 
 // Opens a file for reading without ever waiting in the open; -1 with errno
 // set when it cannot be opened or is not a file.
-int OpenReadable(const std::string& path, Links links) {
-  if (const int error = NotAFileBeforeOpen(path, links)) {
+int OpenReadable(const std::string& path, Links links, Pipes pipes = Pipes::Refuse) {
+  if (const int error = NotAFileBeforeOpen(path, links, pipes)) {
     errno = error;
     return -1;
   }
-  const int fd = OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | LinkFlag(links));
+  // A pipe read as a file is opened waiting for its writer: without one
+  // yet, a read would find it ended at once.
+  const int wait = pipes == Pipes::Read && IsFifo(path) ? 0 : O_NONBLOCK;
+  const int fd = OpenRetrying(path.c_str(), O_RDONLY | wait | LinkFlag(links));
   if (fd < 0) return -1;
   // Looked at again: the name may have changed hands since.
   struct stat info {};
-  int error = fstat(fd, &info) == 0 ? NotAFileError(info.st_mode, links) : errno;
+  int error = fstat(fd, &info) == 0 ? NotAFileError(info.st_mode, links, pipes) : errno;
   if (error != 0) {
     close(fd);
     errno = error;
@@ -107,9 +116,9 @@ int OpenReadable(const std::string& path, Links links) {
 // Reads up to limit bytes; with refuseLonger a file that holds more fails
 // with EFBIG.
 int ReadUpTo(const std::string& path, Links links, size_t limit, bool refuseLonger,
-             std::string& bytes) {
+             std::string& bytes, Pipes pipes = Pipes::Refuse) {
   bytes.clear();
-  FileHandle file(OpenReadable(path, links));
+  FileHandle file(OpenReadable(path, links, pipes));
   if (file.get() < 0) return errno;
   std::string text;
   char buffer[8192];
@@ -157,8 +166,9 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-int ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes, Links links) {
-  return ReadUpTo(path, links, maxBytes, true, bytes);
+int ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes, Links links,
+                  Pipes pipes) {
+  return ReadUpTo(path, links, maxBytes, true, bytes, pipes);
 }
 
 int ReadFileHead(const std::string& path, size_t count, std::string& bytes, Links links) {

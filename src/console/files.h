@@ -3,7 +3,8 @@
 // show the error number.
 //
 // Every open is non-blocking: a FIFO or a socket under a file's name never
-// holds the game up; it counts as a file that cannot be opened (ENXIO).
+// holds the game up; it counts as a file that cannot be opened (ENXIO),
+// unless a read asks for pipes (Pipes::Read).
 // A device that the player names is read and written; the game's own files
 // must be regular files (Links::Refuse).
 #pragma once
@@ -26,10 +27,23 @@ enum class Links {
   Refuse,
 };
 
+// Whether a FIFO (a named pipe, or a pipe reached as /dev/stdin) counts as a
+// file to read.
+enum class Pipes {
+  // It does not (ENXIO): the game's own files and its library, which must
+  // never hold the game up.
+  Refuse,
+  // It is read as a file of text: the open waits for a writer and the read
+  // for the writer's end. For a file the player names on the command line
+  // (`cat b | lumora --solve /dev/stdin`). Only with Links::Follow.
+  Read,
+};
+
 // Reads the whole file into bytes (left empty on failure). A file longer
 // than maxBytes is refused with EFBIG.
 int ReadWholeFile(const std::string& path, std::string& bytes,
-                  size_t maxBytes = 16 * 1024 * 1024, Links links = Links::Follow);
+                  size_t maxBytes = 16 * 1024 * 1024, Links links = Links::Follow,
+                  Pipes pipes = Pipes::Refuse);
 
 // Reads at most count bytes from the file's first byte into bytes (left
 // empty on failure); the rest of a longer file is not read.

@@ -36,7 +36,9 @@ constexpr DialogSetup NoticeSetup{
 void ShowNotice(Console& con, const std::string& heading, const std::vector<std::string>& texts) {
   std::vector<std::string> lines{heading};
   for (const std::string& text : texts) {
-    for (std::string& line : WrapText(text, NoticeWidth - 1)) lines.push_back(std::move(line));
+    // The messages name files in UTF-8; the screen shows code page 437.
+    for (std::string& line : WrapText(Cp437Text(text), NoticeWidth - 1))
+      lines.push_back(std::move(line));
   }
   DialogSetup setup = NoticeSetup;
   const int bodyLines = static_cast<int>(lines.size()) - 1;

@@ -51,6 +51,15 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+// A line that starts with '#' and a blank or a tab is a comment ("# the L
+// goes first"); a picture row draws its outside with '#'s and blanks but
+// does not start so.
+bool IsComment(std::string_view line) {
+  return line.size() >= 2 && line[0] == '#' && (IsBlank(line[1]) || line[1] == '\t');
+}
+
+// The lines of the text without its comments, each with its number in the
+// file.
 std::vector<TextLine> SplitLines(std::string_view text) {
   std::vector<TextLine> lines;
   int number = 1;
@@ -58,7 +67,8 @@ std::vector<TextLine> SplitLines(std::string_view text) {
     const size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.push_back({number++, line});
+    if (!IsComment(line)) lines.push_back({number, line});
+    ++number;
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
   }
@@ -196,52 +206,69 @@ std::optional<BoardFileError> ReadLines(const std::vector<TextLine>& lines, Sett
   return std::nullopt;
 }
 
+// The rectangle of the lines that holds the picture's cells: the first and
+// the last line (indexes into the lines) and the columns (from 0).
+struct PictureSpan {
+  size_t top = 0, bottom = 0;
+  size_t left = std::string_view::npos, right = 0;
+  bool empty() const { return left == std::string_view::npos; }
+  int rows() const { return static_cast<int>(bottom - top) + 1; }
+  int columns() const { return static_cast<int>(right - left) + 1; }
+};
+
+PictureSpan SpanOf(const std::vector<TextLine>& lines) {
+  PictureSpan span;
+  for (size_t at = 0; at < lines.size(); ++at) {
+    const TextLine& line = lines[at];
+    if (IsSetting(line) || !HoldsCells(line)) continue;
+    if (span.empty()) span.top = at;
+    span.bottom = at;
+    for (size_t i = 0; i < line.text.size(); ++i) {
+      if (line.text[i] != CellToCover && !IsPentominoLetter(line.text[i])) continue;
+      span.left = std::min(span.left, i);
+      span.right = std::max(span.right, i);
+    }
+  }
+  return span;
+}
+
 // The picture trimmed to the rectangle that holds its cells, and where in the
-// file each of its rows and columns starts.
+// file each of its rows and its first column stand.
 struct Picture {
   std::vector<std::string> rows;
   int width = 0;
-  int firstLine = 0;
+  std::vector<int> lineOfRow;
   int firstColumn = 0;
 };
 
-Picture TrimPicture(const std::vector<TextLine>& lines) {
-  int top = 0, bottom = 0;
-  size_t left = std::string_view::npos, right = 0;
-  for (const TextLine& line : lines) {
-    if (IsSetting(line) || !HoldsCells(line)) continue;
-    if (top == 0) top = line.number;
-    bottom = line.number;
-    for (size_t i = 0; i < line.text.size(); ++i) {
-      if (line.text[i] != CellToCover && !IsPentominoLetter(line.text[i])) continue;
-      left = std::min(left, i);
-      right = std::max(right, i);
-    }
-  }
+Picture TrimPicture(const std::vector<TextLine>& lines, const PictureSpan& span) {
   Picture picture;
-  if (top == 0) return picture;
-  picture.width = static_cast<int>(right - left) + 1;
-  picture.firstLine = top;
-  picture.firstColumn = static_cast<int>(left) + 1;
-  for (int number = top; number <= bottom; ++number) {
-    const std::string_view text = lines[number - 1].text;
+  picture.width = span.columns();
+  picture.firstColumn = static_cast<int>(span.left) + 1;
+  for (size_t at = span.top; at <= span.bottom; ++at) {
+    const std::string_view text = lines[at].text;
     std::string row;
-    for (size_t i = left; i <= right; ++i) {
+    for (size_t i = span.left; i <= span.right; ++i) {
       const char c = i < text.size() ? text[i] : ' ';
       row += c == CellToCover ? CellToCover : IsPentominoLetter(c) ? Upper(c) : CellOutside;
     }
     picture.rows.push_back(std::move(row));
+    picture.lineOfRow.push_back(lines[at].number);
   }
   return picture;
 }
 
-std::optional<BoardFileError> CheckSize(const Picture& picture) {
-  const int rows = static_cast<int>(picture.rows.size());
-  if (BoardFitsScreen(rows, picture.width)) return std::nullopt;
+// Looked at before the rows are built: a picture of thousands of rows or
+// columns is refused without ever being drawn out.
+std::optional<BoardFileError> CheckSize(const PictureSpan& span) {
+  const int rows = span.rows();
+  const int columns = span.columns();
+  if (BoardFitsScreen(rows, columns)) return std::nullopt;
   return Fault(
       0, 0,
-      "the board is " + std::to_string(rows) + " rows by " + std::to_string(picture.width) +
-          " columns, too large for the screen: at most " + std::to_string(SideBySideMaxRows) +
+      "the board is " + CountText(rows, "row", "rows") + " by " +
+          CountText(columns, "column", "columns") +
+          ", too large for the screen: at most " + std::to_string(SideBySideMaxRows) +
           " rows by " + std::to_string(SideBySideMaxColumns) + " columns, or " +
           std::to_string(StackedMaxRows) + " rows by " + std::to_string(StackedMaxColumns) +
           ", and (rows + 2) x (columns + 2) at most " + std::to_string(BoardGridCapacity));
@@ -312,13 +339,12 @@ std::optional<BoardFileError> CheckPiecesInPlace(const Picture& picture, const s
     }
   }
   for (const auto& [letter, squares] : pieces) {
-    const int line = picture.firstLine + squares.front().row;
+    const int line = picture.lineOfRow[squares.front().row];
     const int column = picture.firstColumn + squares.front().column;
     const std::string piece = std::string("the ") + letter + " in place";
     if (squares.size() != PentominoSize) {
       return Fault(line, column,
-                   piece + " has " + std::to_string(squares.size()) +
-                       (squares.size() == 1 ? " cell" : " cells") +
+                   piece + " has " + CountText(static_cast<int>(squares.size()), "cell", "cells") +
                        ": a piece has 5, and each letter stands for one piece");
     }
     if (!Connected(squares)) return Fault(line, column, piece + " is not in one part");
@@ -340,7 +366,7 @@ std::optional<BoardFileError> CheckCellCount(const BoardPicture& board) {
   const int toLay = static_cast<int>(board.pieces.size() - PiecesInPlace(board).size());
   if (toCover == toLay * PentominoSize) return std::nullopt;
   return Fault(0, 0,
-               std::to_string(toCover) + " cells to cover, but the " + PieceCountText(toLay) +
+               CountText(toCover, "cell", "cells") + " to cover, but the " + PieceCountText(toLay) +
                    " to lay " + (toLay == 1 ? "covers " : "cover ") +
                    std::to_string(toLay * PentominoSize));
 }
@@ -355,12 +381,17 @@ bool BoardFitsScreen(int rows, int columns) {
 }
 
 std::variant<BoardPicture, BoardFileError> ParseBoardFile(std::string_view text) {
+  // A byte-order mark, which some editors put first in a UTF-8 file, is no
+  // part of the text.
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
   const std::vector<TextLine> lines = SplitLines(text);
   Settings settings;
   if (auto fault = ReadLines(lines, settings)) return *fault;
-  const Picture picture = TrimPicture(lines);
-  if (picture.rows.empty()) return Fault(0, 0, "no board: draw the cells to cover with '.'");
-  if (auto fault = CheckSize(picture)) return *fault;
+  const PictureSpan span = SpanOf(lines);
+  if (span.empty()) return Fault(0, 0, "no board: draw the cells to cover with '.'");
+  if (auto fault = CheckSize(span)) return *fault;
+  const Picture picture = TrimPicture(lines, span);
   BoardPicture board{.name = settings.name.value_or(""),
                      .width = picture.width,
                      .height = static_cast<int>(picture.rows.size()),
@@ -372,9 +403,11 @@ std::variant<BoardPicture, BoardFileError> ParseBoardFile(std::string_view text)
   return board;
 }
 
-std::string PieceCountText(int count) {
-  return std::to_string(count) + (count == 1 ? " piece" : " pieces");
+std::string CountText(int count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
+
+std::string PieceCountText(int count) { return CountText(count, "piece", "pieces"); }
 
 std::string PiecesInPlace(const BoardPicture& board) {
   std::string letters;

@@ -55,6 +55,9 @@ struct BoardPicture {
   std::optional<KnownSolutions> solutions{};
 };
 
+// "1 row", "5 columns": a count in a message, with the word for one or for
+// many.
+std::string CountText(int count, std::string_view one, std::string_view many);
 // "1 piece", "12 pieces": a count of pieces in a message.
 std::string PieceCountText(int count);
 
@@ -75,8 +78,9 @@ struct BoardFileError {
 
 // The file's text in, a board or the first fault in reading order out. A
 // "name:" line names the board, a "pieces:" line gives the set (all twelve
-// when there is none) and a "solutions:" line the known counts; every other
-// line is a row of the picture.
+// when there is none) and a "solutions:" line the known counts; a line that
+// starts with '#' and a blank is a comment; every other line is a row of the
+// picture. A byte-order mark at the start is skipped.
 std::variant<BoardPicture, BoardFileError> ParseBoardFile(std::string_view text);
 
 // "file:line:column: what", as a compiler reports a fault ("file:line: what"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -47,9 +48,14 @@ fs::path RunningProgramFile() {
 }
 
 std::variant<BoardPicture, std::string> ReadBoardFile(const fs::path& file,
-                                                      std::string_view shownName) {
+                                                      std::string_view shownName, Pipes pipes) {
   std::string text;
-  if (const int error = ReadWholeFile(file.string(), text, MaxBoardFileBytes)) {
+  if (const int error = ReadWholeFile(file.string(), text, MaxBoardFileBytes, Links::Follow, pipes)) {
+    if (error == EISDIR) return EscapedText(shownName) + ": is a folder, not a board file";
+    if (error == EFBIG) {
+      return EscapedText(shownName) + ": longer than " +
+             std::to_string(MaxBoardFileBytes / 1024) + " KB, too long for a board file";
+    }
     return EscapedText(shownName) + ": cannot read it: " + std::strerror(error);
   }
   auto parsed = ParseBoardFile(text);

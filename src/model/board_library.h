@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "console/files.h"
 #include "model/board_file.h"
 
 namespace lumora {
@@ -44,9 +45,11 @@ std::string NoBoardLibraryText(const BoardLibraryPlace& place);
 std::filesystem::path RunningProgramFile();
 
 // A board file read and parsed: the board, or one message
-// "file:line:column: what" (or "file: what" when it cannot be read).
+// "file:line:column: what" (or "file: what" when it cannot be read). With
+// Pipes::Read a FIFO is read as a file of text.
 std::variant<BoardPicture, std::string> ReadBoardFile(const std::filesystem::path& file,
-                                                      std::string_view shownName);
+                                                      std::string_view shownName,
+                                                      Pipes pipes = Pipes::Refuse);
 
 // True for a name that can only stand for a file of the library: letters,
 // digits, '-', '_' and '.', not starting with a '.'.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/colours.h"
+#include "console/escaped_text.h"
 #include "model/board_symmetry.h"
 #include "model/games.h"
 
@@ -215,7 +216,9 @@ int BoardSymmetryCount(const PuzzleBoard& m) {
 
 void DrawBoardTitle(Screen& scr, const PuzzleBoard& m) {
   if (!m.Picture) return;
-  const std::string& name = m.Picture->picture.name;
+  // A name taken from a file's name may hold any letter; the screen shows
+  // those of its code page.
+  const std::string name = Cp437Text(m.Picture->picture.name);
   const std::string shown = name.substr(0, std::min<size_t>(name.size(), Screen::Cols));
   scr.Color(Colour::LightCyan, Colour::Black);
   scr.Locate(TitleRow, 1);

@@ -37,19 +37,27 @@ void PrintGlyph(Screen& scr, uint8_t glyph) {
   scr.Print(std::string_view(text, 2));
 }
 
+// The grid rows a step from square to square moves down: that of the row
+// start nearest to it. A step along a row is at most 2 cells and one to the
+// next row goes at most 3 cells back, so half a row tells them apart on every
+// grid at least 7 cells wide, the narrowest board's 8 included.
+int StepRows(int step, int width) {
+  if (width <= 0) return 0;  // no board set up yet
+  const int shifted = step + width / 2;
+  return shifted >= 0 ? shifted / width : -((width - 1 - shifted) / width);
+}
+
 // Calls visit(row, col) for the screen place of each square of ShapeTable
 // row k after the first, which stands at (row, col).
 template <typename Visit>
 void WalkShape(const PuzzleBoard& m, int k, int row, int col, Visit visit) {
   const auto& steps = m.ShapeTable[k];
+  const int w = m.BoardWidth;
   for (int j = 1; j <= m.ShapeSteps; ++j) {
     const int s = steps[j];
-    if (s > 5) {
-      ++row;
-      col += 2 * (s - m.BoardWidth);
-    } else {
-      col += 2 * s;
-    }
+    const int rows = StepRows(s, w);
+    row += rows;
+    col += 2 * (s - rows * w);
     visit(row, col);
   }
 }

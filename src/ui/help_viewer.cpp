@@ -1,7 +1,10 @@
 #include "ui/help_viewer.h"
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/files.h"
@@ -44,6 +47,45 @@ constexpr std::string_view HelpText[] = {
     " ",
 };
 
+// The keys the game has beyond the help text, on a page of their own that
+// Enter turns to from the help; Esc closes the help at once. Line 0 is the
+// heading. Not in the help file, which keeps the help text alone.
+constexpr std::string_view MoreKeysText[] = {
+    "More keys    Exit: Esc,  Scroll: PgUP, PgDn",
+    " ",
+    "Backspace  undo the last change to the board",
+    "Ctrl+Y     redo what Backspace undid",
+    "?          a hint: the next piece to lay, or",
+    "           \"No solution from here\"",
+    "Delete     take the piece at the cursor off",
+    "F1         this help",
+    "F2         letters in the pieces' cells",
+    " ",
+    "The mouse: a click on a board cell moves the",
+    "cursor there, on a piece in the tray puts it",
+    "on the board, on a menu entry chooses it;",
+    "the wheel pages through the solutions.",
+    " ",
+    "More boards and the puzzles: ENTER, Game",
+    "select, Board library (the list's last",
+    "entry). A puzzle has pieces in place and",
+    "exactly one way to be completed.",
+    " ",
+    "Undo, redo and hints are not in the Expert",
+    "game.",
+};
+
+// Under the help's frame, while the help is shown: how to reach the page.
+constexpr std::string_view MoreKeysHint = "ENTER: more keys (undo, hint, mouse, puzzles)";
+constexpr int HintRow = 19;
+constexpr int FrameLeft = 16;
+constexpr int FrameWidth = 50;
+
+constexpr DialogSetup HelpSetup{
+    .row = 5, .col = 17, .width = 46, .height = 12, .headerCount = 1, .firstLine = 2,
+    .lastLine = 0, .inputMode = DialogInput::ViewOnly, .frameColour = Colour::LightMagenta,
+    .headerColour = Colour::White, .bodyColour = Colour::LightGrey};
+
 constexpr const char* HelpFileName = "lumhelp.txt";
 
 // Writes the help file when it is missing. Anything of that name is left
@@ -59,6 +101,28 @@ void WriteHelpFileIfMissing(int lineCount) {
   WriteWholeFile(HelpFileName, text, Links::Refuse);
 }
 
+// Shows the help with the hint under its frame, which goes again with the
+// help: the row is put back as it was, cell by cell.
+DialogAnswer ShowHelpWithHint(Console& con, const DialogSetup& setup,
+                              const std::vector<std::string>& lines) {
+  Screen& scr = con.screen();
+  std::array<Screen::Cell, Screen::Cols> under{};
+  for (int c = 1; c <= Screen::Cols; ++c) under[c - 1] = std::as_const(scr).At(HintRow, c);
+  const int start = FrameLeft + (FrameWidth - static_cast<int>(MoreKeysHint.size())) / 2;
+  for (size_t i = 0; i < MoreKeysHint.size(); ++i) {
+    scr.At(HintRow, start + static_cast<int>(i)) = {static_cast<uint8_t>(MoreKeysHint[i]),
+                                                    static_cast<uint8_t>(setup.frameColour),
+                                                    static_cast<uint8_t>(Colour::Black)};
+  }
+  DialogAnswer answer = PromptDialog(con, setup, lines);
+  for (int c = 1; c <= Screen::Cols; ++c) scr.At(HintRow, c) = under[c - 1];
+  return answer;
+}
+
+std::vector<std::string> LinesOf(std::span<const std::string_view> text) {
+  return {text.begin(), text.end()};
+}
+
 }  // namespace
 
 int HelpViewer(Console& con) {
@@ -69,13 +133,16 @@ int HelpViewer(Console& con) {
   }
   const int lineCount = static_cast<int>(lines.size());
   WriteHelpFileIfMissing(lineCount);
-  return PromptDialog(con,
-                      {.row = 5, .col = 17, .width = 46, .height = 12, .headerCount = 1,
-                       .firstLine = 2, .lastLine = lineCount - 1,
-                       .inputMode = DialogInput::ViewOnly, .frameColour = Colour::LightMagenta,
-                       .headerColour = Colour::White, .bodyColour = Colour::LightGrey},
-                      lines)
-      .topLine;
+  DialogSetup setup = HelpSetup;
+  setup.lastLine = lineCount - 1;
+  const DialogAnswer answer = ShowHelpWithHint(con, setup, lines);
+  if (answer.key == KeyEnter) {
+    const std::vector<std::string> more = LinesOf(MoreKeysText);
+    DialogSetup page = HelpSetup;
+    page.lastLine = static_cast<int>(more.size()) - 1;
+    PromptDialog(con, page, more);
+  }
+  return answer.topLine;
 }
 
 }  // namespace lumora

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "app/command_line.h"
+#include "support/scratch_folder.h"
 #include "support/test_paths.h"
 
 namespace lumora {
@@ -106,6 +109,19 @@ TEST(SolveSummary, GivesTheCountsTheSymmetriesThePlacementsAndTheTime) {
   EXPECT_EQ(
       SolveSummary({.solutions = 9356, .distinct = 2339, .placements = 123456}, 4, 0.1234),
       "Solutions: 2339 distinct, 9356 in all\nSymmetries: 4\nPlacements: 123456\nTime: 0.123 s\n");
+}
+
+// A board without a name is named after its file, cut to the longest name
+// between two characters, never inside one.
+TEST(BoardToPlay, NamesABoardAfterItsFileCutBetweenCharacters) {
+  testing::ScratchFolder scratch("lumora-app");
+  std::string file = scratch.path().string() + "/";
+  ASSERT_LT(file.size(), static_cast<size_t>(MaxBoardNameLength));
+  file += std::string(MaxBoardNameLength - 1 - file.size(), 'a') + "\xc3\xa9t\xc3\xa9.txt";
+  std::ofstream(file) << "pieces: I\n.....\n";
+  const auto found = BoardToPlay(file, testing::LumoraBinary);
+  ASSERT_TRUE(std::holds_alternative<BoardPicture>(found)) << std::get<std::string>(found);
+  EXPECT_EQ(std::get<BoardPicture>(found).name, file.substr(0, MaxBoardNameLength + 1));
 }
 
 // Every board of the library as --solve counts it: the counts of its file,

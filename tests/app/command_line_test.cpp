@@ -36,7 +36,8 @@ TEST(CommandLineTest, HelpTellsTheKeysTheFilesAndTheTerminal) {
   EXPECT_TRUE(answer.out.starts_with(UsageLine)) << answer.out;
   for (const char* part : {"pentomino", "arrows", "piece's letter", "Delete", "Backspace",
                            "Ctrl+Y", "mouse", "Page Up", "Enter", "Ctrl+C", "Esc", "thonor", "lumhelp.txt", "solution files",
-                           "80 columns by 25 rows", "UTF-8", "TERM", "--version", "man 6 lumora"}) {
+                           "80 columns by 25 rows", "UTF-8", "TERM", "--version", "man 6 lumora",
+                           "puzzles", "Game select", "Board library"}) {
     EXPECT_NE(answer.out.find(part), std::string::npos) << "no \"" << part << "\" in\n"
                                                         << answer.out;
   }

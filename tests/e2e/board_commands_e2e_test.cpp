@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,29 +28,37 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game started with args in workDir, standard input from /dev/null
-// and its standard output and error on pipes that the test reads.
+// (or from a pipe that carries `input`) and its standard output and error on
+// pipes that the test reads.
 class BoardCommand {
  public:
   explicit BoardCommand(const std::vector<std::string>& args,
-                        const fs::path& workDir = fs::current_path()) {
+                        const fs::path& workDir = fs::current_path(),
+                        std::optional<std::string> input = std::nullopt) {
     std::vector<std::string> words = {LumoraBinary};
     words.insert(words.end(), args.begin(), args.end());
     const std::vector<char*> argv = ExecList(words);
     int outPipe[2];
     int errPipe[2];
-    if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return;
+    int inPipe[2];
+    if (pipe(outPipe) != 0 || pipe(errPipe) != 0 || pipe(inPipe) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
-      const int in = open("/dev/null", O_RDONLY);
+      const int in = input ? inPipe[0] : open("/dev/null", O_RDONLY);
       if (in < 0 || chdir(workDir.c_str()) != 0) _exit(126);
       dup2(in, 0);
       dup2(outPipe[1], 1);
       dup2(errPipe[1], 2);
+      close(inPipe[1]);
       execv(argv[0], argv.data());
       _exit(127);
     }
     close(outPipe[1]);
     close(errPipe[1]);
+    close(inPipe[0]);
+    // The input is far smaller than a pipe's buffer: written at once.
+    if (input && write(inPipe[1], input->data(), input->size()) < 0) ADD_FAILURE() << "no input";
+    close(inPipe[1]);
     out_ = outPipe[0];
     err_ = errPipe[0];
   }
@@ -170,6 +179,8 @@ TEST_F(BoardFileE2eTest, ABrokenFileOrAnUnknownNameGetsOneMessageAndStatusTwo) {
       {"../boards/6x10",
        "lumora: no board file or library board named '../boards/6x10' (lumora --boards lists the "
        "library)\n"},
+      {scratch.path().string(),
+       "lumora: " + scratch.path().string() + ": is a folder, not a board file\n"},
   };
   // --board reads the board before the game starts, as --solve does.
   for (const char* option : {"--solve", "--board"}) {
@@ -202,19 +213,65 @@ TEST_F(BoardFileE2eTest, ABrokenFileLeavesTheTerminalAlone) {
   }
 }
 
-// The solutions fill the pipe, which the test does not read until Ctrl+C
-// has been sent, so the count is still running when it comes.
+// The solutions fill the pipe, which the test does not read until the
+// signal has been sent, so the count is still running when it comes. Ctrl+C,
+// SIGTERM and SIGHUP each end it with the counts so far, the output that
+// waited in the buffer included.
 TEST(BoardCommandsE2eTest, CtrlCStopsACountWithTheCountsSoFar) {
-  BoardCommand run({"--solve", "8x8-hole-corner", "--print"});
-  ASSERT_TRUE(run.WaitForOutput());
-  run.Signal(SIGINT);
+  const struct {
+    int signal;
+    int status;
+    const char* name;
+  } cases[] = {{SIGINT, 130, "Ctrl+C"}, {SIGTERM, 143, "SIGTERM"}, {SIGHUP, 129, "SIGHUP"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardCommand run({"--solve", "8x8-hole-corner", "--print"});
+    ASSERT_TRUE(run.WaitForOutput());
+    run.Signal(c.signal);
+    run.Finish();
+    EXPECT_EQ(run.ExitCode(), c.status);
+    EXPECT_EQ(run.err, "lumora: stopped by " + std::string(c.name) +
+                           "; the counts are those found so far\n");
+    EXPECT_EQ(run.out.rfind("8x8-hole-corner (", 0), 0u) << run.out.substr(0, 200);
+    const size_t counts = run.out.find("\nSolutions: ");
+    ASSERT_NE(counts, std::string::npos) << run.out.substr(run.out.size() - 200);
+    EXPECT_EQ(run.out.find("Solutions: 5027 distinct"), std::string::npos);
+    EXPECT_NE(run.out.find("\nTime: ", counts), std::string::npos);
+  }
+}
+
+// On a terminal a count shows a line of progress on standard error; a
+// count that SIGTERM stops takes the line off before it says so.
+TEST_F(BoardFileE2eTest, AStoppedCountTakesItsProgressLineOff) {
+  PtyTerminal term(25, 80);
+  // The counts go to a file, so that the terminal shows standard error alone.
+  term.Start("/bin/sh", scratch.path().string(), {},
+             {"-c", "exec \"$0\" --solve 8x8-hole-corner >counts.txt", LumoraBinary});
+  ASSERT_TRUE(term.WaitForText(" placements, ")) << term.ScreenText();
+  term.Signal(SIGTERM);
+  ASSERT_TRUE(term.WaitExit());
+  ASSERT_TRUE(WIFEXITED(term.ExitStatus())) << "ended by signal " << WTERMSIG(term.ExitStatus());
+  std::string counts;
+  std::getline(std::ifstream(scratch.path() / "counts.txt"), counts, '\0');
+  if (WEXITSTATUS(term.ExitStatus()) == 0) GTEST_SKIP() << "the count ended before the signal";
+  EXPECT_EQ(WEXITSTATUS(term.ExitStatus()), 143);
+  EXPECT_FALSE(term.ScreenContains(" placements, ")) << term.ScreenText();
+  EXPECT_TRUE(term.ScreenContains("lumora: stopped by SIGTERM; the counts are those found so far"))
+      << term.ScreenText();
+  EXPECT_EQ(term.CursorCol(), 1);
+  EXPECT_NE(counts.find("\nSolutions: "), std::string::npos) << counts;
+}
+
+// A board file may come through a pipe ("cat b | lumora --solve
+// /dev/stdin"), read to its end like a file.
+TEST_F(BoardFileE2eTest, SolveReadsABoardThroughAPipe) {
+  BoardCommand run({"--solve", "/dev/stdin"}, scratch.path(), "# one row\npieces: I\n.....\n");
   run.Finish();
-  EXPECT_EQ(run.ExitCode(), 130);
-  EXPECT_EQ(run.err, "lumora: stopped by Ctrl+C; the counts are those found so far\n");
-  const size_t counts = run.out.find("\nSolutions: ");
-  ASSERT_NE(counts, std::string::npos) << run.out.substr(run.out.size() - 200);
-  EXPECT_EQ(run.out.find("Solutions: 5027 distinct"), std::string::npos);
-  EXPECT_NE(run.out.find("\nTime: ", counts), std::string::npos);
+  EXPECT_EQ(run.ExitCode(), 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(BeforeTheTime(run.out).substr(0, run.out.find("Placements")),
+            "/dev/stdin: 1 row by 5 columns, 1 piece to lay\n"
+            "Solutions: 1 distinct, 1 in all\nSymmetries: 4\n");
 }
 
 }  // namespace

@@ -178,6 +178,21 @@ TEST(CommandLineE2eTest, AClosedPipeIsAFailedWrite) {
   }
 }
 
+// So do the board commands: the list, and a count whose pictures nobody
+// reads any more ("lumora --solve 8x8-corners --print | head -3"), which
+// ends there.
+TEST(CommandLineE2eTest, ABoardCommandsClosedPipeIsAFailedWrite) {
+  const std::vector<std::string> commands[] = {
+      {"--boards"}, {"--solve", "3x5"}, {"--solve", "8x8-corners", "--print"}};
+  for (const std::vector<std::string>& args : commands) {
+    SCOPED_TRACE(args.back());
+    const Outcome run = RunLumora(args, {.readerGone = true});
+    ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status);
+    EXPECT_EQ(ExitCode(run), 1);
+    EXPECT_EQ(run.err, "lumora: cannot write to standard output: Broken pipe\n");
+  }
+}
+
 class CommandLineOnATerminalTest : public ::testing::Test {
  protected:
   ScratchFolder scratch{"lumora-e2e"};

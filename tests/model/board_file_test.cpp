@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/catalogue.h"
+#include "support/peak_memory.h"
 
 namespace lumora {
 namespace {
@@ -54,6 +55,16 @@ TEST(ParseBoardFile, ReadsThePictureTheNameThePiecesAndTheCounts) {
        {"", 11, 12, {}, "", std::nullopt}},
       {std::string(30, '.') + "\n\n\n" + std::string(30, '.') + "\n",
        {"", 30, 4, {}, "", std::nullopt}},
+      // A byte-order mark before the first line is skipped.
+      {"\xEF\xBB\xBFname: marked\npieces: I\n.....\n",
+       {"marked", 5, 1, {"....."}, "I", std::nullopt}},
+      // Comments: a '#' and a blank start them, anywhere in the file; one
+      // inside the picture takes no row.
+      {"# lily\npieces: I L\n.....\n#  the L in place\nL\nL\n# a comment\nL\nLL\n#\tafter a tab\n",
+       {"", 5, 5, {".....", "L####", "L####", "L####", "LL###"}, "IL", std::nullopt}},
+      // A row that starts with "##" or "#." is still a row.
+      {"pieces: I\n##.....\n",
+       {"", 5, 1, {"....."}, "I", std::nullopt}},
   };
   for (const ValidCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -134,6 +145,17 @@ TEST(ParseBoardFile, NamesTheFirstFaultWithItsLineAndColumn) {
        "b: 15 cells to cover, but the 4 pieces to lay cover 20"},
       {"pieces: IT\n..TTT\n...T.\n...T.\n",
        "b: 10 cells to cover, but the 1 piece to lay covers 5"},
+      {"pieces: IL\n.\n", "b: 1 cell to cover, but the 2 pieces to lay cover 10"},
+      {Rows(1, 31),
+       "b: the board is 1 row by 31 columns, too large for the screen: at most 12 rows by 17 "
+       "columns, or 4 rows by 30, and (rows + 2) x (columns + 2) at most 192"},
+      {"pieces: IL\n.\n.\n.\n.\n.\n.\n.\n.\n.\n.\n.\n.\n.\n",
+       "b: the board is 13 rows by 1 column, too large for the screen: at most 12 rows by 17 "
+       "columns, or 4 rows by 30, and (rows + 2) x (columns + 2) at most 192"},
+      // A comment line names no place of the picture: the lines keep their
+      // numbers in the file.
+      {"pieces: LPNT\n.....\n# the T\n..TT.\n..T..\n..T..\n",
+       "b:4:3: the T in place has 4 cells: a piece has 5, and each letter stands for one piece"},
       {Rows(13, 4),
        "b: the board is 13 rows by 4 columns, too large for the screen: at most 12 rows by 17 "
        "columns, or 4 rows by 30, and (rows + 2) x (columns + 2) at most 192"},
@@ -150,6 +172,22 @@ TEST(ParseBoardFile, NamesTheFirstFaultWithItsLineAndColumn) {
     ASSERT_TRUE(std::holds_alternative<BoardFileError>(parsed));
     EXPECT_EQ(DescribeBoardFileError("b", std::get<BoardFileError>(parsed)), c.message);
   }
+}
+
+// The most a file of the largest size takes to say that its picture is too
+// large; drawing its rows out first would take a gigabyte.
+TEST(ParseBoardFile, RefusesAPictureOfThousandsOfRowsAndColumnsWithoutDrawingItOut) {
+  constexpr int Span = 16000;
+  const std::string text = "." + std::string(Span - 2, ' ') + ".\n" +
+                           std::string(Span - 2, '\n') + ".\n";
+  const long before = testing::PeakMemoryKb();
+  const auto parsed = ParseBoardFile(text);
+  const long grown = testing::PeakMemoryKb() - before;
+  ASSERT_TRUE(std::holds_alternative<BoardFileError>(parsed));
+  EXPECT_EQ(std::get<BoardFileError>(parsed).what.rfind("the board is 16000 rows by 16000 columns, too large", 0), 0u)
+      << std::get<BoardFileError>(parsed).what;
+  constexpr long MostGrowthKb = 16 * 1024;
+  EXPECT_LT(grown, MostGrowthKb);
 }
 
 TEST(PiecesInPlace, GivesEachLetterOnceInReadingOrder) {

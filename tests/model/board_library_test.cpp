@@ -3,12 +3,18 @@
 // gives them, checked by the tests' own exact-cover counter.
 #include "model/board_library.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <variant>
 #include <vector>
 
 #include "support/checkout_library.h"
@@ -64,6 +70,55 @@ TEST(ReadBoardLibrary, ReadsEveryBoardFileByNameAndNamesTheBrokenOnes) {
   EXPECT_EQ(library.faults,
             std::vector<std::string>{(folder / "broken.txt").string() +
                                      ": 4 cells to cover, but the 1 piece to lay covers 5"});
+}
+
+TEST(ReadBoardFile, SaysWhatIsNotAFileOfTheRightSize) {
+  ScratchFolder scratch("lumora-library");
+  const fs::path folder = scratch.path();
+  fs::create_directory(folder / "shelf");
+  WriteFile(folder / "long.txt", "pieces: I\n.....\n" + std::string(MaxBoardFileBytes, '#'));
+  const auto message = [](const std::variant<BoardPicture, std::string>& read) {
+    const auto* text = std::get_if<std::string>(&read);
+    return text != nullptr ? *text : "a board";
+  };
+  EXPECT_EQ(message(ReadBoardFile(folder / "shelf", "shelf")), "shelf: is a folder, not a board file");
+  EXPECT_EQ(message(ReadBoardFile(folder / "long.txt", "long.txt")),
+            "long.txt: longer than 64 KB, too long for a board file");
+}
+
+// A pipe is read to its end when the player names it, and is no file in
+// the library, which must never wait for a writer.
+TEST(ReadBoardFile, ReadsAPipeOnlyWhenAskedTo) {
+  ScratchFolder scratch("lumora-library");
+  const fs::path fifo = scratch.path() / "pipe.txt";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const auto refused = ReadBoardFile(fifo, "pipe.txt");
+  ASSERT_TRUE(std::holds_alternative<std::string>(refused));
+  EXPECT_EQ(std::get<std::string>(refused).rfind("pipe.txt: cannot read it: ", 0), 0u);
+
+  std::thread writer([&] {
+    const int fd = open(fifo.c_str(), O_WRONLY);
+    if (fd < 0) return;
+    const std::string_view text = "name: piped\npieces: I\n.....\n";
+    // Two writes: the reader waits for the writer's end, not its first write.
+    const bool written = write(fd, text.data(), 12) == 12 &&
+                         write(fd, text.data() + 12, text.size() - 12) ==
+                             static_cast<ssize_t>(text.size() - 12);
+    close(fd);
+    EXPECT_TRUE(written);
+  });
+  const auto read = ReadBoardFile(fifo, "pipe.txt", Pipes::Read);
+  if (!std::holds_alternative<BoardPicture>(read)) {
+    // The writer still waits for a reader: one that lets it finish.
+    const int fd = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    if (fd >= 0) close(fd);
+  } else {
+    writer.join();
+  }
+  ASSERT_TRUE(std::holds_alternative<BoardPicture>(read)) << std::get<std::string>(read);
+  EXPECT_EQ(std::get<BoardPicture>(read).name, "piped");
+  EXPECT_EQ(std::get<BoardPicture>(read).rows, std::vector<std::string>{"....."});
 }
 
 TEST(IsLibraryBoardName, TakesPlainNamesOnly) {

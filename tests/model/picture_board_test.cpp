@@ -146,6 +146,18 @@ TEST(SetupPicture, TheBoardsNameStandsOnTheTopRow) {
   EXPECT_EQ(top.find("A puzzle"), (80 - 8) / 2) << top;
 }
 
+// A name from a file's name (UTF-8) shows its letters in the screen's code
+// page: é is a character of it, € is not.
+TEST(SetupPicture, TheNameShowsItsLettersOnTheTopRow) {
+  TestProgram t;
+  t.StartAs(static_cast<int>(Game::SixByTen));
+  BoardPicture board = PictureOf(Puzzle);
+  board.name = "\xc3\xa9t\xc3\xa9 \xe2\x82\xac.txt";
+  SetupGame(*t.g, board);
+  const std::string top = t.Rows(1, 1)[0];
+  EXPECT_NE(top.find("\xc3\xa9t\xc3\xa9 ?.txt"), std::string::npos) << top;
+}
+
 // The eleven games' rectangles laid out as a picture take the game's places.
 TEST(PictureLayout, RectanglesGoWhereTheGamesPutThem) {
   struct Case {

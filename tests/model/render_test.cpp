@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/games.h"
+#include "model/picture_board.h"
 #include "model/placement.h"
+#include "support/checkout_library.h"
 #include "support/test_program.h"
 #include "support/test_paths.h"
 
@@ -199,6 +204,56 @@ TEST(DrawPieceTray, APlacedPieceGoesBlackButKeepsItsLetter) {
     EXPECT_EQ(a, b) << "row " << row + 1;
   }
 }
+
+// Every turn of every piece of a library board, drawn at the first cell
+// where it fits, covers on the screen exactly the cells it would cover on
+// the board: narrow boards included, whose rows are only eight cells wide.
+class EveryTurnOnALibraryBoard : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryTurnOnALibraryBoard, DrawsWhereThePieceLies) {
+  const BoardLibrary library = testing::CheckoutLibrary();
+  const auto entry = std::find_if(library.boards.begin(), library.boards.end(),
+                                  [](const LibraryBoard& b) { return b.name == GetParam(); });
+  ASSERT_NE(entry, library.boards.end());
+  TestProgram t;
+  t.StartAs(2);
+  SetupGame(*t.g, entry->board);
+  const PuzzleBoard& m = t.g->board;
+  const int w = m.BoardWidth;
+  const int row = t.g->places.PlayRow;
+  const int col = t.g->places.PlayCol;
+  using Place = std::pair<int, int>;
+  for (int p = 1; p <= m.PieceCount; ++p) {
+    for (int o = 1; o <= m.PieceState[p][OrientationCount]; ++o) {
+      const auto& steps = m.ShapeTable[m.PieceState[p][ShapeBase] + o];
+      for (int a = 0; a <= m.LastCell; ++a) {
+        std::set<Place> lies;
+        bool fits = true;
+        for (int j = 0, cell = a; j <= m.ShapeSteps && fits; ++j) {
+          cell += steps[j];
+          fits = cell >= 0 && cell <= m.LastCell && m.BoardGrid[cell] != WallCell;
+          lies.insert({row + cell / w, col + 2 * (cell % w)});
+          lies.insert({row + cell / w, col + 2 * (cell % w) + 1});
+        }
+        if (!fits) continue;
+        t.screen.Color(0, 0);
+        t.screen.Clear();
+        DrawPieceAt(t.g->scr, m, p, o, row, col, a, p);
+        std::set<Place> drawn;
+        for (int r = 1; r <= Screen::Rows; ++r) {
+          for (int c = 1; c <= Screen::Cols; ++c) {
+            if (t.screen.At(r, c).ch != ' ') drawn.insert({r, c});
+          }
+        }
+        EXPECT_EQ(drawn, lies) << m.PieceLetter[p] << " in turn " << o << " at cell " << a;
+        break;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, EveryTurnOnALibraryBoard,
+                         ::testing::ValuesIn(testing::LibraryNames()), testing::LibraryTestName);
 
 }  // namespace
 }  // namespace lumora

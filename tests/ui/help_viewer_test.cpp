@@ -121,6 +121,49 @@ TEST(HelpViewer, ClosesLeavingTheScreenAsItWas) {
   EXPECT_EQ(t.con.ForeMap(), colours);
 }
 
+// Enter turns from the help to a page of the keys its text does not name;
+// a line under the frame says so. Esc closes the help at once.
+TEST(HelpViewer, EnterTurnsToThePageOfTheFurtherKeys) {
+  TestProgram t;
+  t.StartAs(2);
+  const auto before = t.con.Dump();
+  const auto colours = t.con.ForeMap();
+  EXPECT_THROW(HelpViewer(t.con), ScriptEnded);
+  const Screen& s = t.screen;
+  EXPECT_EQ(RowText(s, 19, 18, 45), "ENTER: more keys (undo, hint, mouse, puzzles)");
+  EXPECT_EQ(s.At(19, 18).fore, 13);
+
+  TestProgram more;
+  more.StartAs(2);
+  more.con.Script("Enter");
+  EXPECT_THROW(HelpViewer(more.con), ScriptEnded);
+  const Screen& m = more.screen;
+  EXPECT_EQ(RowText(m, 6, 19, 43), "More keys    Exit: Esc,  Scroll: PgUP, PgDn");
+  for (const char* line : {"Backspace  undo the last change to the board",
+                           "Ctrl+Y     redo what Backspace undid", "?          a hint: the next piece to lay, or",
+                           "F2         letters in the pieces' cells"}) {
+    EXPECT_TRUE(more.con.Showed(line)) << line;
+  }
+  EXPECT_EQ(RowText(m, 19, 18, 45), std::string(45, ' '));
+
+  TestProgram closed;
+  closed.StartAs(2);
+  closed.con.Script("Enter PgDn PgDn Esc");
+  HelpViewer(closed.con);
+  EXPECT_TRUE(closed.con.Showed("entry). A puzzle has pieces in place and"));
+  EXPECT_TRUE(closed.con.Showed("More boards and the puzzles: ENTER, Game"));
+  EXPECT_TRUE(closed.con.Showed("select, Board library (the list's last"));
+  EXPECT_EQ(closed.con.Dump(), before);
+  EXPECT_EQ(closed.con.ForeMap(), colours);
+
+  TestProgram escaped;
+  escaped.StartAs(2);
+  escaped.con.Script("Esc");
+  HelpViewer(escaped.con);
+  EXPECT_FALSE(escaped.con.Showed("More keys"));
+  EXPECT_EQ(escaped.con.Dump(), before);
+}
+
 struct HelpScroll {
   const char* keys;
   int topLine;
