@@ -48,7 +48,7 @@ constexpr std::string_view HelpText[] = {
 };
 
 // The keys the game has beyond the help text, on a page of their own that
-// Enter turns to from the help; Esc closes the help at once. Line 0 is the
+// F1 turns to from the help; Enter and Esc close the help at once. Line 0 is the
 // heading. Not in the help file, which keeps the help text alone.
 constexpr std::string_view MoreKeysText[] = {
     "More keys    Exit: Esc,  Scroll: PgUP, PgDn",
@@ -76,7 +76,7 @@ constexpr std::string_view MoreKeysText[] = {
 };
 
 // Under the help's frame, while the help is shown: how to reach the page.
-constexpr std::string_view MoreKeysHint = "ENTER: more keys (undo, hint, mouse, puzzles)";
+constexpr std::string_view MoreKeysHint = "F1: more keys (undo, hint, mouse, puzzles)";
 constexpr int HintRow = 19;
 constexpr int FrameLeft = 16;
 constexpr int FrameWidth = 50;
@@ -84,7 +84,7 @@ constexpr int FrameWidth = 50;
 constexpr DialogSetup HelpSetup{
     .row = 5, .col = 17, .width = 46, .height = 12, .headerCount = 1, .firstLine = 2,
     .lastLine = 0, .inputMode = DialogInput::ViewOnly, .frameColour = Colour::LightMagenta,
-    .headerColour = Colour::White, .bodyColour = Colour::LightGrey};
+    .headerColour = Colour::White, .bodyColour = Colour::LightGrey, .closesOnF1 = true};
 
 constexpr const char* HelpFileName = "lumhelp.txt";
 
@@ -136,9 +136,10 @@ int HelpViewer(Console& con) {
   DialogSetup setup = HelpSetup;
   setup.lastLine = lineCount - 1;
   const DialogAnswer answer = ShowHelpWithHint(con, setup, lines);
-  if (answer.key == KeyEnter) {
+  if (answer.key == KeyF1) {
     const std::vector<std::string> more = LinesOf(MoreKeysText);
     DialogSetup page = HelpSetup;
+    page.closesOnF1 = false;
     page.lastLine = static_cast<int>(more.size()) - 1;
     PromptDialog(con, page, more);
   }

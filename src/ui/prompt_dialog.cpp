@@ -77,7 +77,7 @@ void Scroll(Dialog& d, char code) {
 DialogAnswer PromptDialog(Console& con, const DialogSetup& setup,
                           std::span<const std::string> lines) {
   const auto& [row, col, width, height, headerCount, firstLine, lastLine, inputMode, frameColour,
-               headerColour, bodyColour] = setup;
+               headerColour, bodyColour, closesOnF1] = setup;
   Screen& scr = con.screen();
   Dialog d{scr, lines, row, col, width, height, headerCount, lastLine, inputMode};
   if (d.hasAnswerLine() && lastLine >= 0 && static_cast<size_t>(lastLine) < lines.size()) {
@@ -102,6 +102,7 @@ DialogAnswer PromptDialog(Console& con, const DialogSetup& setup,
       key = AsciiLower(key);
       break;
     }
+    if (closesOnF1 && inputMode == DialogInput::ViewOnly && key == KeyF1) break;
     if (IsExtended(key)) {
       Scroll(d, key[1]);
     } else if (key.size() == 1) {

@@ -27,6 +27,7 @@ struct DialogSetup {
   int frameColour = Colour::Black;  // on black, as the whole box
   int headerColour = Colour::Black;
   int bodyColour = Colour::Black;
+  bool closesOnF1 = false;  // ViewOnly: F1 closes it too, as Enter and Esc do
 };
 
 // The wide box that says what went wrong, on row 15 over the whole width.

@@ -121,21 +121,21 @@ TEST(HelpViewer, ClosesLeavingTheScreenAsItWas) {
   EXPECT_EQ(t.con.ForeMap(), colours);
 }
 
-// Enter turns from the help to a page of the keys its text does not name;
-// a line under the frame says so. Esc closes the help at once.
-TEST(HelpViewer, EnterTurnsToThePageOfTheFurtherKeys) {
+// F1 turns from the help to a page of the keys its text does not name;
+// a line under the frame says so. Enter and Esc close the help at once.
+TEST(HelpViewer, F1TurnsToThePageOfTheFurtherKeys) {
   TestProgram t;
   t.StartAs(2);
   const auto before = t.con.Dump();
   const auto colours = t.con.ForeMap();
   EXPECT_THROW(HelpViewer(t.con), ScriptEnded);
   const Screen& s = t.screen;
-  EXPECT_EQ(RowText(s, 19, 18, 45), "ENTER: more keys (undo, hint, mouse, puzzles)");
-  EXPECT_EQ(s.At(19, 18).fore, 13);
+  EXPECT_EQ(RowText(s, 19, 20, 42), "F1: more keys (undo, hint, mouse, puzzles)");
+  EXPECT_EQ(s.At(19, 20).fore, 13);
 
   TestProgram more;
   more.StartAs(2);
-  more.con.Script("Enter");
+  more.con.Script("F1");
   EXPECT_THROW(HelpViewer(more.con), ScriptEnded);
   const Screen& m = more.screen;
   EXPECT_EQ(RowText(m, 6, 19, 43), "More keys    Exit: Esc,  Scroll: PgUP, PgDn");
@@ -148,7 +148,7 @@ TEST(HelpViewer, EnterTurnsToThePageOfTheFurtherKeys) {
 
   TestProgram closed;
   closed.StartAs(2);
-  closed.con.Script("Enter PgDn PgDn Esc");
+  closed.con.Script("F1 PgDn PgDn Esc");
   HelpViewer(closed.con);
   EXPECT_TRUE(closed.con.Showed("entry). A puzzle has pieces in place and"));
   EXPECT_TRUE(closed.con.Showed("More boards and the puzzles: ENTER, Game"));
@@ -156,12 +156,14 @@ TEST(HelpViewer, EnterTurnsToThePageOfTheFurtherKeys) {
   EXPECT_EQ(closed.con.Dump(), before);
   EXPECT_EQ(closed.con.ForeMap(), colours);
 
-  TestProgram escaped;
-  escaped.StartAs(2);
-  escaped.con.Script("Esc");
-  HelpViewer(escaped.con);
-  EXPECT_FALSE(escaped.con.Showed("More keys"));
-  EXPECT_EQ(escaped.con.Dump(), before);
+  for (const char* key : {"Esc", "Enter"}) {
+    TestProgram closing;
+    closing.StartAs(2);
+    closing.con.Script(key);
+    HelpViewer(closing.con);
+    EXPECT_FALSE(closing.con.Showed("More keys")) << key;
+    EXPECT_EQ(closing.con.Dump(), before) << key;
+  }
 }
 
 struct HelpScroll {
