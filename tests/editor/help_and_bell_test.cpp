@@ -4,7 +4,6 @@
 // go back or forward to, and undo, redo and the hint in the Expert game.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,13 +72,7 @@ TEST(EditorBell, SoundsForEveryKeyRefused) {
     SCOPED_TRACE(std::string(c.keys) + (c.expert ? " in the Expert game" : ""));
     EditorRun run(2);
     if (c.expert) {
-      // The test clock loses a second at each wait: with one second more
-      // than there are keys, time is up once they are read.
-      const std::string keys = c.keys;
-      run.g().expert.ExpertState = Expert::Running;
-      run.g().expert.TimeLeft =
-          static_cast<int16_t>(std::count(keys.begin(), keys.end(), ' ') + 2);
-      run.Edit(c.keys);
+      testing::EditInAnExpertGame(run, c.keys);
     } else {
       run.Edit(std::string(c.keys) + " Enter n");
     }

@@ -169,22 +169,12 @@ TEST(UndoKeys, TheBoardASearchStartedFromComesBackAfterIt) {
   EXPECT_FALSE(empty.g().history.CanUndo());
 }
 
-// The Expert test clock loses a second each time the editor waits for a
-// key: with one second more than there are keys, time is up once they are
-// read.
-void EditInAnExpertGame(EditorRun& run, const std::string& keys, int keyCount) {
-  run.g().expert.ExpertState = Expert::Running;
-  run.g().expert.TimeLeft = static_cast<int16_t>(keyCount + 1);
-  run.Edit(keys);
-  EXPECT_EQ(run.g().expert.ExpertState, Expert::TimeUp);
-}
-
 TEST(UndoKeys, NoneInTheExpertGame) {
   EditorRun put(2);
-  EditInAnExpertGame(put, "Down Right X Bksp", 4);
+  testing::EditInAnExpertGame(put, "Down Right X Bksp");
   EXPECT_EQ(put.PiecesOnBoard(), "X");
   EditorRun taken(2);
-  EditInAnExpertGame(taken, "Down Right X Del Bksp CtrlY", 6);
+  testing::EditInAnExpertGame(taken, "Down Right X Del Bksp CtrlY");
   EXPECT_EQ(taken.PiecesOnBoard(), "");
 }
 
