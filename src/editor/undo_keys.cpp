@@ -21,8 +21,8 @@ bool BoardDiffers(const BoardState& a, const BoardState& b) {
   return a.board != b.board || a.BoardGrid != b.BoardGrid || a.PieceState != b.PieceState;
 }
 
-// Sets the board of `state` up again when another one is played now, as
-// choosing it in the menu would, and draws it where that board goes.
+// Sets an earlier board up again, as choosing it in the menu would, and
+// has the editor draw it where that board goes.
 void ReturnToBoard(Session& s, const BoardChoice& board) {
   Program& g = s.g;
   g.scr.Clear();
