@@ -138,10 +138,14 @@ TEST(UndoKeys, TheMenusClearingIsOneChange) {
 }
 
 TEST(UndoKeys, EachSolutionPagedInIsOneChange) {
-  // Before any search: the board paged in is the empty start position.
-  EditorRun early(2);
-  early.Edit("Down Right X PgDn Bksp Enter n");
-  EXPECT_EQ(early.PiecesOnBoard(), "X");
+  // Before any search, by key or by a brushed wheel: the board paged in
+  // is the empty start position.
+  for (const char* page : {"PgDn", "PgUp", "WheelDown", "WheelUp"}) {
+    SCOPED_TRACE(page);
+    EditorRun early(2);
+    early.Edit(std::string("Down Right X ") + page + " Bksp Enter n");
+    EXPECT_EQ(early.PiecesOnBoard(), "X");
+  }
   EditorRun run(2);
   const Rows solved = testing::FileSolvedSixByTen(run);
   run.Edit("Down Right X PgUp Del Bksp Enter n");

@@ -71,6 +71,20 @@ TEST_F(MenuFlow, AChangeOfGameIsUndoneWithTheGameItWasOn) {
   EXPECT_EQ(g.board.NextLevel, 1);
 }
 
+TEST_F(MenuFlow, ALibraryBoardChosenIsUndoneAndRedone) {
+  Start(2);
+  // The board library is the game list's last entry; Enter takes its
+  // first board.
+  ASSERT_TRUE(Pass("Down Right X Enter G Enter End Enter Enter"));
+  ASSERT_EQ(g.board.GameId, Game::LibraryBoard);
+  const BoardChoice library = ChosenBoard(g.board);
+  EXPECT_FALSE(Pass("Bksp"));
+  EXPECT_EQ(g.board.GameId, Game::SixByTen);
+  EXPECT_TRUE(OnBoard(g, "X"));
+  EXPECT_FALSE(Pass("CtrlY"));
+  EXPECT_EQ(ChosenBoard(g.board), library);
+}
+
 TEST_F(MenuFlow, AnExpertGameIsUndoneButItsPointsStay) {
   Start(2);
   g.progress.Points = 100;
