@@ -178,7 +178,7 @@ TEST(MouseE2e, ClicksAndTheWheelNeverAnswerTheSearchOutcome) {
   EXPECT_TRUE(game.ExitWithYes());
 }
 
-TEST(MouseE2e, ClicksAndTheWheelNeverAnswerExitExpertMode) {
+TEST(MouseE2e, ClicksAndTheWheelNeverAnswerExitExpertModeNorTakeTheNamesPlaceholder) {
   GameSession game;
   ASSERT_TRUE(StartOnTheFirstBoard(game));
   ASSERT_TRUE(ChooseFromGameList(game, "Expert game", "Time left"));
@@ -186,8 +186,16 @@ TEST(MouseE2e, ClicksAndTheWheelNeverAnswerExitExpertMode) {
   ASSERT_TRUE(BrushOver(game, "Exit expert mode?"));
   // The "y" still leaves the game, for the Table of Honor.
   ASSERT_TRUE(game.TypeUntil("y", "Tuva"));
-  // Enter leaves the table's list, Esc the name.
-  game.Type(Enter);
+  // Enter leaves the table's list for the name, on the table's last row
+  // with no points: the placeholder stays under the mouse until a key.
+  const At name{15, 27};
+  const std::string placeholder(15, '.');
+  ASSERT_TRUE(game.TypeUntil(Enter, [&] {
+    return game.Term().CursorRow() == name.row && game.Term().CursorCol() == name.col;
+  }, "the cursor on the name"));
+  game.Type(Brushed);
+  EXPECT_TRUE(game.WaitFor([&] { return game.TextAt(name.row, name.col, 15) == placeholder; },
+                           "the placeholder"));
   ASSERT_TRUE(game.TypeUntil(Esc, [&] { return !game.Term().ScreenContains("Tuva"); },
                              "the table to close"));
   game.Type(CtrlC);
