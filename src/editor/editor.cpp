@@ -8,6 +8,7 @@
 #include "console/rounding.h"
 #include "editor/editor_session.h"
 #include "model/games.h"
+#include "model/picture_board.h"
 #include "model/placement.h"
 #include "model/render.h"
 #include "solver/solution_store.h"
@@ -99,6 +100,10 @@ void DeleteKey(Session& s) {
   Program& g = s.g;
   const int v = g.board.BoardGrid[g.cursor.CursorCell];
   const bool isPiece = v >= 1 && v <= g.board.PieceCount;
+  if (isPiece && IsPieceInPlace(g.board, v)) {
+    RefuseKey(s);
+    return;
+  }
   const BoardState before = CaptureBoard(s);
   // A wall under the cursor counts as an empty cell.
   s.CurrentPiece = isPiece ? v : 0;
@@ -116,6 +121,7 @@ void DeleteKey(Session& s) {
 // start position (record 0) before wrapping to the last.
 void PageSolution(Session& s, bool forward) {
   Program& g = s.g;
+  const BoardState before = CaptureBoard(s);
   if (forward) {
     if (g.search.SolutionCount > 0)
       g.search.SolutionIndex = (g.search.SolutionIndex + 1) % g.search.SolutionCount;
@@ -130,8 +136,7 @@ void PageSolution(Session& s, bool forward) {
   g.scr.PrintLine();
   LoadSolution(g.board, g.store, g.search.SolutionIndex + 1);
   DrawBoard(g.scr, g.board, g.drawn, s.row, s.col);
-  // Undo goes back as far as the solution shown, never into another board.
-  s.history.Clear();
+  RecordChange(s, before);
 }
 
 // "Solve": the position on the board becomes record 0 and the counters of
@@ -163,9 +168,9 @@ Flow EnterKey(Session& s) {
   if (g.expert.ExpertState == Expert::NoGame) {
     const BoardState before = CaptureBoard(s);
     if (s.hooks.mainMenu) s.hooks.mainMenu(g);
-    // A board the menu changed (cleared, or a solution of the slide show)
-    // is a new start for undo.
-    if (BoardDiffers(before, CaptureBoard(s))) s.history.Clear();
+    // What the menu did to the board (cleared it, showed solutions, set up
+    // another game) is one change.
+    RecordChange(s, before);
   } else {
     const bool staysInGame = s.hooks.leaveExpert && s.hooks.leaveExpert(g);
     if (!staysInGame) return Flow::Return;
@@ -177,6 +182,7 @@ Flow EnterKey(Session& s) {
       g.CommandCode = Command::None;
       break;
     case Command::Solve:
+      RecordSearchClearing(s);
       FileStartPosition(g);
       return Flow::Return;
     case Command::BoardCleared:

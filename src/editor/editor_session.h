@@ -7,27 +7,12 @@
 #include <string>
 
 #include "editor/editor.h"
-#include "editor/undo.h"
 #include "model/program.h"
 
 namespace lumora::editor {
 
 // A run of EditBoard ends ("Return") or goes on with the next key.
 enum class Flow { Continue, Return };
-
-// What undo and redo bring back: the board with its pieces (and so the
-// tray), the placements Home walks through, the cursor, the points and the
-// editor's own counters that go with them.
-struct BoardState {
-  std::array<int16_t, 192> BoardGrid{};
-  std::array<std::array<int16_t, 4>, 16> PieceState{};
-  std::array<int16_t, 16> LevelCell{};
-  int16_t NextLevel = 0;
-  int16_t CursorCell = 0;
-  float Points = 0;
-  int CurrentPiece = 0;
-  int BonusStage = 0;
-};
 
 struct Session {
   Session(Program& program, int boardRow, int boardCol, const EditorHooks& upward)
@@ -44,9 +29,6 @@ struct Session {
   // handled next without reading the keyboard again.
   bool hasPendingKey = false;
   std::string pendingKey;
-  // The changes of this run, from the board as the run found it (or as the
-  // menu or a paged-in solution last set it).
-  UndoHistory<BoardState> history;
 };
 
 // Keys in upper case: ASCII letters only, code page 437 bytes and mouse
@@ -73,12 +55,18 @@ void CursorEnd(Session& s);
 // "?": the hint (hint_key.cpp).
 Flow HintKey(Session& s);
 
+// A key the editor does not take now: the bell says so.
+void RefuseKey(Session& s);
+
 // Undo and redo (undo_keys.cpp); not in the Expert game.
 BoardState CaptureBoard(const Session& s);
-// Whether the board or its pieces differ between the two states.
-bool BoardDiffers(const BoardState& a, const BoardState& b);
-// Notes one change, when the board now differs from before.
+// Notes one change, when the board now differs from before: every change
+// of the play board, put, turn or removal, a solution paged in, what the
+// menu did to the board or a new game, is a step of its own.
 void RecordChange(Session& s, const BoardState& before);
+// Notes the clearing of the board that a search leaves behind for the next
+// run of the editor, when it takes pieces off.
+void RecordSearchClearing(Session& s);
 void UndoKey(Session& s);
 void RedoKey(Session& s);
 

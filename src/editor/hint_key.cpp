@@ -61,7 +61,10 @@ std::string HintText(const Hint& hint, const PuzzleBoard& m) {
 Flow HintKey(Session& s) {
   Program& g = s.g;
   // The Expert game is a race: no hints there.
-  if (g.expert.ExpertState != Expert::NoGame) return Flow::Continue;
+  if (g.expert.ExpertState != Expert::NoGame) {
+    RefuseKey(s);
+    return Flow::Continue;
+  }
   const Hint hint = FindHint(g);
   if (hint.outcome == Hint::Outcome::Stopped) {
     // Esc only stopped the hint; any other key goes on as usual.

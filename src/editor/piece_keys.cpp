@@ -9,6 +9,7 @@
 
 #include "editor/editor_session.h"
 #include "model/games.h"
+#include "model/picture_board.h"
 #include "model/placement.h"
 #include "model/render.h"
 
@@ -141,19 +142,27 @@ Flow PieceKey(Session& s, const std::string& pressed) {
   Program& g = s.g;
   // The board as it was before each put or turn, which undo goes back to.
   BoardState before = CaptureBoard(s);
-  const std::string letter = AliasKey(g.board, UnderCursor(g.board, g.cursor), pressed);
+  const int v = UnderCursor(g.board, g.cursor);
+  const std::string letter = AliasKey(g.board, v, pressed);
+  int named = s.CurrentPiece;
   for (int i = 1; i <= g.board.PieceCount; ++i) {
     if (g.board.PieceLetter[i] == letter) {
-      s.CurrentPiece = i;
+      named = i;
       break;
     }
   }
+  // A puzzle's pieces in place are part of its board: neither the piece
+  // under the cursor nor the piece named may be one.
+  if ((IsPiece(g.board, v) && IsPieceInPlace(g.board, v)) || IsPieceInPlace(g.board, named)) {
+    RefuseKey(s);
+    return Flow::Continue;
+  }
+  s.CurrentPiece = named;
   const int p = s.CurrentPiece;
 
   // The piece under the cursor comes off first; when it is the piece named,
   // the turning goes on from its orientation.
   int start = 1;
-  const int v = UnderCursor(g.board, g.cursor);
   if (IsPiece(g.board, v)) {
     start = v == p ? g.board.PieceState[p][Orientation] : 1;
     Lift(s, v);
@@ -199,7 +208,7 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       // The piece fits nowhere under the cursor (any more): the bell says
       // so, since it has left the board. A letter that names no piece and
       // has none to act on puts nothing, as meant.
-      if (p != 0) g.con.Beep();
+      if (p != 0) RefuseKey(s);
       DrawPieceTray(g.scr, g.board);
       RecordChange(s, before);  // the pieces lifted on the way
       return Flow::Continue;

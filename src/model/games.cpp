@@ -86,13 +86,11 @@ void OpenCross(PuzzleBoard& m, int k) {
   }
 }
 
-// What tells one board from another: the game, and where the random hole
-// or cross lies.
-std::array<int16_t, 4> BoardIdentity(const PuzzleBoard& m) {
-  return {static_cast<int16_t>(m.GameId), m.HoleCell, m.CrossRow, m.CrossCol};
-}
-
 }  // namespace
+
+BoardChoice ChosenBoard(const PuzzleBoard& m) {
+  return {m.GameId, m.HoleCell, m.CrossRow, m.CrossCol, m.Picture};
+}
 
 void InitPalette(PuzzleBoard& m) {
   using namespace Colour;
@@ -103,11 +101,15 @@ void InitPalette(PuzzleBoard& m) {
   for (int i = 0; i < 16; ++i) m.Palette[i] = Colours[i];
 }
 
-void SetupGame(Program& g, Game game) {
+namespace {
+
+// Sets one of the eleven games up, its random hole or cross where `shape`
+// has it, or drawn afresh when there is none.
+void SetupElevenGame(Program& g, Game game, const BoardChoice* shape) {
   // Only the eleven games exist; any other number leaves the current game as
   // it is rather than half switching to nothing.
   if (game < Game::CornerlessEightByEight || game > Game::Vartel) return;
-  const auto lastBoard = BoardIdentity(g.board);
+  const BoardChoice lastBoard = ChosenBoard(g.board);
   if (g.board.Picture) {
     // A library board's set gave its pieces their letters' colours.
     InitPalette(g.board);
@@ -132,7 +134,13 @@ void SetupGame(Program& g, Game game) {
     g.board.ShapeSteps = VartelSteps;
   }
   if (game == Game::CornerlessEightByEight) g.progress.Points = 0;
-  DrawRandomShape(g.con, g.board);
+  if (shape) {
+    g.board.HoleCell = shape->HoleCell;
+    g.board.CrossRow = shape->CrossRow;
+    g.board.CrossCol = shape->CrossCol;
+  } else {
+    DrawRandomShape(g.con, g.board);
+  }
 
   g.board.LastCell = static_cast<int16_t>(g.board.BoardWidth * (g.board.BoardHeight + 2) - 1);
   g.board.BottomRowCell = static_cast<int16_t>(g.board.BoardWidth * g.board.BoardHeight + 1);
@@ -141,12 +149,16 @@ void SetupGame(Program& g, Game game) {
   // Another board starts without solutions: the last board's would decode
   // into nonsense on it. Paging finds the empty board, as after a search
   // that found nothing. The same board set up again keeps its solutions.
-  if (BoardIdentity(g.board) != lastBoard) {
+  if (ChosenBoard(g.board) != lastBoard) {
     g.store = SolutionStoreData{};
     g.search.SolutionCount = 0;
   }
   DrawPieceTray(g.scr, g.board);
 }
+
+}  // namespace
+
+void SetupGame(Program& g, Game game) { SetupElevenGame(g, game, nullptr); }
 
 void SetupGame(Program& g, const BoardPicture& board) {
   if (!BoardFitsScreen(board.height, board.width)) {
@@ -173,6 +185,17 @@ void SetupGame(Program& g, const BoardPicture& board) {
   g.store = SolutionStoreData{};
   g.search.SolutionCount = 0;
   DrawPieceTray(g.scr, g.board);
+}
+
+void SetupGame(Program& g, const BoardChoice& board) {
+  if (board.GameId != Game::LibraryBoard) {
+    SetupElevenGame(g, board.GameId, &board);
+    return;
+  }
+  if (!board.Picture) return;
+  SetupGame(g, board.Picture->picture);
+  // The same picture made the same board: it stays the board chosen.
+  g.board.Picture = board.Picture;
 }
 
 void ResetBoard(PuzzleBoard& m) {

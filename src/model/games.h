@@ -23,6 +23,11 @@ void SetupGame(Program& g, Game game);
 // Sets the game up on a board of the library or of a board file, with its
 // pieces in place: GameId becomes Game::LibraryBoard.
 void SetupGame(Program& g, const BoardPicture& board);
+// Which board is set up.
+BoardChoice ChosenBoard(const PuzzleBoard& m);
+// Sets a board up again as it was chosen before, with the same hole, cross
+// or picture, on an empty board (a library board's pieces in place on it).
+void SetupGame(Program& g, const BoardChoice& board);
 // Empties the board: a library board's pieces in place stay.
 void ResetBoard(PuzzleBoard& m);
 void ApplyBoardShape(PuzzleBoard& m);

@@ -184,6 +184,12 @@ void ApplyPicture(PuzzleBoard& m) {
   }
 }
 
+bool IsPieceInPlace(const PuzzleBoard& m, int p) {
+  if (!m.Picture) return false;
+  return std::any_of(m.Picture->inPlace.begin(), m.Picture->inPlace.end(),
+                     [p](const PictureBoard::PieceInPlace& piece) { return piece.piece == p; });
+}
+
 std::vector<std::vector<int16_t>> StartSymmetries(const PuzzleBoard& m) {
   std::vector<std::vector<int16_t>> kept;
   if (m.GameId != Game::LibraryBoard || !m.Picture) return kept;

@@ -39,6 +39,10 @@ std::shared_ptr<const PictureBoard> MakePictureBoard(const PuzzleBoard& m, Board
 // board. For ApplyBoardShape.
 void ApplyPicture(PuzzleBoard& m);
 
+// Whether piece p is one of the pieces in place of a puzzle: part of the
+// board, which nothing the player does moves.
+bool IsPieceInPlace(const PuzzleBoard& m, int p);
+
 // The board's symmetries that keep the position on it: what a search from
 // it keeps solutions up to. Empty on the eleven games' boards.
 std::vector<std::vector<int16_t>> StartSymmetries(const PuzzleBoard& m);

@@ -2,9 +2,9 @@
 // the console, and the state of each subsystem as a named part (the board
 // and its pieces, where the boards are drawn, the editor's cursor, the
 // player's progress, the drawn-board cache, the search counters, the
-// solution store, the Expert game). Each part is a plain struct, so
-// a test can build a fresh state over a scripted console and a procedure can
-// take only the part it needs.
+// solution store, the Expert game, the undo history). Each part is a plain
+// struct, so a test can build a fresh state over a scripted console and a
+// procedure can take only the part it needs.
 #pragma once
 
 #include <array>
@@ -21,6 +21,7 @@
 #include "console/screen.h"
 #include "model/board_file.h"
 #include "model/codes.h"
+#include "model/undo_history.h"
 
 namespace lumora {
 
@@ -78,6 +79,17 @@ struct PuzzleBoard {
   // The picture of a Game::LibraryBoard, which every ResetBoard rebuilds
   // the board from; empty for the eleven games.
   std::shared_ptr<const PictureBoard> Picture;
+};
+
+// Which board is played: the game, where its random hole or cross lies, and
+// a library board's picture. Boards alike in all of these are the same.
+struct BoardChoice {
+  Game GameId{};
+  int16_t HoleCell = 0;
+  int16_t CrossRow = 0;
+  int16_t CrossCol = 0;
+  std::shared_ptr<const PictureBoard> Picture;
+  bool operator==(const BoardChoice&) const = default;
 };
 
 // Where the play board and the search board are drawn on the screen.
@@ -231,6 +243,21 @@ struct ExpertData {
   }
 };
 
+// What undo and redo bring back: the board played with its pieces (and so
+// the tray), the placements Home walks through, the cursor, the points and
+// the editor's own counters that go with them.
+struct BoardState {
+  BoardChoice board;
+  std::array<int16_t, 192> BoardGrid{};
+  std::array<std::array<int16_t, 4>, 16> PieceState{};
+  std::array<int16_t, 16> LevelCell{};
+  int16_t NextLevel = 0;
+  int16_t CursorCell = 0;
+  float Points = 0;
+  int CurrentPiece = 0;
+  int BonusStage = 0;
+};
+
 // The whole program: the console it runs on and the state of each
 // subsystem as a part of its own. A procedure that needs one part takes that
 // part; one that needs several, or the console as well, takes the Program.
@@ -253,6 +280,10 @@ struct Program {
   SearchCounters search;
   SolutionStoreData store;
   ExpertData expert;
+  // The changes of the play board, for undo and redo: kept across the
+  // editor's runs, so that a search's clearing of the board and a change of
+  // game can be undone too.
+  UndoHistory<BoardState> history;
 };
 
 }  // namespace lumora

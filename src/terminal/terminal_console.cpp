@@ -452,7 +452,9 @@ std::string TerminalConsole::WaitForKey(int timeoutMs) {
   Present();
   const int64_t deadline = CoarseNow() + static_cast<int64_t>(timeoutMs) * Millisecond;
   for (;;) {
-    if (!keys_.empty()) return PopKey();
+    // A mouse event the reader does not take is dropped: the wait goes on
+    // for a key.
+    if (std::string key = PopKey(); !key.empty()) return key;
     int wait = ResizeCheckMs;
     if (timeoutMs >= 0) {
       const int64_t left = deadline - CoarseNow();

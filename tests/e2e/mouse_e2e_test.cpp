@@ -1,11 +1,14 @@
 // The mouse in the real game: the terminal's SGR mouse reports sent through
 // the pseudo-terminal, for a click on a board cell, on a tray piece and on
 // menu and list entries, and the wheel paging solutions; reports on while
-// the game runs where the terminal has them, off when it ends.
+// the game runs where the terminal has them, off when it ends; a click or a
+// wheel turn never answers a dialog.
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <fstream>
 #include <string>
+#include <string_view>
 
 #include "e2e/game_session.h"
 #include "e2e/play_helpers.h"
@@ -109,6 +112,92 @@ TEST(MouseE2e, TheWheelPagesThroughTheSolutions) {
   EXPECT_TRUE(game.WaitForScreen("solution_2_of_2"));
   ASSERT_TRUE(game.TypeUntil(WheelDown, "Solution 1 / 2       "));
   EXPECT_TRUE(game.WaitForScreen("solution_1_of_2"));
+  game.Type(CtrlC);
+  EXPECT_TRUE(game.ExitWithYes());
+}
+
+// A click on a dialog and a wheel turn each way: a dialog that waits for
+// a key lets them pass unanswered.
+const std::string Brushed = ClickAt({14, 40}) + WheelUp + WheelDown;
+
+// Brushes the mouse over a dialog that shows `question`: it must still show
+// it once the game has had its moment to read them.
+::testing::AssertionResult BrushOver(GameSession& game, std::string_view question) {
+  game.Type(Brushed);
+  return game.WaitFor(question);
+}
+
+TEST(MouseE2e, ClicksAndTheWheelNeverAnswerOwerwriteOrTheExitQuestion) {
+  GameSession game;
+  ASSERT_TRUE(StartOnTheFirstBoard(game));
+  {
+    std::ofstream old(game.Dir() / "old");
+    old << "keep";
+  }
+  ASSERT_TRUE(game.ChooseFromMenu("Save solutions"));
+  ASSERT_TRUE(game.WaitFor("Save solutions to a file"));
+  game.Type("old");
+  ASSERT_TRUE(game.TypeUntil(Enter, "Owerwrite?"));
+  ASSERT_TRUE(BrushOver(game, "Owerwrite?"));
+  // The "y" still answers the question (else it puts the Y on the board).
+  ASSERT_TRUE(game.TypeUntil("y", "was opened for the saving"));
+  ASSERT_TRUE(game.TypeUntil("1" + Enter, [&] { return !game.Term().ScreenContains("was opened"); },
+                             "the dialog to close"));
+  ASSERT_TRUE(game.WaitFor([&] { return ReadFileBytes(game.Dir() / "old") != "keep"; },
+                           "the file written over"));
+  game.Type(CtrlC);
+  ASSERT_TRUE(game.WaitFor("Exit?"));
+  ASSERT_TRUE(BrushOver(game, "Exit?"));
+  EXPECT_TRUE(game.ExitWithYes());
+}
+
+// The play board of 3x20 shows no piece.
+bool ThreeByTwentyIsEmpty(const GameSession& game) {
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 1; c <= 20; ++c) {
+      const At at = BoardCell(4, 20, r, c);
+      if (game.Fore(at.row, at.col) != 0) return false;
+    }
+  }
+  return true;
+}
+
+TEST(MouseE2e, ClicksAndTheWheelNeverAnswerTheSearchOutcome) {
+  GameSession game;
+  ChooseThreeByTwenty(game);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(game.ChooseFromMenu("Solve"));
+  ASSERT_TRUE(game.WaitFor("No more solutions"));
+  ASSERT_TRUE(BrushOver(game, "No more solutions"));
+  // Two keys close the outcome; had the mouse taken their place, the L
+  // would be on the board and the wheel would have paged in a solution.
+  game.Type("ll");
+  ASSERT_TRUE(game.TypeUntil(CtrlC, "Exit?"));
+  EXPECT_TRUE(ThreeByTwentyIsEmpty(game));
+  EXPECT_FALSE(game.Term().ScreenContains("Solution 1 /"));
+  EXPECT_TRUE(game.ExitWithYes());
+}
+
+TEST(MouseE2e, ClicksAndTheWheelNeverAnswerExitExpertModeNorTakeTheNamesPlaceholder) {
+  GameSession game;
+  ASSERT_TRUE(StartOnTheFirstBoard(game));
+  ASSERT_TRUE(ChooseFromGameList(game, "Expert game", "Time left"));
+  ASSERT_TRUE(game.TypeUntil(Enter, "Exit expert mode?"));
+  ASSERT_TRUE(BrushOver(game, "Exit expert mode?"));
+  // The "y" still leaves the game, for the Table of Honor.
+  ASSERT_TRUE(game.TypeUntil("y", "Tuva"));
+  // Enter leaves the table's list for the name, on the table's last row
+  // with no points: the placeholder stays under the mouse until a key.
+  const At name{15, 27};
+  const std::string placeholder(15, '.');
+  ASSERT_TRUE(game.TypeUntil(Enter, [&] {
+    return game.Term().CursorRow() == name.row && game.Term().CursorCol() == name.col;
+  }, "the cursor on the name"));
+  game.Type(Brushed);
+  EXPECT_TRUE(game.WaitFor([&] { return game.TextAt(name.row, name.col, 15) == placeholder; },
+                           "the placeholder"));
+  ASSERT_TRUE(game.TypeUntil(Esc, [&] { return !game.Term().ScreenContains("Tuva"); },
+                             "the table to close"));
   game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,6 +146,18 @@ struct EditorRun {
 
   TestProgram t;
 };
+
+// Runs the editor in an Expert game over the keys of the script (each key
+// a word). The test clock loses a second each time the editor waits for a
+// key: with one second more than there are keys, time is up once they are
+// read.
+inline void EditInAnExpertGame(EditorRun& run, std::string_view keys) {
+  const auto keyCount = std::count(keys.begin(), keys.end(), ' ') + 1;
+  run.g().expert.ExpertState = Expert::Running;
+  run.g().expert.TimeLeft = static_cast<int16_t>(keyCount + 1);
+  run.Edit(keys);
+  EXPECT_EQ(run.g().expert.ExpertState, Expert::TimeUp);
+}
 
 // A complete 6x10 board: letter, orientation, anchor.
 struct Placement {

@@ -1,6 +1,7 @@
 // F1 does nothing without a help viewer wired, and the bell sounds when a
 // letter leaves its piece off the board because it fits nowhere under the
-// cursor.
+// cursor, and for every other key refused: undo and redo with nothing to
+// go back or forward to, and undo, redo and the hint in the Expert game.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +46,36 @@ TEST(EditorBell, SoundsWhenALetterCannotPutItsPiece) {
     EditorRun run(2);
     run.Edit(std::string(c.keys) + " Enter n");
     EXPECT_EQ(run.PiecesOnBoard(), c.onBoard);
+    EXPECT_EQ(run.t.con.Beeps().size(), c.bells);
+  }
+}
+
+struct RefusedCase {
+  const char* keys;
+  bool expert;
+  size_t bells;
+};
+
+TEST(EditorBell, SoundsForEveryKeyRefused) {
+  const std::vector<RefusedCase> cases = {
+      {"Bksp", false, 1},  // nothing to undo
+      {"CtrlY", false, 1},  // nothing to redo
+      {"Down Right X Bksp", false, 0},
+      {"Down Right X Bksp Bksp", false, 1},
+      {"Down Right X Bksp CtrlY", false, 0},
+      {"Down Right X Bksp CtrlY CtrlY", false, 1},
+      {"Down Right X Bksp", true, 1},
+      {"Down Right X Del CtrlY", true, 1},
+      {"Down Right X ?", true, 1},
+  };
+  for (const RefusedCase& c : cases) {
+    SCOPED_TRACE(std::string(c.keys) + (c.expert ? " in the Expert game" : ""));
+    EditorRun run(2);
+    if (c.expert) {
+      testing::EditInAnExpertGame(run, c.keys);
+    } else {
+      run.Edit(std::string(c.keys) + " Enter n");
+    }
     EXPECT_EQ(run.t.con.Beeps().size(), c.bells);
   }
 }

@@ -1,6 +1,6 @@
 // The undo history on its own: back through the changes, forward through
 // what was undone, a new change ending the way forward.
-#include "editor/undo.h"
+#include "model/undo_history.h"
 
 #include <gtest/gtest.h>
 

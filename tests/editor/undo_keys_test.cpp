@@ -1,7 +1,8 @@
 // Undo (Backspace) and redo (Ctrl+Y) in the board editor: each piece put,
 // turned or taken off is one change; the board, the tray, the cursor and
-// the points come back exactly; the history starts anew with a board the
-// menu or a paged-in solution sets; the Expert game has none.
+// the points come back exactly; what the menu does to the board, a
+// solution paged in and the board a search leaves emptied are changes too;
+// the Expert game has none.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,37 +124,61 @@ TEST(UndoKeys, PlacementPointsComeBackExactly) {
   }
 }
 
-TEST(UndoKeys, ABoardTheMenuClearsStartsANewHistory) {
+TEST(UndoKeys, TheMenusClearingIsOneChange) {
   EditorRun run(2);
-  // Without a new history the Backspace would bring the X back.
   run.Edit("Down Right X Right Right Right Right L Enter r Bksp Enter n");
-  EXPECT_EQ(run.PiecesOnBoard(), "");
+  EXPECT_EQ(run.PiecesOnBoard(), "XL");
+  EXPECT_EQ(run.g().cursor.CursorCell, 2 * 12 + 6) << "where the L was put";
+  EditorRun further(2);
+  further.Edit("Down Right X Right Right Right Right L Enter r Bksp Bksp Enter n");
+  EXPECT_EQ(further.PiecesOnBoard(), "X");
+  EditorRun redone(2);
+  redone.Edit("Down Right X Right Right Right Right L Enter r Bksp CtrlY Enter n");
+  EXPECT_EQ(redone.PiecesOnBoard(), "");
 }
 
-TEST(UndoKeys, APagedInSolutionStartsANewHistory) {
+TEST(UndoKeys, EachSolutionPagedInIsOneChange) {
+  // Before any search, by key or by a brushed wheel: the board paged in
+  // is the empty start position.
+  for (const char* page : {"PgDn", "PgUp", "WheelDown", "WheelUp"}) {
+    SCOPED_TRACE(page);
+    EditorRun early(2);
+    early.Edit(std::string("Down Right X ") + page + " Bksp Enter n");
+    EXPECT_EQ(early.PiecesOnBoard(), "X");
+  }
   EditorRun run(2);
   const Rows solved = testing::FileSolvedSixByTen(run);
-  run.Edit("Down Right X PgUp Del Bksp Bksp Enter n");
+  run.Edit("Down Right X PgUp Del Bksp Enter n");
   EXPECT_EQ(run.Board(), solved);
   EXPECT_EQ(run.g().board.NextLevel, 13);
+  EditorRun back(2);
+  testing::FileSolvedSixByTen(back);
+  back.Edit("Down Right X PgUp Del Bksp Bksp Enter n");
+  EXPECT_EQ(back.PiecesOnBoard(), "X");
+  EXPECT_EQ(back.g().board.NextLevel, 2);
 }
 
-// The Expert test clock loses a second each time the editor waits for a
-// key: with one second more than there are keys, time is up once they are
-// read.
-void EditInAnExpertGame(EditorRun& run, const std::string& keys, int keyCount) {
-  run.g().expert.ExpertState = Expert::Running;
-  run.g().expert.TimeLeft = static_cast<int16_t>(keyCount + 1);
-  run.Edit(keys);
-  EXPECT_EQ(run.g().expert.ExpertState, Expert::TimeUp);
+TEST(UndoKeys, TheBoardASearchStartedFromComesBackAfterIt) {
+  EditorRun run(2);
+  run.Edit("Down Right X Enter s");
+  // The main loop empties the board for the editor's next run.
+  ResetBoard(run.g().board);
+  run.g().board.NextLevel = 1;
+  run.Edit("Bksp Enter n");
+  EXPECT_EQ(run.PiecesOnBoard(), "X");
+  EXPECT_EQ(run.g().board.NextLevel, 2);
+  // A search from the empty board clears nothing: there is nothing to undo.
+  EditorRun empty(2);
+  empty.Edit("Enter s");
+  EXPECT_FALSE(empty.g().history.CanUndo());
 }
 
 TEST(UndoKeys, NoneInTheExpertGame) {
   EditorRun put(2);
-  EditInAnExpertGame(put, "Down Right X Bksp", 4);
+  testing::EditInAnExpertGame(put, "Down Right X Bksp");
   EXPECT_EQ(put.PiecesOnBoard(), "X");
   EditorRun taken(2);
-  EditInAnExpertGame(taken, "Down Right X Del Bksp CtrlY", 6);
+  testing::EditInAnExpertGame(taken, "Down Right X Del Bksp CtrlY");
   EXPECT_EQ(taken.PiecesOnBoard(), "");
 }
 
