@@ -1,0 +1,189 @@
+#include "solver/constrained_search.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace lumora {
+
+namespace {
+
+constexpr CellMask Full = ~CellMask{0};
+constexpr std::uint64_t EstimateSeed = 0x9E3779B97F4A7C15;
+
+// splitmix64: a fixed sequence, so that an estimate is the same every time.
+std::uint64_t NextRandom(std::uint64_t& state) {
+  std::uint64_t z = (state += 0x9E3779B97F4A7C15);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
+  return z ^ (z >> 31);
+}
+
+}  // namespace
+
+ConstrainedSearch::ConstrainedSearch(CellMask start, const std::vector<std::vector<std::vector<CellMask>>>& placements)
+    : start_(start) {
+  for (size_t k = 0; k < placements.size(); ++k) {
+    for (const std::vector<CellMask>& turned : placements[k]) {
+      for (CellMask cells : turned) all_.push_back({cells, static_cast<std::uint32_t>(k)});
+    }
+  }
+  buffers_.assign(PieceSlots + 1, std::vector<Placement>(all_.size()));
+  levels_.resize(buffers_.size());
+  for (size_t d = 0; d < buffers_.size(); ++d) levels_[d].live = buffers_[d].data();
+}
+
+// The placements among `from` clear of `cells` and not of `pieces` become
+// level `depth`'s, counted by cell and by piece as they go.
+void ConstrainedSearch::Fill(int depth, const Placement* from, int count, CellMask cells, std::uint32_t pieces) {
+  Level& level = levels_[static_cast<size_t>(depth)];
+  Placement* out = level.live;
+  CellMask a0 = 0, a1 = 0, a2 = 0, a3 = 0, a4 = 0;
+  std::fill(std::begin(level.ofPiece), std::end(level.ofPiece), 0);
+  for (int i = 0; i < count; ++i) {
+    const Placement p = from[i];
+    if ((p.cells & cells) != 0 || ((pieces >> p.piece) & 1) != 0) continue;
+    *out++ = p;
+    ++level.ofPiece[p.piece];
+    a4 |= a3 & p.cells;
+    a3 |= a2 & p.cells;
+    a2 |= a1 & p.cells;
+    a1 |= a0 & p.cells;
+    a0 |= p.cells;
+  }
+  level.count = static_cast<int>(out - level.live);
+  level.atLeast[0] = a0;
+  level.atLeast[1] = a1;
+  level.atLeast[2] = a2;
+  level.atLeast[3] = a3;
+  level.atLeast[4] = a4;
+}
+
+// A cell to cover that no placement covers, or a piece to lay that fits
+// nowhere.
+bool ConstrainedSearch::Dead(int depth, State state) const {
+  const Level& level = levels_[static_cast<size_t>(depth)];
+  if ((~state.covered & ~level.atLeast[0]) != 0) return true;
+  for (std::uint32_t left = state.left; left != 0; left &= left - 1) {
+    if (level.ofPiece[std::countr_zero(left)] == 0) return true;
+  }
+  return false;
+}
+
+ConstrainedSearch::Branch ConstrainedSearch::Choose(int depth, State state) const {
+  const Level& level = levels_[static_cast<size_t>(depth)];
+  const CellMask free = ~state.covered;
+  Branch branch;
+  for (int i = 1; i < static_cast<int>(std::size(level.atLeast)) && branch.cell == 0; ++i) {
+    const CellMask exactly = free & ~level.atLeast[i];
+    if (exactly != 0) branch = {exactly & -exactly, 0, i};
+  }
+  if (branch.cell == 0) {
+    // Every cell has many placements: the lowest, which lies at the board's
+    // edge, has the fewest as a rule.
+    branch.cell = free & -free;
+    for (int i = 0; i < level.count; ++i) branch.count += (level.live[i].cells & branch.cell) != 0;
+  }
+  for (std::uint32_t left = state.left; left != 0; left &= left - 1) {
+    const int k = std::countr_zero(left);
+    if (level.ofPiece[k] < branch.count) branch = {0, static_cast<std::uint32_t>(k), level.ofPiece[k]};
+  }
+  return branch;
+}
+
+void ConstrainedSearch::Solved(int depth) {
+  ++solutions_;
+  if (listener_ != nullptr) listener_->OnSolution(opening_, laid_, depth);
+  if (limit_ != 0 && solutions_ >= limit_) stopped_ = true;
+}
+
+void ConstrainedSearch::Walk(int depth, State state) {
+  if (state.covered == Full) {
+    Solved(depth);
+    return;
+  }
+  if (Dead(depth, state)) return;
+  const Branch branch = Choose(depth, state);
+  const Level& level = levels_[static_cast<size_t>(depth)];
+  for (int i = 0; i < level.count && !stopped_; ++i) {
+    const Placement p = level.live[i];
+    if (!Counts(p, branch)) continue;
+    ++placements_;
+    if (listener_ != nullptr && (placements_ & (SearchListener::PollStride - 1)) == 0 &&
+        !listener_->KeepGoing(placements_)) {
+      stopped_ = true;
+      return;
+    }
+    laid_[depth] = {p.cells, static_cast<int>(p.piece)};
+    const std::uint32_t bit = std::uint32_t{1} << p.piece;
+    Fill(depth + 1, level.live, level.count, p.cells, bit);
+    Walk(depth + 1, {state.covered | p.cells, state.left & ~bit});
+  }
+}
+
+void ConstrainedSearch::RunFrom(State state) {
+  Fill(0, all_.data(), static_cast<int>(all_.size()), state.covered, ~state.left);
+  Walk(0, state);
+}
+
+std::uint64_t ConstrainedSearch::Count(CellMask covered, std::uint32_t piecesLeft, std::uint64_t limit) {
+  listener_ = nullptr;
+  opening_ = -1;
+  limit_ = limit;
+  solutions_ = 0;
+  placements_ = 0;
+  stopped_ = false;
+  RunFrom({start_ | covered, piecesLeft});
+  return solutions_;
+}
+
+SearchOutcome ConstrainedSearch::Run(const std::vector<Opening>& openings, std::uint32_t pieces,
+                                     SearchListener& listener) {
+  listener_ = &listener;
+  limit_ = 0;
+  solutions_ = 0;
+  placements_ = 0;
+  stopped_ = false;
+  opening_ = -1;
+  if (openings.empty()) RunFrom({start_, pieces});
+  for (size_t i = 0; i < openings.size() && !stopped_; ++i) {
+    opening_ = static_cast<int>(i);
+    placements_ += static_cast<std::uint64_t>(std::popcount(openings[i].pieces));
+    RunFrom({start_ | openings[i].cells, pieces & ~openings[i].pieces});
+  }
+  listener_ = nullptr;
+  return {placements_, stopped_};
+}
+
+double ConstrainedSearch::Estimate(const std::vector<Opening>& openings, std::uint32_t pieces, int probes) {
+  std::uint64_t random = EstimateSeed;
+  double total = 0;
+  for (int probe = 0; probe < probes; ++probe) {
+    State state{start_, pieces};
+    double weight = 1;
+    if (!openings.empty()) {
+      weight = static_cast<double>(openings.size());
+      total += weight;
+      const Opening& opening = openings[NextRandom(random) % openings.size()];
+      state = {start_ | opening.cells, pieces & ~opening.pieces};
+    }
+    Fill(0, all_.data(), static_cast<int>(all_.size()), state.covered, ~state.left);
+    for (int depth = 0; state.covered != Full && !Dead(depth, state); ++depth) {
+      const Branch branch = Choose(depth, state);
+      const Level& level = levels_[static_cast<size_t>(depth)];
+      weight *= branch.count;
+      total += weight;
+      auto skip = NextRandom(random) % static_cast<std::uint64_t>(branch.count);
+      int i = 0;
+      for (;; ++i) {
+        if (Counts(level.live[i], branch) && skip-- == 0) break;
+      }
+      const Placement p = level.live[i];
+      const std::uint32_t bit = std::uint32_t{1} << p.piece;
+      Fill(depth + 1, level.live, level.count, p.cells, bit);
+      state = {state.covered | p.cells, state.left & ~bit};
+    }
+  }
+  return total / probes;
+}
+
+}  // namespace lumora
