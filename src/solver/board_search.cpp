@@ -88,12 +88,16 @@ int WindowChunks(const SearchTable& table) {
 
 }  // namespace
 
+CellMask CoveredBeforeSearch(const BitLayout& layout) {
+  return layout.notToCover | (layout.bitCount >= 64 ? 0 : ~CellMask{0} << layout.bitCount);
+}
+
 SearchTable MakeSearchTable(const BitLayout& layout, const std::vector<std::vector<std::vector<CellMask>>>& placements,
                             int firstPiece, const std::vector<Opening>& openings) {
   SearchTable table;
   table.layout = layout;
   const int cellCount = layout.bitCount;
-  table.start = layout.notToCover | (cellCount >= 64 ? 0 : ~CellMask{0} << cellCount);
+  table.start = CoveredBeforeSearch(layout);
   MarkLineEnds(table);
   table.place.assign(static_cast<size_t>(cellCount) * MaxOrientations, 0);
   table.border.assign(table.place.size(), 0);
@@ -106,7 +110,7 @@ SearchTable MakeSearchTable(const BitLayout& layout, const std::vector<std::vect
     table.openings.push_back({opening.cells, left, std::popcount(opening.pieces)});
   }
   table.chunks = WindowChunks(table);
-  table.fit.assign(static_cast<size_t>(cellCount * table.chunks * WindowChunkValues), 0);
+  table.fit = std::make_unique_for_overwrite<std::uint64_t[]>(static_cast<size_t>(cellCount * table.chunks * WindowChunkValues));
   for (int cell = 0; cell < cellCount; ++cell) {
     for (int chunk = 0; chunk < table.chunks; ++chunk) FillFitTable(table, cell, chunk, MaxOrientations);
   }
@@ -325,7 +329,7 @@ class Walker {
 
   const SearchTable& table_;
   SearchListener& listener_;
-  const std::uint64_t* fit_ = table_.fit.data();
+  const std::uint64_t* fit_ = table_.fit.get();
   const CellMask* place_ = table_.place.data();
   const CellMask* border_ = table_.border.data();
   const CellMask* neighbours_ = table_.layout.neighbours.data();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace lumora {
@@ -38,6 +39,10 @@ struct BitLayout {
   std::array<CellMask, 64> neighbours{};
 };
 
+// The bits covered before any piece: those not to cover and those beyond
+// the board.
+CellMask CoveredBeforeSearch(const BitLayout& layout);
+
 struct SearchTable {
   BitLayout layout;
   int chunks = 1;      // window bytes that a placement reaches
@@ -47,7 +52,9 @@ struct SearchTable {
   CellMask notLineLast = 0;
   std::vector<CellMask> place;        // [cell * MaxOrientations + orientation], 0 where none
   std::vector<CellMask> border;       // the same placements' neighbours to cover
-  std::vector<std::uint64_t> fit;     // [(cell * chunks + chunk) * WindowChunkValues + byte]
+  // [(cell * chunks + chunk) * WindowChunkValues + byte], every entry written
+  // once when the table is made.
+  std::unique_ptr<std::uint64_t[]> fit;
   std::array<std::uint8_t, MaxOrientations> orientationPiece{};  // its piece slot
   std::array<std::uint64_t, MaxOrientations> otherPieces{};      // the orientations of the other pieces
   std::uint64_t orientations = 0;     // those of the pieces laid at the lowest cell

@@ -13,6 +13,7 @@
 #include "solver/board_cells.h"
 #include "solver/board_pieces.h"
 #include "solver/board_search.h"
+#include "solver/constrained_search.h"
 
 namespace lumora {
 
@@ -24,6 +25,28 @@ constexpr int EstimateProbes = 1024;
 // A plain search estimated below this many placements costs less than
 // estimating the other starts: it runs as it is.
 constexpr double CheapSearch = 40000;
+// Paths for the estimates of the search that branches where the board is
+// most constrained: each costs a pass over the live placements a level.
+constexpr int ConstrainedProbes = 8;
+// A constrained search estimated below this many placements (a puzzle with
+// most pieces in place) runs at once: building the lowest cell's tables
+// would cost more than it. Only boards with few placements on them are
+// estimated so: on the others the estimate itself costs too much.
+constexpr double SmallSearch = 1000;
+constexpr int FewPlacements = 600;
+// A lowest-cell search estimated above this many placements is worth the
+// look at how constrained the board is.
+constexpr double LargeSearch = 200000;
+// The lowest cell is a poor choice where branching on the most constrained
+// cell or piece needs this many times fewer placements: the first levels
+// then branch that way, and the lowest cell's search takes each position
+// they reach.
+constexpr double PoorOrder = 20;
+constexpr int ConstrainedLevels = 3;
+// A few paths can err widely: a poor order is confirmed by more of them
+// before the first levels are laid out, whose cost only a large gain repays.
+constexpr int ConfirmingProbes = 64;
+constexpr double ConfirmedPoorOrder = 50;
 
 // A set of the board's symmetries, a bit each by their place in BoardSymmetries.
 using MapSet = std::uint8_t;
@@ -222,6 +245,50 @@ class Counter final : public SearchListener {
   std::chrono::steady_clock::time_point lastProgress_;
 };
 
+// Runs `search` with a counter of its solutions.
+template <typename Run>
+BoardSolveCount CountWith(const BoardPicture& board, const CellNumbers& cells, const BitMaps& maps, const Starts& starts,
+                       const BoardSolveHooks& hooks, Run&& search) {
+  Counter counter(board, cells, maps, starts, hooks);
+  if (hooks.stop != nullptr && hooks.stop->load()) return counter.Finish({.stopped = true});
+  return counter.Finish(search(counter));
+}
+
+struct TableParts {
+  const BitLayout& layout;
+  const std::vector<std::vector<std::vector<Mask>>>& placements;
+  MapSet all;
+};
+
+// Where the constrained search's estimate from the same starts is far
+// below `least`, the starts taken ConstrainedLevels levels further by it,
+// with the lowest cell's table for them, when their estimate is at most
+// half of `least`.
+std::optional<std::pair<Starts, SearchTable>> ConstrainedFirstLevels(ConstrainedSearch& constrained,
+                                                                     const Starts& starts, std::uint32_t toLay,
+                                                                     const TableParts& parts, double least) {
+  std::vector<Opening> openings;
+  for (const Start& start : starts.list) openings.push_back(start.laid);
+  if (constrained.Estimate(openings, toLay, ConstrainedProbes) * PoorOrder > least) return std::nullopt;
+  if (constrained.Estimate(openings, toLay, ConfirmingProbes) * ConfirmedPoorOrder > least) return std::nullopt;
+  Starts deeper;
+  deeper.firstPiece = starts.firstPiece;
+  std::vector<Opening> deeperOpenings;
+  for (ConstrainedSearch::Expanded& expanded : constrained.Expand(openings, toLay, ConstrainedLevels)) {
+    Start start{expanded.laid, {}, parts.all};
+    if (expanded.from >= 0) {
+      start.pieces = starts.list[static_cast<size_t>(expanded.from)].pieces;
+      start.keptBy = starts.list[static_cast<size_t>(expanded.from)].keptBy;
+    }
+    for (const LaidPiece& laid : expanded.pieces) start.pieces.emplace_back(laid.piece, laid.cells);
+    deeper.list.push_back(std::move(start));
+    deeperOpenings.push_back(expanded.laid);
+  }
+  SearchTable table = MakeSearchTable(parts.layout, parts.placements, starts.firstPiece, deeperOpenings);
+  if (EstimatePlacements(table, EstimateProbes) > least / 2) return std::nullopt;
+  return std::pair{std::move(deeper), std::move(table)};
+}
+
 }  // namespace
 
 BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hooks) {
@@ -237,6 +304,13 @@ BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hoo
   for (int k : slots) placements[static_cast<size_t>(k)] = Placements(board, cells, k);
   const BitMaps maps(board, cells);
   const BitLayout layout = LayoutOf(cells);
+  std::uint32_t toLay = 0;
+  for (int k : slots) toLay |= std::uint32_t{1} << k;
+  ConstrainedSearch constrained(CoveredBeforeSearch(layout), placements);
+  if (constrained.LiveAtStart(toLay) <= FewPlacements && constrained.Estimate({}, toLay, ConstrainedProbes) < SmallSearch) {
+    return CountWith(board, cells, maps, {}, hooks,
+                  [&](Counter& counter) { return constrained.Run({}, toLay, counter); });
+  }
   // Laying pieces first pays on most boards (the X splits a rectangle and
   // takes a share of the symmetries), not on all: of the plain search, the
   // first piece alone and with a second one where the first is kept by
@@ -260,9 +334,15 @@ BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hoo
       starts = std::move(candidate);
     }
   }
-  Counter counter(board, cells, maps, starts, hooks);
-  if (hooks.stop != nullptr && hooks.stop->load()) return counter.Finish({.stopped = true});
-  return counter.Finish(RunBoardSearch(table, counter));
+  if (least >= LargeSearch) {
+    std::optional<std::pair<Starts, SearchTable>> better =
+        ConstrainedFirstLevels(constrained, starts, toLay, {layout, placements, maps.All()}, least);
+    if (better) {
+      starts = std::move(better->first);
+      table = std::move(better->second);
+    }
+  }
+  return CountWith(board, cells, maps, starts, hooks, [&](Counter& counter) { return RunBoardSearch(table, counter); });
 }
 
 }  // namespace lumora

@@ -39,9 +39,7 @@ CompletionCounter::CompletionCounter(const BoardPicture& board) : board_(Emptied
   for (int k = 0; k < PieceSlots; ++k) {
     if ((SlotsOf(board_.pieces) >> k) & 1) placements[static_cast<size_t>(k)] = Placements(board_, *cells_, k);
   }
-  const int bitCount = static_cast<int>(cells_->at.size());
-  const CellMask beyond = bitCount >= MaxCells ? 0 : ~CellMask{0} << bitCount;
-  search_.emplace(cells_->notToCover | beyond, placements);
+  search_.emplace(CoveredBeforeSearch(LayoutOf(*cells_)), placements);
 }
 
 std::optional<CompletionCounter::Position> CompletionCounter::Read(const BoardPicture& position) const {

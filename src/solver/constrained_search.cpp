@@ -8,6 +8,7 @@ namespace lumora {
 namespace {
 
 constexpr CellMask Full = ~CellMask{0};
+constexpr int MaxCellBits = 64;
 constexpr std::uint64_t EstimateSeed = 0x9E3779B97F4A7C15;
 
 // splitmix64: a fixed sequence, so that an estimate is the same every time.
@@ -78,10 +79,16 @@ ConstrainedSearch::Branch ConstrainedSearch::Choose(int depth, State state) cons
     if (exactly != 0) branch = {exactly & -exactly, 0, i};
   }
   if (branch.cell == 0) {
-    // Every cell has many placements: the lowest, which lies at the board's
-    // edge, has the fewest as a rule.
-    branch.cell = free & -free;
-    for (int i = 0; i < level.count; ++i) branch.count += (level.live[i].cells & branch.cell) != 0;
+    // Every cell has many placements: count them all.
+    int count[MaxCellBits] = {};
+    for (int i = 0; i < level.count; ++i) {
+      for (CellMask m = level.live[i].cells; m != 0; m &= m - 1) ++count[std::countr_zero(m)];
+    }
+    branch.count = level.count + 1;
+    for (CellMask m = free; m != 0; m &= m - 1) {
+      const int b = std::countr_zero(m);
+      if (count[b] < branch.count) branch = {CellMask{1} << b, 0, count[b]};
+    }
   }
   for (std::uint32_t left = state.left; left != 0; left &= left - 1) {
     const int k = std::countr_zero(left);
@@ -154,6 +161,49 @@ SearchOutcome ConstrainedSearch::Run(const std::vector<Opening>& openings, std::
   return {placements_, stopped_};
 }
 
+void ConstrainedSearch::ExpandFrom(int depth, State state, int levels, std::vector<Expanded>& out) {
+  if (state.covered == Full || depth == levels) {
+    out.push_back({{state.covered & ~start_, toLay_ & ~state.left}, opening_, {laid_, laid_ + depth}});
+    return;
+  }
+  if (Dead(depth, state)) return;
+  const Branch branch = Choose(depth, state);
+  const Level& level = levels_[static_cast<size_t>(depth)];
+  for (int i = 0; i < level.count; ++i) {
+    const Placement p = level.live[i];
+    if (!Counts(p, branch)) continue;
+    ++placements_;
+    laid_[depth] = {p.cells, static_cast<int>(p.piece)};
+    const std::uint32_t bit = std::uint32_t{1} << p.piece;
+    Fill(depth + 1, level.live, level.count, p.cells, bit);
+    ExpandFrom(depth + 1, {state.covered | p.cells, state.left & ~bit}, levels, out);
+  }
+}
+
+std::vector<ConstrainedSearch::Expanded> ConstrainedSearch::Expand(const std::vector<Opening>& openings,
+                                                                   std::uint32_t pieces, int levels) {
+  std::vector<Expanded> out;
+  toLay_ = pieces;
+  placements_ = 0;
+  opening_ = -1;
+  if (openings.empty()) {
+    Fill(0, all_.data(), static_cast<int>(all_.size()), start_, ~pieces);
+    ExpandFrom(0, {start_, pieces}, levels, out);
+  }
+  for (size_t i = 0; i < openings.size(); ++i) {
+    opening_ = static_cast<int>(i);
+    const State state{start_ | openings[i].cells, pieces & ~openings[i].pieces};
+    Fill(0, all_.data(), static_cast<int>(all_.size()), state.covered, ~state.left);
+    ExpandFrom(0, state, levels, out);
+  }
+  return out;
+}
+
+int ConstrainedSearch::LiveAtStart(std::uint32_t pieces) {
+  Fill(0, all_.data(), static_cast<int>(all_.size()), start_, ~pieces);
+  return levels_[0].count;
+}
+
 double ConstrainedSearch::Estimate(const std::vector<Opening>& openings, std::uint32_t pieces, int probes) {
   std::uint64_t random = EstimateSeed;
   double total = 0;
@@ -166,7 +216,8 @@ double ConstrainedSearch::Estimate(const std::vector<Opening>& openings, std::ui
       const Opening& opening = openings[NextRandom(random) % openings.size()];
       state = {start_ | opening.cells, pieces & ~opening.pieces};
     }
-    Fill(0, all_.data(), static_cast<int>(all_.size()), state.covered, ~state.left);
+    // The empty board's level is the same for every probe.
+    if (!openings.empty() || probe == 0) Fill(0, all_.data(), static_cast<int>(all_.size()), state.covered, ~state.left);
     for (int depth = 0; state.covered != Full && !Dead(depth, state); ++depth) {
       const Branch branch = Choose(depth, state);
       const Level& level = levels_[static_cast<size_t>(depth)];

@@ -30,6 +30,20 @@ class ConstrainedSearch {
   // reports them.
   SearchOutcome Run(const std::vector<Opening>& openings, std::uint32_t pieces, SearchListener& listener);
 
+  // The positions `levels` levels below each opening (the empty board
+  // when there is none), each with the opening it came from; those that
+  // come to a dead end sooner are left out.
+  struct Expanded {
+    Opening laid;                   // the opening's pieces and those laid after it
+    int from = -1;                  // the opening, -1 for none
+    std::vector<LaidPiece> pieces;  // the pieces laid after it
+  };
+  std::vector<Expanded> Expand(const std::vector<Opening>& openings, std::uint32_t pieces, int levels);
+
+  // The placements that fit on the empty board among the pieces of
+  // `pieces`: a measure of how large a search from it can grow.
+  int LiveAtStart(std::uint32_t pieces);
+
   // Knuth's estimate of the placements that Run would make, from `probes`
   // random paths.
   double Estimate(const std::vector<Opening>& openings, std::uint32_t pieces, int probes);
@@ -68,6 +82,7 @@ class ConstrainedSearch {
   void Walk(int depth, State state);
   void Solved(int depth);
   void RunFrom(State state);
+  void ExpandFrom(int depth, State state, int levels, std::vector<Expanded>& out);
 
   CellMask start_;
   std::vector<Placement> all_;
@@ -79,6 +94,7 @@ class ConstrainedSearch {
   SearchListener* listener_ = nullptr;
   int opening_ = -1;
   std::uint64_t limit_ = 0;
+  std::uint32_t toLay_ = 0;
   std::uint64_t solutions_ = 0;
   std::uint64_t placements_ = 0;
   bool stopped_ = false;
