@@ -24,22 +24,46 @@ std::uint64_t NextRandom(std::uint64_t& state) {
 ConstrainedSearch::ConstrainedSearch(CellMask start, const std::vector<std::vector<std::vector<CellMask>>>& placements)
     : start_(start) {
   for (size_t k = 0; k < placements.size(); ++k) {
+    firstOf_[k] = static_cast<int>(all_.size());
     for (const std::vector<CellMask>& turned : placements[k]) {
       for (CellMask cells : turned) all_.push_back({cells, static_cast<std::uint32_t>(k)});
     }
   }
+  for (size_t k = placements.size(); k < firstOf_.size(); ++k) firstOf_[k] = static_cast<int>(all_.size());
   buffers_.assign(PieceSlots + 1, std::vector<Placement>(all_.size()));
   levels_.resize(buffers_.size());
   for (size_t d = 0; d < buffers_.size(); ++d) levels_[d].live = buffers_[d].data();
 }
 
-// The placements among `from` clear of `cells` and not of `pieces` become
-// level `depth`'s, counted by cell and by piece as they go.
+// Level `depth` takes the placements among `from` clear of `cells` and not
+// of `pieces`, counted by cell and by piece as they go.
 void ConstrainedSearch::Fill(int depth, const Placement* from, int count, CellMask cells, std::uint32_t pieces) {
   Level& level = levels_[static_cast<size_t>(depth)];
-  Placement* out = level.live;
-  CellMask a0 = 0, a1 = 0, a2 = 0, a3 = 0, a4 = 0;
+  Clear(level);
+  Append(level, from, count, cells, pieces);
+}
+
+// The first level: only the placements of the pieces left are looked at.
+void ConstrainedSearch::FillFirst(State state) {
+  Level& level = levels_[0];
+  Clear(level);
+  for (std::uint32_t left = state.left; left != 0; left &= left - 1) {
+    const int k = std::countr_zero(left);
+    Append(level, all_.data() + firstOf_[static_cast<size_t>(k)], firstOf_[static_cast<size_t>(k) + 1] - firstOf_[static_cast<size_t>(k)],
+           state.covered, 0);
+  }
+}
+
+void ConstrainedSearch::Clear(Level& level) {
+  level.count = 0;
+  std::fill(std::begin(level.atLeast), std::end(level.atLeast), 0);
   std::fill(std::begin(level.ofPiece), std::end(level.ofPiece), 0);
+}
+
+void ConstrainedSearch::Append(Level& level, const Placement* from, int count, CellMask cells, std::uint32_t pieces) {
+  Placement* out = level.live + level.count;
+  CellMask a0 = level.atLeast[0], a1 = level.atLeast[1], a2 = level.atLeast[2], a3 = level.atLeast[3],
+           a4 = level.atLeast[4];
   for (int i = 0; i < count; ++i) {
     const Placement p = from[i];
     if ((p.cells & cells) != 0 || ((pieces >> p.piece) & 1) != 0) continue;
@@ -128,7 +152,7 @@ void ConstrainedSearch::Walk(int depth, State state) {
 }
 
 void ConstrainedSearch::RunFrom(State state) {
-  Fill(0, all_.data(), static_cast<int>(all_.size()), state.covered, ~state.left);
+  FillFirst(state);
   Walk(0, state);
 }
 
@@ -187,20 +211,20 @@ std::vector<ConstrainedSearch::Expanded> ConstrainedSearch::Expand(const std::ve
   placements_ = 0;
   opening_ = -1;
   if (openings.empty()) {
-    Fill(0, all_.data(), static_cast<int>(all_.size()), start_, ~pieces);
+    FillFirst({start_, pieces});
     ExpandFrom(0, {start_, pieces}, levels, out);
   }
   for (size_t i = 0; i < openings.size(); ++i) {
     opening_ = static_cast<int>(i);
     const State state{start_ | openings[i].cells, pieces & ~openings[i].pieces};
-    Fill(0, all_.data(), static_cast<int>(all_.size()), state.covered, ~state.left);
+    FillFirst(state);
     ExpandFrom(0, state, levels, out);
   }
   return out;
 }
 
 int ConstrainedSearch::LiveAtStart(std::uint32_t pieces) {
-  Fill(0, all_.data(), static_cast<int>(all_.size()), start_, ~pieces);
+  FillFirst({start_, pieces});
   return levels_[0].count;
 }
 
@@ -217,7 +241,7 @@ double ConstrainedSearch::Estimate(const std::vector<Opening>& openings, std::ui
       state = {start_ | opening.cells, pieces & ~opening.pieces};
     }
     // The empty board's level is the same for every probe.
-    if (!openings.empty() || probe == 0) Fill(0, all_.data(), static_cast<int>(all_.size()), state.covered, ~state.left);
+    if (!openings.empty() || probe == 0) FillFirst(state);
     for (int depth = 0; state.covered != Full && !Dead(depth, state); ++depth) {
       const Branch branch = Choose(depth, state);
       const Level& level = levels_[static_cast<size_t>(depth)];

@@ -6,6 +6,7 @@
 // crosses), and for the small positions of a puzzle with pieces in place.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -73,7 +74,10 @@ class ConstrainedSearch {
     std::uint32_t left;
   };
 
-  void Fill(int depth, const Placement* from, int count, CellMask cells, std::uint32_t piece);
+  void Fill(int depth, const Placement* from, int count, CellMask cells, std::uint32_t pieces);
+  void FillFirst(State state);
+  static void Clear(Level& level);
+  static void Append(Level& level, const Placement* from, int count, CellMask cells, std::uint32_t pieces);
   bool Dead(int depth, State state) const;
   Branch Choose(int depth, State state) const;
   bool Counts(const Placement& p, const Branch& branch) const {
@@ -85,7 +89,8 @@ class ConstrainedSearch {
   void ExpandFrom(int depth, State state, int levels, std::vector<Expanded>& out);
 
   CellMask start_;
-  std::vector<Placement> all_;
+  std::vector<Placement> all_;  // by piece slot
+  std::array<int, PieceSlots + 1> firstOf_{};  // where each slot's placements start in all_
   // One buffer a level, each as large as all_.
   std::vector<std::vector<Placement>> buffers_;
   std::vector<Level> levels_;
