@@ -187,16 +187,6 @@ class Walker {
   }
 
  private:
-  static constexpr std::uint64_t EstimateSeed = 0x9E3779B97F4A7C15;
-
-  // splitmix64: a fixed sequence, so that a board always starts the same way.
-  static std::uint64_t NextRandom(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
-    return z ^ (z >> 31);
-  }
-
   // The orientations among `fits` whose placement leaves no lone cell; a
   // pass over all of them ahead of the walk, whose outcome the processor
   // need not guess.

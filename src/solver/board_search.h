@@ -106,6 +106,16 @@ struct SearchOutcome {
   bool stopped = false;
 };
 
+// The estimates' random paths: splitmix64 from a fixed seed, so that a board
+// always starts the same way.
+inline constexpr std::uint64_t EstimateSeed = 0x9E3779B97F4A7C15;
+inline std::uint64_t NextRandom(std::uint64_t& state) {
+  std::uint64_t z = (state += 0x9E3779B97F4A7C15);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
+  return z ^ (z >> 31);
+}
+
 SearchOutcome RunBoardSearch(const SearchTable& table, SearchListener& listener);
 
 // An estimate of the placements that RunBoardSearch would make, from

@@ -9,15 +9,6 @@ namespace {
 
 constexpr CellMask Full = ~CellMask{0};
 constexpr int MaxCellBits = 64;
-constexpr std::uint64_t EstimateSeed = 0x9E3779B97F4A7C15;
-
-// splitmix64: a fixed sequence, so that an estimate is the same every time.
-std::uint64_t NextRandom(std::uint64_t& state) {
-  std::uint64_t z = (state += 0x9E3779B97F4A7C15);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
-  return z ^ (z >> 31);
-}
 
 }  // namespace
 
