@@ -153,7 +153,7 @@ class Walker {
   // Knuth's estimate of the placements that Run would make: each probe
   // walks down one random path, and a level where n placements pass the
   // lone-cell test counts as the product of the n's down to it.
-  double Estimate(int probes) {
+  double Estimate(int probes, double ceiling) {
     std::uint64_t random = EstimateSeed;
     double total = 0;
     for (int probe = 0; probe < probes; ++probe) {
@@ -182,6 +182,7 @@ class Walker {
         covered |= place[o];
         orientations &= otherPieces_[o];
       }
+      if (total > ceiling * probes) break;
     }
     return total / probes;
   }
@@ -349,13 +350,13 @@ class NoListener final : public SearchListener {
 };
 
 template <int Chunks>
-double EstimateWith(const SearchTable& table, int probes) {
+double EstimateWith(const SearchTable& table, int probes, double ceiling) {
   if constexpr (Chunks < MaxWindowChunks) {
-    if (table.chunks > Chunks) return EstimateWith<Chunks + 1>(table, probes);
+    if (table.chunks > Chunks) return EstimateWith<Chunks + 1>(table, probes, ceiling);
   }
   NoListener none;
-  if (table.layout.lineLength > 0) return Walker<Chunks, true>(table, none).Estimate(probes);
-  return Walker<Chunks, false>(table, none).Estimate(probes);
+  if (table.layout.lineLength > 0) return Walker<Chunks, true>(table, none).Estimate(probes, ceiling);
+  return Walker<Chunks, false>(table, none).Estimate(probes, ceiling);
 }
 
 }  // namespace
@@ -364,6 +365,8 @@ SearchOutcome RunBoardSearch(const SearchTable& table, SearchListener& listener)
   return WalkWith<1>(table, listener);
 }
 
-double EstimatePlacements(const SearchTable& table, int probes) { return EstimateWith<1>(table, probes); }
+double EstimatePlacements(const SearchTable& table, int probes, double ceiling) {
+  return EstimateWith<1>(table, probes, ceiling);
+}
 
 }  // namespace lumora

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -120,6 +121,9 @@ SearchOutcome RunBoardSearch(const SearchTable& table, SearchListener& listener)
 
 // An estimate of the placements that RunBoardSearch would make, from
 // `probes` random paths down the search tree, for choosing how to start it.
-double EstimatePlacements(const SearchTable& table, int probes);
+// The paths stop once the estimate is sure to come out above `ceiling`,
+// and the value returned is then above it too.
+double EstimatePlacements(const SearchTable& table, int probes,
+                          double ceiling = std::numeric_limits<double>::infinity());
 
 }  // namespace lumora

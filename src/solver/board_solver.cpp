@@ -269,8 +269,9 @@ std::optional<std::pair<Starts, SearchTable>> ConstrainedFirstLevels(Constrained
                                                                      const TableParts& parts, double least) {
   std::vector<Opening> openings;
   for (const Start& start : starts.list) openings.push_back(start.laid);
-  if (constrained.Estimate(openings, toLay, ConstrainedProbes) * PoorOrder > least) return std::nullopt;
-  if (constrained.Estimate(openings, toLay, ConfirmingProbes) * ConfirmedPoorOrder > least) return std::nullopt;
+  if (constrained.Estimate(openings, toLay, ConstrainedProbes, least / PoorOrder) * PoorOrder > least) return std::nullopt;
+  if (constrained.Estimate(openings, toLay, ConfirmingProbes, least / ConfirmedPoorOrder) * ConfirmedPoorOrder >
+      least) return std::nullopt;
   Starts deeper;
   deeper.firstPiece = starts.firstPiece;
   std::vector<Opening> deeperOpenings;
@@ -285,7 +286,7 @@ std::optional<std::pair<Starts, SearchTable>> ConstrainedFirstLevels(Constrained
     deeperOpenings.push_back(expanded.laid);
   }
   SearchTable table = MakeSearchTable(parts.layout, parts.placements, starts.firstPiece, deeperOpenings);
-  if (EstimatePlacements(table, EstimateProbes) > least / 2) return std::nullopt;
+  if (EstimatePlacements(table, EstimateProbes, least / 2) > least / 2) return std::nullopt;
   return std::pair{std::move(deeper), std::move(table)};
 }
 
@@ -307,7 +308,7 @@ BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hoo
   std::uint32_t toLay = 0;
   for (int k : slots) toLay |= std::uint32_t{1} << k;
   ConstrainedSearch constrained(CoveredBeforeSearch(layout), placements);
-  if (constrained.LiveAtStart(toLay) <= FewPlacements && constrained.Estimate({}, toLay, ConstrainedProbes) < SmallSearch) {
+  if (constrained.LiveAtStart(toLay) <= FewPlacements && constrained.Estimate({}, toLay, ConstrainedProbes, SmallSearch) < SmallSearch) {
     return CountWith(board, cells, maps, {}, hooks,
                   [&](Counter& counter) { return constrained.Run({}, toLay, counter); });
   }
@@ -327,7 +328,7 @@ BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hoo
     std::vector<Opening> openings;
     for (const Start& start : candidate.list) openings.push_back(start.laid);
     SearchTable laying = MakeSearchTable(layout, placements, candidate.firstPiece, openings);
-    const double estimate = EstimatePlacements(laying, EstimateProbes);
+    const double estimate = EstimatePlacements(laying, EstimateProbes, least);
     if (estimate < least) {
       least = estimate;
       table = std::move(laying);

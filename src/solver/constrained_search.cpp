@@ -219,7 +219,8 @@ int ConstrainedSearch::LiveAtStart(std::uint32_t pieces) {
   return levels_[0].count;
 }
 
-double ConstrainedSearch::Estimate(const std::vector<Opening>& openings, std::uint32_t pieces, int probes) {
+double ConstrainedSearch::Estimate(const std::vector<Opening>& openings, std::uint32_t pieces, int probes,
+                                   double ceiling) {
   std::uint64_t random = EstimateSeed;
   double total = 0;
   for (int probe = 0; probe < probes; ++probe) {
@@ -248,6 +249,7 @@ double ConstrainedSearch::Estimate(const std::vector<Opening>& openings, std::ui
       Fill(depth + 1, level.live, level.count, p.cells, bit);
       state = {state.covered | p.cells, state.left & ~bit};
     }
+    if (total > ceiling * probes) break;
   }
   return total / probes;
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "solver/board_search.h"
@@ -46,8 +47,10 @@ class ConstrainedSearch {
   int LiveAtStart(std::uint32_t pieces);
 
   // Knuth's estimate of the placements that Run would make, from `probes`
-  // random paths.
-  double Estimate(const std::vector<Opening>& openings, std::uint32_t pieces, int probes);
+  // random paths; they stop once the estimate is sure to come out above
+  // `ceiling`, and the value returned is then above it too.
+  double Estimate(const std::vector<Opening>& openings, std::uint32_t pieces, int probes,
+                  double ceiling = std::numeric_limits<double>::infinity());
 
  private:
   struct Placement {
