@@ -88,12 +88,16 @@ int WindowChunks(const SearchTable& table) {
 
 }  // namespace
 
+CellMask CoveredBeforeSearch(const BitLayout& layout) {
+  return layout.notToCover | (layout.bitCount >= 64 ? 0 : ~CellMask{0} << layout.bitCount);
+}
+
 SearchTable MakeSearchTable(const BitLayout& layout, const std::vector<std::vector<std::vector<CellMask>>>& placements,
                             int firstPiece, const std::vector<Opening>& openings) {
   SearchTable table;
   table.layout = layout;
   const int cellCount = layout.bitCount;
-  table.start = layout.notToCover | (cellCount >= 64 ? 0 : ~CellMask{0} << cellCount);
+  table.start = CoveredBeforeSearch(layout);
   MarkLineEnds(table);
   table.place.assign(static_cast<size_t>(cellCount) * MaxOrientations, 0);
   table.border.assign(table.place.size(), 0);
@@ -106,7 +110,7 @@ SearchTable MakeSearchTable(const BitLayout& layout, const std::vector<std::vect
     table.openings.push_back({opening.cells, left, std::popcount(opening.pieces)});
   }
   table.chunks = WindowChunks(table);
-  table.fit.assign(static_cast<size_t>(cellCount * table.chunks * WindowChunkValues), 0);
+  table.fit = std::make_unique_for_overwrite<std::uint64_t[]>(static_cast<size_t>(cellCount * table.chunks * WindowChunkValues));
   for (int cell = 0; cell < cellCount; ++cell) {
     for (int chunk = 0; chunk < table.chunks; ++chunk) FillFitTable(table, cell, chunk, MaxOrientations);
   }
@@ -149,7 +153,7 @@ class Walker {
   // Knuth's estimate of the placements that Run would make: each probe
   // walks down one random path, and a level where n placements pass the
   // lone-cell test counts as the product of the n's down to it.
-  double Estimate(int probes) {
+  double Estimate(int probes, double ceiling) {
     std::uint64_t random = EstimateSeed;
     double total = 0;
     for (int probe = 0; probe < probes; ++probe) {
@@ -178,21 +182,12 @@ class Walker {
         covered |= place[o];
         orientations &= otherPieces_[o];
       }
+      if (total > ceiling * probes) break;
     }
     return total / probes;
   }
 
  private:
-  static constexpr std::uint64_t EstimateSeed = 0x9E3779B97F4A7C15;
-
-  // splitmix64: a fixed sequence, so that a board always starts the same way.
-  static std::uint64_t NextRandom(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
-    return z ^ (z >> 31);
-  }
-
   // The orientations among `fits` whose placement leaves no lone cell; a
   // pass over all of them ahead of the walk, whose outcome the processor
   // need not guess.
@@ -325,7 +320,7 @@ class Walker {
 
   const SearchTable& table_;
   SearchListener& listener_;
-  const std::uint64_t* fit_ = table_.fit.data();
+  const std::uint64_t* fit_ = table_.fit.get();
   const CellMask* place_ = table_.place.data();
   const CellMask* border_ = table_.border.data();
   const CellMask* neighbours_ = table_.layout.neighbours.data();
@@ -355,13 +350,13 @@ class NoListener final : public SearchListener {
 };
 
 template <int Chunks>
-double EstimateWith(const SearchTable& table, int probes) {
+double EstimateWith(const SearchTable& table, int probes, double ceiling) {
   if constexpr (Chunks < MaxWindowChunks) {
-    if (table.chunks > Chunks) return EstimateWith<Chunks + 1>(table, probes);
+    if (table.chunks > Chunks) return EstimateWith<Chunks + 1>(table, probes, ceiling);
   }
   NoListener none;
-  if (table.layout.lineLength > 0) return Walker<Chunks, true>(table, none).Estimate(probes);
-  return Walker<Chunks, false>(table, none).Estimate(probes);
+  if (table.layout.lineLength > 0) return Walker<Chunks, true>(table, none).Estimate(probes, ceiling);
+  return Walker<Chunks, false>(table, none).Estimate(probes, ceiling);
 }
 
 }  // namespace
@@ -370,6 +365,8 @@ SearchOutcome RunBoardSearch(const SearchTable& table, SearchListener& listener)
   return WalkWith<1>(table, listener);
 }
 
-double EstimatePlacements(const SearchTable& table, int probes) { return EstimateWith<1>(table, probes); }
+double EstimatePlacements(const SearchTable& table, int probes, double ceiling) {
+  return EstimateWith<1>(table, probes, ceiling);
+}
 
 }  // namespace lumora

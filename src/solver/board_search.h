@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <vector>
 
 namespace lumora {
@@ -38,6 +40,10 @@ struct BitLayout {
   std::array<CellMask, 64> neighbours{};
 };
 
+// The bits covered before any piece: those not to cover and those beyond
+// the board.
+CellMask CoveredBeforeSearch(const BitLayout& layout);
+
 struct SearchTable {
   BitLayout layout;
   int chunks = 1;      // window bytes that a placement reaches
@@ -47,7 +53,9 @@ struct SearchTable {
   CellMask notLineLast = 0;
   std::vector<CellMask> place;        // [cell * MaxOrientations + orientation], 0 where none
   std::vector<CellMask> border;       // the same placements' neighbours to cover
-  std::vector<std::uint64_t> fit;     // [(cell * chunks + chunk) * WindowChunkValues + byte]
+  // [(cell * chunks + chunk) * WindowChunkValues + byte], every entry written
+  // once when the table is made.
+  std::unique_ptr<std::uint64_t[]> fit;
   std::array<std::uint8_t, MaxOrientations> orientationPiece{};  // its piece slot
   std::array<std::uint64_t, MaxOrientations> otherPieces{};      // the orientations of the other pieces
   std::uint64_t orientations = 0;     // those of the pieces laid at the lowest cell
@@ -99,10 +107,23 @@ struct SearchOutcome {
   bool stopped = false;
 };
 
+// The estimates' random paths: splitmix64 from a fixed seed, so that a board
+// always starts the same way.
+inline constexpr std::uint64_t EstimateSeed = 0x9E3779B97F4A7C15;
+inline std::uint64_t NextRandom(std::uint64_t& state) {
+  std::uint64_t z = (state += 0x9E3779B97F4A7C15);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
+  return z ^ (z >> 31);
+}
+
 SearchOutcome RunBoardSearch(const SearchTable& table, SearchListener& listener);
 
 // An estimate of the placements that RunBoardSearch would make, from
 // `probes` random paths down the search tree, for choosing how to start it.
-double EstimatePlacements(const SearchTable& table, int probes);
+// The paths stop once the estimate is sure to come out above `ceiling`,
+// and the value returned is then above it too.
+double EstimatePlacements(const SearchTable& table, int probes,
+                          double ceiling = std::numeric_limits<double>::infinity());
 
 }  // namespace lumora

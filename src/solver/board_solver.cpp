@@ -10,129 +10,43 @@
 #include <vector>
 
 #include "model/board_symmetry.h"
+#include "solver/board_cells.h"
 #include "solver/board_pieces.h"
 #include "solver/board_search.h"
+#include "solver/constrained_search.h"
 
 namespace lumora {
 
 namespace {
 
-using Mask = std::uint64_t;
-constexpr int MaxCells = 64;
+using Mask = CellMask;
 // Random paths through the search tree for the estimate of its size.
 constexpr int EstimateProbes = 1024;
 // A plain search estimated below this many placements costs less than
 // estimating the other starts: it runs as it is.
 constexpr double CheapSearch = 40000;
-
-// The cells to cover as bits, numbered along the board's short side so that
-// the search fills it line by line across the long side and meets dead ends
-// early. A board whose bounding box fits in 64 bits numbers the whole box,
-// so that a cell's neighbours lie one bit and one line away; a larger one
-// numbers only its cells to cover.
-struct CellNumbers {
-  std::vector<GridCell> at;           // a bit's cell; {-1, -1} for a bit not to cover
-  std::vector<std::vector<int>> bit;  // a cell's bit, -1 for a cell not to cover
-  Mask notToCover = 0;                // the bits below at.size() that are not cells to cover
-  int lineLength = 0;                 // bits a line when the whole box is numbered, else 0
-  std::array<Mask, MaxCells> neighbours{};  // a bit's neighbours to cover
-};
-
-void FindNeighbours(const BoardPicture& board, CellNumbers& cells) {
-  constexpr GridCell Steps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-  for (size_t b = 0; b < cells.at.size(); ++b) {
-    const GridCell cell = cells.at[b];
-    if (cell.row < 0) continue;
-    for (const GridCell& step : Steps) {
-      const int r = cell.row + step.row;
-      const int c = cell.column + step.column;
-      if (r < 0 || c < 0 || r >= board.height || c >= board.width) continue;
-      const int bit = cells.bit[static_cast<size_t>(r)][static_cast<size_t>(c)];
-      if (bit >= 0) cells.neighbours[b] |= Mask{1} << bit;
-    }
-  }
-}
-
-// Nothing for a board with more cells to cover than bits.
-std::optional<CellNumbers> NumberCells(const BoardPicture& board) {
-  CellNumbers cells;
-  cells.bit.assign(static_cast<size_t>(board.height), std::vector<int>(static_cast<size_t>(board.width), -1));
-  const bool downColumns = board.height <= board.width;
-  const int lines = downColumns ? board.width : board.height;
-  const int lineLength = downColumns ? board.height : board.width;
-  const bool wholeBox = board.width * board.height <= MaxCells;
-  if (wholeBox) cells.lineLength = lineLength;
-  for (int i = 0; i < lines; ++i) {
-    for (int j = 0; j < lineLength; ++j) {
-      const GridCell cell = downColumns ? GridCell{j, i} : GridCell{i, j};
-      const std::string& row = board.rows[static_cast<size_t>(cell.row)];
-      const bool toCover = row[static_cast<size_t>(cell.column)] == CellToCover;
-      if (!toCover && !wholeBox) continue;
-      if (!toCover) {
-        cells.notToCover |= Mask{1} << cells.at.size();
-        cells.at.push_back({-1, -1});
-        continue;
-      }
-      if (cells.at.size() >= MaxCells) return std::nullopt;
-      cells.bit[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.column)] = static_cast<int>(cells.at.size());
-      cells.at.push_back(cell);
-    }
-  }
-  FindNeighbours(board, cells);
-  return cells;
-}
-
-// Whether the picture has its height in rows of its width, and every cell
-// is one to cover, outside, or a piece of the set in place.
-bool IsWellFormed(const BoardPicture& board) {
-  if (board.rows.size() != static_cast<size_t>(board.height)) return false;
-  for (const std::string& row : board.rows) {
-    if (row.size() != static_cast<size_t>(board.width)) return false;
-    for (char cell : row) {
-      if (cell != CellToCover && cell != CellOutside && board.pieces.find(cell) == std::string::npos) return false;
-    }
-  }
-  return true;
-}
-
-// The slots of the set's pieces that are not on the board yet.
-std::vector<int> PiecesToLay(const BoardPicture& board) {
-  std::vector<int> slots;
-  for (int k = 0; k < PieceSlots; ++k) {
-    const char letter = PentominoLetters[static_cast<size_t>(k)];
-    if (board.pieces.find(letter) == std::string::npos) continue;
-    const bool inPlace = std::any_of(board.rows.begin(), board.rows.end(),
-                                     [letter](const std::string& row) { return row.find(letter) != std::string::npos; });
-    if (!inPlace) slots.push_back(k);
-  }
-  return slots;
-}
-
-// Every way to put piece slot k on cells to cover, by orientation.
-std::vector<std::vector<Mask>> Placements(const BoardPicture& board, const CellNumbers& cells, int k) {
-  std::vector<std::vector<Mask>> byOrientation;
-  for (const PieceCells& shape : PentominoOrientations(PentominoLetters[static_cast<size_t>(k)])) {
-    std::vector<Mask>& masks = byOrientation.emplace_back();
-    for (int top = 0; top < board.height; ++top) {
-      for (int left = 0; left < board.width; ++left) {
-        Mask mask = 0;
-        bool fits = true;
-        for (const GridCell& part : shape) {
-          const int r = top + part.row;
-          const int c = left + part.column;
-          const int bit = r < board.height && c < board.width ? cells.bit[static_cast<size_t>(r)][static_cast<size_t>(c)] : -1;
-          if (bit < 0) {
-            fits = false;
-            break;
-          }
-          mask |= Mask{1} << bit;
-        }
-        if (fits) masks.push_back(mask);
-      }
-    }
-  }
-  return byOrientation;
-}
+// Paths for the estimates of the search that branches where the board is
+// most constrained: each costs a pass over the live placements a level.
+constexpr int ConstrainedProbes = 8;
+// A constrained search estimated below this many placements (a puzzle with
+// most pieces in place) runs at once: building the lowest cell's tables
+// would cost more than it. Only boards with few placements on them are
+// estimated so: on the others the estimate itself costs too much.
+constexpr double SmallSearch = 1000;
+constexpr int FewPlacements = 600;
+// A lowest-cell search estimated above this many placements is worth the
+// look at how constrained the board is.
+constexpr double LargeSearch = 200000;
+// The lowest cell is a poor choice where branching on the most constrained
+// cell or piece needs this many times fewer placements: the first levels
+// then branch that way, and the lowest cell's search takes each position
+// they reach.
+constexpr double PoorOrder = 20;
+constexpr int ConstrainedLevels = 3;
+// A few paths can err widely: a poor order is confirmed by more of them
+// before the first levels are laid out, whose cost only a large gain repays.
+constexpr int ConfirmingProbes = 64;
+constexpr double ConfirmedPoorOrder = 50;
 
 // A set of the board's symmetries, a bit each by their place in BoardSymmetries.
 using MapSet = std::uint8_t;
@@ -331,6 +245,51 @@ class Counter final : public SearchListener {
   std::chrono::steady_clock::time_point lastProgress_;
 };
 
+// Runs `search` with a counter of its solutions.
+template <typename Run>
+BoardSolveCount CountWith(const BoardPicture& board, const CellNumbers& cells, const BitMaps& maps, const Starts& starts,
+                       const BoardSolveHooks& hooks, Run&& search) {
+  Counter counter(board, cells, maps, starts, hooks);
+  if (hooks.stop != nullptr && hooks.stop->load()) return counter.Finish({.stopped = true});
+  return counter.Finish(search(counter));
+}
+
+struct TableParts {
+  const BitLayout& layout;
+  const std::vector<std::vector<std::vector<Mask>>>& placements;
+  MapSet all;
+};
+
+// Where the constrained search's estimate from the same starts is far
+// below `least`, the starts taken ConstrainedLevels levels further by it,
+// with the lowest cell's table for them, when their estimate is at most
+// half of `least`.
+std::optional<std::pair<Starts, SearchTable>> ConstrainedFirstLevels(ConstrainedSearch& constrained,
+                                                                     const Starts& starts, std::uint32_t toLay,
+                                                                     const TableParts& parts, double least) {
+  std::vector<Opening> openings;
+  for (const Start& start : starts.list) openings.push_back(start.laid);
+  if (constrained.Estimate(openings, toLay, ConstrainedProbes, least / PoorOrder) * PoorOrder > least) return std::nullopt;
+  if (constrained.Estimate(openings, toLay, ConfirmingProbes, least / ConfirmedPoorOrder) * ConfirmedPoorOrder >
+      least) return std::nullopt;
+  Starts deeper;
+  deeper.firstPiece = starts.firstPiece;
+  std::vector<Opening> deeperOpenings;
+  for (ConstrainedSearch::Expanded& expanded : constrained.Expand(openings, toLay, ConstrainedLevels)) {
+    Start start{expanded.laid, {}, parts.all};
+    if (expanded.from >= 0) {
+      start.pieces = starts.list[static_cast<size_t>(expanded.from)].pieces;
+      start.keptBy = starts.list[static_cast<size_t>(expanded.from)].keptBy;
+    }
+    for (const LaidPiece& laid : expanded.pieces) start.pieces.emplace_back(laid.piece, laid.cells);
+    deeper.list.push_back(std::move(start));
+    deeperOpenings.push_back(expanded.laid);
+  }
+  SearchTable table = MakeSearchTable(parts.layout, parts.placements, starts.firstPiece, deeperOpenings);
+  if (EstimatePlacements(table, EstimateProbes, least / 2) > least / 2) return std::nullopt;
+  return std::pair{std::move(deeper), std::move(table)};
+}
+
 }  // namespace
 
 BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hooks) {
@@ -338,17 +297,21 @@ BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hoo
   const std::optional<CellNumbers> numbered = NumberCells(board);
   if (!numbered) return {};
   const CellNumbers& cells = *numbered;
-  const std::vector<int> slots = PiecesToLay(board);
+  const std::vector<int> slots = SlotsToLay(board);
   const int cellCount = static_cast<int>(cells.at.size()) - std::popcount(cells.notToCover);
   if (cellCount != PentominoSize * static_cast<int>(slots.size())) return {};
 
   std::vector<std::vector<std::vector<Mask>>> placements(PieceSlots);
   for (int k : slots) placements[static_cast<size_t>(k)] = Placements(board, cells, k);
   const BitMaps maps(board, cells);
-  const BitLayout layout{.bitCount = static_cast<int>(cells.at.size()),
-                         .notToCover = cells.notToCover,
-                         .lineLength = cells.lineLength,
-                         .neighbours = cells.neighbours};
+  const BitLayout layout = LayoutOf(cells);
+  std::uint32_t toLay = 0;
+  for (int k : slots) toLay |= std::uint32_t{1} << k;
+  ConstrainedSearch constrained(CoveredBeforeSearch(layout), placements);
+  if (constrained.LiveAtStart(toLay) <= FewPlacements && constrained.Estimate({}, toLay, ConstrainedProbes, SmallSearch) < SmallSearch) {
+    return CountWith(board, cells, maps, {}, hooks,
+                  [&](Counter& counter) { return constrained.Run({}, toLay, counter); });
+  }
   // Laying pieces first pays on most boards (the X splits a rectangle and
   // takes a share of the symmetries), not on all: of the plain search, the
   // first piece alone and with a second one where the first is kept by
@@ -365,16 +328,22 @@ BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hoo
     std::vector<Opening> openings;
     for (const Start& start : candidate.list) openings.push_back(start.laid);
     SearchTable laying = MakeSearchTable(layout, placements, candidate.firstPiece, openings);
-    const double estimate = EstimatePlacements(laying, EstimateProbes);
+    const double estimate = EstimatePlacements(laying, EstimateProbes, least);
     if (estimate < least) {
       least = estimate;
       table = std::move(laying);
       starts = std::move(candidate);
     }
   }
-  Counter counter(board, cells, maps, starts, hooks);
-  if (hooks.stop != nullptr && hooks.stop->load()) return counter.Finish({.stopped = true});
-  return counter.Finish(RunBoardSearch(table, counter));
+  if (least >= LargeSearch) {
+    std::optional<std::pair<Starts, SearchTable>> better =
+        ConstrainedFirstLevels(constrained, starts, toLay, {layout, placements, maps.All()}, least);
+    if (better) {
+      starts = std::move(better->first);
+      table = std::move(better->second);
+    }
+  }
+  return CountWith(board, cells, maps, starts, hooks, [&](Counter& counter) { return RunBoardSearch(table, counter); });
 }
 
 }  // namespace lumora

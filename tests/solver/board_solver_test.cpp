@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/checkout_library.h"
 #include "support/exact_cover.h"
 #include "model/board_file.h"
 
@@ -146,6 +147,30 @@ TEST(SolveBoard, SmallBoardsMatchAnIndependentExactCoverCount) {
     EXPECT_GT(reference.all, 0u);
     EXPECT_EQ(solved.count.solutions, reference.all);
     EXPECT_EQ(solved.count.distinct, reference.distinct);
+    EXPECT_EQ(LeastImages(board, solved), referenceDistinct);
+    for (const auto& picture : solved.pictures) ExpectCompletes(board, picture);
+  }
+}
+
+// Boards whose search starts where they are most constrained: a puzzle
+// with few pieces to lay, searched that way throughout, and the cross with
+// bars 3 wide, whose first levels are.
+TEST(SolveBoard, ConstrainedStartsFindEachSolutionOnce) {
+  const BoardLibrary library = testing::CheckoutLibrary();
+  for (const std::string name : {"puzzle-03", "puzzle-14", "cross-3"}) {
+    SCOPED_TRACE(name);
+    const auto entry = std::find_if(library.boards.begin(), library.boards.end(),
+                                    [&](const LibraryBoard& b) { return b.name == name; });
+    ASSERT_NE(entry, library.boards.end());
+    const BoardPicture& board = entry->board;
+    const Solved solved = Solve(board);
+    std::set<std::vector<std::string>> referenceDistinct;
+    const auto reference = CountBoardCovers(board, [&](const std::vector<std::string>& picture) {
+      referenceDistinct.insert(LeastPicture(board, picture));
+    });
+    EXPECT_EQ(solved.count.solutions, reference.all);
+    EXPECT_EQ(solved.count.distinct, reference.distinct);
+    ASSERT_EQ(solved.pictures.size(), reference.distinct);
     EXPECT_EQ(LeastImages(board, solved), referenceDistinct);
     for (const auto& picture : solved.pictures) ExpectCompletes(board, picture);
   }
