@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/board_commands.h"
+#include "app/puzzle_commands.h"
 
 namespace lumora {
 
@@ -22,6 +23,7 @@ struct CommandLineAnswer {
   std::string err;                // for standard error
   std::optional<BoardRequest> boards{};  // a board command to run instead
   std::optional<std::string> playBoard{};  // --board: the board to start the game on
+  std::optional<PuzzleRequest> puzzle{};   // a puzzle command to run instead
 };
 
 // args are the arguments after the program's name.

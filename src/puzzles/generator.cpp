@@ -37,11 +37,15 @@ std::optional<Candidate> CutDown(const BoardPicture& board, const OpenPosition& 
     std::erase(fewer, piece);
     const BoardPicture puzzle = LayPlacements(board, open, fewer);
     if (CountCompletions(puzzle, 2) != 1) continue;
-    const PuzzleRating rating = RatePuzzle(puzzle);
-    if (rating.level > level) continue;
+    // Every rating is at most Expert: that level is rated once, at the end.
+    if (level != PuzzleLevel::Expert) {
+      const PuzzleRating rating = RatePuzzle(puzzle);
+      if (rating.level > level) continue;
+      reached = rating.level;
+    }
     given = std::move(fewer);
-    reached = rating.level;
   }
+  if (level == PuzzleLevel::Expert) reached = RatePuzzle(LayPlacements(board, open, given)).level;
   if (reached != level) return std::nullopt;
   return Candidate{given, reached};
 }
