@@ -2,8 +2,9 @@
 // level, how many pieces the generator gave, the size of a plain search
 // tree for the rest, and the median and slowest time to generate one.
 //
-// Usage: lumora-puzzle-bench [--count N] [BOARD ...]
-//   --count N  puzzles per level and board (default 200)
+// Usage: lumora-puzzle-bench [--count N] [--level LEVEL] [BOARD ...]
+//   --count N      puzzles per level and board (default 200)
+//   --level LEVEL  that level only (default all four)
 // Without BOARD: 6x10 and 8x8-centre.
 //
 // The plain search fills the lowest open cell first (cells numbered down
@@ -55,8 +56,9 @@ std::uint64_t PlainTreeSize(const BoardPicture& puzzle) {
   return PlainTree(*open, byLowest, 0, (std::uint32_t{1} << open->letters.size()) - 1);
 }
 
-void BenchBoard(const LibraryBoard& entry, int count) {
+void BenchBoard(const LibraryBoard& entry, int count, std::optional<PuzzleLevel> only) {
   for (const PuzzleLevel level : AllPuzzleLevels) {
+    if (only && level != *only) continue;
     std::vector<double> seconds;
     double given = 0;
     double tree = 0;
@@ -87,11 +89,18 @@ void BenchBoard(const LibraryBoard& entry, int count) {
 
 int main(int argc, char** argv) {
   int count = DefaultCount;
+  std::optional<PuzzleLevel> only;
   std::vector<std::string> names;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--count" && i + 1 < argc) {
       count = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--level" && i + 1 < argc) {
+      only = ParseLevel(argv[++i]);
+      if (!only) {
+        std::fprintf(stderr, "lumora-puzzle-bench: unknown level %s\n", argv[i]);
+        return 1;
+      }
     } else {
       names.push_back(arg);
     }
@@ -110,6 +119,6 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "lumora-puzzle-bench: no library board %s\n", name.c_str());
       return 1;
     }
-    BenchBoard(*entry, count);
+    BenchBoard(*entry, count, only);
   }
 }

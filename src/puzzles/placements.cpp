@@ -106,18 +106,6 @@ BoardPicture LayPlacements(const BoardPicture& position, const OpenPosition& ope
   return out;
 }
 
-CellSet Around(const OpenPosition& open, CellSet cells) {
-  if (open.lineLength > 0) {
-    return ((cells & ~open.lineEnds) << 1) | ((cells & ~open.lineStarts) >> 1) |
-           (cells << open.lineLength) | (cells >> open.lineLength);
-  }
-  CellSet around = 0;
-  for (CellSet m = cells; m != 0; m &= m - 1) {
-    around |= open.neighbours[static_cast<std::size_t>(std::countr_zero(m))];
-  }
-  return around;
-}
-
 CellSet RegionAround(const OpenPosition& open, CellSet free, CellSet seed) {
   CellSet region = seed & free;
   for (CellSet frontier = region; frontier != 0; region |= frontier) {

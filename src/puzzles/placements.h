@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,7 +49,17 @@ BoardPicture LayPlacements(const BoardPicture& position, const OpenPosition& ope
                            const std::vector<int>& laid);
 
 // The cells next to `cells` (any of them, open or not, `cells` included or not).
-CellSet Around(const OpenPosition& open, CellSet cells);
+inline CellSet Around(const OpenPosition& open, CellSet cells) {
+  if (open.lineLength > 0) {
+    return ((cells & ~open.lineEnds) << 1) | ((cells & ~open.lineStarts) >> 1) | (cells << open.lineLength) |
+           (cells >> open.lineLength);
+  }
+  CellSet around = 0;
+  for (CellSet m = cells; m != 0; m &= m - 1) {
+    around |= open.neighbours[static_cast<std::size_t>(std::countr_zero(m))];
+  }
+  return around;
+}
 
 // The cells of `free` connected to `seed` within `free`.
 CellSet RegionAround(const OpenPosition& open, CellSet free, CellSet seed);

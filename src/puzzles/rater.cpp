@@ -110,16 +110,22 @@ class Reasoner {
   }
 
   // Whether laying `cells` on `free`, whose regions are all of a size that
-  // is a multiple of five, leaves a region that is not. Only the cells next
-  // to the placement can change region; when they all still hang together,
-  // nothing changed size but by the placement's own five cells.
+  // is a multiple of five, leaves a region that is not. Only the region the
+  // placement lies in changes, and it splits at most into parts that touch
+  // the placement: the flood from one such cell stops as soon as it has
+  // reached all the others, for then the part left is whole and as large as
+  // the region less the placement's five cells and the parts counted before.
   bool CutsOffBadRegion(CellSet free, CellSet cells) const {
     const CellSet rest = free & ~cells;
     CellSet touching = Around(open_, cells) & rest;
     while (touching != 0) {
-      const CellSet region = RegionAround(open_, rest, touching & (~touching + 1));
-      if (std::popcount(region) % PentominoSize != 0) return true;
-      touching &= ~region;
+      CellSet part = touching & (~touching + 1);
+      for (CellSet frontier = part; frontier != 0 && (touching & ~part) != 0; part |= frontier) {
+        frontier = Around(open_, frontier) & rest & ~part;
+      }
+      if ((touching & ~part) == 0) return false;
+      if (std::popcount(part) % PentominoSize != 0) return true;
+      touching &= ~part;
     }
     return false;
   }
