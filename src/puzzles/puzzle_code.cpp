@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "console/escaped_text.h"
 #include "model/board_library.h"
 #include "solver/board_pieces.h"
 
@@ -59,7 +60,7 @@ std::optional<GivenPiece> FindPiece(const BoardPicture& puzzle, char letter) {
 std::variant<GivenPiece, std::string> ReadPiece(std::string_view group) {
   const GivenPiece piece{group[0], DigitValue(group[1]), {DigitValue(group[2]), DigitValue(group[3])}};
   if (PentominoLetters.find(piece.letter) == std::string_view::npos) {
-    return "'" + std::string(1, piece.letter) + "' is not a piece's letter";
+    return "'" + EscapedText(std::string(1, piece.letter)) + "' is not a piece's letter";
   }
   if (piece.orientation < 0 || piece.corner.row < 0 || piece.corner.column < 0) {
     return "piece " + std::string(1, piece.letter) + " has a place that is not digits and lower-case letters";

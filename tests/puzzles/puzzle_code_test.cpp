@@ -90,6 +90,7 @@ TEST(PuzzleCode, RefusesBrokenCodesWithTheirFault) {
       {"1:6x10:X031" + Checked("1:6x10:X013").substr(11), "check character does not match"},
       {Checked("1:6x10:Q013"), "'Q' is not a piece's letter"},
       {Checked("1:6x10:x013"), "'x' is not a piece's letter"},
+      {Checked("1:6x10:\x0e" "013"), "'\\x0e' is not a piece's letter"},
       {Checked("1:6x10:X0A3"), "not digits and lower-case letters"},
       {Checked("1:3x5:X000"), "not in the board's set"},
       {Checked("1:6x10:X013X053"), "given twice"},
