@@ -15,8 +15,10 @@ namespace lumora {
 namespace {
 
 // Solutions drawn before the generator gives up on a level the board
-// cannot offer, and placements a draw may try.
-constexpr int MaxDraws = 60;
+// cannot offer, and placements a draw may try. An expert puzzle on 6x10
+// or 8x8-centre turns up in about one draw of fifteen, so that a seed
+// fails there about once in a hundred thousand.
+constexpr int MaxDraws = 200;
 constexpr long DrawBudget = 200000;
 
 struct Candidate {

@@ -110,9 +110,9 @@ TEST(PuzzleCommandsE2eTest, ABrokenCodeLeavesTheTerminalAlone) {
   }, "the puzzle named " + name);
 }
 
-TEST(PuzzleCommandsE2eTest, APuzzleOfACodeIsPlayedAndHasOneSolution) {
-  GameSession game;
-  ASSERT_TRUE(StartOnPuzzle(game, {"--puzzle", EasyCode}, EasyCode));
+// The game's search completes the puzzle on the screen exactly once; then
+// the game ends.
+void SolveOnceAndQuit(GameSession& game) {
   ASSERT_TRUE(game.ChooseFromMenu("Solve"));
   ASSERT_TRUE(game.WaitFor("No more solutions"));
   EXPECT_TRUE(game.Term().ScreenContains("Solution 1 ")) << game.Term().ScreenText();
@@ -123,17 +123,16 @@ TEST(PuzzleCommandsE2eTest, APuzzleOfACodeIsPlayedAndHasOneSolution) {
   EXPECT_TRUE(game.ExitWithYes());
 }
 
+TEST(PuzzleCommandsE2eTest, APuzzleOfACodeIsPlayedAndHasOneSolution) {
+  GameSession game;
+  ASSERT_TRUE(StartOnPuzzle(game, {"--puzzle", EasyCode}, EasyCode));
+  SolveOnceAndQuit(game);
+}
+
 TEST(PuzzleCommandsE2eTest, ThePuzzleOfTheDayIsPlayed) {
   GameSession game;
   ASSERT_TRUE(StartOnPuzzle(game, {"--daily", "--date", "2026-12-14"}, "Puzzle of the day 2026-12-14"));
-  ASSERT_TRUE(game.ChooseFromMenu("Solve"));
-  ASSERT_TRUE(game.WaitFor("No more solutions"));
-  EXPECT_TRUE(game.Term().ScreenContains("Solution 1 ")) << game.Term().ScreenText();
-  ASSERT_TRUE(game.TypeUntil("x", [&] { return !game.Term().ScreenContains("No more solutions"); },
-                             "the outcome to close"));
-  game.Type("x");
-  game.Type(keys::CtrlC);
-  EXPECT_TRUE(game.ExitWithYes());
+  SolveOnceAndQuit(game);
 }
 
 }  // namespace
