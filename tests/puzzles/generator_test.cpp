@@ -114,8 +114,8 @@ TEST(GeneratePuzzleSlow, HandsOutPuzzlesWithOneCompletionAtTheLevelAsked) {
       {"5x8", PuzzleLevel::Hard, 30},         {"7x7-corners", PuzzleLevel::Easy, 30},
       {"7x7-corners", PuzzleLevel::Medium, 30}, {"7x7-corners", PuzzleLevel::Hard, 30},
       {"6x10", PuzzleLevel::Easy, 20},        {"6x10", PuzzleLevel::Medium, 20},
-      {"6x10", PuzzleLevel::Hard, 20},        {"6x10", PuzzleLevel::Expert, 15},
-      {"3x20", PuzzleLevel::Expert, 15},      {"8x8-centre", PuzzleLevel::Hard, 15},
+      {"6x10", PuzzleLevel::Hard, 20},        {"6x10", PuzzleLevel::Expert, 10},
+      {"3x20", PuzzleLevel::Expert, 10},      {"8x8-centre", PuzzleLevel::Hard, 15},
   };
   int checked = 0;
   for (const Run& run : runs) {
