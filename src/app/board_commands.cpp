@@ -14,6 +14,8 @@
 #include <variant>
 
 #include "app/command_line.h"
+#include "app/puzzle_commands.h"
+#include "puzzles/puzzle_code.h"
 #include "console/escaped_text.h"
 #include "console/files.h"
 #include "model/board_symmetry.h"
@@ -140,7 +142,8 @@ int SolveNamedBoard(const BoardRequest& request, const fs::path& programFile) {
     return UsageErrorStatus;
   }
   const BoardPicture& board = std::get<BoardPicture>(found);
-  const std::string title = board.name.empty() ? "" : " (" + board.name + ")";
+  const bool untitled = board.name.empty() || board.name == request.board;
+  const std::string title = untitled ? "" : " (" + board.name + ")";
   Write(stdout, EscapedText(request.board) + title + ": " +
                     CountText(board.height, "row", "rows") + " by " +
                     CountText(board.width, "column", "columns") + ", " +
@@ -204,6 +207,7 @@ std::variant<BoardPicture, std::string> FindBoard(const std::string& board,
     if (FileOpensForReading(file.string())) return ReadBoardFile(file, file.string());
   }
   if (folderNamed) return "lumora: " + EscapedText(board) + ": is a folder, not a board file";
+  if (LooksLikePuzzleCode(board)) return PuzzleOfCode(board, programFile);
   return "lumora: no board file or library board named '" + EscapedText(board) +
          "' (lumora --boards lists the library)";
 }

@@ -16,6 +16,9 @@ constexpr std::string_view UsageText =
     "       lumora --board BOARD\n"
     "       lumora --boards\n"
     "       lumora --solve BOARD [--print]\n"
+    "       lumora --generate BOARD --level LEVEL [--seed N]\n"
+    "       lumora --puzzle CODE\n"
+    "       lumora --daily [--print] [--date YYYY-MM-DD]\n"
     "       lumora --progress\n"
     "\n"
     "Lumora is a pentomino puzzle game for the text terminal: lay the pieces on a\n"
@@ -58,6 +61,14 @@ constexpr std::string_view UsageText =
     "             a library board such as 6x10) and print the counts, the\n"
     "             placements tried and the time; Ctrl+C stops it (exit status 130)\n"
     "  --print    with --solve: also print each distinct solution as a picture\n"
+    "  --generate BOARD --level LEVEL [--seed N]\n"
+    "             make a puzzle of the library board BOARD with exactly one\n"
+    "             solution, at LEVEL easy, medium, hard or expert, and print its\n"
+    "             code and its picture; the same seed gives the same puzzle\n"
+    "  --puzzle CODE\n"
+    "             play the puzzle of a code (--solve CODE counts its solutions)\n"
+    "  --daily    play the puzzle of the day (with --print: print it); --date\n"
+    "             YYYY-MM-DD gives another day's\n"
     "  --progress print what you have solved, with your best times, and your\n"
     "             runs of puzzles of the day, as kept in\n"
     "             $XDG_DATA_HOME/lumora/progress (~/.local/share/lumora/progress)\n"
@@ -118,12 +129,24 @@ std::optional<CommandLineAnswer> ReadProgressCommand(const std::vector<std::stri
   return answer;
 }
 
+// --generate, --puzzle or --daily with their options.
+std::optional<CommandLineAnswer> ReadPuzzleCommand(const std::vector<std::string_view>& args) {
+  const std::optional<PuzzleCommandLine> read = ReadPuzzleCommandLine(args);
+  if (!read) return std::nullopt;
+  if (read->withUsage) return Refuse(read->complaint);
+  if (!read->request) return CommandLineAnswer{UsageErrorStatus, "", "lumora: " + read->complaint + "\n"};
+  CommandLineAnswer answer;
+  answer.puzzle = read->request;
+  return answer;
+}
+
 }  // namespace
 
 CommandLineAnswer ReadCommandLine(const std::vector<std::string_view>& args,
                                   std::string_view version) {
   if (args.empty()) return {};
   if (auto play = ReadPlayBoard(args)) return *play;
+  if (auto puzzle = ReadPuzzleCommand(args)) return *puzzle;
   if (auto boards = ReadBoardCommand(args)) return *boards;
   if (auto progress = ReadProgressCommand(args)) return *progress;
   for (const std::string_view arg : args) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/board_commands.h"
+#include "app/puzzle_commands.h"
 
 namespace lumora {
 
@@ -24,6 +25,7 @@ struct CommandLineAnswer {
   std::optional<BoardRequest> boards{};  // a board command to run instead
   std::optional<std::string> playBoard{};  // --board: the board to start the game on
   bool showProgress = false;               // --progress: print the kept progress
+  std::optional<PuzzleRequest> puzzle{};   // a puzzle command to run instead
 };
 
 // args are the arguments after the program's name.

@@ -25,6 +25,11 @@ int main(int argc, char** argv) {
   if (answer.exitStatus) return lumora::PrintCommandLineAnswer(answer);
   // The board to play is read and checked before the terminal is touched.
   std::optional<lumora::BoardPicture> board;
+  if (answer.puzzle) {
+    auto outcome = lumora::RunPuzzleCommand(*answer.puzzle, lumora::RunningProgramFile());
+    if (const int* status = std::get_if<int>(&outcome)) return *status;
+    board = std::get<lumora::BoardPicture>(std::move(outcome));
+  }
   if (answer.playBoard) {
     auto found = lumora::BoardToPlay(*answer.playBoard, lumora::RunningProgramFile());
     if (const auto* fault = std::get_if<std::string>(&found)) {
