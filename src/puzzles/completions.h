@@ -1,5 +1,6 @@
-// How many ways the pieces still to lay complete a position: the one
-// question the generator asks to know that a puzzle has exactly one answer.
+// How many ways the pieces still to lay complete a position, asked once;
+// the generator, which asks it again and again on one board, keeps a
+// CompletionCounter for the board instead.
 #pragma once
 
 #include <cstdint>

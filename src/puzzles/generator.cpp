@@ -9,6 +9,7 @@
 #include "puzzles/random.h"
 #include "puzzles/rater.h"
 #include "puzzles/tiling.h"
+#include "solver/completion_counter.h"
 
 namespace lumora {
 
@@ -30,7 +31,8 @@ struct Candidate {
 // random order, each only while the puzzle keeps one completion and a
 // level no higher than the one asked for.
 std::optional<Candidate> CutDown(const BoardPicture& board, const OpenPosition& open,
-                                 std::vector<int> solution, PuzzleLevel level, PuzzleRandom& random) {
+                                 CompletionCounter& counter, std::vector<int> solution,
+                                 PuzzleLevel level, PuzzleRandom& random) {
   random.Shuffle(solution);
   std::vector<int> given = solution;
   PuzzleLevel reached = PuzzleLevel::Easy;
@@ -38,7 +40,7 @@ std::optional<Candidate> CutDown(const BoardPicture& board, const OpenPosition& 
     std::vector<int> fewer = given;
     std::erase(fewer, piece);
     const BoardPicture puzzle = LayPlacements(board, open, fewer);
-    if (CountCompletions(puzzle, 2) != 1) continue;
+    if (counter.Count(puzzle, 2) != 1) continue;
     // Every rating is at most Expert: that level is rated once, at the end.
     if (level != PuzzleLevel::Expert) {
       const PuzzleRating rating = RatePuzzle(puzzle);
@@ -65,10 +67,11 @@ std::variant<GeneratedPuzzle, std::string> GeneratePuzzle(const BoardPicture& bo
   const std::string key = std::to_string(GeneratorVersion) + "/" + std::string(boardName) + "/" +
                           std::string(LevelName(level)) + "/" + std::string(seed);
   PuzzleRandom random(SeedFromText(key));
+  CompletionCounter counter(board);
   for (int draw = 0; draw < MaxDraws; ++draw) {
     const std::optional<std::vector<int>> solution = RandomTiling(*open, random, DrawBudget);
     if (!solution) continue;
-    const std::optional<Candidate> found = CutDown(board, *open, *solution, level, random);
+    const std::optional<Candidate> found = CutDown(board, *open, counter, *solution, level, random);
     if (!found) continue;
     GeneratedPuzzle puzzle;
     puzzle.picture = LayPlacements(board, *open, found->given);
