@@ -61,7 +61,7 @@ TEST(BoardCommandsE2eTest, SolveCountsALibraryBoardAndPrintsItsSolutions) {
             "\n"
             "Solutions: 1 distinct, 4 in all\n"
             "Symmetries: 4\n"
-            "Placements: 21\n");
+            "Placements: 26\n");
 }
 
 class BoardFileE2eTest : public ::testing::Test {

@@ -214,7 +214,8 @@ TEST_F(CommandLineOnATerminalTest, OptionsLeaveTheTerminalAlone) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
-    PtyTerminal term(60, 80);
+    // Tall enough for the whole usage text, whose first line is looked for.
+    PtyTerminal term(100, 80);
     const termios before = term.Modes();
     term.Start(LumoraBinary, dir.string(), {}, c.args);
     ASSERT_TRUE(term.WaitExit());
