@@ -2,14 +2,15 @@
 // console does: decode keys off the front while they come, then once more
 // after the escape delay. The first input byte sets how long the last byte
 // has been waiting. A decoder that takes more bytes than it has, makes a key
-// that is not a key text, or leaves bytes waiting for ever once the delay is
-// over stops the fuzzer.
+// that is neither a key text nor a mouse event, or leaves bytes waiting for
+// ever once the delay is over stops the fuzzer.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "console/console.h"
 #include "console/key_decoder.h"
 
 namespace {
@@ -19,7 +20,17 @@ void Check(bool ok) {
 }
 
 void CheckKey(const std::string& key) {
-  // "" (no key), one character other than NUL, or NUL and a scan code.
+  // A mouse event: a known action at a place on a screen.
+  if (const auto mouse = lumora::ReadMouseKey(key)) {
+    using lumora::MouseAction;
+    Check(mouse->action == MouseAction::Click || mouse->action == MouseAction::WheelUp ||
+          mouse->action == MouseAction::WheelDown);
+    Check(mouse->row >= 1 && mouse->row <= lumora::MousePlaceLimit);
+    Check(mouse->col >= 1 && mouse->col <= lumora::MousePlaceLimit);
+    return;
+  }
+  // Otherwise "" (no key), one character other than NUL, or NUL and a scan
+  // code.
   Check(key.size() <= 2);
   if (key.size() == 1) Check(key[0] != '\0');
   if (key.size() == 2) Check(key[0] == '\0');

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package from the built tree, then checks what it holds and
-# declares, that the game unpacked from it answers --version and --help, and
-# that lintian (when installed) finds no error and no warning.
+# declares, that the game unpacked from it answers --version and --help and
+# is hardened, and that lintian (when installed) finds no error and no
+# warning, and nothing on hardening even among its pedantic and
+# informational tags.
 # Arguments: the cpack program, the build's CPackConfig.cmake, a scratch
 # folder (emptied first) and the project's version.
 set -euo pipefail
@@ -57,12 +59,27 @@ zcat "$scratch/root/usr/share/man/man6/lumora.6.gz" | grep -q "^\.TH LUMORA 6 .*
 zcat "$scratch/root/usr/share/doc/lumora/changelog.gz" | head -n 1 | grep -q "^lumora ($version) " ||
   fail "the changelog's newest entry is not version $version"
 
-# Debian's own checks: not one error or warning (their tags go to standard
-# output; lintian's note on running as root goes to standard error).
+# The game is built with the distribution's hardening: a position-independent
+# executable, its relocations read-only after start (full RELRO: relro and
+# bind-now), the stack protector and fortified library calls in use.
+headers=$(readelf -W -h -l -d --dyn-syms "$game") || fail "readelf cannot read usr/games/lumora"
+grep -q 'Type: *DYN' <<<"$headers" || fail "usr/games/lumora is not position-independent"
+grep -q 'GNU_RELRO' <<<"$headers" || fail "usr/games/lumora has no RELRO segment"
+grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$headers" || fail "usr/games/lumora is not bound now"
+grep -q ' __stack_chk_fail' <<<"$headers" || fail "usr/games/lumora has no stack protector"
+grep -Eq ' __[a-z_]+_chk(@| |$)' <<<"$headers" || fail "usr/games/lumora calls no fortified function"
+echo "hardening: PIE, full RELRO, stack protector, fortified calls"
+
+# Debian's own checks: not one error or warning, and with every tag shown
+# (--pedantic -I) none about hardening (the tags go to standard output;
+# lintian's note on running as root goes to standard error).
 if command -v lintian >/dev/null; then
   tags=$(lintian --fail-on error,warning "$deb") || fail "lintian:"$'\n'"$tags"
   [ -z "$tags" ] || fail "lintian:"$'\n'"$tags"
   echo "lintian: no errors, no warnings"
+  tags=$(lintian --pedantic -I --fail-on none "$deb") || fail "lintian --pedantic -I:"$'\n'"$tags"
+  if grep -q 'hardening' <<<"$tags"; then fail "lintian on hardening:"$'\n'"$tags"; fi
+  echo "lintian --pedantic -I: nothing on hardening"
 else
   echo "lintian not installed: Debian's checks skipped"
 fi
