@@ -15,10 +15,6 @@ constexpr std::array<std::pair<ProgressKind, std::string_view>, 3> KindWords{{
     {ProgressKind::Code, "code"},
 }};
 constexpr std::string_view DayWord = "day";
-// "YYYY-MM-DD"
-constexpr size_t DateLength = 10;
-constexpr int FirstYear = 1;
-constexpr int LastYear = 9999;
 constexpr int MostVersionDigits = 9;
 
 std::string_view KindWord(ProgressKind kind) {
@@ -52,22 +48,6 @@ std::optional<int64_t> PlainNumber(std::string_view text, int64_t most) {
 
 // Days since 1970-01-01 of a day of the proleptic Gregorian calendar
 // (the civil-from-days method: years that start in March, 400-year eras).
-int64_t DaysFromCivil(int64_t year, int month, int day) {
-  year -= month <= 2 ? 1 : 0;
-  const int64_t era = (year >= 0 ? year : year - 399) / 400;
-  const int64_t yearOfEra = year - era * 400;
-  const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
-}
-
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-  static constexpr std::array<int, 12> Days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : Days[static_cast<size_t>(month - 1)];
-}
-
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
   size_t at = 0;
@@ -169,34 +149,6 @@ std::optional<DailyRuns> RunsOfDays(const KeptProgress& progress, std::string_vi
   return runs;
 }
 
-std::optional<int64_t> DayNumber(std::string_view date) {
-  if (date.size() != DateLength || date[4] != '-' || date[7] != '-') return std::nullopt;
-  const std::optional<int64_t> year = PlainNumber(date.substr(0, 4), LastYear);
-  const std::optional<int64_t> month = PlainNumber(date.substr(5, 2), 12);
-  const std::optional<int64_t> day = PlainNumber(date.substr(8, 2), 31);
-  if (!year || !month || !day || *year < FirstYear || *month < 1 || *day < 1) return std::nullopt;
-  if (*day > DaysInMonth(static_cast<int>(*year), static_cast<int>(*month))) return std::nullopt;
-  return DaysFromCivil(*year, static_cast<int>(*month), static_cast<int>(*day));
-}
-
-std::string DateText(int64_t dayNumber) {
-  // The inverse of DaysFromCivil.
-  const int64_t z = dayNumber + 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t dayOfEra = z - era * 146097;
-  const int64_t yearOfEra =
-      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  const int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
-  const int64_t day = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;
-  const int64_t month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
-  const int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-  char text[32];
-  const int length = std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld",
-                                   static_cast<long long>(year), static_cast<long long>(month),
-                                   static_cast<long long>(day));
-  return std::string(text, static_cast<size_t>(std::max(length, 0)));
-}
 
 KeptProgress MergeProgress(const KeptProgress& a, const KeptProgress& b) {
   KeptProgress merged = a;

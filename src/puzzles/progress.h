@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "model/board_library.h"
+#include "puzzles/calendar.h"
 
 namespace lumora {
 
@@ -89,10 +90,6 @@ struct DailyRuns {
 };
 // The runs as seen on today (YYYY-MM-DD); none for a date that is not a day.
 std::optional<DailyRuns> RunsOfDays(const KeptProgress& progress, std::string_view today);
-
-// A date YYYY-MM-DD as days since 1970-01-01, and back.
-std::optional<int64_t> DayNumber(std::string_view date);
-std::string DateText(int64_t dayNumber);
 
 // Both progresses in one: every key solved in either, with the lower time
 // (and the hints of that solve), and every day of either.
