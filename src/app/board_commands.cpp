@@ -25,10 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Exit status when the library is missing or holds a broken file, or when
-// standard output cannot be written.
-constexpr int FailureStatus = 1;
-
 // Raised while a count runs by a signal that asks the program to stop
 // (Ctrl+C, SIGTERM, SIGHUP), whose number goes to StopSignal, or by output
 // that can no longer be written. A signal handler reaches nothing but static

@@ -15,8 +15,12 @@
 
 namespace lumora {
 
-// Exit status for a command line the program does not accept.
+// Exit status for a command line the program does not accept, or a board,
+// puzzle code, level, seed or date it cannot read.
 inline constexpr int UsageErrorStatus = 2;
+// Exit status for a command that could not do its work: a library that is
+// missing or broken, no puzzle found, standard output that cannot be written.
+inline constexpr int FailureStatus = 1;
 
 struct CommandLineAnswer {
   std::optional<int> exitStatus;  // empty: start the game

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <random>
 
+#include "app/command_line.h"
 #include "console/escaped_text.h"
 #include "console/files.h"
 #include "model/board_library.h"
@@ -21,9 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Exit status when no puzzle turned up or standard output cannot be written.
-constexpr int FailureStatus = 1;
-constexpr int UsageStatus = 2;
 
 constexpr std::string_view ValueOptions[] = {"--generate", "--level", "--seed", "--puzzle", "--date"};
 constexpr std::string_view FlagOptions[] = {"--daily", "--print"};
@@ -208,7 +206,7 @@ std::variant<int, BoardPicture> RunPuzzleCommand(const PuzzleRequest& request, c
   };
   if (request.kind == PuzzleRequest::Kind::Code) {
     auto puzzle = PuzzleOfCode(request.code, programFile);
-    if (auto* fault = std::get_if<std::string>(&puzzle)) return fail(*fault, UsageStatus);
+    if (auto* fault = std::get_if<std::string>(&puzzle)) return fail(*fault, UsageErrorStatus);
     return std::get<BoardPicture>(std::move(puzzle));
   }
   std::string board = request.board;
@@ -224,7 +222,7 @@ std::variant<int, BoardPicture> RunPuzzleCommand(const PuzzleRequest& request, c
     seed = request.seed.value_or(std::to_string(std::random_device{}()));
   }
   auto made = Make(board, level, seed, programFile);
-  if (auto* fault = std::get_if<std::string>(&made)) return fail(*fault, UsageStatus);
+  if (auto* fault = std::get_if<std::string>(&made)) return fail(*fault, UsageErrorStatus);
   MadePuzzle& puzzle = std::get<MadePuzzle>(made);
   if (request.kind == PuzzleRequest::Kind::Daily && !request.print) {
     puzzle.picture.name = "Puzzle of the day " + DateText(date);
