@@ -19,7 +19,8 @@ namespace lumora {
 // puzzle code, level, seed or date it cannot read.
 inline constexpr int UsageErrorStatus = 2;
 // Exit status for a command that could not do its work: a library that is
-// missing or broken, no puzzle found, standard output that cannot be written.
+// missing or broken, no puzzle found, progress that cannot be read at all,
+// standard output that cannot be written.
 inline constexpr int FailureStatus = 1;
 
 struct CommandLineAnswer {

@@ -10,8 +10,6 @@ namespace lumora {
 
 namespace {
 
-// The exit status when the progress could not be read at all.
-constexpr int UnreadableProgressStatus = 1;
 constexpr std::string_view MessagePrefix = "lumora: ";
 
 }  // namespace
@@ -24,7 +22,7 @@ CommandLineAnswer ProgressCommandAnswer(const std::optional<std::filesystem::pat
     for (const std::string& line : ProgressStatusText({}, noPlace)) {
       answer.err += std::string(MessagePrefix) + line + "\n";
     }
-    answer.exitStatus = UnreadableProgressStatus;
+    answer.exitStatus = FailureStatus;
     return answer;
   }
   const LoadedProgress loaded = LoadProgress(*file);
@@ -33,7 +31,7 @@ CommandLineAnswer ProgressCommandAnswer(const std::optional<std::filesystem::pat
   }
   const ProgressFault fault = loaded.status.fault;
   if (fault == ProgressFault::NotAFile || fault == ProgressFault::Unreadable) {
-    answer.exitStatus = UnreadableProgressStatus;
+    answer.exitStatus = FailureStatus;
   }
   answer.out = "Progress kept in " + EscapedText(file->string()) + "\n\n" +
                ProgressSummary(loaded.progress, today);
