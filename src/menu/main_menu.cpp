@@ -55,10 +55,10 @@ void SlideShow(Program& g) {
   }
 }
 
-// Entries the main menu and the game list hold at most, the title
-// included: room for the entries their line commands add.
-constexpr size_t MenuCapacity = 31;
-constexpr size_t GameListCapacity = 2001;
+// Entries the main menu and the game list grow to at most through their
+// line commands.
+constexpr int MostMenuEntries = 30;
+constexpr int MostGameListEntries = 2000;
 
 // Puts back a screen kept as a copy.
 void ShowPage(Screen& scr, const Screen::Page& page) {
@@ -72,32 +72,32 @@ void ShowPage(Screen& scr, const Screen::Page& page) {
 // The game list, drawn beside the main menu, which stays behind it with its
 // entry `chosen` highlighted. Its last entry opens the board library; a
 // board chosen there is set up, and Esc there leaves the game as it was.
-void GameList(Program& g, std::span<std::string> menuItems, int menuCount, int chosen,
+void GameList(Program& g, std::span<const std::string> menuItems, int chosen,
               const MenuSetup& setup) {
   const Screen::Page before = g.scr.Visible();
   ChooseFromList(g.con,
                  {.row = chosen, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
                   .mode = ListMode::DrawOnly, .highlight = chosen},
-                 menuItems, menuCount);
+                 menuItems);
   static constexpr std::string_view Boards[] = {
       " Choose the game board ", "", "6x10 squares", "5x12 squares", "4x15 squares", "3x20 squares",
       "Hole in 8x8", "Expert game", "Cross4x", "Cross3x", "Cross5x"};
-  std::vector<std::string> boards(GameListCapacity);
-  for (size_t i = 0; i < std::size(Boards); ++i) boards[i] = std::string(Boards[i]);
   int count = 7;
   for (float threshold : {1000.0f, 5000.0f, 20000.0f}) {
     if (g.progress.Points > threshold) ++count;
   }
-  boards[static_cast<size_t>(++count)] = std::string(LibraryEntry);
-  // Esc leaves the list on the game highlighted, as Enter does.
+  std::vector<std::string> boards(Boards, Boards + count + 1);
+  const int libraryEntry = ++count;
+  boards.emplace_back(LibraryEntry);
+  // Esc leaves the list on the game highlighted, as Enter does. An entry
+  // the line commands made sets up nothing.
   const int game = ChooseFromList(g.con,
                                   {.row = chosen - 3, .col = 13, .width = 24, .height = 7,
                                    .fixedCount = 1, .mode = ListMode::PopupByDigit,
-                                   .highlight = 1},
-                                  boards, count)
-                       .entry;
-  // The library goes by the entry's text: the list's line commands move it.
-  if (boards[static_cast<size_t>(game)] == LibraryEntry) {
+                                   .highlight = 1, .mostEntries = MostGameListEntries},
+                                  boards)
+                       .entry.value_or(0);
+  if (game == libraryEntry) {
     const std::optional<BoardPicture> board = ChooseLibraryBoard(g.con, setup.library);
     if (!board) {
       ShowPage(g.scr, before);
@@ -121,22 +121,18 @@ void GameList(Program& g, std::span<std::string> menuItems, int menuCount, int c
 }  // namespace
 
 void MainMenu(Program& g, const MenuSetup& setup) {
-  std::array<std::string, MenuCapacity> items{};
-  int itemCount = 0;
+  std::vector<std::string> items{""};
   for (std::string_view entry : MenuEntries) {
-    items[itemCount + 1] = std::string(entry);
     if (entry == "menuLoppu") break;
-    ++itemCount;
+    items.emplace_back(entry);
   }
   // Esc runs the highlighted entry's command, as Enter does.
   const int chosen = ChooseFromList(g.con,
                                     {.row = 8, .col = 8, .width = 20, .height = 9,
-                                     .fixedCount = 0, .mode = ListMode::Popup, .highlight = 1},
-                                    items, itemCount)
-                         .entry;
-
-  // The command goes by the entry's text, so the list's line commands can
-  // never make the menu run another command than the one shown.
+                                     .fixedCount = 0, .mode = ListMode::Popup, .highlight = 1,
+                                     .mostEntries = MostMenuEntries},
+                                    items)
+                         .entry.value_or(0);
   const std::string command = AsciiLower(items[static_cast<size_t>(chosen)]);
   if (command == "put pieces") {
     g.CommandCode = Command::KeepEditing;
@@ -158,7 +154,7 @@ void MainMenu(Program& g, const MenuSetup& setup) {
   } else if (command == "help") {
     HelpViewer(g.con);
   } else if (command == "game select") {
-    GameList(g, items, itemCount, chosen, setup);
+    GameList(g, items, chosen, setup);
   } else if (command == "vartel") {
     SetupGame(g, Game::Vartel);
     g.CommandCode = Command::NewGame;
