@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/ascii_case.h"
 #include "expert/expert.h"
 #include "expert/honor.h"
 #include "menu/library_list.h"
@@ -24,13 +23,6 @@
 namespace lumora {
 
 namespace {
-
-// The menu entries, read afresh every time the menu opens.
-constexpr std::string_view MenuEntries[] = {
-    "CHOOSE ",        "Solve",        "Put pieces",      "Remove pieces", "Show solutions",
-    "Save solutions", "Game select",  "Vartel",          "Table of Honor", "DOS  cmd.exe",
-    "Show statistics", "Help",        "Exit",            "menuLoppu",
-};
 
 void PrintSolutionLabel(Program& g, int32_t shown, int32_t count, std::string_view tail) {
   g.scr.Color(Colour::Brown);
@@ -72,8 +64,8 @@ void ShowPage(Screen& scr, const Screen::Page& page) {
 // The game list, drawn beside the main menu, which stays behind it with its
 // entry `chosen` highlighted. Its last entry opens the board library; a
 // board chosen there is set up, and Esc there leaves the game as it was.
-void GameList(Program& g, std::span<const std::string> menuItems, int chosen,
-              const MenuSetup& setup) {
+MenuChoice GameList(Program& g, std::span<const std::string> menuItems, int chosen,
+                    const MenuSetup& setup) {
   const Screen::Page before = g.scr.Visible();
   ChooseFromList(g.con,
                  {.row = chosen, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
@@ -101,12 +93,11 @@ void GameList(Program& g, std::span<const std::string> menuItems, int chosen,
     const std::optional<BoardPicture> board = ChooseLibraryBoard(g.con, setup.library);
     if (!board) {
       ShowPage(g.scr, before);
-      return;
+      return MenuChoice::KeepEditing;
     }
     SetupGame(g, *board);
     DrawPieceTray(g.scr, g.board);
-    g.CommandCode = Command::NewGame;
-    return;
+    return MenuChoice::NewGame;
   }
   const Game chosenGame = static_cast<Game>(game);
   if (chosenGame == Game::RandomHole) {
@@ -115,59 +106,108 @@ void GameList(Program& g, std::span<const std::string> menuItems, int chosen,
     SetupGame(g, chosenGame);
   }
   DrawPieceTray(g.scr, g.board);
-  g.CommandCode = Command::NewGame;
+  return MenuChoice::NewGame;
 }
+
+// What the command of a menu entry gets: the program, the menu's setup, and
+// the menu's entries with the index of the one chosen, over which the game
+// list is drawn.
+struct MenuCall {
+  Program& g;
+  const MenuSetup& setup;
+  std::span<const std::string> items;
+  int chosen;
+};
+
+MenuChoice RemovePieces(const MenuCall& call) {
+  Program& g = call.g;
+  ResetBoard(g.board);
+  DrawBoard(g.scr, g.board, g.drawn, g.places.PlayRow, g.places.PlayCol);
+  DrawPieceTray(g.scr, g.board);
+  return MenuChoice::BoardCleared;
+}
+
+MenuChoice SaveSolutions(const MenuCall& call) {
+  if (const std::optional<SaveRequest> request = SaveSolutionsDialog(call.g.con)) {
+    WriteSolutionsFile(call.g, *request);
+  }
+  return MenuChoice::KeepEditing;
+}
+
+MenuChoice ShowTableOfHonor(const MenuCall& call) {
+  Program& g = call.g;
+  const float points = g.progress.Points;
+  g.progress.Points = -2;
+  TableOfHonor(g);
+  g.progress.Points = points;
+  return MenuChoice::KeepEditing;
+}
+
+MenuChoice Exit(const MenuCall& call) {
+  if (ExitQuestion(call.g.con)) EndGame(call.g.con, call.g.expert);
+  return MenuChoice::KeepEditing;
+}
+
+struct MenuEntry {
+  std::string_view label;
+  MenuChoice (*command)(const MenuCall&);
+};
+
+// The menu's entries in their order, each with its command. The menu has no
+// title.
+constexpr MenuEntry MenuEntries[] = {
+    {"CHOOSE ", [](const MenuCall&) { return MenuChoice::KeepEditing; }},
+    {"Solve", [](const MenuCall&) { return MenuChoice::Solve; }},
+    {"Put pieces", [](const MenuCall&) { return MenuChoice::KeepEditing; }},
+    {"Remove pieces", RemovePieces},
+    {"Show solutions",
+     [](const MenuCall& call) {
+       SlideShow(call.g);
+       return MenuChoice::KeepEditing;
+     }},
+    {"Save solutions", SaveSolutions},
+    {"Game select",
+     [](const MenuCall& call) { return GameList(call.g, call.items, call.chosen, call.setup); }},
+    {"Vartel",
+     [](const MenuCall& call) {
+       SetupGame(call.g, Game::Vartel);
+       return MenuChoice::NewGame;
+     }},
+    {"Table of Honor", ShowTableOfHonor},
+    {"DOS  cmd.exe",
+     [](const MenuCall& call) {
+       CommandShell(call.g.con);
+       return MenuChoice::KeepEditing;
+     }},
+    {"Show statistics",
+     [](const MenuCall& call) {
+       StatisticsScreen(call.g);
+       return MenuChoice::KeepEditing;
+     }},
+    {"Help",
+     [](const MenuCall& call) {
+       HelpViewer(call.g.con);
+       return MenuChoice::KeepEditing;
+     }},
+    {"Exit", Exit},
+};
 
 }  // namespace
 
-void MainMenu(Program& g, const MenuSetup& setup) {
+MenuChoice MainMenu(Program& g, const MenuSetup& setup) {
   std::vector<std::string> items{""};
-  for (std::string_view entry : MenuEntries) {
-    if (entry == "menuLoppu") break;
-    items.emplace_back(entry);
-  }
-  // Esc runs the highlighted entry's command, as Enter does.
-  const int chosen = ChooseFromList(g.con,
-                                    {.row = 8, .col = 8, .width = 20, .height = 9,
-                                     .fixedCount = 0, .mode = ListMode::Popup, .highlight = 1,
-                                     .mostEntries = MostMenuEntries},
-                                    items)
-                         .entry.value_or(0);
-  const std::string command = AsciiLower(items[static_cast<size_t>(chosen)]);
-  if (command == "put pieces") {
-    g.CommandCode = Command::KeepEditing;
-  } else if (command == "solve") {
-    g.CommandCode = Command::Solve;
-  } else if (command == "show solutions") {
-    SlideShow(g);
-  } else if (command == "save solutions") {
-    if (const std::optional<SaveRequest> request = SaveSolutionsDialog(g.con)) {
-      WriteSolutionsFile(g, *request);
-    }
-  } else if (command == "remove pieces") {
-    ResetBoard(g.board);
-    DrawBoard(g.scr, g.board, g.drawn, g.places.PlayRow, g.places.PlayCol);
-    DrawPieceTray(g.scr, g.board);
-    g.CommandCode = Command::BoardCleared;
-  } else if (command == "show statistics") {
-    StatisticsScreen(g);
-  } else if (command == "help") {
-    HelpViewer(g.con);
-  } else if (command == "game select") {
-    GameList(g, items, chosen, setup);
-  } else if (command == "vartel") {
-    SetupGame(g, Game::Vartel);
-    g.CommandCode = Command::NewGame;
-  } else if (command == "table of honor") {
-    const float points = g.progress.Points;
-    g.progress.Points = -2;
-    TableOfHonor(g);
-    g.progress.Points = points;
-  } else if (command == "dos  cmd.exe") {
-    CommandShell(g.con);
-  } else if (command == "exit") {
-    if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
-  }
+  for (const MenuEntry& entry : MenuEntries) items.emplace_back(entry.label);
+  // Esc runs the highlighted entry's command, as Enter does. An entry the
+  // list's line commands made runs nothing.
+  const std::optional<int> chosen =
+      ChooseFromList(g.con,
+                     {.row = 8, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
+                      .mode = ListMode::Popup, .highlight = 1, .mostEntries = MostMenuEntries},
+                     items)
+          .entry;
+  if (!chosen || *chosen < 1) return MenuChoice::KeepEditing;
+  const MenuEntry& entry = MenuEntries[*chosen - 1];
+  return entry.command({.g = g, .setup = setup, .items = items, .chosen = *chosen});
 }
 
 }  // namespace lumora
