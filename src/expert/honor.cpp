@@ -136,21 +136,25 @@ int ReadTable(ExpertData& expert, Scores& scores) {
   return i - 1;
 }
 
+// Where the line of a view without a game sorts: below every score a game
+// gives.
+constexpr float ViewOnlyScore = -2;
+
 // Adds the game's line after the n lines read and sorts the table by score,
 // highest first. Returns the name the line carries: the prompt for a name,
-// or for a game without points (Points < 0) the entry that last dropped
-// out of the table.
-std::string AddGameLine(ExpertData& expert, float points, int n, Scores& scores) {
+// or in a view without a game (no points) the entry that last dropped out
+// of the table.
+std::string AddGameLine(ExpertData& expert, std::optional<float> points, int n, Scores& scores) {
   const int line = n + 1;
   std::string name;
-  if (points >= 0) {
+  if (points) {
     name = "Enter Your name  ";
-    expert.HonorLines[line] = HonorLine(name, ScoreText(points));
+    expert.HonorLines[line] = HonorLine(name, ScoreText(*points));
   } else {
     name = expert.DroppedEntry.empty() ? std::string(NameLength, '.') : expert.DroppedEntry;
     expert.HonorLines[line] = HonorLine(name, "#######");
   }
-  scores[line] = points;
+  scores[line] = points.value_or(ViewOnlyScore);
   for (int a = 1; a <= line - 1; ++a) {
     for (int b = a + 1; b <= line; ++b) {
       if (scores[a] < scores[b]) {
@@ -215,10 +219,12 @@ void SaveTable(Program& g) {
 
 }  // namespace
 
-void TableOfHonor(Program& g) {
+void TableOfHonor(Program& g, HonorMode mode) {
   Scores scores{};
   const int read = ReadTable(g.expert, scores);
-  const std::string newName = AddGameLine(g.expert, g.progress.Points, read, scores);
+  const bool viewOnly = mode == HonorMode::ViewOnly;
+  const std::string newName =
+      AddGameLine(g.expert, viewOnly ? std::nullopt : std::optional(g.progress.Points), read, scores);
   const int count = read + 1;
   const int16_t line = LineOfName(g.expert, newName, count);
 
@@ -226,7 +232,7 @@ void TableOfHonor(Program& g) {
   g.scr.SetCursor(-1);
   // Browsing the list moves only the highlight, never the new entry's line.
   ShowTable(g.con, g.expert, count, line, ListMode::LeaveDrawn);
-  if (g.progress.Points < 0) {
+  if (viewOnly) {
     RestoreScreen(g.scr);
     return;
   }

@@ -135,11 +135,7 @@ MenuChoice SaveSolutions(const MenuCall& call) {
 }
 
 MenuChoice ShowTableOfHonor(const MenuCall& call) {
-  Program& g = call.g;
-  const float points = g.progress.Points;
-  g.progress.Points = -2;
-  TableOfHonor(g);
-  g.progress.Points = points;
+  TableOfHonor(call.g, HonorMode::ViewOnly);
   return MenuChoice::KeepEditing;
 }
 
