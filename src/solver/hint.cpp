@@ -55,12 +55,10 @@ Hint FindHint(Program& g) {
     return hint;
   }
   if (g.board.NextLevel < 1) return hint;
-  QuietSearch quiet;
-  {
+  const QuietSearch quiet = [&g] {
     KeptState kept(g);
     // As the editor leaves it for "Solve": the counters afresh and the
     // scan starting at the first playable cell.
-    g.search.Quiet = &quiet;
     g.search.ShowLevel = ShowFast;
     g.search.WatchedPace = false;
     g.CommandCode = Command::None;
@@ -72,12 +70,8 @@ Hint FindHint(Program& g) {
     }
     g.search.SearchStartTime = ClockNow(g.con);
     g.search.LastRefreshTime = g.search.SearchStartTime;
-    if (g.board.PieceCount == VartelPieces) {
-      SearchLevelTwins(g, g.board.NextLevel);
-    } else {
-      SearchLevel(g, g.board.NextLevel);
-    }
-  }
+    return SearchQuietly(g, g.board.NextLevel);
+  }();
   if (quiet.solved) {
     const int p = quiet.board[first];
     if (p < 1 || p > g.board.PieceCount) return hint;
@@ -87,7 +81,7 @@ Hint FindHint(Program& g) {
     hint.anchor = quiet.pieces[p][Anchor];
   } else if (!quiet.key.empty()) {
     hint.outcome = Hint::Outcome::Stopped;
-    hint.key = std::move(quiet.key);
+    hint.key = quiet.key;
   }
   return hint;
 }

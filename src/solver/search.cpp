@@ -135,6 +135,23 @@ void SearchLevelMirror(Program& g, int level) {
   RunWith<engine::MirrorSearch>(g, level);
 }
 
+QuietSearch SearchQuietly(Program& g, int level) {
+  QuietSearch found;
+  // The search reports into `found` while it runs, never after: the slot
+  // is cleared however the search ends.
+  struct Slot {
+    SearchCounters& search;
+    ~Slot() { search.Quiet = nullptr; }
+  } slot{g.search};
+  g.search.Quiet = &found;
+  if (g.board.PieceCount == VartelPieces) {
+    SearchLevelTwins(g, level);
+  } else {
+    SearchLevel(g, level);
+  }
+  return found;
+}
+
 void SearchLevelTwins(Program& g, int level) {
   RequireSet(g, VartelSteps, "SearchLevelTwins");
   RunWith<engine::TwinsSearch>(g, level);

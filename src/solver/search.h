@@ -10,6 +10,10 @@ void SearchLevel(Program& g, int level);
 void SearchLevelMirror(Program& g, int level);
 void SearchLevelTwins(Program& g, int level);
 void SearchControls(Program& g);
+// Searches from `level` quietly: nothing shown, nothing stored, ending at
+// the first solution or the first key; answers what it found. Everything
+// else the search changes (board, counters) is the caller's to keep.
+QuietSearch SearchQuietly(Program& g, int level);
 // The row under the search board on which "Searching ..." stands.
 int SearchingLineRow(const PuzzleBoard& m, const BoardPlaces& places);
 // Shows or takes away the marker beside "Searching ..." that tells the
