@@ -183,6 +183,9 @@ struct SearchCounters {
   // While set, the search shows nothing and stores nothing: it ends at its
   // first solution, which it keeps here, or at the first key.
   QuietSearch* Quiet = nullptr;
+  // The search was stopped: by Esc, or a quiet search by its first solution
+  // or a key. Every level entered after it returns at once.
+  bool Interrupted = false;
   // The symmetries of a library board that keep the search's start
   // position (PictureBoard::symmetryImages entries): the search keeps a
   // solution only as the least of its images under them. Empty for the
@@ -273,9 +276,6 @@ struct Program {
   BoardPlaces places;
   EditorCursor cursor;
   PlayerProgress progress;
-  // What the editor, the menu or a stopped search asks the main loop to do
-  // next.
-  Command CommandCode = Command::None;
   DrawnBoardCache drawn;
   SearchCounters search;
   SolutionStoreData store;

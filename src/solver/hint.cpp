@@ -17,14 +17,12 @@ class KeptState {
         counters_(g.search),
         board_(g.board.BoardGrid),
         pieces_(g.board.PieceState),
-        levels_(g.board.LevelCell),
-        command_(g.CommandCode) {}
+        levels_(g.board.LevelCell) {}
   ~KeptState() {
     g_.search = counters_;
     g_.board.BoardGrid = board_;
     g_.board.PieceState = pieces_;
     g_.board.LevelCell = levels_;
-    g_.CommandCode = command_;
   }
   KeptState(const KeptState&) = delete;
   KeptState& operator=(const KeptState&) = delete;
@@ -35,7 +33,6 @@ class KeptState {
   const decltype(PuzzleBoard::BoardGrid) board_;
   const decltype(PuzzleBoard::PieceState) pieces_;
   const decltype(PuzzleBoard::LevelCell) levels_;
-  const Command command_;
 };
 
 int FirstEmptyCell(const PuzzleBoard& m) {
@@ -61,7 +58,7 @@ Hint FindHint(Program& g) {
     // scan starting at the first playable cell.
     g.search.ShowLevel = ShowFast;
     g.search.WatchedPace = false;
-    g.CommandCode = Command::None;
+    g.search.Interrupted = false;
     g.search.SolutionCount = 0;
     g.search.AttemptCount = 0;
     g.search.PlacementsAtLevel.fill(0);

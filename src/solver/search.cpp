@@ -101,7 +101,7 @@ void HandleSolution(Program& g, Variant variant) {
     g.search.Quiet->solved = true;
     g.search.Quiet->board = g.board.BoardGrid;
     g.search.Quiet->pieces = g.board.PieceState;
-    g.CommandCode = Command::SearchInterrupted;
+    g.search.Interrupted = true;
     return;
   }
   switch (variant) {

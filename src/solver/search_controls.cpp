@@ -146,7 +146,7 @@ void HandleKey(Program& g, const std::string& key) {
     if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
   } else if (key == KeyEsc) {
     g.search.SearchEndTime = ClockNow(g.con);
-    g.CommandCode = Command::SearchInterrupted;
+    g.search.Interrupted = true;
     g.con.Beep();
   } else if (key == KeySlowDown) {
     g.search.ShowLevel = ShowSlow;
@@ -197,12 +197,11 @@ void SearchControls(Program& g) {
     std::string key = g.con.ReadKey();
     if (!key.empty()) {
       g.search.Quiet->key = std::move(key);
-      g.CommandCode = Command::SearchInterrupted;
+      g.search.Interrupted = true;
     }
     return;
   }
-  if (g.search.WatchedPace && g.search.ShowLevel == ShowSlow &&
-      g.CommandCode != Command::SearchInterrupted) {
+  if (g.search.WatchedPace && g.search.ShowLevel == ShowSlow && !g.search.Interrupted) {
     KeepPace(g);
   }
   const float now = ClockNow(g.con);

@@ -207,7 +207,7 @@ class SearchView final : public SearchBoardWriter {
   // level (Frame::lookAhead) only in the fast mode, and only where the
   // level above has nothing to do on entry.
   [[gnu::noinline]] void NoteModes() {
-    const bool interrupted = g_.CommandCode == Command::SearchInterrupted;
+    const bool interrupted = g_.search.Interrupted;
     const int16_t showLevel = g_.search.ShowLevel;
     // Most often the controls change nothing.
     if (noted_ && interrupted == interrupted_ && showLevel == showLevel_) return;

@@ -157,7 +157,7 @@ void RunChosenSearchWith(Program& g, SearchPace pace, const LevelSearches& searc
 
 void Solve(Program& g) {
   // Not interrupted: an Esc that stopped an earlier search stopped only that one.
-  g.CommandCode = Command::None;
+  g.search.Interrupted = false;
   g.search.SearchStartTime = ClockNow(g.con);
   g.search.SolutionCount = 0;
   g.search.AttemptCount = 0;
@@ -174,7 +174,7 @@ void Solve(Program& g) {
 
 void ReportOutcome(Program& g) {
   std::string message;
-  if (g.CommandCode != Command::None) {
+  if (g.search.Interrupted) {
     message = "Search was interrupted";
   } else if (g.search.SolutionCount > 0) {
     message = "No more solutions";

@@ -95,7 +95,7 @@ class TracingConsole final : public ForwardingConsole {
       d.Add(g.search.SolutionCount);
       d.Add(g.search.AttemptCount);
       d.Add(g.search.ShowLevel);
-      d.Add(g.CommandCode);
+      d.Add(g.search.Interrupted);
       d.Add(g.search.SearchStartTime);
       d.Add(g.search.SearchEndTime);
       d.Add(g.search.LastRefreshTime);
@@ -127,7 +127,7 @@ inline void ExpectSameOutcome(Side& ref, Side& fast) {
   EXPECT_EQ(a.search.AttemptCount, b.search.AttemptCount);
   EXPECT_EQ(a.search.PlacementsAtLevel, b.search.PlacementsAtLevel);
   EXPECT_EQ(a.board.LevelCell, b.board.LevelCell);
-  EXPECT_EQ(a.CommandCode, b.CommandCode);
+  EXPECT_EQ(a.search.Interrupted, b.search.Interrupted);
   EXPECT_EQ(a.search.ShowLevel, b.search.ShowLevel);
   EXPECT_EQ(a.search.SearchStartTime, b.search.SearchStartTime);
   EXPECT_EQ(a.search.SearchEndTime, b.search.SearchEndTime);

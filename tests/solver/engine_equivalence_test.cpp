@@ -69,7 +69,7 @@ void Prepare(Side& side, const Case& c) {
     }
   }
   g.search.ShowLevel = static_cast<int16_t>(c.showLevel);
-  g.CommandCode = Command::None;
+  g.search.Interrupted = false;
   g.search.SolutionCount = 0;
   g.search.AttemptCount = 0;
   g.search.PlacementsAtLevel.fill(0);
@@ -123,7 +123,7 @@ TEST_P(EngineMatchesReference, SameTreeCountersScreenAndStore) {
   EXPECT_EQ(refPlaced, fast.g().search.PlacementsAtLevel[fast.g().board.NextLevel] > 0);
   // The case is what it says: the search finds solutions unless it is
   // interrupted, and every key of the script is read during the search.
-  EXPECT_EQ(fast.g().CommandCode, c.interrupted ? Command::SearchInterrupted : Command::None);
+  EXPECT_EQ(fast.g().search.Interrupted, c.interrupted);
   if (!c.interrupted) {
     EXPECT_GT(fast.g().search.SolutionCount, 0);
   }

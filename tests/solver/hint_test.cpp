@@ -50,7 +50,7 @@ struct HintTest : ::testing::Test {
     std::array<int32_t, 15> placements;
     float start, end, refresh;
     int16_t showLevel;
-    Command command;
+    bool interrupted;
     int16_t nextLevel;
     std::array<std::vector<int16_t>, 6> pairs;
     std::vector<std::string> screen;
@@ -63,7 +63,7 @@ struct HintTest : ::testing::Test {
             p.search.AttemptCount,    p.search.PlacementsAtLevel,
             p.search.SearchStartTime, p.search.SearchEndTime,
             p.search.LastRefreshTime, p.search.ShowLevel,
-            p.CommandCode,      p.board.NextLevel,
+            p.search.Interrupted,     p.board.NextLevel,
             p.store.PairTables,       t.con.Dump()};
   }
 

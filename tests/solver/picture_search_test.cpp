@@ -39,7 +39,7 @@ void StartOn(TestProgram& t, const BoardPicture& picture) {
 // "Solve" from the position on the board, at full speed: the position is
 // filed as record 0 and the scan starts at the first cell.
 void SolveAsPlayed(Program& g) {
-  g.CommandCode = Command::None;
+  g.search.Interrupted = false;
   g.search.PlacementsAtLevel.fill(0);
   g.search.SolutionCount = 0;
   StoreSolution(g.store, g.board, g.search.SolutionCount);
@@ -60,7 +60,7 @@ TEST(PictureSearch, ListsEachSolutionOnceUpToTheBoardsSymmetries) {
   TestProgram t;
   StartOn(t, PictureOf(ThreeByFive));
   SolveAsPlayed(*t.g);
-  EXPECT_EQ(t.g->CommandCode, Command::None);
+  EXPECT_FALSE(t.g->search.Interrupted);
   // One solution, and its three images under the rectangle's symmetries.
   EXPECT_EQ(t.g->search.SolutionCount, 1);
   LoadSolution(t.g->board, t.g->store, 1);
@@ -214,7 +214,7 @@ TEST_P(LibrarySearchPlainSlow, FindsTheFilesDistinctCount) {
   TestProgram t;
   StartOn(t, entry->board);
   SolveAsPlayed(*t.g);
-  EXPECT_EQ(t.g->CommandCode, Command::None);
+  EXPECT_FALSE(t.g->search.Interrupted);
   EXPECT_EQ(static_cast<uint64_t>(t.g->search.SolutionCount), entry->board.solutions->distinct);
   // The last one is kept as a whole board.
   LoadSolution(t.g->board, t.g->store, t.g->search.SolutionCount);

@@ -67,7 +67,7 @@ inline int TwinToTry(const Program& g, int p) {
 }  // namespace
 
 bool ReferenceSearchLevel(Program& g, int level) {
-  if (g.CommandCode == Command::SearchInterrupted) return false;
+  if (g.search.Interrupted) return false;
   if (level == g.board.PieceCount + 1) {
     engine::HandleSolution(g, engine::Variant::Level);
     return false;
@@ -100,7 +100,7 @@ bool ReferenceSearchLevel(Program& g, int level) {
 }
 
 bool ReferenceSearchLevelMirror(Program& g, int level) {
-  if (g.CommandCode == Command::SearchInterrupted) return false;
+  if (g.search.Interrupted) return false;
   if (level == g.board.PieceCount + 1) {
     engine::HandleSolution(g, engine::Variant::Mirror);
     return false;
@@ -132,7 +132,7 @@ bool ReferenceSearchLevelMirror(Program& g, int level) {
 }
 
 bool ReferenceSearchLevelTwins(Program& g, int level) {
-  if (g.CommandCode == Command::SearchInterrupted) return false;
+  if (g.search.Interrupted) return false;
   if (level == g.board.PieceCount + 1) {
     engine::HandleSolution(g, engine::Variant::Twins);
     return false;

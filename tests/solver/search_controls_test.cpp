@@ -128,7 +128,7 @@ struct KeyCase {
   const char* name;
   const char* script;
   int showLevel;
-  Command commandCode;
+  bool interrupted;
   size_t beeps;
 };
 
@@ -143,22 +143,22 @@ TEST_P(ControlKeys, ActsOnTheKey) {
   t.con.Script(c.script);
   SearchControls(g());
   EXPECT_EQ(g().search.ShowLevel, c.showLevel);
-  EXPECT_EQ(g().CommandCode, c.commandCode);
+  EXPECT_EQ(g().search.Interrupted, c.interrupted);
   EXPECT_EQ(t.con.Beeps().size(), c.beeps);
   // The time spent on the key is no search time.
   EXPECT_FLOAT_EQ(g().search.SearchStartTime, 35990.25f);
-  if (c.commandCode == Command::SearchInterrupted) {
+  if (c.interrupted) {
     EXPECT_FLOAT_EQ(g().search.SearchEndTime, 36000.25f);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ControlKeys,
-    ::testing::Values(KeyCase{"Escape", "Esc", 1, Command::SearchInterrupted, 1},
-                      KeyCase{"Minus", "-", 10, Command::None, 0},
-                      KeyCase{"PlusOnPentominoes", "+", 0, Command::None, 0},
-                      KeyCase{"Arrow", "Up", 1, Command::None, 0},
-                      KeyCase{"Letter", "a", 1, Command::None, 0}),
+    ::testing::Values(KeyCase{"Escape", "Esc", 1, true, 1},
+                      KeyCase{"Minus", "-", 10, false, 0},
+                      KeyCase{"PlusOnPentominoes", "+", 0, false, 0},
+                      KeyCase{"Arrow", "Up", 1, false, 0},
+                      KeyCase{"Letter", "a", 1, false, 0}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ControlsTest, NoKeyLeavesTheSearchTime) {
@@ -238,7 +238,7 @@ TEST_F(ControlsTest, CtrlCAsksAndGoesOnWhenNotConfirmed) {
   t.con.Script("CtrlC Wait:20 n");
   SearchControls(g());
   EXPECT_TRUE(t.con.Showed(" Exit?  <Yes/No> ?"));
-  EXPECT_EQ(g().CommandCode, Command::None);
+  EXPECT_FALSE(g().search.Interrupted);
   EXPECT_FLOAT_EQ(g().search.SearchStartTime, 35920);
 }
 

@@ -123,7 +123,7 @@ TEST_P(SearchPaceClock, MinusShowsAboutTwentyStepsASecondEachDrawn) {
   // "-" at the first call of the controls, Esc three seconds later.
   run.t.con.Script("- Wait:3 Esc");
   Solve(run.g());
-  EXPECT_EQ(run.g().CommandCode, Command::SearchInterrupted);
+  EXPECT_TRUE(run.g().search.Interrupted);
   for (const double second : {0.5, 1.5}) {
     const auto pauses = run.PausesBetween(second, second + 1);
     EXPECT_GE(pauses.size(), 15u) << "in second " << second;
@@ -157,7 +157,7 @@ TEST(SearchPace, PlusAndEscEndThePaceAtOnce) {
     Solve(run.g());
     EXPECT_GE(run.PausesBetween(0, 1).size(), 15u);
     EXPECT_TRUE(run.PausesBetween(1.001, 100).empty());
-    EXPECT_EQ(run.g().CommandCode, Command::SearchInterrupted);
+    EXPECT_TRUE(run.g().search.Interrupted);
   }
 }
 
@@ -193,7 +193,7 @@ TEST(SearchPace, ANewSearchStartsWithoutThePace) {
   Program& g = run.g();
   ResetBoard(g.board);
   g.board.NextLevel = 1;
-  g.CommandCode = Command::None;
+  g.search.Interrupted = false;
   Solve(g);
   EXPECT_EQ(g.search.SolutionCount, 2);
   EXPECT_EQ(run.watcher.pauses.size(), pausesBefore);

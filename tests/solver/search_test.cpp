@@ -25,7 +25,7 @@ enum class Variant { Level, Twins, SymmetricStart };
 // then runs it (in the fast mode unless told otherwise).
 void RunSearch(Program& g, Variant variant, int showLevel = 0) {
   g.search.ShowLevel = static_cast<int16_t>(showLevel);
-  g.CommandCode = Command::None;
+  g.search.Interrupted = false;
   g.search.SolutionCount = 0;
   g.search.AttemptCount = 0;
   g.search.PlacementsAtLevel.fill(0);
@@ -83,7 +83,7 @@ TEST_P(SearchCounters, CountAndRestoreTheStartPosition) {
     EXPECT_EQ(g.search.PlacementsAtLevel[g.board.PieceCount], g.search.SolutionCount);
   }
   EXPECT_EQ(BoardRows(g), start);
-  EXPECT_EQ(g.CommandCode, Command::None);
+  EXPECT_FALSE(g.search.Interrupted);
   for (int32_t n = 1; n <= g.search.SolutionCount; ++n) {
     LoadSolution(g.board, g.store, n);
     EXPECT_TRUE(Complete(BoardRows(g))) << "solution " << n;
@@ -227,7 +227,7 @@ TEST(Search, EscapeStopsTheSearchOnTheStartPosition) {
   g.search.ShowLevel = 1;
   g.search.SearchStartTime = ClockNow(g.con);
   SearchLevel(g, g.board.NextLevel);
-  EXPECT_EQ(g.CommandCode, Command::SearchInterrupted);
+  EXPECT_TRUE(g.search.Interrupted);
   EXPECT_EQ(t.con.Beeps().size(), 1u);
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_EQ(BoardRows(g), start);
@@ -288,7 +288,7 @@ TEST_P(ControlsStride, SameTreeAndAKeyStillStopsTheSearch) {
   t.con.SetPollCost(c.pollCost);
   t.con.Script("Wait:0.05 Esc");
   RunSearch(g, c.variant, c.showLevel);
-  EXPECT_EQ(g.CommandCode, Command::SearchInterrupted);
+  EXPECT_TRUE(g.search.Interrupted);
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_EQ(BoardRows(g), start);
   EXPECT_LT(PiecesPut(g), everyTime.pieces);  // all of them without the key

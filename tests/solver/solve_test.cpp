@@ -18,7 +18,7 @@ namespace {
 // position on the board.
 void AskForSearch(Program& g, const Rows& rows) {
   PutPosition(g, rows);
-  g.CommandCode = Command::None;
+  g.search.Interrupted = false;
   g.search.PlacementsAtLevel.fill(0);
   const int32_t count = g.search.SolutionCount;
   g.search.SolutionCount = 0;
@@ -75,7 +75,7 @@ TEST(Solve, EscapeLeavesTheStartPositionAndIsReported) {
   AskForSearch(g, position);
   t.con.Script("Wait:0.5 Esc");
   Solve(g);
-  EXPECT_EQ(g.CommandCode, Command::SearchInterrupted);
+  EXPECT_TRUE(g.search.Interrupted);
   EXPECT_EQ(t.con.Beeps().size(), 1u);
   EXPECT_EQ(BoardRows(g), position);
   t.con.Script("x y");
@@ -91,7 +91,7 @@ TEST(Solve, FourByFifteenLeavesTheXAndTheLastIOnTheBoard) {
   AskForSearch(g, {});
   t.con.Script("Esc");
   Solve(g);
-  EXPECT_EQ(g.CommandCode, Command::SearchInterrupted);
+  EXPECT_TRUE(g.search.Interrupted);
   // The I lies flat at cell 70 although cell 69 stays empty beside it.
   EXPECT_EQ(BoardRows(g), (Rows{".......X.......", "......XXX......", ".......X.......",
                                 ".IIIII........."}));
@@ -121,7 +121,7 @@ TEST_P(VartelStart, PutsTheAOnTheEmptyBoard) {
   AskForSearch(g, {});
   t.con.Script("Esc");
   Solve(g);
-  EXPECT_EQ(g.CommandCode, Command::SearchInterrupted);
+  EXPECT_TRUE(g.search.Interrupted);
   EXPECT_EQ(g.board.PieceState[1][Orientation], c.orientation);
   EXPECT_EQ(g.board.PieceState[1][Anchor], c.anchor);
   EXPECT_EQ(g.board.BoardGrid[c.wall], WallCell);
@@ -161,7 +161,7 @@ TEST(Solve, VartelWithPiecesSearchesFromThemWithoutAnotherA) {
 
 struct OutcomeCase {
   const char* name;
-  Command commandCode;
+  bool interrupted;
   int32_t solutions;
   const char* message;
   const char* label;  // on the line above the play board
@@ -174,7 +174,7 @@ TEST_P(Outcome, ShowsTheMessageAndWaitsForTwoKeys) {
   TestProgram t;
   t.StartAs(2);
   Program& g = *t.g;
-  g.CommandCode = c.commandCode;
+  g.search.Interrupted = c.interrupted;
   g.search.SolutionCount = c.solutions;
   t.con.Script("x y");
   ReportOutcome(g);
@@ -187,13 +187,13 @@ TEST_P(Outcome, ShowsTheMessageAndWaitsForTwoKeys) {
 INSTANTIATE_TEST_SUITE_P(
     Messages, Outcome,
     ::testing::Values(
-        OutcomeCase{"Interrupted", Command::SearchInterrupted, 5, "Search was interrupted",
+        OutcomeCase{"Interrupted", true, 5, "Search was interrupted",
                     "                     "},
-        OutcomeCase{"Solutions", Command::None, 2339, "No more solutions",
+        OutcomeCase{"Solutions", false, 2339, "No more solutions",
                     "Solution 2339        "},
-        OutcomeCase{"ManySolutions", Command::None, 40000, "No more solutions",
+        OutcomeCase{"ManySolutions", false, 40000, "No more solutions",
                     "Solution 40000       "},
-        OutcomeCase{"None", Command::None, 0, "No solution ", "                     "}),
+        OutcomeCase{"None", false, 0, "No solution ", "                     "}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Outcome, DialogLeavesTheScreenAsItWas) {

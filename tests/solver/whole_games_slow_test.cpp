@@ -52,7 +52,7 @@ TEST_P(WholeGamesSlow, SameCountersSolutionsAndScreen) {
     g.search.ShowLevel = static_cast<int16_t>(c.showLevel);
     g.board.NextLevel = 1;
     g.board.LevelCell.fill(static_cast<int16_t>(g.board.BoardWidth + 1));
-    g.CommandCode = Command::None;
+    g.search.Interrupted = false;
     g.search.SolutionCount = 0;
     g.search.AttemptCount = 0;
     g.search.PlacementsAtLevel.fill(0);
