@@ -202,50 +202,47 @@ bool IsAltKey(const std::string& key, const char* letter) {
 
 void ActOnExtendedKey(List& l, const std::string& key) {
   const int visible = l.visible();
-  switch (key[1]) {
-    case 'H':
-      if (--l.cursor < 0) {
-        l.cursor = 0;
-        if (l.top > l.fixedCount) --l.top;
-      }
-      return;
-    case 'P':
-      if (l.cursor > visible - 2) {
-        ++l.top;
-      } else {
-        ++l.cursor;
-      }
-      return;
-    case 'Q':
-      if (l.top < l.count() - visible + 1) {
-        l.top += visible - 1;
-      } else {
-        l.top = std::max(l.count() - visible + 1, l.fixedCount);
-        l.cursor = l.count() - l.top;
-      }
-      return;
-    case 'I':
-      l.top -= visible - 1;
-      if (l.top < l.fixedCount) {
-        l.top = l.fixedCount;
-        l.cursor = 0;
-      }
-      return;
-    case 'G':
-      l.top = l.fixedCount;
+  if (key == KeyUp) {
+    if (--l.cursor < 0) {
       l.cursor = 0;
-      return;
-    case 'O':
+      if (l.top > l.fixedCount) --l.top;
+    }
+  } else if (key == KeyDown) {
+    if (l.cursor > visible - 2) {
+      ++l.top;
+    } else {
+      ++l.cursor;
+    }
+  } else if (key == KeyPageDown) {
+    if (l.top < l.count() - visible + 1) {
+      l.top += visible - 1;
+    } else {
       l.top = std::max(l.count() - visible + 1, l.fixedCount);
       l.cursor = l.count() - l.top;
-      return;
-    default: break;
+    }
+  } else if (key == KeyPageUp) {
+    l.top -= visible - 1;
+    if (l.top < l.fixedCount) {
+      l.top = l.fixedCount;
+      l.cursor = 0;
+    }
+  } else if (key == KeyHome) {
+    l.top = l.fixedCount;
+    l.cursor = 0;
+  } else if (key == KeyEnd) {
+    l.top = std::max(l.count() - visible + 1, l.fixedCount);
+    l.cursor = l.count() - l.top;
+  } else if (IsAltKey(key, "i")) {
+    InsertEntry(l, Insert::Empty);
+  } else if (IsAltKey(key, "c")) {
+    InsertEntry(l, Insert::Copy);
+  } else if (IsAltKey(key, "p")) {
+    InsertEntry(l, Insert::Paste);
+  } else if (IsAltKey(key, "z")) {
+    InsertEntry(l, Insert::Split);
+  } else if (IsAltKey(key, "d")) {
+    DeleteEntry(l);
   }
-  if (IsAltKey(key, "i")) InsertEntry(l, Insert::Empty);
-  else if (IsAltKey(key, "c")) InsertEntry(l, Insert::Copy);
-  else if (IsAltKey(key, "p")) InsertEntry(l, Insert::Paste);
-  else if (IsAltKey(key, "z")) InsertEntry(l, Insert::Split);
-  else if (IsAltKey(key, "d")) DeleteEntry(l);
 }
 
 // The mouse on a list: the wheel moves the highlight as Up and Down do; a
