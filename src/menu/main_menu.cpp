@@ -98,7 +98,7 @@ void GameList(Program& g, std::span<std::string> menuItems, int menuCount, int c
                        .entry;
   // The library goes by the entry's text: the list's line commands move it.
   if (boards[static_cast<size_t>(game)] == LibraryEntry) {
-    const std::optional<BoardPicture> board = ChooseLibraryBoard(g.con, setup.library);
+    const std::optional<BoardPicture> board = ChooseLibraryBoard(g.con, setup.library, setup.progress, setup.libraryMemory);
     if (!board) {
       ShowPage(g.scr, before);
       return;

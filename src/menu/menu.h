@@ -2,6 +2,7 @@
 #pragma once
 
 #include "expert/expert.h"
+#include "menu/library_list.h"
 #include "model/board_library.h"
 #include "model/program.h"
 
@@ -9,10 +10,14 @@ namespace lumora {
 
 // What the main menu works with besides the program: the hooks an Expert
 // game chosen from the game list runs with, and where the board library is
-// (found once at start-up).
+// (found once at start-up); the kept progress that the board library list
+// marks, and what that list keeps between its openings (none: no marks, and
+// the list opens at its top).
 struct MenuSetup {
   ExpertHooks expert{};
   BoardLibraryPlace library{};
+  const KeptProgress* progress = nullptr;
+  LibraryListMemory* libraryMemory = nullptr;
 };
 
 void MainMenu(Program& g, const MenuSetup& setup);
