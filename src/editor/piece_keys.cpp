@@ -132,6 +132,14 @@ void MoveCursorForA(EditorCursor& cursor) {
       static_cast<int16_t>(jump ? VartelJumpTarget : cursor.CursorCell - VartelRowCells);
 }
 
+// The board just filled by hand, outside the Expert game: the hook says
+// whether it set up a new game.
+bool LastPieceLaid(Session& s) {
+  const Program& g = s.g;
+  if (g.expert.ExpertState != Expert::NoGame || g.board.NextLevel != g.board.PieceCount + 1) return false;
+  return s.hooks.boardFilled && s.hooks.boardFilled(s.g);
+}
+
 }  // namespace
 
 bool IsPieceLetter(const std::string& key) {
@@ -183,6 +191,10 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       DrawEnclosedCell(s, p, o, anchor);
       PlaceCursorOnCell(g.scr, g.board, g.cursor, g.cursor.CursorCell, s.row, s.col);
       RecordChange(s, before);
+      if (LastPieceLaid(s)) {
+        g.CommandCode = Command::NewGame;
+        return Flow::Return;
+      }
       std::string next;
       if (!WaitForKey(s, next)) return Flow::Return;
       if (next == letter) {  // the same letter again: turn
