@@ -169,13 +169,20 @@ class BusyConsole : public testing::ForwardingConsole {
   ScriptedConsole& inner_;
 };
 
-TEST(MakingAPuzzle, EscStopsItAndTheBoardStays) {
+// A program on the busy console, on the 6x10 board, with the checkout's
+// library and no progress file.
+struct MakingAPuzzle : ::testing::Test {
   TestProgram t;
-  t.StartAs(2);
-  BusyConsole busy(t.con);
-  Program g(busy);
-  SetupGame(g, Game::SixByTen);
+  BusyConsole busy{t.con};
+  Program g{busy};
   PuzzlePlay play = OpenPuzzlePlay(LocateBoardLibrary(testing::LumoraBinary), std::nullopt, [] { return Day; });
+  MakingAPuzzle() {
+    t.StartAs(2);
+    SetupGame(g, Game::SixByTen);
+  }
+};
+
+TEST_F(MakingAPuzzle, EscStopsItAndTheBoardStays) {
   const Screen::Page before = t.screen.Visible();
   t.con.Script("Esc");
   EXPECT_FALSE(PlayNewPuzzle(g, play, "8x8-centre", PuzzleLevel::Expert));
@@ -186,13 +193,7 @@ TEST(MakingAPuzzle, EscStopsItAndTheBoardStays) {
   EXPECT_TRUE(t.screen.Visible() == before);
 }
 
-TEST(MakingAPuzzle, WithoutEscItIsThePuzzleOfItsSeed) {
-  TestProgram t;
-  t.StartAs(2);
-  BusyConsole busy(t.con);
-  Program g(busy);
-  SetupGame(g, Game::SixByTen);
-  PuzzlePlay play = OpenPuzzlePlay(LocateBoardLibrary(testing::LumoraBinary), std::nullopt, [] { return Day; });
+TEST_F(MakingAPuzzle, WithoutEscItIsThePuzzleOfItsSeed) {
   ASSERT_TRUE(PlayDailyPuzzle(g, play, Day));
   ASSERT_TRUE(play.current);
   EXPECT_EQ(play.current->identity.code, "1:6x10:L210W202Z127r");
