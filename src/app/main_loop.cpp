@@ -24,7 +24,7 @@ EditorHooks GameHooks(const ExpertHooks& expert, const BoardLibraryPlace& librar
     menu.progress = &play->progress.kept;
     menu.libraryMemory = &play->libraryMemory;
   }
-  EditorHooks hooks{.mainMenu = [menu](Program& g) { MainMenu(g, menu); },
+  EditorHooks hooks{.mainMenu = [menu](Program& g) { return MainMenu(g, menu); },
                     .help = HelpViewer,
                     .cheer = CheerBox,
                     .showClock = ShowClock,
@@ -72,9 +72,7 @@ void MainLoopPass(Program& g, const EditorHooks& hooks) {
   ResetBoard(g.board);
   DrawPieceTray(g.scr, g.board);
   g.board.NextLevel = FirstFreeLevel(g.board);
-  EditBoard(g, g.places.PlayRow, g.places.PlayCol, hooks);
-  if (g.CommandCode == Command::NewGame) {
-    g.CommandCode = Command::None;
+  if (EditBoard(g, g.places.PlayRow, g.places.PlayCol, hooks) == EditorOutcome::NewGame) {
     g.scr.Clear();
     return;
   }

@@ -23,7 +23,7 @@ constexpr int MostBoardRows = 19;
 constexpr size_t ShownWidth = LibraryListSetup.width - 2;
 constexpr std::string_view LibraryTitle = " Board library ";
 // Room the list's line commands may add to the entries.
-constexpr size_t LineCommandRoom = 30;
+constexpr int LineCommandRoom = 30;
 
 // The box that tells what is wrong with the library, its heading on the
 // first line, the messages below it, scrolled with the cursor keys until
@@ -157,33 +157,29 @@ std::optional<BoardPicture> ChooseLibraryBoard(Console& con, const BoardLibraryP
   }
   const std::vector<LibraryBoard> boards = PlayOrder(std::move(library.boards));
   const ListLines list = MakeListLines(boards, progress);
-  const std::vector<std::string>& lines = list.lines;
-  std::vector<std::string> items(lines.size() + 1 + LineCommandRoom);
-  items[0] = std::string(LibraryTitle);
-  std::copy(lines.begin(), lines.end(), items.begin() + 1);
+  // The title stands before the lines.
+  std::vector<std::string> items{std::string(LibraryTitle)};
+  items.insert(items.end(), list.lines.begin(), list.lines.end());
   ListSetup setup = LibraryListSetup;
-  const int entryRows = static_cast<int>(lines.size()) - setup.fixedCount;
+  const int entryRows = static_cast<int>(list.lines.size()) - setup.fixedCount;
   setup.height = setup.fixedCount + std::min(entryRows, MostBoardRows);
-  // The entry a line stands for goes by the line's text, so that the list's
-  // line commands can never set up another board than the one shown.
-  const auto entryOf = [&](const std::string& text) -> const LibraryBoard* {
-    const auto at = std::find(lines.begin(), lines.end(), text);
-    return at == lines.end() ? nullptr : list.entries[static_cast<size_t>(at - lines.begin())];
-  };
+  setup.mostEntries = static_cast<int>(items.size()) - 1 + LineCommandRoom;
   setup.highlight = setup.fixedCount + 1;
-  for (size_t i = 0; memory && i < lines.size(); ++i) {
+  for (size_t i = 0; memory && i < list.entries.size(); ++i) {
     if (list.entries[i] && list.entries[i]->name == memory->lastChosen) setup.highlight = static_cast<int>(i) + 1;
   }
   for (;;) {
-    int count = static_cast<int>(lines.size());
-    const ListAnswer answer = ChooseFromList(con, setup, items, count);
+    const ListAnswer answer = ChooseFromList(con, setup, items);
     if (!answer.chosen) return std::nullopt;
-    if (const LibraryBoard* entry = entryOf(items[static_cast<size_t>(answer.entry)])) {
+    // An entry the line commands made, or the rule over the puzzles,
+    // chooses nothing: the list stays open there.
+    const LibraryBoard* entry =
+        answer.entry && *answer.entry >= 1 ? list.entries[static_cast<size_t>(*answer.entry) - 1] : nullptr;
+    if (entry) {
       if (memory) memory->lastChosen = entry->name;
       return entry->board;
     }
-    // The rule over the puzzles chooses nothing: the list stays open there.
-    setup.highlight = answer.entry;
+    if (answer.entry) setup.highlight = *answer.entry;
   }
 }
 

@@ -1,6 +1,7 @@
 // The main menu and its commands.
 #pragma once
 
+#include "editor/editor.h"
 #include "expert/expert.h"
 #include "menu/library_list.h"
 #include "model/board_library.h"
@@ -20,7 +21,9 @@ struct MenuSetup {
   LibraryListMemory* libraryMemory = nullptr;
 };
 
-void MainMenu(Program& g, const MenuSetup& setup);
+// Opens the main menu and carries out the command chosen; answers what the
+// board editor does next.
+MenuChoice MainMenu(Program& g, const MenuSetup& setup);
 void StatisticsScreen(Program& g);
 void CommandShell(Console& con);
 
