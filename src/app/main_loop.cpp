@@ -23,6 +23,11 @@ EditorHooks GameHooks(const ExpertHooks& expert, const BoardLibraryPlace& librar
   if (play) {
     menu.progress = &play->progress.kept;
     menu.libraryMemory = &play->libraryMemory;
+    menu.puzzleBoard = [play](const Program& g) { return BoardForNewPuzzles(g, *play); };
+    menu.playPuzzle = [play](Program& g, const PuzzleChoice& choice) {
+      return choice.level ? PlayNewPuzzle(g, *play, BoardForNewPuzzles(g, *play), *choice.level)
+                          : PlayDailyPuzzle(g, *play, play->today());
+    };
   }
   EditorHooks hooks{.mainMenu = [menu](Program& g) { return MainMenu(g, menu); },
                     .help = HelpViewer,

@@ -3,7 +3,11 @@
 
 #include "editor/editor.h"
 #include "expert/expert.h"
+#include <functional>
+#include <string>
+
 #include "menu/library_list.h"
+#include "menu/puzzle_list.h"
 #include "model/board_library.h"
 #include "model/program.h"
 
@@ -19,6 +23,11 @@ struct MenuSetup {
   BoardLibraryPlace library{};
   const KeptProgress* progress = nullptr;
   LibraryListMemory* libraryMemory = nullptr;
+  // The puzzles of the menu's "New puzzles": the library board new ones are
+  // made on, and playing the one chosen (true once it is set up). Without
+  // them the entry does nothing.
+  std::function<std::string(const Program&)> puzzleBoard = nullptr;
+  std::function<bool(Program&, const PuzzleChoice&)> playPuzzle = nullptr;
 };
 
 // Opens the main menu and carries out the command chosen; answers what the

@@ -211,5 +211,22 @@ TEST(PuzzlePlayE2eTest, ThePuzzleOfTheDaySolvedShowsTheLineToShareAndIsKept) {
   EXPECT_NE(kept.find("code " + code + " "), std::string::npos) << kept;
 }
 
+// From the board the menu's "New puzzles" makes a puzzle of a level or the
+// puzzle of the day, four keys each: Enter, N, Enter and a digit.
+TEST(PuzzlePlayE2eTest, NewPuzzlesAreFourKeysFromTheBoard) {
+  GameSession game;
+  ASSERT_TRUE(StartOnTheFirstBoard(game));
+  ASSERT_TRUE(game.ChooseFromMenu("New puzzles"));
+  ASSERT_TRUE(game.WaitFor("2 New medium puzzle"));
+  ASSERT_TRUE(game.TypeUntil("2", "Time 0:0"));
+  EXPECT_NE(game.Term().RowText(1).find("1:6x10:"), std::string::npos) << game.Term().RowText(1);
+  ASSERT_TRUE(game.ChooseFromMenu("New puzzles"));
+  ASSERT_TRUE(game.WaitFor("0 Puzzle of the day"));
+  ASSERT_TRUE(game.TypeUntil("0", "Puzzle of the day 20"));
+  EXPECT_TRUE(game.WaitFor("Code 1:"));
+  game.Type(keys::CtrlC);
+  EXPECT_TRUE(game.ExitWithYes());
+}
+
 }  // namespace
 }  // namespace lumora::testing
