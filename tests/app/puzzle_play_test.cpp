@@ -13,6 +13,7 @@
 #include "app/main_loop.h"
 #include "app/puzzle_commands.h"
 #include "app/solved_box.h"
+#include "menu/menu_flow.h"
 #include "model/games.h"
 #include "puzzles/progress_file.h"
 #include "support/expert_without_clock.h"
@@ -61,14 +62,11 @@ TEST(ShareLine, SaysTheDayLevelTimeAndHintsOnly) {
             "Lumora puzzle of the day 2026-12-17 expert solved in 1:02:03, 2 hints");
 }
 
-// A library of two small puzzles, one piece to lay on each, and a progress
-// file beside it.
-struct PuzzleGame : ::testing::Test {
+// The main loop's passes over a library of two small puzzles, one piece
+// to lay on each, and a board, with a progress file beside it.
+struct PuzzleGame : MenuFlow {
   ScratchFolder scratch{"lumora-puzzles"};
-  TestProgram t;
-  Program& g = *t.g;
   PuzzlePlay play;
-  EditorHooks hooks;
   fs::path progressFile = scratch.path() / "data" / "progress";
 
   PuzzleGame() {
@@ -78,8 +76,8 @@ struct PuzzleGame : ::testing::Test {
     WriteFile(scratch.path() / "boards" / "bar.txt", "name: A bar\npieces: I\n.....\n");
     const BoardLibraryPlace place{.folder = scratch.path() / "boards"};
     play = OpenPuzzlePlay(place, progressFile, [] { return Day; });
-    hooks = GameHooks(testing::ExpertWithoutClock({.help = HelpViewer}), place, &play);
-    t.StartAs(2);
+    hooks = GameHooks(expert, place, &play);
+    Start(2);
     // A pass ends soon after its keys ran out, the clock barely moved on.
     t.con.SetIdleLimit(0.5);
   }
@@ -88,16 +86,6 @@ struct PuzzleGame : ::testing::Test {
       if (entry.name == name) return entry;
     }
     throw std::runtime_error("no " + name);
-  }
-  // Runs one pass of the main loop on the keys; true when it ended.
-  bool Pass(const std::string& keys) {
-    t.con.Script(keys);
-    try {
-      MainLoopPass(g, hooks);
-      return true;
-    } catch (const ScriptEnded&) {
-      return false;
-    }
   }
 };
 
