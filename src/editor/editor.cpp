@@ -25,10 +25,6 @@ std::string UpperKey(std::string key) {
 
 namespace {
 
-// The editor's own keys that are plain characters.
-const std::string KeyRedraw{"0"};
-const std::string KeyHint{"?"};
-
 // In an Expert game the editor ends by itself when time is up or the board
 // is full.
 bool ExpertReturnDue(const Program& g) {
@@ -202,60 +198,74 @@ void LettersViewKey(Session& s) {
   DrawBoard(g.scr, g.board, g.drawn, s.row, s.col);
 }
 
-// The keys other than the piece letters, each with what it does.
-Flow CommandKey(Session& s, const std::string& key) {
-  Program& g = s.g;
-  if (key == KeyUp) {
-    CursorUp(g.board, g.cursor);
-  } else if (key == KeyDown) {
-    CursorDown(g.board, g.cursor);
-  } else if (key == KeyLeft) {
-    CursorLeft(g.board, g.cursor);
-  } else if (key == KeyRight) {
-    CursorRight(g.board, g.cursor);
-  } else if (key == KeyPageUp) {
-    PageSolution(s, true);
-  } else if (key == KeyPageDown) {
-    PageSolution(s, false);
-  } else if (key == KeyDelete) {
-    DeleteKey(s);
-  } else if (key == KeyHome) {
-    CursorHome(s);
-  } else if (key == KeyEnd) {
-    CursorEnd(s);
-  } else if (key == KeyF1) {
-    // The help, as the menu's "Help" shows it.
-    if (s.hooks.help) s.hooks.help(g.con);
-  } else if (key == KeyF2) {
-    LettersViewKey(s);
-  } else if (key == KeyCtrlC) {
-    if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
-  } else if (key == KeyEnter) {
-    return EnterKey(s);
-  } else if (key == KeyRedraw) {
-    DrawBoard(g.scr, g.board, g.drawn, s.row, s.col);
-  } else if (key == KeyHint) {
-    return HintKey(s);
-  } else if (key == KeyBackspace) {
-    UndoKey(s);
-  } else if (key == KeyCtrlY) {
-    RedoKey(s);
-  }
-  return NextKey;
-}
-
 Flow DispatchKey(Session& s, const std::string& key) {
-  if (const auto mouse = ReadMouseKey(key)) {
-    const std::string standsFor = KeyForMouse(s, *mouse);
-    return standsFor.empty() ? NextKey : DispatchKey(s, standsFor);
-  }
+  if (const auto mouse = ReadMouseKey(key)) return MouseKey(s, *mouse);
   if (IsPieceLetter(key)) return PieceKey(s, key);
-  return CommandKey(s, key);
+  const auto bound = s.hooks.keys.find(key);
+  return bound == s.hooks.keys.end() ? NextKey : RunAction(s, bound->second);
 }
 
 }  // namespace
 
+Flow RunAction(Session& s, EditorAction action) {
+  Program& g = s.g;
+  switch (action) {
+    case EditorAction::CursorUp: CursorUp(g.board, g.cursor); break;
+    case EditorAction::CursorDown: CursorDown(g.board, g.cursor); break;
+    case EditorAction::CursorLeft: CursorLeft(g.board, g.cursor); break;
+    case EditorAction::CursorRight: CursorRight(g.board, g.cursor); break;
+    case EditorAction::NextSolution: PageSolution(s, true); break;
+    case EditorAction::PreviousSolution: PageSolution(s, false); break;
+    case EditorAction::TakeOffPiece: DeleteKey(s); break;
+    case EditorAction::BackThroughPlacements: CursorHome(s); break;
+    case EditorAction::FirstEmptyCell: CursorEnd(s); break;
+    case EditorAction::Help:
+      // The help, as the menu's "Help" shows it.
+      if (s.hooks.help) s.hooks.help(g.con);
+      break;
+    case EditorAction::LettersView: LettersViewKey(s); break;
+    case EditorAction::ExitQuestion:
+      if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
+      break;
+    case EditorAction::Menu: return EnterKey(s);
+    case EditorAction::Redraw: DrawBoard(g.scr, g.board, g.drawn, s.row, s.col); break;
+    case EditorAction::Hint: return HintKey(s);
+    case EditorAction::Undo: UndoKey(s); break;
+    case EditorAction::Redo: RedoKey(s); break;
+  }
+  return NextKey;
+}
+
 }  // namespace editor
+
+std::span<const EditorKey> DefaultEditorKeys() {
+  static const EditorKey Keys[] = {
+      {EditorAction::CursorUp, KeyUp},
+      {EditorAction::CursorDown, KeyDown},
+      {EditorAction::CursorLeft, KeyLeft},
+      {EditorAction::CursorRight, KeyRight},
+      {EditorAction::NextSolution, KeyPageUp},
+      {EditorAction::PreviousSolution, KeyPageDown},
+      {EditorAction::TakeOffPiece, KeyDelete},
+      {EditorAction::BackThroughPlacements, KeyHome},
+      {EditorAction::FirstEmptyCell, KeyEnd},
+      {EditorAction::Help, KeyF1},
+      {EditorAction::LettersView, KeyF2},
+      {EditorAction::ExitQuestion, KeyCtrlC},
+      {EditorAction::Menu, KeyEnter},
+      {EditorAction::Redraw, "0"},
+      {EditorAction::Hint, "?"},
+      {EditorAction::Undo, KeyBackspace},
+      {EditorAction::Redo, KeyCtrlY},
+  };
+  return Keys;
+}
+
+EditorKeyMap KeyMapOf(std::span<const EditorKey> bindings) {
+  EditorKeyMap map;
+  for (const EditorKey& binding : bindings) map.emplace(binding.key, binding.action);
+  return map;
+}
 
 EditorOutcome EditBoard(Program& g, int row, int col, const EditorHooks& hooks) {
   editor::Session s{g, row, col, hooks};
