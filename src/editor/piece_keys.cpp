@@ -133,11 +133,16 @@ void MoveCursorForA(EditorCursor& cursor) {
 }
 
 // The board just filled by hand, outside the Expert game: the hook says
-// whether it set up a new game.
+// whether it set up a new game, which undo can go back from as from a game
+// the menu set up.
 bool LastPieceLaid(Session& s) {
   const Program& g = s.g;
   if (g.expert.ExpertState != Expert::NoGame || g.board.NextLevel != g.board.PieceCount + 1) return false;
-  return s.hooks.boardFilled && s.hooks.boardFilled(s.g);
+  if (!s.hooks.boardFilled) return false;
+  const BoardState filled = CaptureBoard(s);
+  if (!s.hooks.boardFilled(s.g)) return false;
+  RecordChange(s, filled);
+  return true;
 }
 
 }  // namespace

@@ -115,6 +115,11 @@ TEST_F(PuzzleGame, HintsAreCountedAndTheNextPuzzleIsOneKeyAway) {
   ASSERT_TRUE(g.board.Picture);
   EXPECT_EQ(g.board.Picture->picture.name, "L again");
   EXPECT_EQ(BestSolve(play.progress.kept, {ProgressKind::Puzzle, "ell-9"}), (SolvedRecord{0, 1}));
+  // Undo goes back to the puzzle just solved, as from a game the menu set up.
+  EXPECT_FALSE(Pass("Bksp"));
+  EXPECT_EQ(g.board.Picture->picture.name, "L left");
+  EXPECT_FALSE(Pass("CtrlY"));
+  EXPECT_EQ(g.board.Picture->picture.name, "L again");
   // The library's last puzzle offers no next one.
   t.con.ForgetRowsSeen();
   EXPECT_FALSE(Pass("L"));
