@@ -5,6 +5,7 @@
 
 #include "console/ascii_case.h"
 #include "console/colours.h"
+#include "menu/library_list.h"
 #include "puzzles/progress_summary.h"
 #include "ui/box.h"
 
@@ -49,7 +50,10 @@ std::vector<BoxLine> Lines(const SolvedReport& report) {
   }
   if (!report.faultLine.empty()) {
     lines.push_back({"", Colour::White});
-    lines.push_back({"Progress not kept: " + report.faultLine, Colour::LightMagenta});
+    // The fault says itself what became of the progress.
+    std::string fault = report.faultLine;
+    fault[0] = AsciiUpper(fault[0]);
+    for (std::string& line : WrapText(fault, MostTextWidth)) lines.push_back({std::move(line), Colour::LightMagenta});
   }
   lines.push_back({"", Colour::White});
   std::string keys = report.nextOffer;

@@ -25,7 +25,7 @@ struct SolvedReport {
   std::optional<SolvedRecord> before;
   SolveRecorded recorded = SolveRecorded::First;
   std::string shareLine;             // "" but for the puzzle of the day
-  std::string faultLine;             // "" when the progress was kept
+  std::string faultLine;             // what went wrong with the progress file; "" for nothing
   std::string nextOffer;             // "N: ..." or "" when there is no next
 };
 

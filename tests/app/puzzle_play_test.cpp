@@ -44,7 +44,7 @@ TEST(SolvedBox, SaysTheTimeTheBestTheLineToShareAndWhatComesNext) {
                                             .before = SolvedRecord{75, 0},
                                             .recorded = SolveRecorded::NotBetter,
                                             .shareLine = ShareLine(Day, PuzzleLevel::Hard, 83, 1),
-                                            .faultLine = "cannot write /x/progress: No space left on device",
+                                            .faultLine = "cannot write /x/progress: No space left on device; the file is as it was",
                                             .nextOffer = "N: a new hard puzzle"});
   EXPECT_EQ(key, NextPuzzleKey);
   EXPECT_TRUE(t.con.Showed("Solved! The puzzle of the day 2026-12-17"));
@@ -52,7 +52,7 @@ TEST(SolvedBox, SaysTheTimeTheBestTheLineToShareAndWhatComesNext) {
   EXPECT_TRUE(t.con.Showed("To share:"));
   EXPECT_TRUE(t.con.Showed("Lumora puzzle of the day 2026-12-17 hard solved in 1:23, 1 hint"));
   EXPECT_TRUE(t.con.Showed("Best 1:15 with no hints"));
-  EXPECT_TRUE(t.con.Showed("Progress not kept: cannot write /x/progress: No space left on device"));
+  EXPECT_TRUE(t.con.Showed("Cannot write /x/progress: No space left on device"));
   EXPECT_EQ(t.con.Beeps().size(), 1u);
 }
 
@@ -132,7 +132,7 @@ TEST_F(PuzzleGame, AProgressFileThatCannotBeWrittenIsOneLineAndTheGameGoesOn) {
   play = OpenPuzzlePlay({.folder = scratch.path() / "boards"}, progressFile, [] { return Day; });
   SetupGame(g, Entry("bar").board);
   EXPECT_FALSE(Pass("I Esc Right"));
-  EXPECT_TRUE(t.con.Showed("Progress not kept: "));
+  EXPECT_TRUE(t.con.Showed("progress is neither read from it nor written to it"));
   EXPECT_TRUE(IsSolved(play.progress.kept, {ProgressKind::Board, "bar"}));
 }
 
