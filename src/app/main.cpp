@@ -8,6 +8,8 @@
 #include "app/command_line.h"
 #include "app/main_loop.h"
 #include "app/progress_command.h"
+#include "app/puzzle_commands.h"
+#include "app/puzzle_play.h"
 #include "model/program.h"
 #include "puzzles/progress_file.h"
 #include "terminal/terminal_console.h"
@@ -25,10 +27,11 @@ int main(int argc, char** argv) {
   if (answer.exitStatus) return lumora::PrintCommandLineAnswer(answer);
   // The board to play is read and checked before the terminal is touched.
   std::optional<lumora::BoardPicture> board;
+  std::optional<lumora::PuzzleToPlay> puzzle;
   if (answer.puzzle) {
     auto outcome = lumora::RunPuzzleCommand(*answer.puzzle, lumora::RunningProgramFile());
     if (const int* status = std::get_if<int>(&outcome)) return *status;
-    board = std::get<lumora::BoardPicture>(std::move(outcome));
+    puzzle = std::get<lumora::PuzzleToPlay>(std::move(outcome));
   }
   if (answer.playBoard) {
     auto found = lumora::BoardToPlay(*answer.playBoard, lumora::RunningProgramFile());
@@ -43,10 +46,17 @@ int main(int argc, char** argv) {
   std::unique_ptr<lumora::Console> console = lumora::OpenTerminalConsole(screen);
   if (!console) return 1;
   auto program = std::make_unique<lumora::Program>(*console);
-  if (board) {
+  const lumora::BoardLibraryPlace library = lumora::LocateBoardLibrary(lumora::RunningProgramFile());
+  auto play = std::make_unique<lumora::PuzzlePlay>(lumora::OpenPuzzlePlay(
+      library, lumora::ProgressFileFromEnvironment(),
+      lumora::LocalToday));
+  if (puzzle) {
+    lumora::StartUp(*program, puzzle->picture);
+    lumora::NoteSetUp(*program, *play, puzzle->identity);
+  } else if (board) {
     lumora::StartUp(*program, *board);
   } else {
     lumora::StartUp(*program);
   }
-  lumora::MainLoop(*program, lumora::GameHooks());
+  lumora::MainLoop(*program, lumora::GameHooks(*play));
 }

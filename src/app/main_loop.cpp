@@ -18,17 +18,36 @@
 
 namespace lumora {
 
-EditorHooks GameHooks(const ExpertHooks& expert, const BoardLibraryPlace& library) {
-  return {.mainMenu = [menu = MenuSetup{.expert = expert, .library = library}](
-                          Program& g) { return MainMenu(g, menu); },
-          .help = HelpViewer,
-          .cheer = CheerBox,
-          .showClock = ShowClock,
-          .leaveExpert = ExpertEndDialog};
+EditorHooks GameHooks(const ExpertHooks& expert, const BoardLibraryPlace& library, PuzzlePlay* play) {
+  MenuSetup menu{.expert = expert, .library = library};
+  if (play) {
+    menu.progress = &play->progress.kept;
+    menu.libraryMemory = &play->libraryMemory;
+    menu.puzzleBoard = [play](const Program& g) { return BoardForNewPuzzles(g, *play); };
+    menu.playPuzzle = [play](Program& g, const PuzzleChoice& choice) {
+      return choice.level ? PlayNewPuzzle(g, *play, BoardForNewPuzzles(g, *play), *choice.level)
+                          : PlayDailyPuzzle(g, *play, play->today());
+    };
+  }
+  EditorHooks hooks{.mainMenu = [menu](Program& g) { return MainMenu(g, menu); },
+                    .help = HelpViewer,
+                    .cheer = CheerBox,
+                    .showClock = ShowClock,
+                    .leaveExpert = ExpertEndDialog};
+  if (play) {
+    hooks.betweenKeys = [play](Program& g) { ShowPuzzleClock(g, *play); };
+    hooks.hintShown = [play](Program& g) { CountHint(g, *play); };
+    hooks.boardFilled = [play](Program& g) { return PuzzleSolved(g, *play); };
+  }
+  return hooks;
 }
 
 EditorHooks GameHooks() {
   return GameHooks(OwnExpertHooks({.help = HelpViewer}), LocateBoardLibrary(RunningProgramFile()));
+}
+
+EditorHooks GameHooks(PuzzlePlay& play) {
+  return GameHooks(OwnExpertHooks({.help = HelpViewer}), play.libraryPlace, &play);
 }
 
 void StartUp(Program& g) {

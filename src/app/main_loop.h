@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/puzzle_play.h"
 #include "editor/editor.h"
 #include "expert/expert.h"
 #include "model/board_library.h"
@@ -15,11 +16,15 @@ namespace lumora {
 // `expert` and whose game list opens the board library at `library` (or
 // says that there is none); F1 opens the help; the vartel board solved by
 // hand cheers; an Expert game still running shows its clock and asks before
-// it is left.
-EditorHooks GameHooks(const ExpertHooks& expert, const BoardLibraryPlace& library = {});
+// it is left. With `play`, a puzzle on the board shows its clock, counts
+// its hints and is recorded when its last piece is laid.
+EditorHooks GameHooks(const ExpertHooks& expert, const BoardLibraryPlace& library = {},
+                      PuzzlePlay* play = nullptr);
 // The same with the Expert game's own clock thread and board editor, and
 // the board library found beside the running program.
 EditorHooks GameHooks();
+// The same with the puzzles and progress of `play` and its library.
+EditorHooks GameHooks(PuzzlePlay& play);
 // Start-up: tables, colours, the help, the first game.
 void StartUp(Program& g);
 // Start-up on a board of the library or of a board file instead of 6x10.

@@ -42,6 +42,7 @@ bool WaitForKey(Session& s, std::string& key) {
       s.hooks.showClock(g);
       if (ExpertReturnDue(g)) return false;
     }
+    if (g.expert.ExpertState == Expert::NoGame && s.hooks.betweenKeys) s.hooks.betweenKeys(g);
     // Answers at once when a key comes, otherwise after 100 ms; the frame
     // is shown before waiting.
     {

@@ -75,6 +75,11 @@ struct EditorHooks {
   // Enter, in the Expert game: asks whether to leave it; true when the
   // player stays.
   std::function<bool(Program&)> leaveExpert = nullptr;
+  Hook betweenKeys = nullptr;  // between keys, outside the Expert game
+  Hook hintShown = nullptr;    // "?" showed a hint
+  // The last piece laid by hand, outside the Expert game: true when the
+  // hook set up a new game, which the editor returns for.
+  std::function<bool(Program&)> boardFilled = nullptr;
   EditorKeyMap keys = KeyMapOf(DefaultEditorKeys());
 };
 

@@ -75,6 +75,7 @@ Flow HintKey(Session& s) {
     return NextKey;
   }
   const bool completes = hint.outcome == Hint::Outcome::Completes;
+  if (completes && s.hooks.hintShown) s.hooks.hintShown(g);
   LabelText label(g, s.row - g.places.LabelGap, s.col, HintText(hint, g.board));
   if (completes)
     MarkPieceAt(g.scr, g.board, hint.piece, hint.orientation, s.row, s.col, hint.anchor);

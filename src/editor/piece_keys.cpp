@@ -132,6 +132,19 @@ void MoveCursorForA(EditorCursor& cursor) {
       static_cast<int16_t>(jump ? VartelJumpTarget : cursor.CursorCell - VartelRowCells);
 }
 
+// The board just filled by hand, outside the Expert game: the hook says
+// whether it set up a new game, which undo can go back from as from a game
+// the menu set up.
+bool LastPieceLaid(Session& s) {
+  const Program& g = s.g;
+  if (g.expert.ExpertState != Expert::NoGame || g.board.NextLevel != g.board.PieceCount + 1) return false;
+  if (!s.hooks.boardFilled) return false;
+  const BoardState filled = CaptureBoard(s);
+  if (!s.hooks.boardFilled(s.g)) return false;
+  RecordChange(s, filled);
+  return true;
+}
+
 }  // namespace
 
 bool IsPieceLetter(const std::string& key) {
@@ -183,6 +196,7 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       DrawEnclosedCell(s, p, o, anchor);
       PlaceCursorOnCell(g.scr, g.board, g.cursor, g.cursor.CursorCell, s.row, s.col);
       RecordChange(s, before);
+      if (LastPieceLaid(s)) return EditorOutcome::NewGame;
       std::string next;
       if (!WaitForKey(s, next)) return EditorOutcome::ExpertOver;
       if (next == letter) {  // the same letter again: turn

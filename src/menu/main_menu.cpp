@@ -50,6 +50,9 @@ void SlideShow(Program& g) {
 // Entries the main menu and the game list grow to at most through their
 // line commands.
 constexpr int MostMenuEntries = 30;
+// The menu's title row, and the row of the puzzle list beside it.
+constexpr int MenuRow = 8;
+constexpr int PuzzleListRow = 10;
 constexpr int MostGameListEntries = 2000;
 
 // Puts back a screen kept as a copy.
@@ -90,7 +93,7 @@ MenuChoice GameList(Program& g, std::span<const std::string> menuItems, int chos
                                   boards)
                        .entry.value_or(0);
   if (game == libraryEntry) {
-    const std::optional<BoardPicture> board = ChooseLibraryBoard(g.con, setup.library);
+    const std::optional<BoardPicture> board = ChooseLibraryBoard(g.con, setup.library, setup.progress, setup.libraryMemory);
     if (!board) {
       ShowPage(g.scr, before);
       return MenuChoice::KeepEditing;
@@ -139,6 +142,23 @@ MenuChoice ShowTableOfHonor(const MenuCall& call) {
   return MenuChoice::KeepEditing;
 }
 
+// "New puzzles": the list of puzzles beside the menu; the one chosen is
+// made and set up, and Esc (or a puzzle not made) leaves the game as it was.
+MenuChoice NewPuzzles(const MenuCall& call) {
+  Program& g = call.g;
+  const MenuSetup& setup = call.setup;
+  if (!setup.playPuzzle || !setup.puzzleBoard) return MenuChoice::KeepEditing;
+  const Screen::Page before = g.scr.Visible();
+  ChooseFromList(g.con,
+                 {.row = MenuRow, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
+                  .mode = ListMode::DrawOnly, .highlight = call.chosen},
+                 call.items);
+  const std::optional<PuzzleChoice> choice = ChoosePuzzle(g.con, PuzzleListRow, setup.puzzleBoard(g));
+  if (choice && setup.playPuzzle(g, *choice)) return MenuChoice::NewGame;
+  ShowPage(g.scr, before);
+  return MenuChoice::KeepEditing;
+}
+
 MenuChoice Exit(const MenuCall& call) {
   if (ExitQuestion(call.g.con)) EndGame(call.g.con, call.g.expert);
   return MenuChoice::KeepEditing;
@@ -180,6 +200,7 @@ constexpr MenuEntry MenuEntries[] = {
        StatisticsScreen(call.g);
        return MenuChoice::KeepEditing;
      }},
+    {PuzzlesEntry, NewPuzzles},
     {"Help",
      [](const MenuCall& call) {
        HelpViewer(call.g.con);
@@ -197,7 +218,7 @@ MenuChoice MainMenu(Program& g, const MenuSetup& setup) {
   // list's line commands made runs nothing.
   const std::optional<int> chosen =
       ChooseFromList(g.con,
-                     {.row = 8, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
+                     {.row = MenuRow, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
                       .mode = ListMode::Popup, .highlight = 1, .mostEntries = MostMenuEntries},
                      items)
           .entry;

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,57 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeCase{"HoleInEightByEight", "Enter G Enter Down Down Down Down Enter", Game::CentreHole},
                       ChangeCase{"Vartel", "Enter V Enter", Game::Vartel}),
     [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace lumora
+
+namespace lumora {
+namespace {
+
+// "New puzzles": the menu's entry opens the list of puzzles beside it, a
+// digit chooses, and the choice goes to the hook that makes the puzzle.
+struct NewPuzzlesMenu : MenuFlow {
+  std::vector<std::optional<PuzzleLevel>> asked;
+  bool made = true;
+  NewPuzzlesMenu() {
+    menu.puzzleBoard = [](const Program&) { return std::string("5x12"); };
+    menu.playPuzzle = [this](Program&, const PuzzleChoice& choice) {
+      asked.push_back(choice.level);
+      return made;
+    };
+    Start(2);
+  }
+};
+
+TEST_F(NewPuzzlesMenu, ADigitChoosesThePuzzleOfTheDayOrANewPuzzleOfItsLevel) {
+  const struct {
+    const char* keys;
+    std::optional<PuzzleLevel> level;
+  } cases[] = {{"N Enter Wait:1 0", std::nullopt}, {"N Enter Wait:1 3", PuzzleLevel::Hard},
+               {"N Enter Wait:1 Down Enter", PuzzleLevel::Easy}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    asked.clear();
+    t.con.Script(c.keys);
+    EXPECT_EQ(MainMenu(g, menu), MenuChoice::NewGame);
+    EXPECT_EQ(asked, (std::vector<std::optional<PuzzleLevel>>{c.level}));
+  }
+  EXPECT_TRUE(t.con.Showed(" Puzzles on 5x12 "));
+  EXPECT_TRUE(t.con.Showed("0 Puzzle of the day"));
+  EXPECT_TRUE(t.con.Showed("4 New expert puzzle"));
+}
+
+TEST_F(NewPuzzlesMenu, EscOrAPuzzleNotMadeLeavesTheGameAsItWas) {
+  const Screen::Page before = t.screen.Visible();
+  t.con.Script("N Enter Esc");
+  EXPECT_EQ(MainMenu(g, menu), MenuChoice::KeepEditing);
+  EXPECT_TRUE(asked.empty());
+  EXPECT_TRUE(t.screen.Visible() == before);
+  made = false;
+  t.con.Script("N Enter 1");
+  EXPECT_EQ(MainMenu(g, menu), MenuChoice::KeepEditing);
+  EXPECT_TRUE(t.screen.Visible() == before);
+}
 
 }  // namespace
 }  // namespace lumora

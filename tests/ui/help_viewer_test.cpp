@@ -148,8 +148,9 @@ TEST(HelpViewer, F1TurnsToThePageOfTheFurtherKeys) {
 
   TestProgram closed;
   closed.StartAs(2);
-  closed.con.Script("F1 PgDn PgDn Esc");
+  closed.con.Script("F1 PgDn PgDn PgDn Esc");
   HelpViewer(closed.con);
+  EXPECT_TRUE(closed.con.Showed("New puzzles: ENTER, N, ENTER, then 0 for"));
   EXPECT_TRUE(closed.con.Showed("entry). A puzzle has pieces in place and"));
   EXPECT_TRUE(closed.con.Showed("More boards and the puzzles: ENTER, Game"));
   EXPECT_TRUE(closed.con.Showed("select, Board library (the list's last"));
