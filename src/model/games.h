@@ -9,7 +9,7 @@ namespace lumora {
 // The two piece sets: how many pieces each has (PieceCount) and how many
 // steps lead from a piece's first square to its last (ShapeSteps).
 inline constexpr int PentominoPieces = 12;
-inline constexpr int PentominoSteps = 4;
+inline constexpr int PentominoSteps = PentominoSize - 1;
 inline constexpr int VartelPieces = 14;
 inline constexpr int VartelSteps = 9;
 

@@ -40,7 +40,7 @@ constexpr int TitleRow = 1;
 int CellAt(int width, int row, int column) { return (row + 1) * width + column + 1; }
 
 // The cells of piece letter in the picture, in reading order.
-std::vector<int16_t> PieceCells(const BoardPicture& picture, int width, char letter) {
+std::vector<int16_t> LetterCells(const BoardPicture& picture, int width, char letter) {
   std::vector<int16_t> cells;
   for (int r = 0; r < picture.height; ++r) {
     for (int c = 0; c < picture.width; ++c) {
@@ -132,7 +132,7 @@ std::shared_ptr<const PictureBoard> MakePictureBoard(const PuzzleBoard& m, Board
   const int w = m.BoardWidth;
   for (const char letter : PiecesInPlace(picture)) {
     const int p = PieceOfLetter(m, letter);
-    const std::vector<int16_t> cells = PieceCells(picture, w, letter);
+    const std::vector<int16_t> cells = LetterCells(picture, w, letter);
     const int o = p == 0 ? 0 : OrientationCovering(m, p, cells);
     if (o == 0) {
       throw std::invalid_argument(std::string("the ") + letter +

@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <string>
 
-#include "solver/board_pieces.h"
+#include "model/geometry.h"
 
 namespace lumora {
 
 namespace {
 
 void FindNeighbours(const BoardPicture& board, CellNumbers& cells) {
-  constexpr GridCell Steps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
   for (size_t b = 0; b < cells.at.size(); ++b) {
     const GridCell cell = cells.at[b];
     if (cell.row < 0) continue;
-    for (const GridCell& step : Steps) {
+    for (const GridCell& step : NeighbourSteps) {
       const int r = cell.row + step.row;
       const int c = cell.column + step.column;
       if (r < 0 || c < 0 || r >= board.height || c >= board.width) continue;

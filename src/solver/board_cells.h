@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/board_file.h"
-#include "model/board_symmetry.h"
+#include "model/geometry.h"
 #include "solver/board_search.h"
 
 namespace lumora {

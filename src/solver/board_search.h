@@ -10,12 +10,14 @@
 #include <memory>
 #include <vector>
 
+#include "model/geometry.h"
+
 namespace lumora {
 
 using CellMask = std::uint64_t;
 
 // Piece slots: a pentomino's place in PentominoLetters.
-inline constexpr int PieceSlots = 12;
+inline constexpr int PieceSlots = static_cast<int>(PentominoLetters.size());
 // The pieces' orientations together (63 for the twelve pentominoes) fit in
 // one 64-bit set.
 inline constexpr int MaxOrientations = 64;

@@ -11,7 +11,7 @@
 
 #include "model/board_symmetry.h"
 #include "solver/board_cells.h"
-#include "solver/board_pieces.h"
+#include "model/geometry.h"
 #include "solver/board_search.h"
 #include "solver/constrained_search.h"
 

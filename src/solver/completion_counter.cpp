@@ -4,7 +4,7 @@
 #include <bit>
 #include <vector>
 
-#include "solver/board_pieces.h"
+#include "model/geometry.h"
 
 namespace lumora {
 
