@@ -149,7 +149,7 @@ class Engine final {
     Frame& first = *w.f;
     first.avail = Mask<N>{};
     first.off = 0;
-    for (int p = 1; p < 16; ++p) {
+    for (int p = 1; p < PieceCapacity; ++p) {
       if (w.g.board.PieceState[p][Orientation] != 0) continue;
       first.off |= 1u << p;
       if (p <= pieceCount_) first.avail = first.avail | t_.pieceMask[p];

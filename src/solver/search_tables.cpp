@@ -10,7 +10,7 @@ namespace {
 // The cells of one orientation as offsets from its anchor, in step order:
 // entry j is the sum of steps 0..j (a step of 0 repeats a square).
 struct StepWalk {
-  std::array<int, 16> offset{};
+  std::array<int, StepCapacity> offset{};
   int last = 0;  // ShapeSteps
 
   bool IsSquare(int x) const {
@@ -32,7 +32,7 @@ bool InWindow(int offset, int width, int& dr, int& dc) {
 // of it; the test counts the empty cells left of the run's first square,
 // then steps back to the square before it. The anchor's own run is walked
 // only when it belongs to a later square.
-bool PlanScans(const StepWalk& walk, const std::array<int16_t, 16>& steps, int width, Plan& plan) {
+bool PlanScans(const StepWalk& walk, const std::array<int16_t, StepCapacity>& steps, int width, Plan& plan) {
   int c = walk.offset[walk.last];
   int j = walk.last;
   while (j >= 1) {
@@ -111,7 +111,7 @@ bool BuildTables(const PuzzleBoard& m, Tables<N>& t) {
   for (auto& mask : t.pieceMask) mask = Mask<N>{};
   for (int p = 1; p <= m.PieceCount; ++p) {
     const auto& piece = m.PieceState[p];
-    if (piece[ShapeBase] < 0 || piece[ShapeBase] + piece[OrientationCount] > 270) return false;
+    if (piece[ShapeBase] < 0 || piece[ShapeBase] + piece[OrientationCount] >= ShapeCapacity) return false;
     for (int o = 1; o <= piece[OrientationCount]; ++o) {
       if (t.count == 64 * N || !MakePlan(m, p, o, t.plans[t.count])) return false;
       t.pieceMask[p].Set(t.count);

@@ -115,7 +115,7 @@ struct Tables {
   int count = 0;  // orientations of the loaded set
   std::array<std::array<Mask<N>, 256>, WindowRows> fit{};
   std::array<Plan, 64 * N> plans{};
-  std::array<Mask<N>, 16> pieceMask{};  // the orientations of each piece
+  std::array<Mask<N>, PieceCapacity> pieceMask{};  // the orientations of each piece
   // The mirror search tries the P only in its orientations 2, 3, 6 and 7.
   Mask<N> mirrorTried;
   // The twin rule: the orientations tried at a level, by TwinIndex, which

@@ -24,7 +24,7 @@ namespace lumora::engine {
 void HandleSolution(Program& g, Variant variant);
 
 // Levels of the search, the start position's level 0 included.
-inline constexpr int MaxLevel = 16;
+inline constexpr int MaxLevel = LevelCapacity;
 
 // What the walk reports to its view at a level.
 enum class Step {

@@ -121,7 +121,7 @@ bool DecodePiece(PuzzleBoard& m, int e, int d) {
   int c = std::max<int>(m.LevelCell[d - 1], 0);
   while (c <= LastScanCell && m.BoardGrid[c] != EmptyCell) ++c;
   if (c > LastScanCell) return false;
-  std::array<int, 16> cells{};
+  std::array<int, StepCapacity> cells{};
   int cell = c;
   for (int j = 0; j <= m.ShapeSteps; ++j) {
     cell += m.ShapeTable[e][j];

@@ -102,7 +102,7 @@ TEST(EditorLoop, SolveOnAFullVartelBoardResetsEverySlot) {
   PutAllBut(run, SolvedVartel, "");
   run.Edit("Enter s");
   EXPECT_EQ(g.CommandCode, Command::None);
-  for (int i = 1; i <= 15; ++i) EXPECT_EQ(g.board.LevelCell[i], 12) << i;
+  for (int i = 1; i < LevelCapacity; ++i) EXPECT_EQ(g.board.LevelCell[i], 12) << i;
   for (int i = 0; i <= 14; ++i) EXPECT_EQ(g.search.PlacementsAtLevel[i], 0) << i;
 }
 

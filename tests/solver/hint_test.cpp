@@ -43,9 +43,9 @@ struct HintTest : ::testing::Test {
 
   // Everything a hint must leave as it was.
   struct Kept {
-    std::array<int16_t, 192> board;
-    std::array<std::array<int16_t, 4>, 16> pieces;
-    std::array<int16_t, 16> levels;
+    std::array<int16_t, BoardGridCapacity> board;
+    std::array<std::array<int16_t, 4>, PieceCapacity> pieces;
+    std::array<int16_t, LevelCapacity> levels;
     int32_t solutions, attempts;
     std::array<int32_t, 15> placements;
     float start, end, refresh;

@@ -184,7 +184,7 @@ TEST(PictureLayout, EveryLibraryBoardHasRoomBesideTheTextsAndTheTray) {
 
 TEST(PictureLayout, TheLargestBoardsOfEachLayoutHaveRoom) {
   // Five cells in the top left corner, the rest of the rectangle outside;
-  // the grid's 192 cells bound the sizes beside the screen's room.
+  // the grid's BoardGridCapacity cells bound the sizes beside the screen's room.
   const struct {
     int rows, columns;
   } sizes[] = {{1, 5}, {5, 1}, {12, 11}, {10, 14}, {8, 17}, {12, 5}, {4, 30}, {1, 30}, {4, 18}, {11, 3}};

@@ -196,7 +196,7 @@ TEST(Search, VartelSearchThatPlacesTheAWallsInItsEnclosedCell) {
 TEST(Search, BoardTheTablesCannotHoldIsReported) {
   const std::vector<std::pair<std::string, void (*)(Program&)>> faults = {
       {"TooWide", [](Program& g) { g.board.BoardWidth = 30; }},
-      {"ShapeBeyondTheTable", [](Program& g) { g.board.PieceState[12][ShapeBase] = 270; }},
+      {"ShapeBeyondTheTable", [](Program& g) { g.board.PieceState[12][ShapeBase] = ShapeCapacity - 1; }},
   };
   for (const auto& [name, spoil] : faults) {
     TestProgram t;
