@@ -51,7 +51,9 @@ void StartUp(Program& g, const BoardPicture& board) {
   // The 6x10 tray goes: a smaller set leaves tray places empty.
   g.scr.Color(Colour::Black);
   g.scr.Clear();
-  SetupGame(g, board);
+  if (const std::optional<std::string> fault = SetupGame(g, board)) {
+    ShowMessage(g.con, FaultBox, "Error: " + *fault);
+  }
 }
 
 void MainLoopPass(Program& g, const EditorHooks& hooks) {

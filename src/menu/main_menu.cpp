@@ -20,6 +20,7 @@
 #include "ui/exit_question.h"
 #include "ui/help_viewer.h"
 #include "ui/list_selector.h"
+#include "ui/prompt_dialog.h"
 
 namespace lumora {
 
@@ -103,7 +104,11 @@ void GameList(Program& g, std::span<std::string> menuItems, int menuCount, int c
       ShowPage(g.scr, before);
       return;
     }
-    SetupGame(g, *board);
+    if (const std::optional<std::string> fault = SetupGame(g, *board)) {
+      ShowMessage(g.con, FaultBox, "Error: " + *fault);
+      ShowPage(g.scr, before);
+      return;
+    }
     DrawPieceTray(g.scr, g.board);
     g.CommandCode = Command::NewGame;
     return;

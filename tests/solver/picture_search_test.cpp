@@ -32,7 +32,7 @@ namespace {
 // The game set up on the picture, as start-up leaves it for the editor.
 void StartOn(TestProgram& t, const BoardPicture& picture) {
   t.StartAs(static_cast<int>(Game::SixByTen));
-  SetupGame(*t.g, picture);
+  ASSERT_EQ(SetupGame(*t.g, picture), std::nullopt);
   t.g->board.NextLevel = FirstFreeLevel(t.g->board);
 }
 
