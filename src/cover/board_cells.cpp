@@ -1,4 +1,4 @@
-#include "solver/board_cells.h"
+#include "cover/board_cells.h"
 
 #include <algorithm>
 #include <string>

@@ -8,7 +8,7 @@
 
 #include "model/board_file.h"
 #include "model/geometry.h"
-#include "solver/board_search.h"
+#include "cover/board_search.h"
 
 namespace lumora {
 

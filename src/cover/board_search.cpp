@@ -1,4 +1,4 @@
-#include "solver/board_search.h"
+#include "cover/board_search.h"
 
 #include <algorithm>
 #include <bit>

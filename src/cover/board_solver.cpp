@@ -1,4 +1,4 @@
-#include "solver/board_solver.h"
+#include "cover/board_solver.h"
 
 #include <algorithm>
 #include <array>
@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "model/board_symmetry.h"
-#include "solver/board_cells.h"
+#include "cover/board_cells.h"
 #include "model/geometry.h"
-#include "solver/board_search.h"
-#include "solver/constrained_search.h"
+#include "cover/board_search.h"
+#include "cover/constrained_search.h"
 
 namespace lumora {
 

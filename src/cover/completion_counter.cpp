@@ -1,4 +1,4 @@
-#include "solver/completion_counter.h"
+#include "cover/completion_counter.h"
 
 #include <array>
 #include <bit>

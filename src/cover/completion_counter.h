@@ -8,8 +8,8 @@
 #include <string>
 
 #include "model/board_file.h"
-#include "solver/board_cells.h"
-#include "solver/constrained_search.h"
+#include "cover/board_cells.h"
+#include "cover/constrained_search.h"
 
 namespace lumora {
 

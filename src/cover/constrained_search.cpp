@@ -1,4 +1,4 @@
-#include "solver/constrained_search.h"
+#include "cover/constrained_search.h"
 
 #include <algorithm>
 #include <bit>

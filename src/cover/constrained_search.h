@@ -11,7 +11,7 @@
 #include <limits>
 #include <vector>
 
-#include "solver/board_search.h"
+#include "cover/board_search.h"
 
 namespace lumora {
 

@@ -1,4 +1,4 @@
-#include "solver/solutions_file.h"
+#include "menu/solutions_file.h"
 
 #include <array>
 #include <cerrno>
@@ -9,7 +9,7 @@
 #include "console/files.h"
 #include "console/screen.h"
 #include "model/render.h"
-#include "solver/solution_store.h"
+#include "search/solution_store.h"
 #include "ui/box.h"
 #include "ui/prompt_dialog.h"
 

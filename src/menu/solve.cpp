@@ -1,4 +1,4 @@
-#include "solver/solve.h"
+#include "menu/solve.h"
 
 #include <array>
 #include <string>
@@ -8,9 +8,9 @@
 #include "model/picture_board.h"
 #include "model/placement.h"
 #include "model/render.h"
-#include "solver/search.h"
-#include "solver/search_constants.h"
-#include "solver/solution_store.h"
+#include "search/search.h"
+#include "search/search_constants.h"
+#include "search/solution_store.h"
 #include "ui/prompt_dialog.h"
 
 namespace lumora {

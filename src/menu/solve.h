@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/program.h"
-#include "solver/search.h"
+#include "search/search.h"
 
 namespace lumora {
 

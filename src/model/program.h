@@ -25,7 +25,7 @@
 
 namespace lumora {
 
-class SearchBoardWriter;  // solver/running_search.h
+class SearchBoardWriter;  // search/running_search.h
 
 // Cell values.
 inline constexpr int16_t EmptyCell = 0;

@@ -1,8 +1,8 @@
-#include "solver/hint.h"
+#include "search/hint.h"
 
 #include "model/games.h"
-#include "solver/search.h"
-#include "solver/search_constants.h"
+#include "search/search.h"
+#include "search/search_constants.h"
 
 namespace lumora {
 

@@ -4,7 +4,7 @@
 // this skeleton: the engine that walks the tree is in search_engine.h, what
 // each variant does differently in search_variants.h, what the search shows
 // in search_view.h; what happens at a complete board is here.
-#include "solver/search.h"
+#include "search/search.h"
 
 #include <stdexcept>
 #include <string>
@@ -12,10 +12,10 @@
 #include "model/games.h"
 #include "model/picture_board.h"
 #include "model/render.h"
-#include "solver/search_constants.h"
-#include "solver/search_engine.h"
-#include "solver/search_tables.h"
-#include "solver/solution_store.h"
+#include "search/search_constants.h"
+#include "search/search_engine.h"
+#include "search/search_tables.h"
+#include "search/solution_store.h"
 
 namespace lumora {
 

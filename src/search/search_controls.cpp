@@ -6,9 +6,9 @@
 
 #include "model/games.h"
 #include "model/render.h"
-#include "solver/running_search.h"
-#include "solver/search.h"
-#include "solver/search_constants.h"
+#include "search/running_search.h"
+#include "search/search.h"
+#include "search/search_constants.h"
 #include "ui/exit_question.h"
 #include "ui/prompt_dialog.h"
 

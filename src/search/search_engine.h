@@ -15,9 +15,9 @@
 #include <cstring>
 
 #include "model/program.h"
-#include "solver/search_tables.h"
-#include "solver/search_variants.h"
-#include "solver/search_view.h"
+#include "search/search_tables.h"
+#include "search/search_variants.h"
+#include "search/search_view.h"
 
 namespace lumora::engine {
 

@@ -1,7 +1,7 @@
-#include "solver/search_tables.h"
+#include "search/search_tables.h"
 
 #include "model/games.h"
-#include "solver/search_constants.h"
+#include "search/search_constants.h"
 
 namespace lumora::engine {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "model/games.h"
-#include "solver/search_tables.h"
+#include "search/search_tables.h"
 
 namespace lumora::engine {
 

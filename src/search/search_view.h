@@ -12,11 +12,11 @@
 
 #include "model/program.h"
 #include "model/render.h"
-#include "solver/running_search.h"
-#include "solver/search.h"
-#include "solver/search_constants.h"
-#include "solver/search_tables.h"
-#include "solver/search_variants.h"
+#include "search/running_search.h"
+#include "search/search.h"
+#include "search/search_constants.h"
+#include "search/search_tables.h"
+#include "search/search_variants.h"
 
 namespace lumora::engine {
 

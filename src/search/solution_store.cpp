@@ -1,4 +1,4 @@
-#include "solver/solution_store.h"
+#include "search/solution_store.h"
 
 #include <algorithm>
 #include <array>

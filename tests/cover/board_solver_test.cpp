@@ -1,4 +1,4 @@
-#include "solver/board_solver.h"
+#include "cover/board_solver.h"
 
 #include <gtest/gtest.h>
 

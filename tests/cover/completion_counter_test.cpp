@@ -1,4 +1,4 @@
-#include "solver/completion_counter.h"
+#include "cover/completion_counter.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "model/board_file.h"
 #include "model/board_library.h"
-#include "solver/board_solver.h"
+#include "cover/board_solver.h"
 #include "support/checkout_library.h"
 #include "support/exact_cover.h"
 

@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "editor/editor_fixture.h"
-#include "solver/solution_store.h"
+#include "search/solution_store.h"
 
 namespace lumora {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "bench/canonical.h"
 #include "model/games.h"
-#include "solver/search.h"
-#include "solver/solution_store.h"
-#include "solver/solve.h"
-#include "solver/solver_fixture.h"
+#include "search/search.h"
+#include "search/solution_store.h"
+#include "menu/solve.h"
+#include "search/solver_fixture.h"
 #include "support/test_program.h"
 
 namespace lumora::testing {

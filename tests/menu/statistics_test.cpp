@@ -9,7 +9,7 @@
 #include "menu/menu.h"
 #include "model/board_file.h"
 #include "model/games.h"
-#include "solver/solve.h"
+#include "menu/solve.h"
 #include "support/test_program.h"
 
 namespace lumora {

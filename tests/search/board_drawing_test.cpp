@@ -9,9 +9,9 @@
 
 #include "model/games.h"
 #include "model/render.h"
-#include "solver/reference_search.h"
-#include "solver/search.h"
-#include "solver/solver_fixture.h"
+#include "search/reference_search.h"
+#include "search/search.h"
+#include "search/solver_fixture.h"
 #include "support/test_program.h"
 
 namespace lumora::testing {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "model/program.h"
-#include "solver/running_search.h"
+#include "search/running_search.h"
 #include "support/forwarding_console.h"
 #include "support/scripted_console.h"
 #include "support/test_program.h"

@@ -15,11 +15,11 @@
 
 #include "model/games.h"
 #include "model/placement.h"
-#include "solver/engine_comparison.h"
-#include "solver/reference_search.h"
-#include "solver/search.h"
-#include "solver/solved_boards.h"
-#include "solver/solver_fixture.h"
+#include "search/engine_comparison.h"
+#include "search/reference_search.h"
+#include "search/search.h"
+#include "search/solved_boards.h"
+#include "search/solver_fixture.h"
 #include "support/scripted_console.h"
 #include "support/test_program.h"
 

@@ -9,10 +9,10 @@
 
 #include "model/placement.h"
 #include "model/render.h"
-#include "solver/hint.h"
-#include "solver/search.h"
-#include "solver/solution_store.h"
-#include "solver/solver_fixture.h"
+#include "search/hint.h"
+#include "search/search.h"
+#include "search/solution_store.h"
+#include "search/solver_fixture.h"
 #include "support/test_program.h"
 
 namespace lumora::testing {

@@ -7,13 +7,13 @@
 // or a completed board) counts an attempt. A complete board is handled as
 // by the program's own search (engine::HandleSolution): only the walk is
 // compared.
-#include "solver/reference_search.h"
+#include "search/reference_search.h"
 
 #include "model/placement.h"
 #include "model/render.h"
-#include "solver/search.h"
-#include "solver/search_constants.h"
-#include "solver/search_engine.h"
+#include "search/search.h"
+#include "search/search_constants.h"
+#include "search/search_engine.h"
 
 namespace lumora::testing {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "model/placement.h"
-#include "solver/search.h"
-#include "solver/solve.h"
+#include "search/search.h"
+#include "menu/solve.h"
 #include "support/test_program.h"
 
 namespace lumora::testing {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "model/games.h"
-#include "solver/search.h"
-#include "solver/solve.h"
+#include "search/search.h"
+#include "menu/solve.h"
 #include "support/forwarding_console.h"
 #include "support/test_program.h"
 

@@ -2,8 +2,8 @@
 
 #include "model/games.h"
 #include "model/placement.h"
-#include "solver/solution_store.h"
-#include "solver/solver_fixture.h"
+#include "search/solution_store.h"
+#include "search/solver_fixture.h"
 #include "support/test_program.h"
 
 namespace lumora::testing {

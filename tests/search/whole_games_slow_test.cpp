@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "model/games.h"
-#include "solver/engine_comparison.h"
-#include "solver/reference_search.h"
-#include "solver/search.h"
-#include "solver/solve.h"
+#include "search/engine_comparison.h"
+#include "search/reference_search.h"
+#include "search/search.h"
+#include "menu/solve.h"
 #include "support/test_program.h"
 
 namespace lumora::testing {
