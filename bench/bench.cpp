@@ -60,9 +60,9 @@
 #include "model/games.h"
 #include "model/placement.h"
 #include "model/program.h"
-#include "solver/search.h"
-#include "solver/solution_store.h"
-#include "solver/solve.h"
+#include "search/search.h"
+#include "search/solution_store.h"
+#include "menu/solve.h"
 
 namespace {
 

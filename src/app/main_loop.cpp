@@ -10,8 +10,8 @@
 #include "menu/menu.h"
 #include "model/games.h"
 #include "model/render.h"
-#include "solver/search_constants.h"
-#include "solver/solve.h"
+#include "search/search_constants.h"
+#include "menu/solve.h"
 #include "ui/cheer_box.h"
 #include "ui/help_viewer.h"
 #include "ui/prompt_dialog.h"
@@ -70,7 +70,9 @@ void StartUp(Program& g, const BoardPicture& board) {
   // The 6x10 tray goes: a smaller set leaves tray places empty.
   g.scr.Color(Colour::Black);
   g.scr.Clear();
-  SetupGame(g, board);
+  if (const std::optional<std::string> fault = SetupGame(g, board)) {
+    ShowMessage(g.con, FaultBox, "Error: " + *fault);
+  }
 }
 
 void MainLoopPass(Program& g, const EditorHooks& hooks) {

@@ -11,7 +11,7 @@
 #include "model/picture_board.h"
 #include "model/placement.h"
 #include "model/render.h"
-#include "solver/solution_store.h"
+#include "search/solution_store.h"
 #include "ui/exit_question.h"
 
 namespace lumora {

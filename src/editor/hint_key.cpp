@@ -10,7 +10,7 @@
 #include "console/colours.h"
 #include "editor/editor_session.h"
 #include "model/render.h"
-#include "solver/hint.h"
+#include "search/hint.h"
 
 namespace lumora::editor {
 

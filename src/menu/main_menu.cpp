@@ -13,12 +13,13 @@
 #include "menu/menu.h"
 #include "model/games.h"
 #include "model/render.h"
-#include "solver/search_constants.h"
-#include "solver/solution_store.h"
-#include "solver/solutions_file.h"
+#include "search/search_constants.h"
+#include "search/solution_store.h"
+#include "menu/solutions_file.h"
 #include "ui/exit_question.h"
 #include "ui/help_viewer.h"
 #include "ui/list_selector.h"
+#include "ui/prompt_dialog.h"
 
 namespace lumora {
 
@@ -98,7 +99,11 @@ MenuChoice GameList(Program& g, std::span<const std::string> menuItems, int chos
       ShowPage(g.scr, before);
       return MenuChoice::KeepEditing;
     }
-    SetupGame(g, *board);
+    if (const std::optional<std::string> fault = SetupGame(g, *board)) {
+      ShowMessage(g.con, FaultBox, "Error: " + *fault);
+      ShowPage(g.scr, before);
+      return;
+    }
     DrawPieceTray(g.scr, g.board);
     return MenuChoice::NewGame;
   }

@@ -9,7 +9,7 @@
 #include "puzzles/random.h"
 #include "puzzles/rater.h"
 #include "puzzles/tiling.h"
-#include "solver/completion_counter.h"
+#include "cover/completion_counter.h"
 
 namespace lumora {
 

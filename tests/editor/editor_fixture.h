@@ -14,7 +14,7 @@
 #include "model/games.h"
 #include "model/placement.h"
 #include "model/render.h"
-#include "solver/solution_store.h"
+#include "search/solution_store.h"
 #include "support/test_program.h"
 
 namespace lumora::testing {

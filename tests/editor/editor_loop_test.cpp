@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "editor/editor_fixture.h"
-#include "solver/solution_store.h"
+#include "search/solution_store.h"
 
 namespace lumora {
 namespace {
@@ -103,7 +103,7 @@ TEST(EditorLoop, SolveOnAFullVartelBoardResetsEverySlot) {
   g.search.PlacementsAtLevel.fill(7);
   PutAllBut(run, SolvedVartel, "");
   EXPECT_EQ(run.Edit("Enter s"), EditorOutcome::Solve);
-  for (int i = 1; i <= 15; ++i) EXPECT_EQ(g.board.LevelCell[i], 12) << i;
+  for (int i = 1; i < LevelCapacity; ++i) EXPECT_EQ(g.board.LevelCell[i], 12) << i;
   for (int i = 0; i <= 14; ++i) EXPECT_EQ(g.search.PlacementsAtLevel[i], 0) << i;
 }
 

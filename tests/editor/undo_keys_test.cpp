@@ -43,7 +43,7 @@ struct Seen {
   std::vector<std::string> screen;
   std::vector<std::string> colours;
   int nextLevel;
-  std::array<int16_t, 16> levelCells;
+  std::array<int16_t, LevelCapacity> levelCells;
 };
 
 Seen SeenAfter(const std::string& keys) {

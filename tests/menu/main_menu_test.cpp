@@ -8,7 +8,7 @@
 #include "menu/menu.h"
 #include "menu/menu_flow.h"
 #include "model/games.h"
-#include "solver/solver_fixture.h"
+#include "search/solver_fixture.h"
 
 namespace lumora {
 namespace {

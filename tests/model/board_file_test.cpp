@@ -218,10 +218,10 @@ TEST(DescribeBoardFileError, EscapesTheFileNameAndLeavesOutPlacesOfZero) {
 
 TEST(PentominoSquares, GivesFiveSquaresInReadingOrder) {
   EXPECT_EQ(PentominoSquares('I'),
-            (std::array<PieceSquare, 5>{{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}}));
+            (PieceCells{{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}}));
   EXPECT_EQ(PentominoSquares('X'),
-            (std::array<PieceSquare, 5>{{{0, 0}, {1, -1}, {1, 0}, {1, 1}, {2, 0}}}));
-  EXPECT_EQ(PentominoSquares('A'), (std::array<PieceSquare, 5>{}));
+            (PieceCells{{{0, 0}, {1, -1}, {1, 0}, {1, 1}, {2, 0}}}));
+  EXPECT_EQ(PentominoSquares('A'), (PieceCells{}));
 }
 
 }  // namespace
