@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -23,6 +24,15 @@ int main(int argc, char** argv) {
         lumora::ProgressFileFromEnvironment(), lumora::LocalDateToday()));
   }
   if (answer.exitStatus) return lumora::PrintCommandLineAnswer(answer);
+  // The settings are read once, and their faults told, before the screen
+  // opens; a bad line never stops the game.
+  lumora::SettingsRead read = lumora::LoadSettings(lumora::SettingsFileFromEnvironment());
+  if (answer.theme) read.settings.theme = *answer.theme;
+  if (answer.printSettings) return lumora::PrintCommandLineAnswer(lumora::SettingsAnswer(read));
+  for (const std::string& fault : read.faults) std::fprintf(stderr, "%s\n", fault.c_str());
+  const lumora::Settings& settings = read.settings;
+  const lumora::Theme theme = lumora::ThemeNamed(settings.theme).value_or(lumora::DefaultTheme());
+  const bool lettersView = settings.lettersView || theme.lettersView;
   // The board to play is read and checked before the terminal is touched.
   std::optional<lumora::BoardPicture> board;
   if (answer.puzzle) {
@@ -40,13 +50,14 @@ int main(int argc, char** argv) {
   }
 
   lumora::Screen screen;
-  std::unique_ptr<lumora::Console> console = lumora::OpenTerminalConsole(screen);
+  std::unique_ptr<lumora::Console> console = lumora::OpenTerminalConsole(
+      screen, {.theme = theme, .mouse = settings.mouse, .bell = settings.bell});
   if (!console) return 1;
   auto program = std::make_unique<lumora::Program>(*console);
   if (board) {
-    lumora::StartUp(*program, *board);
+    lumora::StartUp(*program, *board, lettersView);
   } else {
-    lumora::StartUp(*program);
+    lumora::StartUp(*program, lettersView);
   }
-  lumora::MainLoop(*program, lumora::GameHooks());
+  lumora::MainLoop(*program, lumora::GameHooks(settings.keys));
 }

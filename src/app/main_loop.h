@@ -17,13 +17,14 @@ namespace lumora {
 // hand cheers; an Expert game still running shows its clock and asks before
 // it is left.
 EditorHooks GameHooks(const ExpertHooks& expert, const BoardLibraryPlace& library = {});
-// The same with the Expert game's own clock thread and board editor, and
-// the board library found beside the running program.
-EditorHooks GameHooks();
-// Start-up: tables, colours, the help, the first game.
-void StartUp(Program& g);
+// The same with the Expert game's own clock thread and board editor, the
+// board library found beside the running program, and the editor's keys.
+EditorHooks GameHooks(const EditorKeys& keys = DefaultEditorKeys());
+// Start-up: tables, colours, the help, the first game; the letters view on
+// from the start when lettersView asks for it or there are no colours.
+void StartUp(Program& g, bool lettersView = false);
 // Start-up on a board of the library or of a board file instead of 6x10.
-void StartUp(Program& g, const BoardPicture& board);
+void StartUp(Program& g, const BoardPicture& board, bool lettersView = false);
 // The main loop: edit, solve, report, for ever (the program ends through the
 // exit question). A pass that fails shows its fault and the loop goes on.
 [[noreturn]] void MainLoop(Program& g, const EditorHooks& hooks);

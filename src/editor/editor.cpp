@@ -1,6 +1,7 @@
-// The board editor's entry, key loop and the keys that are not piece
-// letters or cursor moves: Enter (menu), Ctrl+C, Delete, "0", the
-// solution paging, and undo and redo.
+// The board editor's entry, key loop and the actions that are not piece
+// letters or cursor moves: the menu, Ctrl+C, taking off, redrawing, the
+// solution paging, and undo and redo; which key does what is the key
+// table's.
 #include "editor/editor.h"
 
 #include "console/ascii_case.h"
@@ -24,10 +25,6 @@ std::string UpperKey(std::string key) {
 }
 
 namespace {
-
-// The editor's own keys that are plain characters.
-const std::string KeyRedraw{"0"};
-const std::string KeyHint{"?"};
 
 // In an Expert game the editor ends by itself when time is up or the board
 // is full.
@@ -204,55 +201,48 @@ void LettersViewKey(Session& s) {
   DrawBoard(g.scr, g.board, g.drawn, s.row, s.col);
 }
 
-// The keys other than the piece letters, each with what it does.
-Flow CommandKey(Session& s, const std::string& key) {
+// What each action of the editor's key table does.
+Flow DoAction(Session& s, EditorAction action) {
   Program& g = s.g;
-  if (key == KeyUp) {
-    CursorUp(g.board, g.cursor);
-  } else if (key == KeyDown) {
-    CursorDown(g.board, g.cursor);
-  } else if (key == KeyLeft) {
-    CursorLeft(g.board, g.cursor);
-  } else if (key == KeyRight) {
-    CursorRight(g.board, g.cursor);
-  } else if (key == KeyPageUp) {
-    PageSolution(s, true);
-  } else if (key == KeyPageDown) {
-    PageSolution(s, false);
-  } else if (key == KeyDelete) {
-    DeleteKey(s);
-  } else if (key == KeyHome) {
-    CursorHome(s);
-  } else if (key == KeyEnd) {
-    CursorEnd(s);
-  } else if (key == KeyF1) {
-    // The help, as the menu's "Help" shows it.
-    if (s.hooks.help) s.hooks.help(g.con);
-  } else if (key == KeyF2) {
-    LettersViewKey(s);
-  } else if (key == KeyCtrlC) {
-    if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
-  } else if (key == KeyEnter) {
-    return EnterKey(s);
-  } else if (key == KeyRedraw) {
-    DrawBoard(g.scr, g.board, g.drawn, s.row, s.col);
-  } else if (key == KeyHint) {
-    return HintKey(s);
-  } else if (key == KeyBackspace) {
-    UndoKey(s);
-  } else if (key == KeyCtrlY) {
-    RedoKey(s);
+  switch (action) {
+    case EditorAction::Up: CursorUp(g.board, g.cursor); break;
+    case EditorAction::Down: CursorDown(g.board, g.cursor); break;
+    case EditorAction::Left: CursorLeft(g.board, g.cursor); break;
+    case EditorAction::Right: CursorRight(g.board, g.cursor); break;
+    case EditorAction::NextSolution: PageSolution(s, true); break;
+    case EditorAction::PreviousSolution: PageSolution(s, false); break;
+    case EditorAction::TakeOff: DeleteKey(s); break;
+    case EditorAction::BackThroughTrail: CursorHome(s); break;
+    case EditorAction::FirstEmptyCell: CursorEnd(s); break;
+    case EditorAction::Help:
+      // The help, as the menu's "Help" shows it.
+      if (s.hooks.help) s.hooks.help(g.con);
+      break;
+    case EditorAction::LettersView: LettersViewKey(s); break;
+    case EditorAction::Menu: return EnterKey(s);
+    case EditorAction::Redraw: DrawBoard(g.scr, g.board, g.drawn, s.row, s.col); break;
+    case EditorAction::Hint: return HintKey(s);
+    case EditorAction::Undo: UndoKey(s); break;
+    case EditorAction::Redo: RedoKey(s); break;
   }
   return Flow::Continue;
 }
 
 Flow DispatchKey(Session& s, const std::string& key) {
   if (const auto mouse = ReadMouseKey(key)) {
+    // The wheel pages through the solutions.
+    if (mouse->action == MouseAction::WheelUp) return DoAction(s, EditorAction::NextSolution);
+    if (mouse->action == MouseAction::WheelDown) return DoAction(s, EditorAction::PreviousSolution);
     const std::string standsFor = KeyForMouse(s, *mouse);
     return standsFor.empty() ? Flow::Continue : DispatchKey(s, standsFor);
   }
   if (IsPieceLetter(key)) return PieceKey(s, key);
-  return CommandKey(s, key);
+  if (key == KeyCtrlC) {
+    if (ExitQuestion(s.g.con)) EndGame(s.g.con, s.g.expert);
+    return Flow::Continue;
+  }
+  if (const auto action = s.hooks.keys.ActionOf(key)) return DoAction(s, *action);
+  return Flow::Continue;
 }
 
 }  // namespace

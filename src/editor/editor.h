@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "editor/editor_keys.h"
 #include "model/program.h"
 
 namespace lumora {
@@ -19,6 +20,8 @@ struct EditorHooks {
   // Enter, in the Expert game: asks whether to leave it; true when the
   // player stays.
   std::function<bool(Program&)> leaveExpert = nullptr;
+  // Which key does what, besides the piece letters and Ctrl+C.
+  EditorKeys keys = DefaultEditorKeys();
 };
 
 // Edits the board drawn from row, col until the player asks for a search

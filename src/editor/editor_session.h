@@ -71,8 +71,7 @@ void UndoKey(Session& s);
 void RedoKey(Session& s);
 
 // The mouse (mouse_keys.cpp): moves the cursor for a click on a board
-// cell, and gives the key a wheel step or a click on the tray stands for
-// ("" for none).
+// cell, and gives the key a click on the tray stands for ("" for none).
 std::string KeyForMouse(Session& s, const MouseEvent& event);
 
 // Takes piece p off the board, with the vartel A's enclosed cell.

@@ -1,6 +1,5 @@
-// The mouse in the board editor: a click on a cell of the board moves the
-// cursor there, a click on a piece in the tray stands for its letter, and
-// the wheel pages through the solutions as Page Up and Page Down do. Other
+// Clicks in the board editor: a click on a cell of the board moves the
+// cursor there, a click on a piece in the tray stands for its letter. Other
 // clicks do nothing.
 #include "editor/editor_session.h"
 #include "model/render.h"
@@ -9,11 +8,7 @@ namespace lumora::editor {
 
 std::string KeyForMouse(Session& s, const MouseEvent& event) {
   const PuzzleBoard& m = s.g.board;
-  switch (event.action) {
-    case MouseAction::WheelUp: return KeyPageUp;
-    case MouseAction::WheelDown: return KeyPageDown;
-    case MouseAction::Click: break;
-  }
+  if (event.action != MouseAction::Click) return "";
   const int cell = BoardCellAt(m, s.row, s.col, event.row, event.col);
   if (cell >= 0) {
     if (m.BoardGrid[cell] != WallCell) s.g.cursor.CursorCell = static_cast<int16_t>(cell);

@@ -85,7 +85,8 @@ std::string TerminalType() {
 
 class TerminalConsole final : public Console {
  public:
-  explicit TerminalConsole(Screen& screen) : Console(screen, TerminalControlsStride) {}
+  TerminalConsole(Screen& screen, const TerminalChoices& choices)
+      : Console(screen, TerminalControlsStride), choices_(choices) {}
   ~TerminalConsole() override { Restore(); }
 
   bool Open();
@@ -98,7 +99,9 @@ class TerminalConsole final : public Console {
   void FlushKeys() override;
   double Clock() override;
   void Sleep(int ms) override;
-  void Beep() override { beep(); }
+  void Beep() override {
+    if (choices_.bell) beep();
+  }
   int ColourCount() const override { return colours_; }
   double Random() override {
     return static_cast<double>(random_() >> 11) * (1.0 / 9007199254740992.0);
@@ -127,6 +130,7 @@ class TerminalConsole final : public Console {
   [[noreturn]] void TerminalLost();
   void Restore();
 
+  TerminalChoices choices_;
   SCREEN* term_ = nullptr;
   bool open_ = false;
   int colours_ = 0;
@@ -215,7 +219,7 @@ bool TerminalConsole::Open() {
   }
   showCursor_ = Capability("cnorm");
   clearForShell_ = Capability("sgr0") + Capability("clear");
-  if (TerminalReportsMouse(Capability("kmous"), std::getenv("TERM"))) {
+  if (choices_.mouse && TerminalReportsMouse(Capability("kmous"), std::getenv("TERM"))) {
     mouseOn_ = MouseReportsOn;
     mouseOff_ = MouseReportsOff;
   }
@@ -312,7 +316,10 @@ int TerminalConsole::PairFor(int fore, int back) {
 }
 
 void TerminalConsole::DrawCell(int row, int col, const Screen::Cell& cell) {
-  TerminalStyle style = StyleFor(cell.fore, cell.back, colours_);
+  // The theme changes colours only where there are colours to show.
+  const int fore = colours_ > 0 ? choices_.theme.fore[cell.fore & 15] : cell.fore;
+  const int back = colours_ > 0 ? choices_.theme.back[cell.back & 15] : cell.back;
+  TerminalStyle style = StyleFor(fore, back, colours_);
   int pair = 0;
   if (style.fore >= 0) {
     pair = PairFor(style.fore, style.back);
@@ -552,8 +559,8 @@ std::string TerminalConsole::RunShell() {
   return reason;
 }
 
-std::unique_ptr<Console> OpenTerminalConsole(Screen& screen) {
-  auto console = std::make_unique<TerminalConsole>(screen);
+std::unique_ptr<Console> OpenTerminalConsole(Screen& screen, const TerminalChoices& choices) {
+  auto console = std::make_unique<TerminalConsole>(screen, choices);
   if (!console->Open()) return nullptr;
   return console;
 }

@@ -79,9 +79,16 @@ GameSession::GameSession(const std::vector<std::string>& env, int rows, int cols
 }
 
 void GameSession::Start(const std::vector<std::string>& args) {
-  std::vector<std::string> env = {"SHELL=/bin/sh"};
+  // The settings file is the session's own, never the user's.
+  std::vector<std::string> env = {"SHELL=/bin/sh", "XDG_CONFIG_HOME=" + ConfigHome().string()};
   env.insert(env.end(), env_.begin(), env_.end());
   term_.Start(LumoraBinary, dir_.string(), env, args);
+}
+
+void GameSession::WriteSettings(const std::string& text) const {
+  const std::filesystem::path folder = ConfigHome() / "lumora";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "config", std::ios::binary) << text;
 }
 
 ::testing::AssertionResult GameSession::StartAndWaitForHelp() {

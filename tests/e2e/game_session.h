@@ -41,6 +41,11 @@ class GameSession {
 
   PtyTerminal& Term() { return term_; }
   const std::filesystem::path& Dir() const { return dir_; }
+  // The game's XDG_CONFIG_HOME, in the scratch folder, and the settings file
+  // below it (neither exists until a test writes it).
+  std::filesystem::path ConfigHome() const { return dir_ / "config-home"; }
+  // Writes the settings file the game reads.
+  void WriteSettings(const std::string& text) const;
   // The terminal modes before the game started.
   const termios& ModesBefore() const { return before_; }
 
