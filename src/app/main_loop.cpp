@@ -20,7 +20,7 @@ namespace lumora {
 
 EditorHooks GameHooks(const ExpertHooks& expert, const BoardLibraryPlace& library) {
   return {.mainMenu = [menu = MenuSetup{.expert = expert, .library = library}](
-                          Program& g) { MainMenu(g, menu); },
+                          Program& g) { return MainMenu(g, menu); },
           .help = HelpViewer,
           .cheer = CheerBox,
           .showClock = ShowClock,
@@ -61,9 +61,7 @@ void MainLoopPass(Program& g, const EditorHooks& hooks) {
   ResetBoard(g.board);
   DrawPieceTray(g.scr, g.board);
   g.board.NextLevel = FirstFreeLevel(g.board);
-  EditBoard(g, g.places.PlayRow, g.places.PlayCol, hooks);
-  if (g.CommandCode == Command::NewGame) {
-    g.CommandCode = Command::None;
+  if (EditBoard(g, g.places.PlayRow, g.places.PlayCol, hooks) == EditorOutcome::NewGame) {
     g.scr.Clear();
     return;
   }

@@ -148,7 +148,6 @@ void FileStartPosition(Program& g) {
   g.search.SolutionCount = 1;
   StoreSolution(g.store, g.board, g.search.SolutionCount);
   g.search.SolutionCount = kept;
-  g.CommandCode = Command::None;
   for (int i = 1; i <= g.board.NextLevel && i < static_cast<int>(g.board.LevelCell.size()); ++i) {
     g.board.LevelCell[i] = static_cast<int16_t>(g.board.BoardWidth + 1);
   }
@@ -162,34 +161,32 @@ void FileStartPosition(Program& g) {
 // it; then what the menu asked for.
 Flow EnterKey(Session& s) {
   Program& g = s.g;
+  MenuChoice choice = MenuChoice::KeepEditing;
   if (g.expert.ExpertState == Expert::NoGame) {
     const BoardState before = CaptureBoard(s);
-    if (s.hooks.mainMenu) s.hooks.mainMenu(g);
+    if (s.hooks.mainMenu) choice = s.hooks.mainMenu(g);
     // What the menu did to the board (cleared it, showed solutions, set up
     // another game) is one change.
     RecordChange(s, before);
   } else {
     const bool staysInGame = s.hooks.leaveExpert && s.hooks.leaveExpert(g);
-    if (!staysInGame) return Flow::Return;
+    if (!staysInGame) return EditorOutcome::ExpertOver;
   }
-  switch (g.CommandCode) {
-    case Command::NewGame:
-      return Flow::Return;
-    case Command::KeepEditing:
-      g.CommandCode = Command::None;
-      break;
-    case Command::Solve:
+  switch (choice) {
+    case MenuChoice::NewGame:
+      return EditorOutcome::NewGame;
+    case MenuChoice::Solve:
       RecordSearchClearing(s);
       FileStartPosition(g);
-      return Flow::Return;
-    case Command::BoardCleared:
+      return EditorOutcome::Solve;
+    case MenuChoice::BoardCleared:
       g.board.NextLevel = FirstFreeLevel(g.board);
       break;
-    default:
+    case MenuChoice::KeepEditing:
       break;
   }
   DrawPieceTray(g.scr, g.board);
-  return Flow::Continue;
+  return NextKey;
 }
 
 // F2: the letters view on or off. The last search's board, while it is
@@ -225,7 +222,7 @@ Flow DoAction(Session& s, EditorAction action) {
     case EditorAction::Undo: UndoKey(s); break;
     case EditorAction::Redo: RedoKey(s); break;
   }
-  return Flow::Continue;
+  return NextKey;
 }
 
 Flow DispatchKey(Session& s, const std::string& key) {
@@ -234,26 +231,25 @@ Flow DispatchKey(Session& s, const std::string& key) {
     if (mouse->action == MouseAction::WheelUp) return DoAction(s, EditorAction::NextSolution);
     if (mouse->action == MouseAction::WheelDown) return DoAction(s, EditorAction::PreviousSolution);
     const std::string standsFor = KeyForMouse(s, *mouse);
-    return standsFor.empty() ? Flow::Continue : DispatchKey(s, standsFor);
+    return standsFor.empty() ? NextKey : DispatchKey(s, standsFor);
   }
   if (IsPieceLetter(key)) return PieceKey(s, key);
   if (key == KeyCtrlC) {
     if (ExitQuestion(s.g.con)) EndGame(s.g.con, s.g.expert);
-    return Flow::Continue;
+    return NextKey;
   }
   if (const auto action = s.hooks.keys.ActionOf(key)) return DoAction(s, *action);
-  return Flow::Continue;
+  return NextKey;
 }
 
 }  // namespace
 
 }  // namespace editor
 
-void EditBoard(Program& g, int row, int col, const EditorHooks& hooks) {
+EditorOutcome EditBoard(Program& g, int row, int col, const EditorHooks& hooks) {
   editor::Session s{g, row, col, hooks};
 
   g.board.LevelCell[0] = static_cast<int16_t>(g.board.BoardWidth + 1);
-  g.CommandCode = Command::None;
   editor::PlaceStartingCursor(g.board, g.cursor);
   if (g.search.SolutionCount < 1) g.search.SolutionCount = 1;
   g.search.SolutionIndex = -1;
@@ -261,20 +257,19 @@ void EditBoard(Program& g, int row, int col, const EditorHooks& hooks) {
   DrawBoard(g.scr, g.board, g.drawn, row, col);
 
   for (;;) {
-    g.CommandCode = Command::None;
     std::string key;
     if (s.hasPendingKey) {
       key = std::move(s.pendingKey);
       s.hasPendingKey = false;
     } else {
       PlaceCursorOnCell(g.scr, g.board, g.cursor, g.cursor.CursorCell, row, col);
-      if (!editor::WaitForKey(s, key)) return;
+      if (!editor::WaitForKey(s, key)) return EditorOutcome::ExpertOver;
     }
     PlaceCursorOnCell(g.scr, g.board, g.cursor, 0, row, col);
     if (g.expert.ExpertState != Expert::NoGame && g.board.NextLevel == g.board.PieceCount + 1)
-      return;
+      return EditorOutcome::ExpertOver;
     editor::WatchHandSolved(s);
-    if (editor::DispatchKey(s, key) == editor::Flow::Return) return;
+    if (const editor::Flow flow = editor::DispatchKey(s, key)) return *flow;
   }
 }
 

@@ -9,11 +9,27 @@
 
 namespace lumora {
 
+// What the player chose in the main menu, for the editor to act on.
+enum class MenuChoice {
+  KeepEditing,   // go on putting pieces (also after a command the menu carried out itself)
+  BoardCleared,  // the menu took every piece off the board
+  Solve,         // search from the position on the board
+  NewGame,       // the menu set up a new game
+};
+
+// Why the board editor returned.
+enum class EditorOutcome {
+  NewGame,     // the menu set up a new game: the caller starts over on it
+  Solve,       // search from the position on the board, filed as record 0
+  ExpertOver,  // in the Expert game: the board is full, the time is up or the player left
+};
+
 // What the board editor calls in the layers above it, handed in by whoever
 // runs the editor. A hook left empty does nothing.
 struct EditorHooks {
   using Hook = std::function<void(Program&)>;
-  Hook mainMenu = nullptr;                    // Enter, outside the Expert game
+  // Enter, outside the Expert game.
+  std::function<MenuChoice(Program&)> mainMenu = nullptr;
   std::function<void(Console&)> help = nullptr;   // F1
   std::function<void(Console&)> cheer = nullptr;  // the vartel board solved by hand
   Hook showClock = nullptr;                   // between keys, in the Expert game
@@ -26,6 +42,6 @@ struct EditorHooks {
 
 // Edits the board drawn from row, col until the player asks for a search
 // or a new game (or, in the Expert game, the board is done or left).
-void EditBoard(Program& g, int row, int col, const EditorHooks& hooks);
+EditorOutcome EditBoard(Program& g, int row, int col, const EditorHooks& hooks);
 
 }  // namespace lumora

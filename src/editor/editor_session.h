@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "editor/editor.h"
@@ -11,8 +12,10 @@
 
 namespace lumora::editor {
 
-// A run of EditBoard ends ("Return") or goes on with the next key.
-enum class Flow { Continue, Return };
+// After a key EditBoard goes on with the next key, or returns what it
+// answers.
+using Flow = std::optional<EditorOutcome>;
+inline constexpr Flow NextKey = std::nullopt;
 
 struct Session {
   Session(Program& program, int boardRow, int boardCol, const EditorHooks& upward)

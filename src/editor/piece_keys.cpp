@@ -152,7 +152,7 @@ Flow PieceKey(Session& s, const std::string& pressed) {
   // under the cursor nor the piece named may be one.
   if ((IsPiece(g.board, v) && IsPieceInPlace(g.board, v)) || IsPieceInPlace(g.board, named)) {
     RefuseKey(s);
-    return Flow::Continue;
+    return NextKey;
   }
   s.CurrentPiece = named;
   const int p = s.CurrentPiece;
@@ -181,7 +181,7 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       PlaceCursorOnCell(g.scr, g.board, g.cursor, g.cursor.CursorCell, s.row, s.col);
       RecordChange(s, before);
       std::string next;
-      if (!WaitForKey(s, next)) return Flow::Return;
+      if (!WaitForKey(s, next)) return EditorOutcome::ExpertOver;
       if (next == letter) {  // the same letter again: turn
         before = CaptureBoard(s);
         TakeOff(g.board, p);
@@ -193,7 +193,7 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       PayPlacementPoints(s);
       s.pendingKey = std::move(next);
       s.hasPendingKey = true;
-      return Flow::Continue;
+      return NextKey;
     }
     if (g.board.PieceLetter[p] == "A" && g.cursor.CursorCell > 22) {
       MoveCursorForA(g.cursor);
@@ -208,7 +208,7 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       if (p != 0) RefuseKey(s);
       DrawPieceTray(g.scr, g.board);
       RecordChange(s, before);  // the pieces lifted on the way
-      return Flow::Continue;
+      return NextKey;
     }
   }
 }

@@ -174,11 +174,12 @@ int16_t LineOfName(const ExpertData& expert, const std::string& name, int count)
 
 // The table in its list; popup saves the screen before and restores it
 // after, otherwise the list stays drawn.
-void ShowTable(Console& con, ExpertData& expert, int& count, int line, ListMode mode) {
+void ShowTable(Console& con, const ExpertData& expert, int count, int line, ListMode mode) {
   ChooseFromList(con,
                  {.row = 5, .col = 26, .width = 28, .height = 10, .fixedCount = 0, .mode = mode,
-                  .highlight = line},
-                 expert.HonorLines, count);
+                  .highlight = line,
+                  .mostEntries = static_cast<int>(expert.HonorLines.size()) - 1},
+                 std::span(expert.HonorLines).first(static_cast<size_t>(count) + 1));
 }
 
 // Lets the player type a name over the start text on the table's screen
@@ -218,7 +219,7 @@ void TableOfHonor(Program& g) {
   Scores scores{};
   const int read = ReadTable(g.expert, scores);
   const std::string newName = AddGameLine(g.expert, g.progress.Points, read, scores);
-  int count = read + 1;
+  const int count = read + 1;
   const int16_t line = LineOfName(g.expert, newName, count);
 
   g.expert.HonorLines[0] = " Table of Honor ";

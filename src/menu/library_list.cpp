@@ -21,7 +21,7 @@ constexpr ListSetup LibraryListSetup{.row = 2, .col = 2, .width = 76, .height = 
 constexpr int MostBoardRows = 19;
 constexpr std::string_view LibraryTitle = " Board library ";
 // Room the list's line commands may add to the entries.
-constexpr size_t LineCommandRoom = 30;
+constexpr int LineCommandRoom = 30;
 
 // The box that tells what is wrong with the library, its heading on the
 // first line, the messages below it, scrolled with the cursor keys until
@@ -92,22 +92,18 @@ std::optional<BoardPicture> ChooseLibraryBoard(Console& con, const BoardLibraryP
     return std::nullopt;
   }
   const std::vector<LibraryBoard> boards = ListOrder(std::move(library.boards));
-  std::vector<std::string> items(boards.size() + 2 + LineCommandRoom);
-  items[0] = std::string(LibraryTitle);
-  items[1] = LibraryTableHeading("Board", false);
-  for (size_t i = 0; i < boards.size(); ++i) items[i + 2] = LibraryTableLine(boards[i], false);
-  int count = static_cast<int>(boards.size()) + 1;
+  // The title and the column heading stand before the boards.
+  constexpr size_t BoardsFrom = 2;
+  std::vector<std::string> items{std::string(LibraryTitle), LibraryTableHeading("Board", false)};
+  for (const LibraryBoard& entry : boards) items.push_back(LibraryTableLine(entry, false));
   ListSetup setup = LibraryListSetup;
   setup.height = setup.fixedCount + std::min(static_cast<int>(boards.size()), MostBoardRows);
-  const ListAnswer answer = ChooseFromList(con, setup, items, count);
-  if (!answer.chosen) return std::nullopt;
-  // The entry goes by its text, so that the list's line commands can never
-  // set up another board than the one shown.
-  const std::string& chosen = items[static_cast<size_t>(answer.entry)];
-  for (const LibraryBoard& entry : boards) {
-    if (LibraryTableLine(entry, false) == chosen) return entry.board;
+  setup.mostEntries = static_cast<int>(items.size()) - 1 + LineCommandRoom;
+  const ListAnswer answer = ChooseFromList(con, setup, items);
+  if (!answer.chosen || !answer.entry || *answer.entry < static_cast<int>(BoardsFrom)) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  return boards[static_cast<size_t>(*answer.entry) - BoardsFrom].board;
 }
 
 }  // namespace lumora

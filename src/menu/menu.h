@@ -1,6 +1,7 @@
 // The main menu and its commands.
 #pragma once
 
+#include "editor/editor.h"
 #include "expert/expert.h"
 #include "model/board_library.h"
 #include "model/program.h"
@@ -15,7 +16,9 @@ struct MenuSetup {
   BoardLibraryPlace library{};
 };
 
-void MainMenu(Program& g, const MenuSetup& setup);
+// Opens the main menu and carries out the command chosen; answers what the
+// board editor does next.
+MenuChoice MainMenu(Program& g, const MenuSetup& setup);
 void StatisticsScreen(Program& g);
 void CommandShell(Console& con);
 

@@ -156,6 +156,8 @@ void RunChosenSearchWith(Program& g, SearchPace pace, const LevelSearches& searc
 }
 
 void Solve(Program& g) {
+  // Not interrupted: an Esc that stopped an earlier search stopped only that one.
+  g.CommandCode = Command::None;
   g.search.SearchStartTime = ClockNow(g.con);
   g.search.SolutionCount = 0;
   g.search.AttemptCount = 0;

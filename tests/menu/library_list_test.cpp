@@ -115,7 +115,6 @@ TEST_F(LibraryMenu, ABoardChosenIsSetUpAsANewGame) {
   // The pass ends: the main loop starts over on the new game.
   EXPECT_TRUE(Pass(std::string(OpenLibrary) + " Down Enter"));
   EXPECT_EQ(g.board.GameId, Game::LibraryBoard);
-  EXPECT_EQ(g.CommandCode, Command::None);
 }
 
 TEST_F(LibraryMenu, ScrollsThroughTheWholeLibrary) {

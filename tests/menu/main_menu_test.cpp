@@ -21,7 +21,6 @@ TEST_F(MenuFlow, SolveOnTheThreeByTwentyBoardFindsTwoSolutions) {
   EXPECT_EQ(Row(3, 20, 20), "Solution 2          ");
   const int dialogRow = g.board.BoardHeight + g.places.SearchRow + 3;
   EXPECT_EQ(Row(dialogRow, 20, 17), "No more solutions");
-  EXPECT_EQ(g.CommandCode, Command::None);
 }
 
 TEST_F(MenuFlow, TheSolutionsStayForPagingAfterTheOutcome) {
@@ -45,10 +44,9 @@ TEST_F(MenuFlow, ShowSolutionsRunsThroughEveryOneAfterTheLastShown) {
 
 TEST_F(MenuFlow, EnterOnChooseDoesNothing) {
   Start(2);
-  g.CommandCode = static_cast<Command>(77);
   t.con.Script("Enter");
-  MainMenu(g, menu);
-  EXPECT_EQ(g.CommandCode, static_cast<Command>(77));
+  EXPECT_EQ(MainMenu(g, menu), MenuChoice::KeepEditing);
+  EXPECT_EQ(t.con.PendingKeys(), 0u);
 }
 
 TEST_F(MenuFlow, EscOnHelpOpensTheHelp) {
@@ -62,8 +60,10 @@ TEST_F(MenuFlow, TheLineCommandsNeverRunAnotherCommandThanTheOneShown) {
   Start(2);
   // Alt+D takes "Solve" out; the entry now second is "Put pieces".
   t.con.Script("Down Alt+D Enter");
-  MainMenu(g, menu);
-  EXPECT_EQ(g.CommandCode, Command::KeepEditing);
+  EXPECT_EQ(MainMenu(g, menu), MenuChoice::KeepEditing);
+  // "Solve" as the entry shown.
+  t.con.Script("Down Alt+C Down Enter");
+  EXPECT_EQ(MainMenu(g, menu), MenuChoice::Solve);
 }
 
 TEST_F(MenuFlow, RemovePiecesEmptiesTheBoard) {
@@ -119,7 +119,6 @@ TEST_F(MenuFlow, ADigitChoosesARectangleAtOnce) {
   Start(2);
   EXPECT_TRUE(Pass("Enter G Enter 4"));
   EXPECT_EQ(g.board.GameId, Game::FourByFifteen);
-  EXPECT_EQ(g.CommandCode, Command::None);  // the main loop took Command::NewGame
 }
 
 TEST_F(MenuFlow, EscInTheGameListChoosesTheHighlightedGame) {
