@@ -32,7 +32,6 @@ int main(int argc, char** argv) {
   for (const std::string& fault : read.faults) std::fprintf(stderr, "%s\n", fault.c_str());
   const lumora::Settings& settings = read.settings;
   const lumora::Theme theme = lumora::ThemeNamed(settings.theme).value_or(lumora::DefaultTheme());
-  const bool lettersView = settings.lettersView || theme.lettersView;
   // The board to play is read and checked before the terminal is touched.
   std::optional<lumora::BoardPicture> board;
   if (answer.puzzle) {
@@ -53,6 +52,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<lumora::Console> console = lumora::OpenTerminalConsole(
       screen, {.theme = theme, .mouse = settings.mouse, .bell = settings.bell});
   if (!console) return 1;
+  const bool lettersView =
+      settings.lettersView || lumora::ThemeNeedsLetters(theme, console->ColourCount());
   auto program = std::make_unique<lumora::Program>(*console);
   if (board) {
     lumora::StartUp(*program, *board, lettersView);

@@ -134,7 +134,8 @@ class TerminalConsole final : public Console {
   SCREEN* term_ = nullptr;
   bool open_ = false;
   int colours_ = 0;
-  std::array<std::array<short, 16>, 16> pairs_{};
+  // Colour pairs made so far by foreground (any of 256) and background.
+  std::array<std::array<short, 16>, WideColourCount> pairs_{};
   int nextPair_ = 1;
 
   // What the terminal shows now; invalid after a resize or the shell.
@@ -215,7 +216,7 @@ bool TerminalConsole::Open() {
   // With NO_COLOR the terminal is treated as monochrome: colour is never
   // started, so not one colour code goes out.
   if (!NoColourAsked(std::getenv("NO_COLOR")) && has_colors() && start_color() == OK) {
-    colours_ = COLORS >= 16 ? 16 : COLORS >= 8 ? 8 : 0;
+    colours_ = COLORS >= WideColourCount ? WideColourCount : COLORS >= 16 ? 16 : COLORS >= 8 ? 8 : 0;
   }
   showCursor_ = Capability("cnorm");
   clearForShell_ = Capability("sgr0") + Capability("clear");
@@ -320,6 +321,9 @@ void TerminalConsole::DrawCell(int row, int col, const Screen::Cell& cell) {
   const int fore = colours_ > 0 ? choices_.theme.fore[cell.fore & 15] : cell.fore;
   const int back = colours_ > 0 ? choices_.theme.back[cell.back & 15] : cell.back;
   TerminalStyle style = StyleFor(fore, back, colours_);
+  if (colours_ >= WideColourCount && choices_.theme.fore256) {
+    style.fore = (*choices_.theme.fore256)[cell.fore & 15];
+  }
   int pair = 0;
   if (style.fore >= 0) {
     pair = PairFor(style.fore, style.back);

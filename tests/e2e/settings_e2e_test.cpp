@@ -25,7 +25,7 @@ constexpr At WallCorner{5, 44};
 // The tray's letters stand on row 18, piece i's at column 6i - 1.
 constexpr At TrayLetter(int piece) { return {18, 6 * piece - 1}; }
 
-constexpr int XColour = 12;  // the X's palette colour, light red
+constexpr int XColour = 12;  // the X's console colour, light red
 constexpr int Empty = 0;
 
 TEST(SettingsE2e, ReboundKeysMoveTheCursorAndUndo) {
@@ -71,28 +71,46 @@ TEST(SettingsE2e, ABindingThatTakesAPieceLetterIsRefusedAndTheLetterStillPutsThe
       << game.Term().ScreenText();
 }
 
+// The terminal's palette index of a console colour: the two numberings
+// trade blue and red, cyan and brown, and their bright forms.
+constexpr int Palette(int console) {
+  return (console & 0b1010) | ((console & 1) << 2) | ((console >> 2) & 1);
+}
+
 struct ThemeColours {
   const char* theme;
-  int redPiece;     // the tray letter of piece 4, red in the game's colours
-  int yellowPiece;  // piece 9, yellow
+  const char* term;
+  // Palette indices: the tray letters of piece 4 (red in the game's own
+  // colours) and piece 9 (yellow), the screen, the walls and the X (light
+  // red).
+  int redPiece;
+  int yellowPiece;
   int background;
   int wall;
-  int x;            // the X, light red in the game's colours
-  bool letters;     // the letters view from the start
+  int x;
+  bool letters;  // the letters view from the start
 };
+
+int ForeIndex(GameSession& game, At at) { return game.Term().CellAt(at.row, at.col).fore; }
 
 TEST(SettingsE2e, EachThemeShowsItsColours) {
   const ThemeColours themes[] = {
-      {"default", 4, 14, 0, 6, 12, false},
-      {"high-contrast", 12, 14, 0, 14, 12, true},
-      {"colour-blind", 6, 14, 0, 6, 14, true},
-      {"light", 12, 6, 15, 6, 4, false},
+      {"default", "xterm-256color", Palette(4), Palette(14), Palette(0), Palette(6), Palette(12), false},
+      {"high-contrast", "xterm-256color", Palette(12), Palette(14), Palette(0), Palette(14), Palette(12),
+       true},
+      // Twelve colours apart for colour-blind eyes where there are 256,
+      // warm and cool colours and the letters where there are fewer (88 on
+      // rxvt-unicode).
+      {"colour-blind", "xterm-256color", 25, 226, Palette(0), 130, 149, false},
+      {"colour-blind", "rxvt-unicode", Palette(6), Palette(14), Palette(0), Palette(6), Palette(14), true},
+      {"light", "xterm-256color", 203, 172, Palette(15), 94, 160, false},
+      {"light", "rxvt-unicode", Palette(12), Palette(6), Palette(15), Palette(6), Palette(4), false},
   };
   for (const ThemeColours& t : themes) {
-    SCOPED_TRACE(t.theme);
+    SCOPED_TRACE(std::string(t.theme) + " on " + t.term);
     for (const bool fromFile : {false, true}) {
       SCOPED_TRACE(fromFile ? "from the settings file" : "from --theme");
-      GameSession game;
+      GameSession game({std::string("TERM=") + t.term});
       if (fromFile) {
         game.WriteSettings(std::string("theme = ") + t.theme + "\n");
         game.Start();
@@ -105,18 +123,17 @@ TEST(SettingsE2e, EachThemeShowsItsColours) {
       if (std::string(t.theme) == "default") {
         EXPECT_TRUE(game.ScreenIs("board_6x10"));
       }
-      EXPECT_EQ(game.Fore(TrayLetter(4).row, TrayLetter(4).col), t.redPiece);
-      EXPECT_EQ(game.Fore(TrayLetter(9).row, TrayLetter(9).col), t.yellowPiece);
-      EXPECT_EQ(game.Back(TrayLetter(4).row, TrayLetter(4).col), t.background);
-      EXPECT_EQ(game.Fore(WallCorner.row, WallCorner.col), t.wall);
+      EXPECT_EQ(ForeIndex(game, TrayLetter(4)), t.redPiece);
+      EXPECT_EQ(ForeIndex(game, TrayLetter(9)), t.yellowPiece);
+      EXPECT_EQ(game.Term().CellAt(TrayLetter(4).row, TrayLetter(4).col).back, t.background);
+      EXPECT_EQ(ForeIndex(game, WallCorner), t.wall);
       // The X put at row 2, column 2: its letter in the letters view, else a
       // block.
       const At x = SixByTen(2, 2);
       const std::string glyph = t.letters ? "X" : "\u2588";
       ASSERT_TRUE(game.TypeUntil(
           Down + Right + "x",
-          [&] { return game.Glyph(x.row, x.col) == glyph && game.Fore(x.row, x.col) == t.x; },
-          "the X"));
+          [&] { return game.Glyph(x.row, x.col) == glyph && ForeIndex(game, x) == t.x; }, "the X"));
       game.Type(CtrlC);
       EXPECT_TRUE(game.ExitWithYes());
     }
