@@ -58,12 +58,13 @@ constexpr std::array<int, 16> WarmAndCool256 = {
 };
 
 // For a light background: black and white trade places, the greys too, and
-// every other colour its dark and bright forms, so that bright text turns
-// dark on white and the pieces stay apart; yellow, unreadable on white,
-// becomes the walls' brown (with 16 colours there is no other left).
-constexpr std::array<int, 16> Inverted = {White,    LightBlue, LightGreen, LightCyan,
+// most colours their dark and bright forms, so that bright text turns dark
+// on white and the pieces stay apart. The cyan of the frames turns blue
+// rather than light cyan, and yellow, unreadable on white, becomes the
+// walls' brown (with 16 colours there is no other left).
+constexpr std::array<int, 16> Inverted = {White,    LightCyan, LightGreen, Blue,
                                           LightRed, LightMagenta, Brown,   DarkGrey,
-                                          LightGrey, Blue,     Green,      Cyan,
+                                          LightGrey, LightBlue, Green,     Cyan,
                                           Red,      Magenta,   Brown,      Black};
 
 // The same on 256 colours, where yellow can turn orange and stay apart from
@@ -72,13 +73,13 @@ constexpr std::array<int, 16> Inverted256 = {
     231,  // black: the white screen
     75,   // blue
     70,   // green
-    44,   // cyan
+    25,   // cyan: the frames
     203,  // red
     213,  // magenta
     94,   // brown: walls
     240,  // light grey
     250,  // dark grey
-    21,   // light blue
+    63,   // light blue
     28,   // light green
     30,   // light cyan
     160,  // light red
@@ -87,9 +88,11 @@ constexpr std::array<int, 16> Inverted256 = {
     16,   // white
 };
 
+// A white screen, and a light cyan bar under the dark text of the
+// highlighted list entry.
 constexpr std::array<int, 16> WhitePaper = {White,    Blue,       Green,     Cyan,
                                             Red,      Magenta,    Brown,     LightGrey,
-                                            DarkGrey, LightBlue,  LightGreen, LightCyan,
+                                            DarkGrey, LightCyan,  LightGreen, LightCyan,
                                             LightRed, LightMagenta, Yellow,  White};
 
 }  // namespace
