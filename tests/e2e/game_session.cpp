@@ -85,10 +85,12 @@ void GameSession::Start(const std::vector<std::string>& args) {
   term_.Start(LumoraBinary, dir_.string(), env, args);
 }
 
-void GameSession::WriteSettings(const std::string& text) const {
-  const std::filesystem::path folder = ConfigHome() / "lumora";
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "config", std::ios::binary) << text;
+std::filesystem::path WriteSettingsFile(const std::filesystem::path& configHome,
+                                        const std::string& text) {
+  const std::filesystem::path file = configHome / "lumora" / "config";
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+  return file;
 }
 
 ::testing::AssertionResult GameSession::StartAndWaitForHelp() {

@@ -33,6 +33,10 @@ std::filesystem::path E2eData();
 // trade blue and red, cyan and brown, and their bright forms).
 int ConsoleColour(int paletteIndex);
 
+// Writes the settings file below an XDG_CONFIG_HOME and gives its path.
+std::filesystem::path WriteSettingsFile(const std::filesystem::path& configHome,
+                                        const std::string& text);
+
 class GameSession {
  public:
   explicit GameSession(const std::vector<std::string>& env = {}, int rows = 25, int cols = 80);
@@ -45,7 +49,7 @@ class GameSession {
   // below it (neither exists until a test writes it).
   std::filesystem::path ConfigHome() const { return dir_ / "config-home"; }
   // Writes the settings file the game reads.
-  void WriteSettings(const std::string& text) const;
+  void WriteSettings(const std::string& text) const { WriteSettingsFile(ConfigHome(), text); }
   // The terminal modes before the game started.
   const termios& ModesBefore() const { return before_; }
 

@@ -181,9 +181,8 @@ BoardCommand& RunConfig(std::optional<BoardCommand>& command, const std::filesys
 
 TEST(SettingsE2e, ConfigPrintsTheSettingsInEffectWhichReadBackToTheSame) {
   ScratchFolder scratch{"lumora-config"};
-  const std::filesystem::path file = scratch.path() / "lumora" / "config";
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file) << "theme = light\nbell = off\nkey.left = h Left\nkey.hint =\n";
+  const std::filesystem::path file =
+      WriteSettingsFile(scratch.path(), "theme = light\nbell = off\nkey.left = h Left\nkey.hint =\n");
   std::optional<BoardCommand> first;
   RunConfig(first, scratch.path());
   EXPECT_EQ(first->ExitCode(), 0);
@@ -193,7 +192,7 @@ TEST(SettingsE2e, ConfigPrintsTheSettingsInEffectWhichReadBackToTheSame) {
     EXPECT_NE(first->out.find(line), std::string::npos) << line << first->out;
   }
   // Saved as the settings file, it gives the same settings.
-  std::ofstream(file, std::ios::trunc) << first->out;
+  WriteSettingsFile(scratch.path(), first->out);
   std::optional<BoardCommand> second;
   RunConfig(second, scratch.path());
   EXPECT_EQ(second->ExitCode(), 0);
@@ -206,9 +205,8 @@ TEST(SettingsE2e, ConfigPrintsTheSettingsInEffectWhichReadBackToTheSame) {
 
 TEST(SettingsE2e, ConfigWithABadFileNamesEachBadLineAndEndsWithStatusTwo) {
   ScratchFolder scratch{"lumora-config"};
-  const std::filesystem::path file = scratch.path() / "lumora" / "config";
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file) << "theme = dark\nkey.up = k\nkey.down = x\n";
+  const std::filesystem::path file =
+      WriteSettingsFile(scratch.path(), "theme = dark\nkey.up = k\nkey.down = x\n");
   std::optional<BoardCommand> command;
   RunConfig(command, scratch.path());
   EXPECT_EQ(command->ExitCode(), 2);
