@@ -24,14 +24,15 @@ int main(int argc, char** argv) {
         lumora::ProgressFileFromEnvironment(), lumora::LocalDateToday()));
   }
   if (answer.exitStatus) return lumora::PrintCommandLineAnswer(answer);
-  // The settings are read once, and their faults told, before the screen
-  // opens; a bad line never stops the game.
-  lumora::SettingsRead read = lumora::LoadSettings(lumora::SettingsFileFromEnvironment());
-  if (answer.theme) read.settings.theme = *answer.theme;
-  if (answer.printSettings) return lumora::PrintCommandLineAnswer(lumora::SettingsAnswer(read));
-  for (const std::string& fault : read.faults) std::fprintf(stderr, "%s\n", fault.c_str());
-  const lumora::Settings& settings = read.settings;
-  const lumora::Theme theme = lumora::ThemeNamed(settings.theme).value_or(lumora::DefaultTheme());
+  // The settings file with --theme over it.
+  const auto settingsInEffect = [&answer] {
+    lumora::SettingsRead read = lumora::LoadSettings(lumora::SettingsFileFromEnvironment());
+    if (answer.theme) read.settings.theme = *answer.theme;
+    return read;
+  };
+  if (answer.printSettings) {
+    return lumora::PrintCommandLineAnswer(lumora::SettingsAnswer(settingsInEffect()));
+  }
   // The board to play is read and checked before the terminal is touched.
   std::optional<lumora::BoardPicture> board;
   if (answer.puzzle) {
@@ -47,6 +48,13 @@ int main(int argc, char** argv) {
     }
     board = std::get<lumora::BoardPicture>(std::move(found));
   }
+
+  // The settings are read once, and their faults told, before the screen
+  // opens; a bad line never stops the game.
+  const lumora::SettingsRead read = settingsInEffect();
+  for (const std::string& fault : read.faults) std::fprintf(stderr, "%s\n", fault.c_str());
+  const lumora::Settings& settings = read.settings;
+  const lumora::Theme theme = lumora::ThemeNamed(settings.theme).value_or(lumora::DefaultTheme());
 
   lumora::Screen screen;
   std::unique_ptr<lumora::Console> console = lumora::OpenTerminalConsole(
