@@ -27,10 +27,10 @@ EditorHooks GameHooks(const ExpertHooks& expert, const BoardLibraryPlace& librar
           .leaveExpert = ExpertEndDialog};
 }
 
-EditorHooks GameHooks(const EditorKeys& keys) {
-  EditorHooks hooks = GameHooks(OwnExpertHooks({.help = HelpViewer, .keys = keys}),
+EditorHooks GameHooks(const KeyBindings& keys) {
+  EditorHooks hooks = GameHooks(OwnExpertHooks({.help = HelpViewer, .keys = keys.Map()}),
                                 LocateBoardLibrary(RunningProgramFile()));
-  hooks.keys = keys;
+  hooks.keys = keys.Map();
   return hooks;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/editor.h"
+#include "editor/editor_keys.h"
 #include "expert/expert.h"
 #include "model/board_library.h"
 #include "model/program.h"
@@ -19,7 +20,7 @@ namespace lumora {
 EditorHooks GameHooks(const ExpertHooks& expert, const BoardLibraryPlace& library = {});
 // The same with the Expert game's own clock thread and board editor, the
 // board library found beside the running program, and the editor's keys.
-EditorHooks GameHooks(const EditorKeys& keys = DefaultEditorKeys());
+EditorHooks GameHooks(const KeyBindings& keys = KeyBindings::OfTheGame());
 // Start-up: tables, colours, the help, the first game; the letters view on
 // from the start when lettersView asks for it or there are no colours.
 void StartUp(Program& g, bool lettersView = false);

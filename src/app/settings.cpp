@@ -169,8 +169,7 @@ std::string SettingsText(const Settings& s) {
   text += "letters-view = " + std::string(Switch(s.lettersView)) + "\n";
   text += "mouse = " + std::string(Switch(s.mouse)) + "\n";
   text += "bell = " + std::string(Switch(s.bell)) + "\n";
-  for (int a = 0; a < EditorActionCount; ++a) {
-    const auto action = static_cast<EditorAction>(a);
+  for (const EditorAction action : BindableActions()) {
     text += std::string(KeyPrefix) + std::string(EditorActionName(action)) + " =";
     for (const std::string& key : s.keys.KeysOf(action)) text += " " + KeyNotation(key);
     text += "\n";

@@ -22,7 +22,7 @@ struct Settings {
   bool lettersView = false;  // the letters view on at start
   bool mouse = true;
   bool bell = true;
-  EditorKeys keys = DefaultEditorKeys();
+  KeyBindings keys = KeyBindings::OfTheGame();
   bool operator==(const Settings&) const = default;
 };
 

@@ -1,7 +1,6 @@
-// The board editor's entry, key loop and the actions that are not piece
-// letters or cursor moves: the menu, Ctrl+C, taking off, redrawing, the
-// solution paging, and undo and redo; which key does what is the key
-// table's.
+// The board editor's entry, key loop and the keys that are not piece
+// letters or cursor moves: Enter (menu), Ctrl+C, Delete, "0", the
+// solution paging, and undo and redo.
 #include "editor/editor.h"
 
 #include "console/ascii_case.h"
@@ -198,24 +197,35 @@ void LettersViewKey(Session& s) {
   DrawBoard(g.scr, g.board, g.drawn, s.row, s.col);
 }
 
-// What each action of the editor's key table does.
-Flow DoAction(Session& s, EditorAction action) {
+Flow DispatchKey(Session& s, const std::string& key) {
+  if (const auto mouse = ReadMouseKey(key)) return MouseKey(s, *mouse);
+  if (IsPieceLetter(key)) return PieceKey(s, key);
+  const auto bound = s.hooks.keys.find(key);
+  return bound == s.hooks.keys.end() ? NextKey : RunAction(s, bound->second);
+}
+
+}  // namespace
+
+Flow RunAction(Session& s, EditorAction action) {
   Program& g = s.g;
   switch (action) {
-    case EditorAction::Up: CursorUp(g.board, g.cursor); break;
-    case EditorAction::Down: CursorDown(g.board, g.cursor); break;
-    case EditorAction::Left: CursorLeft(g.board, g.cursor); break;
-    case EditorAction::Right: CursorRight(g.board, g.cursor); break;
+    case EditorAction::CursorUp: CursorUp(g.board, g.cursor); break;
+    case EditorAction::CursorDown: CursorDown(g.board, g.cursor); break;
+    case EditorAction::CursorLeft: CursorLeft(g.board, g.cursor); break;
+    case EditorAction::CursorRight: CursorRight(g.board, g.cursor); break;
     case EditorAction::NextSolution: PageSolution(s, true); break;
     case EditorAction::PreviousSolution: PageSolution(s, false); break;
-    case EditorAction::TakeOff: DeleteKey(s); break;
-    case EditorAction::BackThroughTrail: CursorHome(s); break;
+    case EditorAction::TakeOffPiece: DeleteKey(s); break;
+    case EditorAction::BackThroughPlacements: CursorHome(s); break;
     case EditorAction::FirstEmptyCell: CursorEnd(s); break;
     case EditorAction::Help:
       // The help, as the menu's "Help" shows it.
       if (s.hooks.help) s.hooks.help(g.con);
       break;
     case EditorAction::LettersView: LettersViewKey(s); break;
+    case EditorAction::ExitQuestion:
+      if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
+      break;
     case EditorAction::Menu: return EnterKey(s);
     case EditorAction::Redraw: DrawBoard(g.scr, g.board, g.drawn, s.row, s.col); break;
     case EditorAction::Hint: return HintKey(s);
@@ -225,26 +235,36 @@ Flow DoAction(Session& s, EditorAction action) {
   return NextKey;
 }
 
-Flow DispatchKey(Session& s, const std::string& key) {
-  if (const auto mouse = ReadMouseKey(key)) {
-    // The wheel pages through the solutions.
-    if (mouse->action == MouseAction::WheelUp) return DoAction(s, EditorAction::NextSolution);
-    if (mouse->action == MouseAction::WheelDown) return DoAction(s, EditorAction::PreviousSolution);
-    const std::string standsFor = KeyForMouse(s, *mouse);
-    return standsFor.empty() ? NextKey : DispatchKey(s, standsFor);
-  }
-  if (IsPieceLetter(key)) return PieceKey(s, key);
-  if (key == KeyCtrlC) {
-    if (ExitQuestion(s.g.con)) EndGame(s.g.con, s.g.expert);
-    return NextKey;
-  }
-  if (const auto action = s.hooks.keys.ActionOf(key)) return DoAction(s, *action);
-  return NextKey;
+}  // namespace editor
+
+std::span<const EditorKey> DefaultEditorKeys() {
+  static const EditorKey Keys[] = {
+      {EditorAction::CursorUp, KeyUp},
+      {EditorAction::CursorDown, KeyDown},
+      {EditorAction::CursorLeft, KeyLeft},
+      {EditorAction::CursorRight, KeyRight},
+      {EditorAction::NextSolution, KeyPageUp},
+      {EditorAction::PreviousSolution, KeyPageDown},
+      {EditorAction::TakeOffPiece, KeyDelete},
+      {EditorAction::BackThroughPlacements, KeyHome},
+      {EditorAction::FirstEmptyCell, KeyEnd},
+      {EditorAction::Help, KeyF1},
+      {EditorAction::LettersView, KeyF2},
+      {EditorAction::ExitQuestion, KeyCtrlC},
+      {EditorAction::Menu, KeyEnter},
+      {EditorAction::Redraw, "0"},
+      {EditorAction::Hint, "?"},
+      {EditorAction::Undo, KeyBackspace},
+      {EditorAction::Redo, KeyCtrlY},
+  };
+  return Keys;
 }
 
-}  // namespace
-
-}  // namespace editor
+EditorKeyMap KeyMapOf(std::span<const EditorKey> bindings) {
+  EditorKeyMap map;
+  for (const EditorKey& binding : bindings) map.emplace(binding.key, binding.action);
+  return map;
+}
 
 EditorOutcome EditBoard(Program& g, int row, int col, const EditorHooks& hooks) {
   editor::Session s{g, row, col, hooks};

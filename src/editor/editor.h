@@ -3,8 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <span>
+#include <string>
 
-#include "editor/editor_keys.h"
 #include "model/program.h"
 
 namespace lumora {
@@ -24,8 +26,45 @@ enum class EditorOutcome {
   ExpertOver,  // in the Expert game: the board is full, the time is up or the player left
 };
 
+// What the editor's command keys do; the piece letters and the mouse are
+// not among them.
+enum class EditorAction {
+  CursorUp,
+  CursorDown,
+  CursorLeft,
+  CursorRight,
+  NextSolution,      // page to the next solution found
+  PreviousSolution,  // page back, down to the start position
+  TakeOffPiece,      // the piece under the cursor
+  BackThroughPlacements,
+  FirstEmptyCell,
+  Help,
+  LettersView,   // letters instead of blocks, or back
+  ExitQuestion,  // asks whether to end the program
+  Menu,          // the main menu, or in the Expert game the question whether to leave it
+  Redraw,
+  Hint,
+  Undo,
+  Redo,
+};
+
+// One command key: the key text (as the console reads it) that runs the
+// action.
+struct EditorKey {
+  EditorAction action;
+  std::string key;
+};
+
+// The editor's command keys as the game binds them, each action once.
+std::span<const EditorKey> DefaultEditorKeys();
+
+// The actions by their keys.
+using EditorKeyMap = std::map<std::string, EditorAction>;
+EditorKeyMap KeyMapOf(std::span<const EditorKey> bindings);
+
 // What the board editor calls in the layers above it, handed in by whoever
-// runs the editor. A hook left empty does nothing.
+// runs the editor, and the keys its commands are bound to. A hook left empty
+// does nothing.
 struct EditorHooks {
   using Hook = std::function<void(Program&)>;
   // Enter, outside the Expert game.
@@ -36,8 +75,7 @@ struct EditorHooks {
   // Enter, in the Expert game: asks whether to leave it; true when the
   // player stays.
   std::function<bool(Program&)> leaveExpert = nullptr;
-  // Which key does what, besides the piece letters and Ctrl+C.
-  EditorKeys keys = DefaultEditorKeys();
+  EditorKeyMap keys = KeyMapOf(DefaultEditorKeys());
 };
 
 // Edits the board drawn from row, col until the player asks for a search

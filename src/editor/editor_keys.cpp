@@ -8,35 +8,31 @@ namespace lumora {
 
 namespace {
 
-struct ActionEntry {
+struct ActionName {
   EditorAction action;
   std::string_view name;
-  std::vector<std::string> keys;
 };
 
-// Every action once, in the order settings list them, with its name and the
-// game's own keys.
-const std::array<ActionEntry, EditorActionCount>& Actions() {
-  static const std::array<ActionEntry, EditorActionCount> actions = {{
-      {EditorAction::Up, "up", {KeyUp}},
-      {EditorAction::Down, "down", {KeyDown}},
-      {EditorAction::Left, "left", {KeyLeft}},
-      {EditorAction::Right, "right", {KeyRight}},
-      {EditorAction::NextSolution, "next-solution", {KeyPageUp}},
-      {EditorAction::PreviousSolution, "previous-solution", {KeyPageDown}},
-      {EditorAction::TakeOff, "take-off", {KeyDelete}},
-      {EditorAction::BackThroughTrail, "back", {KeyHome}},
-      {EditorAction::FirstEmptyCell, "first-empty", {KeyEnd}},
-      {EditorAction::Help, "help", {KeyF1}},
-      {EditorAction::LettersView, "letters", {KeyF2}},
-      {EditorAction::Menu, "menu", {KeyEnter}},
-      {EditorAction::Redraw, "redraw", {"0"}},
-      {EditorAction::Hint, "hint", {"?"}},
-      {EditorAction::Undo, "undo", {KeyBackspace}},
-      {EditorAction::Redo, "redo", {KeyCtrlY}},
-  }};
-  return actions;
-}
+// Every action a player may bind, with its name in the settings. The exit
+// question keeps Ctrl+C, the one way out that always works.
+constexpr ActionName ActionNames[] = {
+    {EditorAction::CursorUp, "up"},
+    {EditorAction::CursorDown, "down"},
+    {EditorAction::CursorLeft, "left"},
+    {EditorAction::CursorRight, "right"},
+    {EditorAction::NextSolution, "next-solution"},
+    {EditorAction::PreviousSolution, "previous-solution"},
+    {EditorAction::TakeOffPiece, "take-off"},
+    {EditorAction::BackThroughPlacements, "back"},
+    {EditorAction::FirstEmptyCell, "first-empty"},
+    {EditorAction::Help, "help"},
+    {EditorAction::LettersView, "letters"},
+    {EditorAction::Menu, "menu"},
+    {EditorAction::Redraw, "redraw"},
+    {EditorAction::Hint, "hint"},
+    {EditorAction::Undo, "undo"},
+    {EditorAction::Redo, "redo"},
+};
 
 }  // namespace
 
@@ -50,15 +46,15 @@ std::string KeyKeptFromBinding(std::string_view key) {
   return "";
 }
 
-std::optional<EditorAction> EditorKeys::ActionOf(std::string_view key) const {
-  for (int a = 0; a < EditorActionCount; ++a) {
-    const auto& keys = keysOf[a];
-    if (std::find(keys.begin(), keys.end(), key) != keys.end()) return static_cast<EditorAction>(a);
+KeyBindings KeyBindings::OfTheGame() {
+  KeyBindings bindings;
+  for (const EditorKey& binding : DefaultEditorKeys()) {
+    bindings.keysOf[static_cast<int>(binding.action)].push_back(binding.key);
   }
-  return std::nullopt;
+  return bindings;
 }
 
-void EditorKeys::Bind(EditorAction action, const std::vector<std::string>& keys) {
+void KeyBindings::Bind(EditorAction action, const std::vector<std::string>& keys) {
   for (auto& bound : keysOf) {
     std::erase_if(bound, [&](const std::string& k) {
       return std::find(keys.begin(), keys.end(), k) != keys.end();
@@ -71,18 +67,32 @@ void EditorKeys::Bind(EditorAction action, const std::vector<std::string>& keys)
   }
 }
 
-EditorKeys DefaultEditorKeys() {
-  EditorKeys keys;
-  for (const ActionEntry& entry : Actions()) keys.keysOf[static_cast<int>(entry.action)] = entry.keys;
-  return keys;
+EditorKeyMap KeyBindings::Map() const {
+  std::vector<EditorKey> bindings;
+  for (int a = 0; a < EditorActionCount; ++a) {
+    for (const std::string& key : keysOf[a]) bindings.push_back({static_cast<EditorAction>(a), key});
+  }
+  return KeyMapOf(bindings);
+}
+
+const std::vector<EditorAction>& BindableActions() {
+  static const std::vector<EditorAction> actions = [] {
+    std::vector<EditorAction> all;
+    for (const ActionName& entry : ActionNames) all.push_back(entry.action);
+    return all;
+  }();
+  return actions;
 }
 
 std::string_view EditorActionName(EditorAction action) {
-  return Actions()[static_cast<int>(action)].name;
+  for (const ActionName& entry : ActionNames) {
+    if (entry.action == action) return entry.name;
+  }
+  return "";
 }
 
 std::optional<EditorAction> EditorActionNamed(std::string_view name) {
-  for (const ActionEntry& entry : Actions()) {
+  for (const ActionName& entry : ActionNames) {
     if (entry.name == name) return entry.action;
   }
   return std::nullopt;

@@ -1,6 +1,7 @@
-// The board editor's keys other than the piece letters: each action and the
-// keys bound to it. The defaults are the game's own keys; a player's
-// settings may bind others.
+// The board editor's keys as a player's settings bind them: for each
+// action that can be bound, its keys, with the names settings give the
+// actions. The game's own keys are the editor's default bindings; the
+// piece letters and Ctrl+C are never bound to anything else.
 #pragma once
 
 #include <array>
@@ -9,26 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/editor.h"
+
 namespace lumora {
 
-enum class EditorAction {
-  Up,
-  Down,
-  Left,
-  Right,
-  NextSolution,
-  PreviousSolution,
-  TakeOff,
-  BackThroughTrail,
-  FirstEmptyCell,
-  Help,
-  LettersView,
-  Menu,
-  Redraw,
-  Hint,
-  Undo,
-  Redo,
-};
 inline constexpr int EditorActionCount = static_cast<int>(EditorAction::Redo) + 1;
 
 // The keys that put, turn and take pieces on every board (the pentominoes'
@@ -43,27 +28,28 @@ bool IsPieceLetterKey(std::string_view key);
 // letter, or Ctrl+C, which always asks whether to end the game.
 std::string KeyKeptFromBinding(std::string_view key);
 
-struct EditorKeys {
+struct KeyBindings {
   // The keys of each action, in the order they were bound.
   std::array<std::vector<std::string>, EditorActionCount> keysOf;
 
-  // The action a key is bound to.
-  std::optional<EditorAction> ActionOf(std::string_view key) const;
+  // The game's own keys.
+  static KeyBindings OfTheGame();
   // Binds an action to exactly these keys; a key bound to another action
   // before is taken from it.
   void Bind(EditorAction action, const std::vector<std::string>& keys);
   const std::vector<std::string>& KeysOf(EditorAction action) const {
     return keysOf[static_cast<int>(action)];
   }
-  bool operator==(const EditorKeys&) const = default;
+  // The actions by their keys, as the editor looks them up.
+  EditorKeyMap Map() const;
+  bool operator==(const KeyBindings&) const = default;
 };
 
-// The game's own keys.
-EditorKeys DefaultEditorKeys();
-
-// The name of an action as settings write it ("up", "take-off", ...), and
-// the action of such a name.
+// The actions settings can bind, in the order settings list them, and
+// their names ("up", "take-off", ...).
+const std::vector<EditorAction>& BindableActions();
 std::string_view EditorActionName(EditorAction action);
+// The bindable action of a name.
 std::optional<EditorAction> EditorActionNamed(std::string_view name);
 
 }  // namespace lumora

@@ -25,7 +25,7 @@ TEST(SettingsTest, NoLinesGiveTheGamesOwnSettings) {
   EXPECT_TRUE(read.faults.empty());
   EXPECT_EQ(read.settings, Settings{});
   EXPECT_EQ(read.settings.theme, "default");
-  EXPECT_EQ(Keys(read.settings, EditorAction::Up), std::vector<std::string>{KeyUp});
+  EXPECT_EQ(Keys(read.settings, EditorAction::CursorUp), std::vector<std::string>{KeyUp});
   EXPECT_EQ(Keys(read.settings, EditorAction::Undo), std::vector<std::string>{KeyBackspace});
 }
 
@@ -44,9 +44,9 @@ TEST(SettingsTest, GoodLinesTakeEffect) {
       {"mouse = off", [](const Settings& s) { return !s.mouse; }},
       {"bell = false", [](const Settings& s) { return !s.bell; }},
       {"key.up = k Up",
-       [](const Settings& s) { return Keys(s, EditorAction::Up) == std::vector<std::string>{"K", KeyUp}; }},
+       [](const Settings& s) { return Keys(s, EditorAction::CursorUp) == std::vector<std::string>{"K", KeyUp}; }},
       {"key.left = h",
-       [](const Settings& s) { return Keys(s, EditorAction::Left) == std::vector<std::string>{"H"}; }},
+       [](const Settings& s) { return Keys(s, EditorAction::CursorLeft) == std::vector<std::string>{"H"}; }},
       {"key.redo = ^R C-y",
        [](const Settings& s) {
          return Keys(s, EditorAction::Redo) == std::vector<std::string>{"\x12", KeyCtrlY};
@@ -56,7 +56,7 @@ TEST(SettingsTest, GoodLinesTakeEffect) {
       {"key.undo = Delete",
        [](const Settings& s) {
          return Keys(s, EditorAction::Undo) == std::vector<std::string>{KeyDelete} &&
-                Keys(s, EditorAction::TakeOff).empty();
+                Keys(s, EditorAction::TakeOffPiece).empty();
        }},
       {"key.first-empty = End F5 End",
        [](const Settings& s) {
@@ -125,8 +125,8 @@ TEST(SettingsTest, TheRestOfAFileWithBadLinesStillApplies) {
                 "piece; the keys stay as they were",
                 "/home/me/.config/lumora/config:4: not a setting: \"name = value\" expected"}));
   EXPECT_EQ(read.settings.theme, "light");
-  EXPECT_EQ(Keys(read.settings, EditorAction::Left), std::vector<std::string>{"H"});
-  EXPECT_EQ(Keys(read.settings, EditorAction::Right), (std::vector<std::string>{";", KeyRight}));
+  EXPECT_EQ(Keys(read.settings, EditorAction::CursorLeft), std::vector<std::string>{"H"});
+  EXPECT_EQ(Keys(read.settings, EditorAction::CursorRight), (std::vector<std::string>{";", KeyRight}));
 }
 
 TEST(SettingsTest, PrintedSettingsReadBackToTheSame) {
@@ -136,10 +136,10 @@ TEST(SettingsTest, PrintedSettingsReadBackToTheSame) {
   changed.lettersView = true;
   changed.mouse = false;
   changed.bell = false;
-  changed.keys.Bind(EditorAction::Left, {"H", KeyLeft});
-  changed.keys.Bind(EditorAction::Down, {"J", KeyDown});
-  changed.keys.Bind(EditorAction::Up, {"K", KeyUp});
-  changed.keys.Bind(EditorAction::Right, {";", KeyRight});
+  changed.keys.Bind(EditorAction::CursorLeft, {"H", KeyLeft});
+  changed.keys.Bind(EditorAction::CursorDown, {"J", KeyDown});
+  changed.keys.Bind(EditorAction::CursorUp, {"K", KeyUp});
+  changed.keys.Bind(EditorAction::CursorRight, {";", KeyRight});
   changed.keys.Bind(EditorAction::Redo, {"\x12", std::string{'\0', 37}, " ", "#"});
   changed.keys.Bind(EditorAction::Hint, {});
   for (const Settings& settings : {defaults, changed}) {

@@ -15,21 +15,21 @@ namespace {
 using testing::EditorRun;
 using Rows = std::vector<std::string>;
 
-Rows BoardAfter(const EditorKeys& keys, const std::string& script) {
+Rows BoardAfter(const KeyBindings& keys, const std::string& script) {
   EditorRun run(2);
-  run.hooks.keys = keys;
+  run.hooks.keys = keys.Map();
   run.Edit(script + " Enter n");
   return run.Board();
 }
 
 TEST(KeyTable, ReboundKeysMoveTheCursorAndUndoAsTheGamesOwnDo) {
-  EditorKeys vi = DefaultEditorKeys();
-  vi.Bind(EditorAction::Left, {"H"});
-  vi.Bind(EditorAction::Down, {"J"});
-  vi.Bind(EditorAction::Up, {"K"});
-  vi.Bind(EditorAction::Right, {";"});
+  KeyBindings vi = KeyBindings::OfTheGame();
+  vi.Bind(EditorAction::CursorLeft, {"H"});
+  vi.Bind(EditorAction::CursorDown, {"J"});
+  vi.Bind(EditorAction::CursorUp, {"K"});
+  vi.Bind(EditorAction::CursorRight, {";"});
   vi.Bind(EditorAction::Undo, {"\x1a"});
-  const EditorKeys own = DefaultEditorKeys();
+  const KeyBindings own = KeyBindings::OfTheGame();
 
   // The letters are read in either case.
   EXPECT_EQ(BoardAfter(vi, "j ; j k h ; X"), BoardAfter(own, "Down Right X"));
@@ -41,15 +41,16 @@ TEST(KeyTable, ReboundKeysMoveTheCursorAndUndoAsTheGamesOwnDo) {
 }
 
 TEST(KeyTable, AKeyBoundToAnotherActionLeavesTheOneItHad) {
-  EditorKeys keys = DefaultEditorKeys();
+  KeyBindings keys = KeyBindings::OfTheGame();
   keys.Bind(EditorAction::Undo, {KeyDelete});
-  EXPECT_EQ(keys.ActionOf(KeyDelete), EditorAction::Undo);
-  EXPECT_TRUE(keys.KeysOf(EditorAction::TakeOff).empty());
-  EXPECT_EQ(keys.ActionOf(KeyBackspace), std::nullopt);
+  const EditorKeyMap map = keys.Map();
+  EXPECT_EQ(map.at(KeyDelete), EditorAction::Undo);
+  EXPECT_TRUE(keys.KeysOf(EditorAction::TakeOffPiece).empty());
+  EXPECT_EQ(map.count(KeyBackspace), 0u);
   // Delete undoes the X put instead of taking it off: the same board, got
   // another way.
   EXPECT_EQ(BoardAfter(keys, "Down Right X Right Right Right L Left Left Left Del"),
-            BoardAfter(DefaultEditorKeys(), "Down Right X"));
+            BoardAfter(KeyBindings::OfTheGame(), "Down Right X"));
 }
 
 TEST(KeyTable, PieceLettersAndCtrlCAreNeverBindable) {
@@ -62,12 +63,15 @@ TEST(KeyTable, PieceLettersAndCtrlCAreNeverBindable) {
   }
 }
 
-TEST(KeyTable, EveryActionHasANameThatFindsIt) {
-  for (int a = 0; a < EditorActionCount; ++a) {
-    const auto action = static_cast<EditorAction>(a);
+TEST(KeyTable, EveryBindableActionHasANameThatFindsIt) {
+  for (const EditorAction action : BindableActions()) {
     EXPECT_EQ(EditorActionNamed(EditorActionName(action)), action);
-    EXPECT_FALSE(DefaultEditorKeys().KeysOf(action).empty());
+    EXPECT_FALSE(KeyBindings::OfTheGame().KeysOf(action).empty());
   }
+  EXPECT_EQ(BindableActions().size(), static_cast<size_t>(EditorActionCount) - 1);
+  // The exit question keeps Ctrl+C.
+  EXPECT_EQ(EditorActionName(EditorAction::ExitQuestion), "");
+  EXPECT_EQ(KeyBindings::OfTheGame().Map(), KeyMapOf(DefaultEditorKeys()));
   EXPECT_EQ(EditorActionNamed("jump"), std::nullopt);
 }
 
