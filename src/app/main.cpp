@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -25,6 +26,15 @@ int main(int argc, char** argv) {
         lumora::ProgressFileFromEnvironment(), lumora::LocalDateToday()));
   }
   if (answer.exitStatus) return lumora::PrintCommandLineAnswer(answer);
+  // The settings file with --theme over it.
+  const auto settingsInEffect = [&answer] {
+    lumora::SettingsRead read = lumora::LoadSettings(lumora::SettingsFileFromEnvironment());
+    if (answer.theme) read.settings.theme = *answer.theme;
+    return read;
+  };
+  if (answer.printSettings) {
+    return lumora::PrintCommandLineAnswer(lumora::SettingsAnswer(settingsInEffect()));
+  }
   // The board to play is read and checked before the terminal is touched.
   std::optional<lumora::BoardPicture> board;
   std::optional<lumora::PuzzleToPlay> puzzle;
@@ -42,21 +52,31 @@ int main(int argc, char** argv) {
     board = std::get<lumora::BoardPicture>(std::move(found));
   }
 
+  // The settings are read once, and their faults told, before the screen
+  // opens; a bad line never stops the game.
+  const lumora::SettingsRead read = settingsInEffect();
+  for (const std::string& fault : read.faults) std::fprintf(stderr, "%s\n", fault.c_str());
+  const lumora::Settings& settings = read.settings;
+  const lumora::Theme theme = lumora::ThemeNamed(settings.theme).value_or(lumora::DefaultTheme());
+
   lumora::Screen screen;
-  std::unique_ptr<lumora::Console> console = lumora::OpenTerminalConsole(screen);
+  std::unique_ptr<lumora::Console> console = lumora::OpenTerminalConsole(
+      screen, {.theme = theme, .mouse = settings.mouse, .bell = settings.bell});
   if (!console) return 1;
+  const bool lettersView =
+      settings.lettersView || lumora::ThemeNeedsLetters(theme, console->ColourCount());
   auto program = std::make_unique<lumora::Program>(*console);
   const lumora::BoardLibraryPlace library = lumora::LocateBoardLibrary(lumora::RunningProgramFile());
   auto play = std::make_unique<lumora::PuzzlePlay>(lumora::OpenPuzzlePlay(
       library, lumora::ProgressFileFromEnvironment(),
       lumora::LocalToday));
   if (puzzle) {
-    lumora::StartUp(*program, puzzle->picture);
+    lumora::StartUp(*program, puzzle->picture, lettersView);
     lumora::NoteSetUp(*program, *play, puzzle->identity);
   } else if (board) {
-    lumora::StartUp(*program, *board);
+    lumora::StartUp(*program, *board, lettersView);
   } else {
-    lumora::StartUp(*program);
+    lumora::StartUp(*program, lettersView);
   }
-  lumora::MainLoop(*program, lumora::GameHooks(*play));
+  lumora::MainLoop(*program, lumora::GameHooks(*play, settings.keys));
 }

@@ -42,15 +42,21 @@ EditorHooks GameHooks(const ExpertHooks& expert, const BoardLibraryPlace& librar
   return hooks;
 }
 
-EditorHooks GameHooks() {
-  return GameHooks(OwnExpertHooks({.help = HelpViewer}), LocateBoardLibrary(RunningProgramFile()));
+EditorHooks GameHooks(const KeyBindings& keys) {
+  EditorHooks hooks = GameHooks(OwnExpertHooks({.help = HelpViewer, .keys = keys.Map()}),
+                                LocateBoardLibrary(RunningProgramFile()));
+  hooks.keys = keys.Map();
+  return hooks;
 }
 
-EditorHooks GameHooks(PuzzlePlay& play) {
-  return GameHooks(OwnExpertHooks({.help = HelpViewer}), play.libraryPlace, &play);
+EditorHooks GameHooks(PuzzlePlay& play, const KeyBindings& keys) {
+  EditorHooks hooks = GameHooks(OwnExpertHooks({.help = HelpViewer, .keys = keys.Map()}),
+                                play.libraryPlace, &play);
+  hooks.keys = keys.Map();
+  return hooks;
 }
 
-void StartUp(Program& g) {
+void StartUp(Program& g, bool lettersView) {
   g.scr.Color(Colour::Black);
   g.scr.Clear();
   g.board.ShapeSteps = PentominoSteps;
@@ -58,15 +64,15 @@ void StartUp(Program& g) {
   g.search.ShowLevel = ShowEveryStep;
   g.progress.HandSolved = 0;
   // Without colours every piece looks the same: letters tell them apart.
-  g.board.LettersView = g.con.ColourCount() < 8;
+  g.board.LettersView = lettersView || g.con.ColourCount() < 8;
   HelpViewer(g.con);
   g.con.Randomize(g.con.Clock());
   SetupGame(g, Game::SixByTen);
   InitPalette(g.board);
 }
 
-void StartUp(Program& g, const BoardPicture& board) {
-  StartUp(g);
+void StartUp(Program& g, const BoardPicture& board, bool lettersView) {
+  StartUp(g, lettersView);
   // The 6x10 tray goes: a smaller set leaves tray places empty.
   g.scr.Color(Colour::Black);
   g.scr.Clear();

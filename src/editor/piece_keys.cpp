@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "editor/editor_keys.h"
 #include "editor/editor_session.h"
 #include "model/games.h"
 #include "model/picture_board.h"
@@ -16,8 +17,6 @@
 namespace lumora::editor {
 
 namespace {
-
-constexpr std::string_view PieceLetters = "EFILNPTVWXYZUSRBMA";
 
 bool OnBoard(const PuzzleBoard& m, int p) { return m.PieceState[p][Orientation] != 0; }
 
@@ -147,9 +146,7 @@ bool LastPieceLaid(Session& s) {
 
 }  // namespace
 
-bool IsPieceLetter(const std::string& key) {
-  return key.size() == 1 && PieceLetters.find(key[0]) != std::string_view::npos;
-}
+bool IsPieceLetter(const std::string& key) { return IsPieceLetterKey(key); }
 
 Flow PieceKey(Session& s, const std::string& pressed) {
   Program& g = s.g;
