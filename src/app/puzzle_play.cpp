@@ -127,11 +127,11 @@ bool PlayNext(Program& g, PuzzlePlay& play, const PuzzleIdentity& identity) {
   if (identity.level) return PlayNewPuzzle(g, play, identity.boardName, *identity.level);
   const LibraryBoard* next = NextEntry(play, identity.boardName);
   if (!next) return false;
-  SetUpPuzzle(g, play,
-              {.picture = next->board,
-               .identity = {.key = LibraryProgressKey(*next), .code = "", .boardName = next->name,
-                            .level = std::nullopt, .day = std::nullopt}});
-  return true;
+  return SetUpPuzzle(g, play,
+                     {.picture = next->board,
+                      .identity = {.key = LibraryProgressKey(*next), .code = "",
+                                   .boardName = next->name, .level = std::nullopt,
+                                   .day = std::nullopt}});
 }
 
 // The progress recorded with the solve, written, and what the solved box
@@ -240,8 +240,8 @@ bool MakeAndPlay(Program& g, PuzzlePlay& play, const std::string& boardName, Puz
     ShowMessage(g.con, FaultBox, "Error: " + *fault);
     return false;
   }
-  SetUpPuzzle(g, play, MadePuzzleToPlay(std::get<MadePuzzle>(std::move(made)), boardName, level, day));
-  return true;
+  return SetUpPuzzle(g, play,
+                     MadePuzzleToPlay(std::get<MadePuzzle>(std::move(made)), boardName, level, day));
 }
 
 }  // namespace
@@ -278,9 +278,13 @@ void NoteSetUp(Program& g, PuzzlePlay& play, const PuzzleIdentity& identity) {
   play.known.push_back(std::move(puzzle));
 }
 
-void SetUpPuzzle(Program& g, PuzzlePlay& play, const PuzzleToPlay& puzzle) {
-  SetupGame(g, puzzle.picture);
+bool SetUpPuzzle(Program& g, PuzzlePlay& play, const PuzzleToPlay& puzzle) {
+  if (const std::optional<std::string> fault = SetupGame(g, puzzle.picture)) {
+    ShowMessage(g.con, FaultBox, "Error: " + *fault);
+    return false;
+  }
   NoteSetUp(g, play, puzzle.identity);
+  return true;
 }
 
 void WatchBoard(Program& g, PuzzlePlay& play) {

@@ -85,8 +85,9 @@ PuzzlePlay OpenPuzzlePlay(const BoardLibraryPlace& place,
 // clock starts now.
 void NoteSetUp(Program& g, PuzzlePlay& play, const PuzzleIdentity& identity);
 
-// Sets up the puzzle and notes it.
-void SetUpPuzzle(Program& g, PuzzlePlay& play, const PuzzleToPlay& puzzle);
+// Sets up the puzzle and notes it; false, with the fault shown, when its
+// board cannot be played.
+bool SetUpPuzzle(Program& g, PuzzlePlay& play, const PuzzleToPlay& puzzle);
 
 // Finds out which puzzle lies on the board when it changed since the last
 // look: one the game set up, an entry of the library, or a puzzle named by

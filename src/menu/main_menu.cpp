@@ -102,7 +102,7 @@ MenuChoice GameList(Program& g, std::span<const std::string> menuItems, int chos
     if (const std::optional<std::string> fault = SetupGame(g, *board)) {
       ShowMessage(g.con, FaultBox, "Error: " + *fault);
       ShowPage(g.scr, before);
-      return;
+      return MenuChoice::KeepEditing;
     }
     DrawPieceTray(g.scr, g.board);
     return MenuChoice::NewGame;

@@ -90,7 +90,7 @@ struct PuzzleGame : MenuFlow {
 };
 
 TEST_F(PuzzleGame, TheClockRunsOnTheProgramsClockAndTheSolveIsKept) {
-  SetupGame(g, Entry("ell-9").board);
+  ASSERT_EQ(SetupGame(g, Entry("ell-9").board), std::nullopt);
   EXPECT_FALSE(Pass("Wait:65 Right"));
   EXPECT_EQ(t.con.RowUtf8(1).substr(70), "Time 1:05 ");
   // The L laid: the box says it is solved; Esc goes back to the board.
@@ -108,7 +108,7 @@ TEST_F(PuzzleGame, TheClockRunsOnTheProgramsClockAndTheSolveIsKept) {
 }
 
 TEST_F(PuzzleGame, HintsAreCountedAndTheNextPuzzleIsOneKeyAway) {
-  SetupGame(g, Entry("ell-9").board);
+  ASSERT_EQ(SetupGame(g, Entry("ell-9").board), std::nullopt);
   // The hint, then the L and "n": the next puzzle of the library is set up.
   EXPECT_TRUE(Pass("? L n"));
   EXPECT_TRUE(t.con.Showed("Time 0:00 with 1 hint"));
@@ -130,7 +130,7 @@ TEST_F(PuzzleGame, HintsAreCountedAndTheNextPuzzleIsOneKeyAway) {
 TEST_F(PuzzleGame, AProgressFileThatCannotBeWrittenIsOneLineAndTheGameGoesOn) {
   fs::create_directories(progressFile);  // a folder where the file should be
   play = OpenPuzzlePlay({.folder = scratch.path() / "boards"}, progressFile, [] { return Day; });
-  SetupGame(g, Entry("bar").board);
+  ASSERT_EQ(SetupGame(g, Entry("bar").board), std::nullopt);
   EXPECT_FALSE(Pass("I Esc Right"));
   EXPECT_TRUE(t.con.Showed("progress is neither read from it nor written to it"));
   EXPECT_TRUE(IsSolved(play.progress.kept, {ProgressKind::Board, "bar"}));
