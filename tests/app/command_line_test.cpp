@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view UsageLine = "Usage: lumora [--help | --version]\n";
 
-std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n') + 1); }
+std::string FirstLineOf(const std::string& text) { return text.substr(0, text.find('\n') + 1); }
 
 TEST(CommandLineTest, NoArgumentsStartTheGame) {
   const CommandLineAnswer answer = ReadCommandLine({}, "1.2.3");
@@ -131,7 +131,7 @@ TEST(CommandLineTest, AnythingElseIsRefusedWithTheUsage) {
     const CommandLineAnswer answer = ReadCommandLine(c.args, "1.2.3");
     EXPECT_EQ(answer.exitStatus, UsageErrorStatus);
     EXPECT_EQ(answer.out, "");
-    EXPECT_EQ(FirstLine(answer.err), c.complaint);
+    EXPECT_EQ(FirstLineOf(answer.err), c.complaint);
     EXPECT_EQ(answer.err.substr(c.complaint.size()), usage);
   }
 }

@@ -108,7 +108,7 @@ TEST_P(CompletionCounterLibrary, CountsPositionsOnTheBoardAsTheExactCoverCounter
 
 INSTANTIATE_TEST_SUITE_P(Library, CompletionCounterLibrary, ::testing::ValuesIn(LibraryNames()), LibraryTestName);
 
-BoardPicture Rectangle(int height, int width, std::string_view pieces) {
+BoardPicture Rect(int height, int width, std::string_view pieces) {
   BoardPicture board;
   board.height = height;
   board.width = width;
@@ -118,18 +118,18 @@ BoardPicture Rectangle(int height, int width, std::string_view pieces) {
 }
 
 TEST(CompletionCounter, CountsEveryCompletionUpToTheLimit) {
-  CompletionCounter counter(Rectangle(6, 10, PentominoLetters));
-  EXPECT_EQ(counter.Count(Rectangle(6, 10, PentominoLetters), 100), 100u);
-  CompletionCounter small(Rectangle(5, 6, "FLNPTU"));
-  const std::uint64_t all = CountBoardCovers(Rectangle(5, 6, "FLNPTU"), {}, CoverSymmetry::Ignore).all;
+  CompletionCounter counter(Rect(6, 10, PentominoLetters));
+  EXPECT_EQ(counter.Count(Rect(6, 10, PentominoLetters), 100), 100u);
+  CompletionCounter small(Rect(5, 6, "FLNPTU"));
+  const std::uint64_t all = CountBoardCovers(Rect(5, 6, "FLNPTU"), {}, CoverSymmetry::Ignore).all;
   ASSERT_GT(all, 2u);
-  EXPECT_EQ(small.Count(Rectangle(5, 6, "FLNPTU"), 0), all);
-  EXPECT_EQ(small.Count(Rectangle(5, 6, "FLNPTU"), all + 1), all);
-  EXPECT_EQ(small.Count(Rectangle(5, 6, "FLNPTU"), 2), 2u);
+  EXPECT_EQ(small.Count(Rect(5, 6, "FLNPTU"), 0), all);
+  EXPECT_EQ(small.Count(Rect(5, 6, "FLNPTU"), all + 1), all);
+  EXPECT_EQ(small.Count(Rect(5, 6, "FLNPTU"), 2), 2u);
 }
 
 TEST(CompletionCounter, IgnoresThePiecesInPlaceOfTheBoardItIsBuiltFrom) {
-  const BoardPicture board = Rectangle(3, 5, "NPU");
+  const BoardPicture board = Rect(3, 5, "NPU");
   const BoardPicture puzzle = Without(board, OneCompletion(board), "NP");
   CompletionCounter counter(puzzle);
   EXPECT_EQ(counter.Count(puzzle, 0), CountBoardCovers(puzzle, {}, CoverSymmetry::Ignore).all);
@@ -137,7 +137,7 @@ TEST(CompletionCounter, IgnoresThePiecesInPlaceOfTheBoardItIsBuiltFrom) {
 }
 
 TEST(CompletionCounter, APositionOfAnotherBoardHasNoCompletion) {
-  const BoardPicture board = Rectangle(3, 5, "NPU");
+  const BoardPicture board = Rect(3, 5, "NPU");
   const std::vector<std::string> completion = OneCompletion(board);
   ASSERT_EQ(completion.size(), 3u);
   CompletionCounter counter(board);
@@ -147,9 +147,9 @@ TEST(CompletionCounter, APositionOfAnotherBoardHasNoCompletion) {
     BoardPicture position;
   };
   std::vector<Case> cases = {
-      {"another width", Rectangle(3, 6, "NPU")},
-      {"another height", Rectangle(2, 5, "NPU")},
-      {"a cell outside", Rectangle(3, 5, "NPU")},
+      {"another width", Rect(3, 6, "NPU")},
+      {"another height", Rect(2, 5, "NPU")},
+      {"a cell outside", Rect(3, 5, "NPU")},
       {"a piece on four cells", Without(board, completion, "NU")},
       {"a piece not of the set", Without(board, completion, "NU")},
   };

@@ -19,11 +19,11 @@
 namespace lumora::testing {
 namespace {
 
-enum class Variant { Level, Twins, SymmetricStart };
+enum class Flavour { Level, Twins, SymmetricStart };
 
 // Resets the counters as the editor and the main loop do before a search,
 // then runs it (in the fast mode unless told otherwise).
-void RunSearch(Program& g, Variant variant, int showLevel = 0) {
+void RunSearch(Program& g, Flavour variant, int showLevel = 0) {
   g.search.ShowLevel = static_cast<int16_t>(showLevel);
   g.search.Interrupted = false;
   g.search.SolutionCount = 0;
@@ -31,13 +31,13 @@ void RunSearch(Program& g, Variant variant, int showLevel = 0) {
   g.search.PlacementsAtLevel.fill(0);
   g.search.SearchStartTime = ClockNow(g.con);
   switch (variant) {
-    case Variant::Level:
+    case Flavour::Level:
       SearchLevel(g, g.board.NextLevel);
       break;
-    case Variant::Twins:
+    case Flavour::Twins:
       SearchLevelTwins(g, g.board.NextLevel);
       break;
-    case Variant::SymmetricStart:
+    case Flavour::SymmetricStart:
       RunChosenSearch(g, SearchPace::Fast);
       break;
   }
@@ -52,7 +52,7 @@ struct CounterCase {
   const char* name;
   int game;
   Rows rows;
-  Variant variant;
+  Flavour variant;
   int32_t solutions;
   int32_t attempts;
   long long pieces;
@@ -94,20 +94,20 @@ TEST_P(SearchCounters, CountAndRestoreTheStartPosition) {
 INSTANTIATE_TEST_SUITE_P(
     Positions, SearchCounters,
     ::testing::Values(
-        CounterCase{"FullBoard", 5, kThreeByTwenty, Variant::Level, 1, 0, 0, {{12, 0}}},
-        CounterCase{"LastPieceMissing", 5, Without(kThreeByTwenty, "I"), Variant::Level, 1, 1, 1,
+        CounterCase{"FullBoard", 5, kThreeByTwenty, Flavour::Level, 1, 0, 0, {{12, 0}}},
+        CounterCase{"LastPieceMissing", 5, Without(kThreeByTwenty, "I"), Flavour::Level, 1, 1, 1,
                     {{12, 1}}},
-        CounterCase{"TwoPiecesMissing", 5, Without(kThreeByTwenty, "IY"), Variant::Level, 1, 1,
+        CounterCase{"TwoPiecesMissing", 5, Without(kThreeByTwenty, "IY"), Flavour::Level, 1, 1,
                     2, {{11, 1}, {12, 1}}},
         CounterCase{"IsolatedCorner", 2,
                     {".X........", "XXX.......", ".X........", "..........", "..........",
                      ".........."},
-                    Variant::Level, 0, 0, 0, {}},
+                    Flavour::Level, 0, 0, 0, {}},
         CounterCase{"CannotBeCompleted", 5,
                     {"...X................", "..XXX...............", "...X................"},
-                    Variant::Level, 0, 76195, 111551, {{2, 6}}},
-        CounterCase{"ThreeByTwenty", 5, {}, Variant::SymmetricStart, 2, 35115, 55748, {}},
-        CounterCase{"HoleInEightByEight", 6, {}, Variant::SymmetricStart, 65, 367067, 539191,
+                    Flavour::Level, 0, 76195, 111551, {{2, 6}}},
+        CounterCase{"ThreeByTwenty", 5, {}, Flavour::SymmetricStart, 2, 35115, 55748, {}},
+        CounterCase{"HoleInEightByEight", 6, {}, Flavour::SymmetricStart, 65, 367067, 539191,
                     {}}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -116,7 +116,7 @@ TEST(Search, FullBoardIsOneStoredSolution) {
   t.StartAs(2);
   Program& g = *t.g;
   PutPosition(g, kSixByTen);
-  RunSearch(g, Variant::Level);
+  RunSearch(g, Flavour::Level);
   EXPECT_EQ(g.search.SolutionCount, 1);
   EXPECT_EQ(g.search.AttemptCount, 0);
   EXPECT_EQ(PiecesPut(g), 0);
@@ -157,7 +157,7 @@ TEST_P(TwinRule, TriesTheHighestNumberedTwinFirst) {
   Program& g = *t.g;
   PutPosition(g, Without(kVartel, c.removed));
   const Rows start = BoardRows(g);
-  RunSearch(g, Variant::Twins);
+  RunSearch(g, Flavour::Twins);
   EXPECT_EQ(g.search.SolutionCount, c.solutions);
   EXPECT_EQ(BoardRows(g), start);
   std::set<std::string> shapes;
@@ -184,7 +184,7 @@ TEST(Search, VartelSearchThatPlacesTheAWallsInItsEnclosedCell) {
   Rows rows = Without(kVartel, "A");
   std::replace(rows[1].begin(), rows[1].end(), '#', '.');
   PutPosition(g, rows);
-  RunSearch(g, Variant::Twins);
+  RunSearch(g, Flavour::Twins);
   EXPECT_EQ(g.search.SolutionCount, 1);
   EXPECT_EQ(BoardRows(g), rows);  // the enclosed cell is empty again
   LoadSolution(g.board, g.store, 1);
@@ -244,7 +244,7 @@ struct StrideCase {
   const char* name;
   int game;
   Rows rows;
-  Variant variant;
+  Flavour variant;
   int showLevel;
   double pollCost;  // the clock's move per key read: Esc comes at 0.05 s
 };
@@ -296,14 +296,14 @@ TEST_P(ControlsStride, SameTreeAndAKeyStillStopsTheSearch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ControlsStride,
-    ::testing::Values(StrideCase{"DefaultMode", 2, Without(kSixByTen, "UXFIWVTZN"), Variant::Level, 1, 0.001},
+    ::testing::Values(StrideCase{"DefaultMode", 2, Without(kSixByTen, "UXFIWVTZN"), Flavour::Level, 1, 0.001},
                       // No solution, and the controls level reached too
                       // seldom to see the key before the search ends: only
                       // the controls after the placements see it.
                       StrideCase{"DefaultModeHopeless", 5,
                                  {"...X................", "..XXX...............", "...X................"},
-                                 Variant::Level, 1, 0.0001},
-                      StrideCase{"FastVartel", 11, Without(kVartel, "RULNFTWBSM"), Variant::Twins, 0, 0.01}),
+                                 Flavour::Level, 1, 0.0001},
+                      StrideCase{"FastVartel", 11, Without(kVartel, "RULNFTWBSM"), Flavour::Twins, 0, 0.01}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Solutions are shown on the play board at most every 0.6 seconds; every
