@@ -19,7 +19,6 @@
 namespace lumora::testing {
 namespace {
 
-const std::string F2 = "\x1bOQ";
 // The 6x10 board's cells on the screen: its wall frame from row 5,
 // column 44.
 constexpr int BoardTop = 5;
@@ -101,7 +100,7 @@ void LayTheMissingPieces(GameSession& game, const std::vector<std::string>& solu
     }
     return false;
   };
-  ASSERT_TRUE(game.TypeUntil(F2, anyLetterShown, "the letters view"));
+  ASSERT_TRUE(game.TypeUntil(keys::F2, anyLetterShown, "the letters view"));
   std::vector<std::pair<char, Cells>> missing;
   for (int r = 1; r <= Rows; ++r) {
     for (int c = 1; c <= Cols; ++c) {

@@ -19,13 +19,10 @@ namespace {
 
 using namespace keys;
 
-// The 6x10 board's wall frame starts at row 5, column 44.
-constexpr At SixByTen(int r, int c) { return BoardCell(5, 44, r, c); }
 constexpr At WallCorner{5, 44};
 // The tray's letters stand on row 18, piece i's at column 6i - 1.
 constexpr At TrayLetter(int piece) { return {18, 6 * piece - 1}; }
 
-constexpr int XColour = 12;  // the X's console colour, light red
 constexpr int Empty = 0;
 
 TEST(SettingsE2e, ReboundKeysMoveTheCursorAndUndo) {
