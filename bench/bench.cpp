@@ -60,9 +60,9 @@
 #include "model/games.h"
 #include "model/placement.h"
 #include "model/program.h"
-#include "solver/search.h"
-#include "solver/solution_store.h"
-#include "solver/solve.h"
+#include "search/search.h"
+#include "search/solution_store.h"
+#include "menu/solve.h"
 
 namespace {
 
@@ -336,7 +336,7 @@ double RunGame(int game, const Options& options) {
   // What the main loop and the editor leave before a search of the empty
   // board.
   g.board.NextLevel = 1;
-  g.CommandCode = lumora::Command::None;
+  g.search.Interrupted = false;
   g.board.LevelCell[0] = static_cast<int16_t>(g.board.BoardWidth + 1);
   g.board.LevelCell[1] = static_cast<int16_t>(g.board.BoardWidth + 1);
   g.search.PlacementsAtLevel.fill(0);

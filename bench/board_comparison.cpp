@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "solver/board_solver.h"
+#include "cover/board_solver.h"
 
 namespace lumora::bench {
 

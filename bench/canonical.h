@@ -36,8 +36,8 @@ inline std::string Transformed(const Program& g, int symmetry, bool pieces) {
   text.reserve(static_cast<size_t>(2 * outRows * outCols));
   // Pieces of one shape class are told apart by the order in which they
   // first appear, not by their numbers.
-  int ordinal[16] = {};
-  int nextOrdinal[16] = {};
+  int ordinal[PieceCapacity] = {};
+  int nextOrdinal[PieceCapacity] = {};
   for (int r = 0; r < outRows; ++r) {
     for (int c = 0; c < outCols; ++c) {
       int sr = transpose ? c : r;

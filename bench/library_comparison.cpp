@@ -34,9 +34,9 @@
 #include <vector>
 
 #include "model/board_library.h"
-#include "solver/board_search.h"
-#include "solver/board_solver.h"
-#include "solver/completion_counter.h"
+#include "cover/board_search.h"
+#include "cover/board_solver.h"
+#include "cover/completion_counter.h"
 #include "support/exact_cover.h"
 
 namespace {

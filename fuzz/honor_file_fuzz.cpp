@@ -52,9 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   lumora::InitPalette(g->board);
   lumora::SetupGame(*g, lumora::Game::SixByTen);
+  lumora::HonorMode honorMode = lumora::HonorMode::AfterGame;
   if (mode & 1) {
     // The menu's view of the table.
-    g->progress.Points = -2;
+    honorMode = lumora::HonorMode::ViewOnly;
     con.Script("End Enter");
   } else {
     // A game's end: a score from the input, a name, stored.
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     con.Script("Down Enter Zed Enter Enter x");
   }
   try {
-    lumora::TableOfHonor(*g);
+    lumora::TableOfHonor(*g, honorMode);
   } catch (const lumora::ScriptEnded&) {
   }
 

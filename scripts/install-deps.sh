@@ -3,9 +3,10 @@
 # they are missing and we are root. Safe to run again.
 set -euo pipefail
 # dpkg-dev gives the Debian package its Depends line (dpkg-shlibdeps);
-# mandoc lints the manual page; lintian checks the package as Debian does.
+# mandoc lints the manual page; lintian checks the package as Debian does;
+# mold links the programs (CMakeLists.txt).
 packages=(g++ cmake ninja-build ccache make pkg-config libncurses-dev libgtest-dev libvterm-dev
-  tmux locales dpkg-dev mandoc lintian)
+  tmux locales dpkg-dev mandoc lintian mold)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/board_library.h"
-#include "solver/board_solver.h"
+#include "cover/board_solver.h"
 
 namespace lumora {
 

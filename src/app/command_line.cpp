@@ -20,6 +20,7 @@ constexpr std::string_view UsageText =
     "       lumora --puzzle CODE\n"
     "       lumora --daily [--print] [--date YYYY-MM-DD]\n"
     "       lumora --progress\n"
+    "       lumora --config\n"
     "\n"
     "Lumora is a pentomino puzzle game for the text terminal: lay the pieces on a\n"
     "board with the keyboard, or let the game find every solution of your position.\n"
@@ -44,7 +45,8 @@ constexpr std::string_view UsageText =
     "\n"
     "Files in the folder the game runs in: thonor (the Table of Honor),\n"
     "lumhelp.txt (the help text, written when missing) and the solution files\n"
-    "you name; your progress is kept apart (see --progress).\n"
+    "you name; your progress is kept apart (see --progress), and your settings\n"
+    "(other keys, colour themes, the mouse and the bell off) too (see --config).\n"
     "\n"
     "Terminal: at least 80 columns by 25 rows, a UTF-8 locale (LANG=C.UTF-8 will\n"
     "do) and a TERM that terminfo knows.\n"
@@ -72,6 +74,11 @@ constexpr std::string_view UsageText =
     "  --progress print what you have solved, with your best times, and your\n"
     "             runs of puzzles of the day, as kept in\n"
     "             $XDG_DATA_HOME/lumora/progress (~/.local/share/lumora/progress)\n"
+    "  --config   print the settings in effect, as the settings file\n"
+    "             $XDG_CONFIG_HOME/lumora/config (~/.config/lumora/config) holds them\n"
+    "  --theme THEME\n"
+    "             the colours for this run: default, high-contrast, colour-blind or\n"
+    "             light (NO_COLOR set in the environment turns colours off)\n"
     "\n"
     "More in the manual: man 6 lumora\n";
 
@@ -129,6 +136,15 @@ std::optional<CommandLineAnswer> ReadProgressCommand(const std::vector<std::stri
   return answer;
 }
 
+// --config, alone.
+std::optional<CommandLineAnswer> ReadConfigCommand(const std::vector<std::string_view>& args) {
+  if (std::find(args.begin(), args.end(), "--config") == args.end()) return std::nullopt;
+  if (args.size() != 1) return Refuse("--config takes nothing else (but --theme)");
+  CommandLineAnswer answer;
+  answer.printSettings = true;
+  return answer;
+}
+
 // --generate, --puzzle or --daily with their options.
 std::optional<CommandLineAnswer> ReadPuzzleCommand(const std::vector<std::string_view>& args) {
   const std::optional<PuzzleCommandLine> read = ReadPuzzleCommandLine(args);
@@ -140,11 +156,10 @@ std::optional<CommandLineAnswer> ReadPuzzleCommand(const std::vector<std::string
   return answer;
 }
 
-}  // namespace
-
-CommandLineAnswer ReadCommandLine(const std::vector<std::string_view>& args,
-                                  std::string_view version) {
+CommandLineAnswer ReadCommandLineWithoutTheme(const std::vector<std::string_view>& args,
+                                             std::string_view version) {
   if (args.empty()) return {};
+  if (auto config = ReadConfigCommand(args)) return *config;
   if (auto play = ReadPlayBoard(args)) return *play;
   if (auto puzzle = ReadPuzzleCommand(args)) return *puzzle;
   if (auto boards = ReadBoardCommand(args)) return *boards;
@@ -157,6 +172,38 @@ CommandLineAnswer ReadCommandLine(const std::vector<std::string_view>& args,
   if (args.size() > 1) return Refuse("give only one of --help and --version");
   if (args[0] == "--version") return {0, "lumora " + std::string(version) + "\n", ""};
   return {0, std::string(UsageText), ""};
+}
+
+}  // namespace
+
+CommandLineAnswer ReadCommandLine(const std::vector<std::string_view>& args,
+                                  std::string_view version) {
+  // --theme THEME goes with whatever else the command line asks.
+  std::vector<std::string_view> rest;
+  std::optional<std::string> theme;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--theme") {
+      rest.push_back(args[i]);
+      continue;
+    }
+    if (theme) return Refuse("give --theme only once");
+    if (i + 1 == args.size()) return Refuse("--theme needs a theme: " + ThemeNameList());
+    const std::string_view name = args[++i];
+    if (!IsThemeName(name)) {
+      return Refuse("no theme '" + EscapedText(name) + "' (" + ThemeNameList() + ")");
+    }
+    theme = std::string(name);
+  }
+  CommandLineAnswer answer = ReadCommandLineWithoutTheme(rest, version);
+  answer.theme = theme;
+  return answer;
+}
+
+CommandLineAnswer SettingsAnswer(const SettingsRead& read) {
+  CommandLineAnswer answer{0, SettingsText(read.settings), ""};
+  for (const std::string& fault : read.faults) answer.err += fault + "\n";
+  if (!read.faults.empty()) answer.exitStatus = UsageErrorStatus;
+  return answer;
 }
 
 int PrintCommandLineAnswer(const CommandLineAnswer& answer) {

@@ -12,6 +12,7 @@
 
 #include "app/board_commands.h"
 #include "app/puzzle_commands.h"
+#include "app/settings.h"
 
 namespace lumora {
 
@@ -31,11 +32,17 @@ struct CommandLineAnswer {
   std::optional<std::string> playBoard{};  // --board: the board to start the game on
   bool showProgress = false;               // --progress: print the kept progress
   std::optional<PuzzleRequest> puzzle{};   // a puzzle command to run instead
+  bool printSettings = false;              // --config: print the settings in effect
+  std::optional<std::string> theme{};      // --theme: the colour theme for this run
 };
 
 // args are the arguments after the program's name.
 CommandLineAnswer ReadCommandLine(const std::vector<std::string_view>& args,
                                   std::string_view version);
+
+// What --config prints: the settings in effect, and the settings file's
+// faults, which make the exit status UsageErrorStatus.
+CommandLineAnswer SettingsAnswer(const SettingsRead& read);
 
 // Writes the answer's texts to standard output and standard error and gives
 // the exit status; a failed write (a full disk, a closed pipe) is reported

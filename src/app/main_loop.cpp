@@ -10,28 +10,53 @@
 #include "menu/menu.h"
 #include "model/games.h"
 #include "model/render.h"
-#include "solver/search_constants.h"
-#include "solver/solve.h"
+#include "search/search_constants.h"
+#include "menu/solve.h"
 #include "ui/cheer_box.h"
 #include "ui/help_viewer.h"
 #include "ui/prompt_dialog.h"
 
 namespace lumora {
 
-EditorHooks GameHooks(const ExpertHooks& expert, const BoardLibraryPlace& library) {
-  return {.mainMenu = [menu = MenuSetup{.expert = expert, .library = library}](
-                          Program& g) { MainMenu(g, menu); },
-          .help = HelpViewer,
-          .cheer = CheerBox,
-          .showClock = ShowClock,
-          .leaveExpert = ExpertEndDialog};
+EditorHooks GameHooks(const ExpertHooks& expert, const BoardLibraryPlace& library, PuzzlePlay* play) {
+  MenuSetup menu{.expert = expert, .library = library};
+  if (play) {
+    menu.progress = &play->progress.kept;
+    menu.libraryMemory = &play->libraryMemory;
+    menu.puzzleBoard = [play](const Program& g) { return BoardForNewPuzzles(g, *play); };
+    menu.playPuzzle = [play](Program& g, const PuzzleChoice& choice) {
+      return choice.level ? PlayNewPuzzle(g, *play, BoardForNewPuzzles(g, *play), *choice.level)
+                          : PlayDailyPuzzle(g, *play, play->today());
+    };
+  }
+  EditorHooks hooks{.mainMenu = [menu](Program& g) { return MainMenu(g, menu); },
+                    .help = HelpViewer,
+                    .cheer = CheerBox,
+                    .showClock = ShowClock,
+                    .leaveExpert = ExpertEndDialog};
+  if (play) {
+    hooks.betweenKeys = [play](Program& g) { ShowPuzzleClock(g, *play); };
+    hooks.hintShown = [play](Program& g) { CountHint(g, *play); };
+    hooks.boardFilled = [play](Program& g) { return PuzzleSolved(g, *play); };
+  }
+  return hooks;
 }
 
-EditorHooks GameHooks() {
-  return GameHooks(OwnExpertHooks({.help = HelpViewer}), LocateBoardLibrary(RunningProgramFile()));
+EditorHooks GameHooks(const KeyBindings& keys) {
+  EditorHooks hooks = GameHooks(OwnExpertHooks({.help = HelpViewer, .keys = keys.Map()}),
+                                LocateBoardLibrary(RunningProgramFile()));
+  hooks.keys = keys.Map();
+  return hooks;
 }
 
-void StartUp(Program& g) {
+EditorHooks GameHooks(PuzzlePlay& play, const KeyBindings& keys) {
+  EditorHooks hooks = GameHooks(OwnExpertHooks({.help = HelpViewer, .keys = keys.Map()}),
+                                play.libraryPlace, &play);
+  hooks.keys = keys.Map();
+  return hooks;
+}
+
+void StartUp(Program& g, bool lettersView) {
   g.scr.Color(Colour::Black);
   g.scr.Clear();
   g.board.ShapeSteps = PentominoSteps;
@@ -39,28 +64,28 @@ void StartUp(Program& g) {
   g.search.ShowLevel = ShowEveryStep;
   g.progress.HandSolved = 0;
   // Without colours every piece looks the same: letters tell them apart.
-  g.board.LettersView = g.con.ColourCount() < 8;
+  g.board.LettersView = lettersView || g.con.ColourCount() < 8;
   HelpViewer(g.con);
   g.con.Randomize(g.con.Clock());
   SetupGame(g, Game::SixByTen);
   InitPalette(g.board);
 }
 
-void StartUp(Program& g, const BoardPicture& board) {
-  StartUp(g);
+void StartUp(Program& g, const BoardPicture& board, bool lettersView) {
+  StartUp(g, lettersView);
   // The 6x10 tray goes: a smaller set leaves tray places empty.
   g.scr.Color(Colour::Black);
   g.scr.Clear();
-  SetupGame(g, board);
+  if (const std::optional<std::string> fault = SetupGame(g, board)) {
+    ShowMessage(g.con, FaultBox, "Error: " + *fault);
+  }
 }
 
 void MainLoopPass(Program& g, const EditorHooks& hooks) {
   ResetBoard(g.board);
   DrawPieceTray(g.scr, g.board);
   g.board.NextLevel = FirstFreeLevel(g.board);
-  EditBoard(g, g.places.PlayRow, g.places.PlayCol, hooks);
-  if (g.CommandCode == Command::NewGame) {
-    g.CommandCode = Command::None;
+  if (EditBoard(g, g.places.PlayRow, g.places.PlayCol, hooks) == EditorOutcome::NewGame) {
     g.scr.Clear();
     return;
   }

@@ -1,5 +1,7 @@
 #include "app/progress_command.h"
 
+#include "app/puzzle_commands.h"
+
 #include <ctime>
 
 #include "console/escaped_text.h"
@@ -38,12 +40,6 @@ CommandLineAnswer ProgressCommandAnswer(const std::optional<std::filesystem::pat
   return answer;
 }
 
-std::string LocalDateToday() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  char text[32] = "";
-  if (localtime_r(&now, &local) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-  return text;
-}
+std::string LocalDateToday() { return DateText(LocalToday()); }
 
 }  // namespace lumora

@@ -16,6 +16,7 @@
 #include "puzzles/board_text.h"
 #include "puzzles/generator.h"
 #include "puzzles/puzzle_code.h"
+#include "puzzles/rater.h"
 
 namespace lumora {
 namespace {
@@ -122,24 +123,13 @@ std::string PuzzleName(const std::string& code, std::string_view board) {
   return "Puzzle on " + std::string(board).substr(0, MaxBoardNameLength - 10);
 }
 
-struct MadePuzzle {
-  std::string code;
-  BoardPicture picture;
-};
-
 std::variant<MadePuzzle, std::string> Make(std::string_view boardName, PuzzleLevel level, const std::string& seed,
                                            const fs::path& programFile) {
   auto board = BoardOfLibrary(boardName, programFile);
   if (auto* fault = std::get_if<std::string>(&board)) return *fault;
-  const BoardPicture& picture = std::get<BoardPicture>(board);
-  auto made = GeneratePuzzle(picture, boardName, level, seed);
+  auto made = MakePuzzle(std::get<BoardPicture>(board), boardName, level, seed);
   if (auto* fault = std::get_if<std::string>(&made)) return "lumora: " + *fault;
-  MadePuzzle puzzle{"", std::get<GeneratedPuzzle>(made).picture};
-  const std::optional<std::string> code = EncodePuzzleCode(boardName, picture, puzzle.picture);
-  if (!code) return "lumora: the puzzle on " + std::string(boardName) + " has no code";
-  puzzle.code = *code;
-  puzzle.picture.name = PuzzleName(puzzle.code, boardName);
-  return puzzle;
+  return made;
 }
 
 int Print(const MadePuzzle& puzzle) {
@@ -152,12 +142,6 @@ int Print(const MadePuzzle& puzzle) {
   return 0;
 }
 
-CalendarDate LocalToday() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
 
 }  // namespace
 
@@ -199,15 +183,55 @@ std::variant<BoardPicture, std::string> PuzzleOfCode(std::string_view code, cons
   return puzzle;
 }
 
-std::variant<int, BoardPicture> RunPuzzleCommand(const PuzzleRequest& request, const fs::path& programFile) {
+CalendarDate LocalToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::variant<MadePuzzle, std::string> MakePuzzle(const BoardPicture& board, std::string_view boardName,
+                                                 PuzzleLevel level, const std::string& seed,
+                                                 const GeneratorStop& stop) {
+  auto made = GeneratePuzzle(board, boardName, level, seed, stop);
+  if (auto* fault = std::get_if<std::string>(&made)) return *fault;
+  MadePuzzle puzzle{"", std::get<GeneratedPuzzle>(made).picture};
+  const std::optional<std::string> code = EncodePuzzleCode(boardName, board, puzzle.picture);
+  if (!code) return "the puzzle on " + std::string(boardName) + " has no code";
+  puzzle.code = *code;
+  puzzle.picture.name = PuzzleName(puzzle.code, boardName);
+  return puzzle;
+}
+
+PuzzleToPlay MadePuzzleToPlay(MadePuzzle made, std::string_view boardName, PuzzleLevel level,
+                              std::optional<CalendarDate> day) {
+  if (day) made.picture.name = "Puzzle of the day " + DateText(*day);
+  return {.picture = std::move(made.picture),
+          .identity = {.key = {ProgressKind::Code, made.code},
+                       .code = made.code,
+                       .boardName = std::string(boardName),
+                       .level = level,
+                       .day = day}};
+}
+
+std::variant<int, PuzzleToPlay> RunPuzzleCommand(const PuzzleRequest& request, const fs::path& programFile) {
   const auto fail = [](const std::string& message, int status) {
     std::fprintf(stderr, "%s\n", message.c_str());
-    return std::variant<int, BoardPicture>(status);
+    return std::variant<int, PuzzleToPlay>(status);
   };
   if (request.kind == PuzzleRequest::Kind::Code) {
     auto puzzle = PuzzleOfCode(request.code, programFile);
     if (auto* fault = std::get_if<std::string>(&puzzle)) return fail(*fault, UsageErrorStatus);
-    return std::get<BoardPicture>(std::move(puzzle));
+    const PuzzleCode parts = std::get<PuzzleCode>(ReadPuzzleCode(request.code));
+    BoardPicture& picture = std::get<BoardPicture>(puzzle);
+    // Its level, for the next puzzle the game offers once it is solved.
+    const PuzzleLevel level = RatePuzzle(picture).level;
+    return PuzzleToPlay{.picture = std::move(picture),
+                        .identity = {.key = {ProgressKind::Code, request.code},
+                                     .code = request.code,
+                                     .boardName = parts.board,
+                                     .level = level,
+                                     .day = std::nullopt}};
   }
   std::string board = request.board;
   PuzzleLevel level = request.level;
@@ -225,8 +249,7 @@ std::variant<int, BoardPicture> RunPuzzleCommand(const PuzzleRequest& request, c
   if (auto* fault = std::get_if<std::string>(&made)) return fail(*fault, UsageErrorStatus);
   MadePuzzle& puzzle = std::get<MadePuzzle>(made);
   if (request.kind == PuzzleRequest::Kind::Daily && !request.print) {
-    puzzle.picture.name = "Puzzle of the day " + DateText(date);
-    return std::move(puzzle.picture);
+    return MadePuzzleToPlay(std::move(puzzle), board, level, date);
   }
   return Print(puzzle);
 }

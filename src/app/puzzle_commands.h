@@ -11,8 +11,10 @@
 #include <variant>
 #include <vector>
 
+#include "app/puzzle_play.h"
 #include "model/board_file.h"
 #include "puzzles/daily.h"
+#include "puzzles/generator.h"
 #include "puzzles/levels.h"
 
 namespace lumora {
@@ -43,9 +45,29 @@ std::optional<PuzzleCommandLine> ReadPuzzleCommandLine(const std::vector<std::st
 std::variant<BoardPicture, std::string> PuzzleOfCode(std::string_view code,
                                                      const std::filesystem::path& programFile);
 
+// A puzzle made of a library board (`board`, named `boardName`) at a level
+// from a seed: its code and its picture, named by its code where the code
+// fits a board's name; or the one-line message why there is none (the
+// generator's GenerationStopped when `stop` ended it).
+struct MadePuzzle {
+  std::string code;
+  BoardPicture picture;
+};
+std::variant<MadePuzzle, std::string> MakePuzzle(const BoardPicture& board, std::string_view boardName,
+                                                 PuzzleLevel level, const std::string& seed,
+                                                 const GeneratorStop& stop = {});
+
+// What a made puzzle is known as; with a day, as the puzzle of that day,
+// which is also its name.
+PuzzleToPlay MadePuzzleToPlay(MadePuzzle made, std::string_view boardName, PuzzleLevel level,
+                              std::optional<CalendarDate> day);
+
+// Today's date, local time.
+CalendarDate LocalToday();
+
 // Runs the request: an exit status when it printed (or failed), or the
 // puzzle to play.
-std::variant<int, BoardPicture> RunPuzzleCommand(const PuzzleRequest& request,
+std::variant<int, PuzzleToPlay> RunPuzzleCommand(const PuzzleRequest& request,
                                                  const std::filesystem::path& programFile);
 
 }  // namespace lumora

@@ -118,7 +118,7 @@ class Console {
   virtual void Hold(int ms) { Sleep(ms); }
   virtual void Beep() = 0;
 
-  // Colours the terminal shows: 16 (or more), 8, or 0 for none.
+  // Colours the terminal shows: 256 (or more), 16, 8, or 0 for none.
   virtual int ColourCount() const { return 16; }
 
   // Uniform in [0, 1).

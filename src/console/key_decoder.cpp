@@ -251,6 +251,13 @@ int LetterKeyScanCode(char letter) {
   return 0;
 }
 
+std::string FunctionKey(int n) {
+  if (n < 1 || n > 12) return "";
+  return Extended(FunctionScanCode[n]);
+}
+
+std::string BackTabKey() { return Extended(BackTabScanCode); }
+
 unsigned char UnicodeToCp437(char32_t cp) {
   for (int byte = 0x80; byte <= 0xFF; ++byte) {
     if (Cp437ToUnicode[byte] == cp) return static_cast<unsigned char>(byte);

@@ -32,6 +32,12 @@ DecodedKey DecodeKey(std::string_view bytes, int idleMs);
 // either case); 0 for anything else.
 int LetterKeyScanCode(char letter);
 
+// The key text of the function key Fn (1..12); "" for any other n.
+std::string FunctionKey(int n);
+
+// The key text of Shift+Tab.
+std::string BackTabKey();
+
 // The code page 437 byte of a Unicode character above ASCII; 0 when code
 // page 437 has none.
 unsigned char UnicodeToCp437(char32_t cp);

@@ -11,7 +11,7 @@
 #include "model/picture_board.h"
 #include "model/placement.h"
 #include "model/render.h"
-#include "solver/solution_store.h"
+#include "search/solution_store.h"
 #include "ui/exit_question.h"
 
 namespace lumora {
@@ -24,10 +24,6 @@ std::string UpperKey(std::string key) {
 }
 
 namespace {
-
-// The editor's own keys that are plain characters.
-const std::string KeyRedraw{"0"};
-const std::string KeyHint{"?"};
 
 // In an Expert game the editor ends by itself when time is up or the board
 // is full.
@@ -46,6 +42,7 @@ bool WaitForKey(Session& s, std::string& key) {
       s.hooks.showClock(g);
       if (ExpertReturnDue(g)) return false;
     }
+    if (g.expert.ExpertState == Expert::NoGame && s.hooks.betweenKeys) s.hooks.betweenKeys(g);
     // Answers at once when a key comes, otherwise after 100 ms; the frame
     // is shown before waiting.
     {
@@ -151,7 +148,6 @@ void FileStartPosition(Program& g) {
   g.search.SolutionCount = 1;
   StoreSolution(g.store, g.board, g.search.SolutionCount);
   g.search.SolutionCount = kept;
-  g.CommandCode = Command::None;
   for (int i = 1; i <= g.board.NextLevel && i < static_cast<int>(g.board.LevelCell.size()); ++i) {
     g.board.LevelCell[i] = static_cast<int16_t>(g.board.BoardWidth + 1);
   }
@@ -165,34 +161,32 @@ void FileStartPosition(Program& g) {
 // it; then what the menu asked for.
 Flow EnterKey(Session& s) {
   Program& g = s.g;
+  MenuChoice choice = MenuChoice::KeepEditing;
   if (g.expert.ExpertState == Expert::NoGame) {
     const BoardState before = CaptureBoard(s);
-    if (s.hooks.mainMenu) s.hooks.mainMenu(g);
+    if (s.hooks.mainMenu) choice = s.hooks.mainMenu(g);
     // What the menu did to the board (cleared it, showed solutions, set up
     // another game) is one change.
     RecordChange(s, before);
   } else {
     const bool staysInGame = s.hooks.leaveExpert && s.hooks.leaveExpert(g);
-    if (!staysInGame) return Flow::Return;
+    if (!staysInGame) return EditorOutcome::ExpertOver;
   }
-  switch (g.CommandCode) {
-    case Command::NewGame:
-      return Flow::Return;
-    case Command::KeepEditing:
-      g.CommandCode = Command::None;
-      break;
-    case Command::Solve:
+  switch (choice) {
+    case MenuChoice::NewGame:
+      return EditorOutcome::NewGame;
+    case MenuChoice::Solve:
       RecordSearchClearing(s);
       FileStartPosition(g);
-      return Flow::Return;
-    case Command::BoardCleared:
+      return EditorOutcome::Solve;
+    case MenuChoice::BoardCleared:
       g.board.NextLevel = FirstFreeLevel(g.board);
       break;
-    default:
+    case MenuChoice::KeepEditing:
       break;
   }
   DrawPieceTray(g.scr, g.board);
-  return Flow::Continue;
+  return NextKey;
 }
 
 // F2: the letters view on or off. The last search's board, while it is
@@ -204,66 +198,79 @@ void LettersViewKey(Session& s) {
   DrawBoard(g.scr, g.board, g.drawn, s.row, s.col);
 }
 
-// The keys other than the piece letters, each with what it does.
-Flow CommandKey(Session& s, const std::string& key) {
-  Program& g = s.g;
-  if (key == KeyUp) {
-    CursorUp(g.board, g.cursor);
-  } else if (key == KeyDown) {
-    CursorDown(g.board, g.cursor);
-  } else if (key == KeyLeft) {
-    CursorLeft(g.board, g.cursor);
-  } else if (key == KeyRight) {
-    CursorRight(g.board, g.cursor);
-  } else if (key == KeyPageUp) {
-    PageSolution(s, true);
-  } else if (key == KeyPageDown) {
-    PageSolution(s, false);
-  } else if (key == KeyDelete) {
-    DeleteKey(s);
-  } else if (key == KeyHome) {
-    CursorHome(s);
-  } else if (key == KeyEnd) {
-    CursorEnd(s);
-  } else if (key == KeyF1) {
-    // The help, as the menu's "Help" shows it.
-    if (s.hooks.help) s.hooks.help(g.con);
-  } else if (key == KeyF2) {
-    LettersViewKey(s);
-  } else if (key == KeyCtrlC) {
-    if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
-  } else if (key == KeyEnter) {
-    return EnterKey(s);
-  } else if (key == KeyRedraw) {
-    DrawBoard(g.scr, g.board, g.drawn, s.row, s.col);
-  } else if (key == KeyHint) {
-    return HintKey(s);
-  } else if (key == KeyBackspace) {
-    UndoKey(s);
-  } else if (key == KeyCtrlY) {
-    RedoKey(s);
-  }
-  return Flow::Continue;
-}
-
 Flow DispatchKey(Session& s, const std::string& key) {
-  if (const auto mouse = ReadMouseKey(key)) {
-    const std::string standsFor = KeyForMouse(s, *mouse);
-    return standsFor.empty() ? Flow::Continue : DispatchKey(s, standsFor);
-  }
+  if (const auto mouse = ReadMouseKey(key)) return MouseKey(s, *mouse);
   if (IsPieceLetter(key)) return PieceKey(s, key);
-  return CommandKey(s, key);
+  const auto bound = s.hooks.keys.find(key);
+  return bound == s.hooks.keys.end() ? NextKey : RunAction(s, bound->second);
 }
 
 }  // namespace
 
+Flow RunAction(Session& s, EditorAction action) {
+  Program& g = s.g;
+  switch (action) {
+    case EditorAction::CursorUp: CursorUp(g.board, g.cursor); break;
+    case EditorAction::CursorDown: CursorDown(g.board, g.cursor); break;
+    case EditorAction::CursorLeft: CursorLeft(g.board, g.cursor); break;
+    case EditorAction::CursorRight: CursorRight(g.board, g.cursor); break;
+    case EditorAction::NextSolution: PageSolution(s, true); break;
+    case EditorAction::PreviousSolution: PageSolution(s, false); break;
+    case EditorAction::TakeOffPiece: DeleteKey(s); break;
+    case EditorAction::BackThroughPlacements: CursorHome(s); break;
+    case EditorAction::FirstEmptyCell: CursorEnd(s); break;
+    case EditorAction::Help:
+      // The help, as the menu's "Help" shows it.
+      if (s.hooks.help) s.hooks.help(g.con);
+      break;
+    case EditorAction::LettersView: LettersViewKey(s); break;
+    case EditorAction::ExitQuestion:
+      if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
+      break;
+    case EditorAction::Menu: return EnterKey(s);
+    case EditorAction::Redraw: DrawBoard(g.scr, g.board, g.drawn, s.row, s.col); break;
+    case EditorAction::Hint: return HintKey(s);
+    case EditorAction::Undo: UndoKey(s); break;
+    case EditorAction::Redo: RedoKey(s); break;
+  }
+  return NextKey;
+}
+
 }  // namespace editor
 
-void EditBoard(Program& g, int row, int col, const EditorHooks& hooks) {
+std::span<const EditorKey> DefaultEditorKeys() {
+  static const EditorKey Keys[] = {
+      {EditorAction::CursorUp, KeyUp},
+      {EditorAction::CursorDown, KeyDown},
+      {EditorAction::CursorLeft, KeyLeft},
+      {EditorAction::CursorRight, KeyRight},
+      {EditorAction::NextSolution, KeyPageUp},
+      {EditorAction::PreviousSolution, KeyPageDown},
+      {EditorAction::TakeOffPiece, KeyDelete},
+      {EditorAction::BackThroughPlacements, KeyHome},
+      {EditorAction::FirstEmptyCell, KeyEnd},
+      {EditorAction::Help, KeyF1},
+      {EditorAction::LettersView, KeyF2},
+      {EditorAction::ExitQuestion, KeyCtrlC},
+      {EditorAction::Menu, KeyEnter},
+      {EditorAction::Redraw, "0"},
+      {EditorAction::Hint, "?"},
+      {EditorAction::Undo, KeyBackspace},
+      {EditorAction::Redo, KeyCtrlY},
+  };
+  return Keys;
+}
+
+EditorKeyMap KeyMapOf(std::span<const EditorKey> bindings) {
+  EditorKeyMap map;
+  for (const EditorKey& binding : bindings) map.emplace(binding.key, binding.action);
+  return map;
+}
+
+EditorOutcome EditBoard(Program& g, int row, int col, const EditorHooks& hooks) {
   editor::Session s{g, row, col, hooks};
 
   g.board.LevelCell[0] = static_cast<int16_t>(g.board.BoardWidth + 1);
-  g.CommandCode = Command::None;
   editor::PlaceStartingCursor(g.board, g.cursor);
   if (g.search.SolutionCount < 1) g.search.SolutionCount = 1;
   g.search.SolutionIndex = -1;
@@ -271,20 +278,19 @@ void EditBoard(Program& g, int row, int col, const EditorHooks& hooks) {
   DrawBoard(g.scr, g.board, g.drawn, row, col);
 
   for (;;) {
-    g.CommandCode = Command::None;
     std::string key;
     if (s.hasPendingKey) {
       key = std::move(s.pendingKey);
       s.hasPendingKey = false;
     } else {
       PlaceCursorOnCell(g.scr, g.board, g.cursor, g.cursor.CursorCell, row, col);
-      if (!editor::WaitForKey(s, key)) return;
+      if (!editor::WaitForKey(s, key)) return EditorOutcome::ExpertOver;
     }
     PlaceCursorOnCell(g.scr, g.board, g.cursor, 0, row, col);
     if (g.expert.ExpertState != Expert::NoGame && g.board.NextLevel == g.board.PieceCount + 1)
-      return;
+      return EditorOutcome::ExpertOver;
     editor::WatchHandSolved(s);
-    if (editor::DispatchKey(s, key) == editor::Flow::Return) return;
+    if (const editor::Flow flow = editor::DispatchKey(s, key)) return *flow;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "editor/editor.h"
@@ -11,8 +12,10 @@
 
 namespace lumora::editor {
 
-// A run of EditBoard ends ("Return") or goes on with the next key.
-enum class Flow { Continue, Return };
+// After a key EditBoard goes on with the next key, or returns what it
+// answers.
+using Flow = std::optional<EditorOutcome>;
+inline constexpr Flow NextKey = std::nullopt;
 
 struct Session {
   Session(Program& program, int boardRow, int boardCol, const EditorHooks& upward)
@@ -70,10 +73,13 @@ void RecordSearchClearing(Session& s);
 void UndoKey(Session& s);
 void RedoKey(Session& s);
 
-// The mouse (mouse_keys.cpp): moves the cursor for a click on a board
-// cell, and gives the key a wheel step or a click on the tray stands for
-// ("" for none).
-std::string KeyForMouse(Session& s, const MouseEvent& event);
+// Runs the action of a command key.
+Flow RunAction(Session& s, EditorAction action);
+
+// The mouse (mouse_keys.cpp): a click on a board cell moves the cursor
+// there, a click on a piece in the tray acts as its letter and the wheel
+// pages through the solutions.
+Flow MouseKey(Session& s, const MouseEvent& event);
 
 // Takes piece p off the board, with the vartel A's enclosed cell.
 void TakeOff(PuzzleBoard& m, int p);

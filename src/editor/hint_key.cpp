@@ -10,7 +10,7 @@
 #include "console/colours.h"
 #include "editor/editor_session.h"
 #include "model/render.h"
-#include "solver/hint.h"
+#include "search/hint.h"
 
 namespace lumora::editor {
 
@@ -63,7 +63,7 @@ Flow HintKey(Session& s) {
   // The Expert game is a race: no hints there.
   if (g.expert.ExpertState != Expert::NoGame) {
     RefuseKey(s);
-    return Flow::Continue;
+    return NextKey;
   }
   const Hint hint = FindHint(g);
   if (hint.outcome == Hint::Outcome::Stopped) {
@@ -72,9 +72,10 @@ Flow HintKey(Session& s) {
       s.pendingKey = hint.key;
       s.hasPendingKey = true;
     }
-    return Flow::Continue;
+    return NextKey;
   }
   const bool completes = hint.outcome == Hint::Outcome::Completes;
+  if (completes && s.hooks.hintShown) s.hooks.hintShown(g);
   LabelText label(g, s.row - g.places.LabelGap, s.col, HintText(hint, g.board));
   if (completes)
     MarkPieceAt(g.scr, g.board, hint.piece, hint.orientation, s.row, s.col, hint.anchor);
@@ -83,10 +84,10 @@ Flow HintKey(Session& s) {
   const bool keyCame = WaitForKey(s, next);
   label.PutBack();
   DrawBoard(g.scr, g.board, g.drawn, s.row, s.col);
-  if (!keyCame) return Flow::Return;
+  if (!keyCame) return EditorOutcome::ExpertOver;
   s.pendingKey = std::move(next);
   s.hasPendingKey = true;
-  return Flow::Continue;
+  return NextKey;
 }
 
 }  // namespace lumora::editor

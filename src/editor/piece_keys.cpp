@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "editor/editor_keys.h"
 #include "editor/editor_session.h"
 #include "model/games.h"
 #include "model/picture_board.h"
@@ -16,8 +17,6 @@
 namespace lumora::editor {
 
 namespace {
-
-constexpr std::string_view PieceLetters = "EFILNPTVWXYZUSRBMA";
 
 bool OnBoard(const PuzzleBoard& m, int p) { return m.PieceState[p][Orientation] != 0; }
 
@@ -132,11 +131,22 @@ void MoveCursorForA(EditorCursor& cursor) {
       static_cast<int16_t>(jump ? VartelJumpTarget : cursor.CursorCell - VartelRowCells);
 }
 
+// The board just filled by hand, outside the Expert game: the hook says
+// whether it set up a new game, which undo can go back from as from a game
+// the menu set up.
+bool LastPieceLaid(Session& s) {
+  const Program& g = s.g;
+  if (g.expert.ExpertState != Expert::NoGame || g.board.NextLevel != g.board.PieceCount + 1) return false;
+  if (!s.hooks.boardFilled) return false;
+  const BoardState filled = CaptureBoard(s);
+  if (!s.hooks.boardFilled(s.g)) return false;
+  RecordChange(s, filled);
+  return true;
+}
+
 }  // namespace
 
-bool IsPieceLetter(const std::string& key) {
-  return key.size() == 1 && PieceLetters.find(key[0]) != std::string_view::npos;
-}
+bool IsPieceLetter(const std::string& key) { return IsPieceLetterKey(key); }
 
 Flow PieceKey(Session& s, const std::string& pressed) {
   Program& g = s.g;
@@ -155,7 +165,7 @@ Flow PieceKey(Session& s, const std::string& pressed) {
   // under the cursor nor the piece named may be one.
   if ((IsPiece(g.board, v) && IsPieceInPlace(g.board, v)) || IsPieceInPlace(g.board, named)) {
     RefuseKey(s);
-    return Flow::Continue;
+    return NextKey;
   }
   s.CurrentPiece = named;
   const int p = s.CurrentPiece;
@@ -183,8 +193,9 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       DrawEnclosedCell(s, p, o, anchor);
       PlaceCursorOnCell(g.scr, g.board, g.cursor, g.cursor.CursorCell, s.row, s.col);
       RecordChange(s, before);
+      if (LastPieceLaid(s)) return EditorOutcome::NewGame;
       std::string next;
-      if (!WaitForKey(s, next)) return Flow::Return;
+      if (!WaitForKey(s, next)) return EditorOutcome::ExpertOver;
       if (next == letter) {  // the same letter again: turn
         before = CaptureBoard(s);
         TakeOff(g.board, p);
@@ -196,7 +207,7 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       PayPlacementPoints(s);
       s.pendingKey = std::move(next);
       s.hasPendingKey = true;
-      return Flow::Continue;
+      return NextKey;
     }
     if (g.board.PieceLetter[p] == "A" && g.cursor.CursorCell > 22) {
       MoveCursorForA(g.cursor);
@@ -211,7 +222,7 @@ Flow PieceKey(Session& s, const std::string& pressed) {
       if (p != 0) RefuseKey(s);
       DrawPieceTray(g.scr, g.board);
       RecordChange(s, before);  // the pieces lifted on the way
-      return Flow::Continue;
+      return NextKey;
     }
   }
 }

@@ -186,7 +186,7 @@ bool ExpertEndDialog(Program& g) {
     }
     g.expert.ExpertState = Expert::NoGame;
     g.expert.TimeLeft.store(0);
-    TableOfHonor(g);
+    TableOfHonor(g, HonorMode::AfterGame);
   } else if (g.expert.ExpertState == Expert::TimeUp) {
     g.con.Beep();
     g.con.FlushKeys();
@@ -198,9 +198,9 @@ bool ExpertEndDialog(Program& g) {
                  .bodyColour = Colour::Brown},
                 "Game ower");
     g.con.Sleep(1000);
-    TableOfHonor(g);
+    TableOfHonor(g, HonorMode::AfterGame);
   } else {
-    TableOfHonor(g);
+    TableOfHonor(g, HonorMode::AfterGame);
   }
   return false;
 }

@@ -136,21 +136,25 @@ int ReadTable(ExpertData& expert, Scores& scores) {
   return i - 1;
 }
 
+// Where the line of a view without a game sorts: below every score a game
+// gives.
+constexpr float ViewOnlyScore = -2;
+
 // Adds the game's line after the n lines read and sorts the table by score,
 // highest first. Returns the name the line carries: the prompt for a name,
-// or for a game without points (Points < 0) the entry that last dropped
-// out of the table.
-std::string AddGameLine(ExpertData& expert, float points, int n, Scores& scores) {
+// or in a view without a game (no points) the entry that last dropped out
+// of the table.
+std::string AddGameLine(ExpertData& expert, std::optional<float> points, int n, Scores& scores) {
   const int line = n + 1;
   std::string name;
-  if (points >= 0) {
+  if (points) {
     name = "Enter Your name  ";
-    expert.HonorLines[line] = HonorLine(name, ScoreText(points));
+    expert.HonorLines[line] = HonorLine(name, ScoreText(*points));
   } else {
     name = expert.DroppedEntry.empty() ? std::string(NameLength, '.') : expert.DroppedEntry;
     expert.HonorLines[line] = HonorLine(name, "#######");
   }
-  scores[line] = points;
+  scores[line] = points.value_or(ViewOnlyScore);
   for (int a = 1; a <= line - 1; ++a) {
     for (int b = a + 1; b <= line; ++b) {
       if (scores[a] < scores[b]) {
@@ -174,11 +178,12 @@ int16_t LineOfName(const ExpertData& expert, const std::string& name, int count)
 
 // The table in its list; popup saves the screen before and restores it
 // after, otherwise the list stays drawn.
-void ShowTable(Console& con, ExpertData& expert, int& count, int line, ListMode mode) {
+void ShowTable(Console& con, const ExpertData& expert, int count, int line, ListMode mode) {
   ChooseFromList(con,
                  {.row = 5, .col = 26, .width = 28, .height = 10, .fixedCount = 0, .mode = mode,
-                  .highlight = line},
-                 expert.HonorLines, count);
+                  .highlight = line,
+                  .mostEntries = static_cast<int>(expert.HonorLines.size()) - 1},
+                 std::span(expert.HonorLines).first(static_cast<size_t>(count) + 1));
 }
 
 // Lets the player type a name over the start text on the table's screen
@@ -214,18 +219,20 @@ void SaveTable(Program& g) {
 
 }  // namespace
 
-void TableOfHonor(Program& g) {
+void TableOfHonor(Program& g, HonorMode mode) {
   Scores scores{};
   const int read = ReadTable(g.expert, scores);
-  const std::string newName = AddGameLine(g.expert, g.progress.Points, read, scores);
-  int count = read + 1;
+  const bool viewOnly = mode == HonorMode::ViewOnly;
+  const std::string newName =
+      AddGameLine(g.expert, viewOnly ? std::nullopt : std::optional(g.progress.Points), read, scores);
+  const int count = read + 1;
   const int16_t line = LineOfName(g.expert, newName, count);
 
   g.expert.HonorLines[0] = " Table of Honor ";
   g.scr.SetCursor(-1);
   // Browsing the list moves only the highlight, never the new entry's line.
   ShowTable(g.con, g.expert, count, line, ListMode::LeaveDrawn);
-  if (g.progress.Points < 0) {
+  if (viewOnly) {
     RestoreScreen(g.scr);
     return;
   }

@@ -7,30 +7,23 @@
 #include <string_view>
 #include <vector>
 
-#include "console/ascii_case.h"
 #include "expert/expert.h"
 #include "expert/honor.h"
 #include "menu/library_list.h"
 #include "menu/menu.h"
 #include "model/games.h"
 #include "model/render.h"
-#include "solver/search_constants.h"
-#include "solver/solution_store.h"
-#include "solver/solutions_file.h"
+#include "search/search_constants.h"
+#include "search/solution_store.h"
+#include "menu/solutions_file.h"
 #include "ui/exit_question.h"
 #include "ui/help_viewer.h"
 #include "ui/list_selector.h"
+#include "ui/prompt_dialog.h"
 
 namespace lumora {
 
 namespace {
-
-// The menu entries, read afresh every time the menu opens.
-constexpr std::string_view MenuEntries[] = {
-    "CHOOSE ",        "Solve",        "Put pieces",      "Remove pieces", "Show solutions",
-    "Save solutions", "Game select",  "Vartel",          "Table of Honor", "DOS  cmd.exe",
-    "Show statistics", "Help",        "Exit",            "menuLoppu",
-};
 
 void PrintSolutionLabel(Program& g, int32_t shown, int32_t count, std::string_view tail) {
   g.scr.Color(Colour::Brown);
@@ -55,10 +48,13 @@ void SlideShow(Program& g) {
   }
 }
 
-// Entries the main menu and the game list hold at most, the title
-// included: room for the entries their line commands add.
-constexpr size_t MenuCapacity = 31;
-constexpr size_t GameListCapacity = 2001;
+// Entries the main menu and the game list grow to at most through their
+// line commands.
+constexpr int MostMenuEntries = 30;
+// The menu's title row, and the row of the puzzle list beside it.
+constexpr int MenuRow = 8;
+constexpr int PuzzleListRow = 10;
+constexpr int MostGameListEntries = 2000;
 
 // Puts back a screen kept as a copy.
 void ShowPage(Screen& scr, const Screen::Page& page) {
@@ -72,41 +68,44 @@ void ShowPage(Screen& scr, const Screen::Page& page) {
 // The game list, drawn beside the main menu, which stays behind it with its
 // entry `chosen` highlighted. Its last entry opens the board library; a
 // board chosen there is set up, and Esc there leaves the game as it was.
-void GameList(Program& g, std::span<std::string> menuItems, int menuCount, int chosen,
-              const MenuSetup& setup) {
+MenuChoice GameList(Program& g, std::span<const std::string> menuItems, int chosen,
+                    const MenuSetup& setup) {
   const Screen::Page before = g.scr.Visible();
   ChooseFromList(g.con,
                  {.row = chosen, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
                   .mode = ListMode::DrawOnly, .highlight = chosen},
-                 menuItems, menuCount);
+                 menuItems);
   static constexpr std::string_view Boards[] = {
       " Choose the game board ", "", "6x10 squares", "5x12 squares", "4x15 squares", "3x20 squares",
       "Hole in 8x8", "Expert game", "Cross4x", "Cross3x", "Cross5x"};
-  std::vector<std::string> boards(GameListCapacity);
-  for (size_t i = 0; i < std::size(Boards); ++i) boards[i] = std::string(Boards[i]);
   int count = 7;
   for (float threshold : {1000.0f, 5000.0f, 20000.0f}) {
     if (g.progress.Points > threshold) ++count;
   }
-  boards[static_cast<size_t>(++count)] = std::string(LibraryEntry);
-  // Esc leaves the list on the game highlighted, as Enter does.
+  std::vector<std::string> boards(Boards, Boards + count + 1);
+  const int libraryEntry = ++count;
+  boards.emplace_back(LibraryEntry);
+  // Esc leaves the list on the game highlighted, as Enter does. An entry
+  // the line commands made sets up nothing.
   const int game = ChooseFromList(g.con,
                                   {.row = chosen - 3, .col = 13, .width = 24, .height = 7,
                                    .fixedCount = 1, .mode = ListMode::PopupByDigit,
-                                   .highlight = 1},
-                                  boards, count)
-                       .entry;
-  // The library goes by the entry's text: the list's line commands move it.
-  if (boards[static_cast<size_t>(game)] == LibraryEntry) {
-    const std::optional<BoardPicture> board = ChooseLibraryBoard(g.con, setup.library);
+                                   .highlight = 1, .mostEntries = MostGameListEntries},
+                                  boards)
+                       .entry.value_or(0);
+  if (game == libraryEntry) {
+    const std::optional<BoardPicture> board = ChooseLibraryBoard(g.con, setup.library, setup.progress, setup.libraryMemory);
     if (!board) {
       ShowPage(g.scr, before);
-      return;
+      return MenuChoice::KeepEditing;
     }
-    SetupGame(g, *board);
+    if (const std::optional<std::string> fault = SetupGame(g, *board)) {
+      ShowMessage(g.con, FaultBox, "Error: " + *fault);
+      ShowPage(g.scr, before);
+      return MenuChoice::KeepEditing;
+    }
     DrawPieceTray(g.scr, g.board);
-    g.CommandCode = Command::NewGame;
-    return;
+    return MenuChoice::NewGame;
   }
   const Game chosenGame = static_cast<Game>(game);
   if (chosenGame == Game::RandomHole) {
@@ -115,63 +114,122 @@ void GameList(Program& g, std::span<std::string> menuItems, int menuCount, int c
     SetupGame(g, chosenGame);
   }
   DrawPieceTray(g.scr, g.board);
-  g.CommandCode = Command::NewGame;
+  return MenuChoice::NewGame;
 }
+
+// What the command of a menu entry gets: the program, the menu's setup, and
+// the menu's entries with the index of the one chosen, over which the game
+// list is drawn.
+struct MenuCall {
+  Program& g;
+  const MenuSetup& setup;
+  std::span<const std::string> items;
+  int chosen;
+};
+
+MenuChoice RemovePieces(const MenuCall& call) {
+  Program& g = call.g;
+  ResetBoard(g.board);
+  DrawBoard(g.scr, g.board, g.drawn, g.places.PlayRow, g.places.PlayCol);
+  DrawPieceTray(g.scr, g.board);
+  return MenuChoice::BoardCleared;
+}
+
+MenuChoice SaveSolutions(const MenuCall& call) {
+  if (const std::optional<SaveRequest> request = SaveSolutionsDialog(call.g.con)) {
+    WriteSolutionsFile(call.g, *request);
+  }
+  return MenuChoice::KeepEditing;
+}
+
+MenuChoice ShowTableOfHonor(const MenuCall& call) {
+  TableOfHonor(call.g, HonorMode::ViewOnly);
+  return MenuChoice::KeepEditing;
+}
+
+// "New puzzles": the list of puzzles beside the menu; the one chosen is
+// made and set up, and Esc (or a puzzle not made) leaves the game as it was.
+MenuChoice NewPuzzles(const MenuCall& call) {
+  Program& g = call.g;
+  const MenuSetup& setup = call.setup;
+  if (!setup.playPuzzle || !setup.puzzleBoard) return MenuChoice::KeepEditing;
+  const Screen::Page before = g.scr.Visible();
+  ChooseFromList(g.con,
+                 {.row = MenuRow, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
+                  .mode = ListMode::DrawOnly, .highlight = call.chosen},
+                 call.items);
+  const std::optional<PuzzleChoice> choice = ChoosePuzzle(g.con, PuzzleListRow, setup.puzzleBoard(g));
+  if (choice && setup.playPuzzle(g, *choice)) return MenuChoice::NewGame;
+  ShowPage(g.scr, before);
+  return MenuChoice::KeepEditing;
+}
+
+MenuChoice Exit(const MenuCall& call) {
+  if (ExitQuestion(call.g.con)) EndGame(call.g.con, call.g.expert);
+  return MenuChoice::KeepEditing;
+}
+
+struct MenuEntry {
+  std::string_view label;
+  MenuChoice (*command)(const MenuCall&);
+};
+
+// The menu's entries in their order, each with its command. The menu has no
+// title.
+constexpr MenuEntry MenuEntries[] = {
+    {"CHOOSE ", [](const MenuCall&) { return MenuChoice::KeepEditing; }},
+    {"Solve", [](const MenuCall&) { return MenuChoice::Solve; }},
+    {"Put pieces", [](const MenuCall&) { return MenuChoice::KeepEditing; }},
+    {"Remove pieces", RemovePieces},
+    {"Show solutions",
+     [](const MenuCall& call) {
+       SlideShow(call.g);
+       return MenuChoice::KeepEditing;
+     }},
+    {"Save solutions", SaveSolutions},
+    {"Game select",
+     [](const MenuCall& call) { return GameList(call.g, call.items, call.chosen, call.setup); }},
+    {"Vartel",
+     [](const MenuCall& call) {
+       SetupGame(call.g, Game::Vartel);
+       return MenuChoice::NewGame;
+     }},
+    {"Table of Honor", ShowTableOfHonor},
+    {"DOS  cmd.exe",
+     [](const MenuCall& call) {
+       CommandShell(call.g.con);
+       return MenuChoice::KeepEditing;
+     }},
+    {"Show statistics",
+     [](const MenuCall& call) {
+       StatisticsScreen(call.g);
+       return MenuChoice::KeepEditing;
+     }},
+    {PuzzlesEntry, NewPuzzles},
+    {"Help",
+     [](const MenuCall& call) {
+       HelpViewer(call.g.con);
+       return MenuChoice::KeepEditing;
+     }},
+    {"Exit", Exit},
+};
 
 }  // namespace
 
-void MainMenu(Program& g, const MenuSetup& setup) {
-  std::array<std::string, MenuCapacity> items{};
-  int itemCount = 0;
-  for (std::string_view entry : MenuEntries) {
-    items[itemCount + 1] = std::string(entry);
-    if (entry == "menuLoppu") break;
-    ++itemCount;
-  }
-  // Esc runs the highlighted entry's command, as Enter does.
-  const int chosen = ChooseFromList(g.con,
-                                    {.row = 8, .col = 8, .width = 20, .height = 9,
-                                     .fixedCount = 0, .mode = ListMode::Popup, .highlight = 1},
-                                    items, itemCount)
-                         .entry;
-
-  // The command goes by the entry's text, so the list's line commands can
-  // never make the menu run another command than the one shown.
-  const std::string command = AsciiLower(items[static_cast<size_t>(chosen)]);
-  if (command == "put pieces") {
-    g.CommandCode = Command::KeepEditing;
-  } else if (command == "solve") {
-    g.CommandCode = Command::Solve;
-  } else if (command == "show solutions") {
-    SlideShow(g);
-  } else if (command == "save solutions") {
-    if (const std::optional<SaveRequest> request = SaveSolutionsDialog(g.con)) {
-      WriteSolutionsFile(g, *request);
-    }
-  } else if (command == "remove pieces") {
-    ResetBoard(g.board);
-    DrawBoard(g.scr, g.board, g.drawn, g.places.PlayRow, g.places.PlayCol);
-    DrawPieceTray(g.scr, g.board);
-    g.CommandCode = Command::BoardCleared;
-  } else if (command == "show statistics") {
-    StatisticsScreen(g);
-  } else if (command == "help") {
-    HelpViewer(g.con);
-  } else if (command == "game select") {
-    GameList(g, items, itemCount, chosen, setup);
-  } else if (command == "vartel") {
-    SetupGame(g, Game::Vartel);
-    g.CommandCode = Command::NewGame;
-  } else if (command == "table of honor") {
-    const float points = g.progress.Points;
-    g.progress.Points = -2;
-    TableOfHonor(g);
-    g.progress.Points = points;
-  } else if (command == "dos  cmd.exe") {
-    CommandShell(g.con);
-  } else if (command == "exit") {
-    if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
-  }
+MenuChoice MainMenu(Program& g, const MenuSetup& setup) {
+  std::vector<std::string> items{""};
+  for (const MenuEntry& entry : MenuEntries) items.emplace_back(entry.label);
+  // Esc runs the highlighted entry's command, as Enter does. An entry the
+  // list's line commands made runs nothing.
+  const std::optional<int> chosen =
+      ChooseFromList(g.con,
+                     {.row = MenuRow, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
+                      .mode = ListMode::Popup, .highlight = 1, .mostEntries = MostMenuEntries},
+                     items)
+          .entry;
+  if (!chosen || *chosen < 1) return MenuChoice::KeepEditing;
+  const MenuEntry& entry = MenuEntries[*chosen - 1];
+  return entry.command({.g = g, .setup = setup, .items = items, .chosen = *chosen});
 }
 
 }  // namespace lumora

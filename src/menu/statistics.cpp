@@ -4,7 +4,7 @@
 #include "console/screen.h"
 #include "menu/menu.h"
 #include "model/picture_board.h"
-#include "solver/solve.h"
+#include "menu/solve.h"
 #include "ui/prompt_dialog.h"
 
 namespace lumora {

@@ -9,13 +9,11 @@
 #include <utility>
 
 #include "console/escaped_text.h"
-#include "model/catalogue.h"
 
 namespace lumora {
 namespace {
 
 constexpr std::string_view CellHelp = "('.' to cover, '#' or a blank outside, or a piece's letter)";
-constexpr int PentominoSize = 5;
 
 // One line of the file, its trailing CR dropped; number counts from 1.
 struct TextLine {
@@ -274,48 +272,12 @@ std::optional<BoardFileError> CheckSize(const PictureSpan& span) {
           ", and (rows + 2) x (columns + 2) at most " + std::to_string(BoardGridCapacity));
 }
 
-using Shape = std::vector<PieceSquare>;
-
-// The shape moved to its top-left corner and sorted, the least of its eight
-// rotations and reflections: two sets of squares have the same normal form
-// exactly when they are the same free polyomino.
-Shape NormalForm(const Shape& squares) {
-  Shape best;
-  for (int map = 0; map < 8; ++map) {
-    Shape mapped;
-    for (const PieceSquare& s : squares) {
-      int r = (map & 1) ? s.column : s.row;
-      int c = (map & 1) ? s.row : s.column;
-      if (map & 2) r = -r;
-      if (map & 4) c = -c;
-      mapped.push_back({r, c});
-    }
-    const PieceSquare corner = {
-        std::min_element(mapped.begin(), mapped.end(), [](auto a, auto b) { return a.row < b.row; })
-            ->row,
-        std::min_element(mapped.begin(), mapped.end(), [](auto a, auto b) {
-          return a.column < b.column;
-        })->column};
-    for (PieceSquare& s : mapped) s = {s.row - corner.row, s.column - corner.column};
-    std::sort(mapped.begin(), mapped.end());
-    if (best.empty() || mapped < best) best = mapped;
-  }
-  return best;
-}
-
-char PentominoOfShape(const Shape& squares) {
-  const Shape form = NormalForm(squares);
-  for (const char letter : PentominoLetters) {
-    const auto cells = PentominoSquares(letter);
-    if (NormalForm(Shape(cells.begin(), cells.end())) == form) return letter;
-  }
-  return 0;
-}
+using Shape = std::vector<GridCell>;
 
 bool Connected(const Shape& squares) {
-  std::vector<PieceSquare> reached = {squares.front()};
+  Shape reached = {squares.front()};
   for (size_t i = 0; i < reached.size(); ++i) {
-    for (const PieceSquare& s : squares) {
+    for (const GridCell& s : squares) {
       const int distance =
           std::abs(s.row - reached[i].row) + std::abs(s.column - reached[i].column);
       if (distance == 1 && std::find(reached.begin(), reached.end(), s) == reached.end())

@@ -10,10 +10,9 @@
 #include <variant>
 #include <vector>
 
-namespace lumora {
+#include "model/geometry.h"
 
-// The twelve pentominoes' letters, in the order a board's piece set is kept.
-inline constexpr std::string_view PentominoLetters = "FILNPTUVWXYZ";
+namespace lumora {
 
 // Cell characters of a BoardPicture's rows.
 inline constexpr char CellToCover = '.';

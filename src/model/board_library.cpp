@@ -95,6 +95,45 @@ BoardLibrary ReadBoardLibrary(const fs::path& folder) {
 
 bool IsPuzzle(const BoardPicture& board) { return !PiecesInPlace(board).empty(); }
 
+bool NaturalLess(std::string_view a, std::string_view b) {
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  size_t i = 0;
+  size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (isDigit(a[i]) && isDigit(b[j])) {
+      // Leading zeros aside, the longer run of digits is the larger number.
+      while (i < a.size() && a[i] == '0') ++i;
+      while (j < b.size() && b[j] == '0') ++j;
+      size_t endA = i;
+      size_t endB = j;
+      while (endA < a.size() && isDigit(a[endA])) ++endA;
+      while (endB < b.size() && isDigit(b[endB])) ++endB;
+      const std::string_view numberA = a.substr(i, endA - i);
+      const std::string_view numberB = b.substr(j, endB - j);
+      if (numberA.size() != numberB.size()) return numberA.size() < numberB.size();
+      if (numberA != numberB) return numberA < numberB;
+      i = endA;
+      j = endB;
+      continue;
+    }
+    if (a[i] != b[j]) return a[i] < b[j];
+    ++i;
+    ++j;
+  }
+  if ((a.size() - i) != (b.size() - j)) return a.size() - i < b.size() - j;
+  return a < b;
+}
+
+std::vector<LibraryBoard> PlayOrder(std::vector<LibraryBoard> boards) {
+  std::stable_sort(boards.begin(), boards.end(), [](const LibraryBoard& x, const LibraryBoard& y) {
+    const bool puzzleX = IsPuzzle(x.board);
+    const bool puzzleY = IsPuzzle(y.board);
+    if (puzzleX != puzzleY) return puzzleY;
+    return NaturalLess(x.name, y.name);
+  });
+  return boards;
+}
+
 int PiecesToLay(const BoardPicture& board) {
   return static_cast<int>(board.pieces.size() - PiecesInPlace(board).size());
 }

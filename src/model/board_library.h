@@ -72,6 +72,13 @@ BoardLibrary ReadBoardLibrary(const std::filesystem::path& folder);
 bool IsPuzzle(const BoardPicture& board);
 int PiecesToLay(const BoardPicture& board);
 
+// Names in natural order: a run of digits counts as its number, so that
+// "3x5" comes before "3x20" and "puzzle-9" before "puzzle-10".
+bool NaturalLess(std::string_view a, std::string_view b);
+// The library as a player goes through it: the boards, then the puzzles,
+// each in natural order of their names.
+std::vector<LibraryBoard> PlayOrder(std::vector<LibraryBoard> boards);
+
 // The library as a table, one board a line: its short name, its size (rows x
 // columns), the pieces to lay, the distinct solutions, with `withAll` all of
 // them, and its name. The heading names the first column `first`.

@@ -5,31 +5,6 @@
 
 namespace lumora {
 
-GridCell MapCell(SquareMap map, GridCell cell, int height, int width) {
-  const int r = cell.row;
-  const int c = cell.column;
-  switch (map) {
-    case SquareMap::Identity: return {r, c};
-    case SquareMap::Rotate90: return {c, height - 1 - r};
-    case SquareMap::Rotate180: return {height - 1 - r, width - 1 - c};
-    case SquareMap::Rotate270: return {width - 1 - c, r};
-    case SquareMap::FlipRows: return {height - 1 - r, c};
-    case SquareMap::FlipColumns: return {r, width - 1 - c};
-    case SquareMap::Transpose: return {c, r};
-    case SquareMap::AntiTranspose: return {width - 1 - c, height - 1 - r};
-  }
-  return cell;
-}
-
-namespace {
-
-bool SwapsSides(SquareMap map) {
-  return map == SquareMap::Rotate90 || map == SquareMap::Rotate270 || map == SquareMap::Transpose ||
-         map == SquareMap::AntiTranspose;
-}
-
-}  // namespace
-
 std::vector<std::string> MapRows(const std::vector<std::string>& rows, SquareMap map) {
   const int height = static_cast<int>(rows.size());
   int width = 0;

@@ -159,8 +159,8 @@ void Load(PuzzleBoard& m, std::span<const CataloguePiece<Steps>> set) {
 
 }  // namespace
 
-std::array<PieceSquare, 5> PentominoSquares(char letter) {
-  std::array<PieceSquare, 5> squares{};
+PieceCells PentominoSquares(char letter) {
+  PieceCells squares{};
   for (const auto& piece : Pentominoes) {
     if (piece.letter != letter) continue;
     for (int j = 1; j <= PentominoSteps; ++j) {

@@ -2,8 +2,7 @@
 // orientations, loaded for the current game at the width of its board.
 #pragma once
 
-#include <array>
-
+#include "model/geometry.h"
 #include "model/program.h"
 
 namespace lumora {
@@ -14,15 +13,9 @@ namespace lumora {
 // entries that the set does not use keep what they held.
 void LoadPieceSet(PuzzleBoard& m);
 
-// A square of a piece: row and column from the piece's first square.
-struct PieceSquare {
-  int row = 0;
-  int column = 0;
-  auto operator<=>(const PieceSquare&) const = default;
-};
-
-// The five squares of a pentomino (letter one of FILNPTUVWXYZ) in its first
-// orientation of the catalogue, in reading order; all zeros for any other letter.
-std::array<PieceSquare, 5> PentominoSquares(char letter);
+// The five squares of a pentomino (letter one of PentominoLetters) in its
+// first orientation of the catalogue, in reading order from its first square;
+// all zeros for any other letter.
+PieceCells PentominoSquares(char letter);
 
 }  // namespace lumora

@@ -1,7 +1,6 @@
 // The codes that pass between the layers through the program's state: the
-// game being played (GameId), what the menu asks of the editor and the main
-// loop (CommandCode) and where an Expert game stands (ExpertState). Their
-// values are 16-bit numbers.
+// game being played (GameId) and where an Expert game stands (ExpertState).
+// Their values are 16-bit numbers.
 #pragma once
 
 #include <cstdint>
@@ -23,23 +22,6 @@ enum class Game : int16_t {
   Vartel = 11,  // 9x9, the fourteen letter pieces
   // A board of the library or of a board file (SetupGame with a picture).
   LibraryBoard = 12,
-};
-
-// CommandCode values.
-enum class Command : int16_t {
-  // Nothing asked.
-  None = 0,
-  // The menu emptied the board.
-  BoardCleared = 10,
-  // "Solve" was chosen.
-  Solve = 50,
-  // Go on putting pieces.
-  KeepEditing = 100,
-  // Escape stopped a search: every level entered after it returns at once.
-  // It has the value of KeepEditing.
-  SearchInterrupted = KeepEditing,
-  // A new game was set up: the main loop starts over on its board.
-  NewGame = 200,
 };
 
 // ExpertState values.

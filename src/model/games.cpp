@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cmath>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 #include "console/colours.h"
@@ -156,17 +156,11 @@ void SetupElevenGame(Program& g, Game game, const BoardChoice* shape) {
   DrawPieceTray(g.scr, g.board);
 }
 
-}  // namespace
-
-void SetupGame(Program& g, Game game) { SetupElevenGame(g, game, nullptr); }
-
-void SetupGame(Program& g, const BoardPicture& board) {
-  if (!BoardFitsScreen(board.height, board.width)) {
-    throw std::invalid_argument("the board " + std::to_string(board.height) + "x" +
-                                std::to_string(board.width) + " does not fit the screen");
-  }
-  // Made aside, so that a picture that cannot be played changes nothing.
-  PuzzleBoard m = g.board;
+// The board a picture is played on before its pieces go in place: its grid,
+// the set's pieces at its width, the palette. Made aside, so that a picture
+// that cannot be played changes nothing.
+PuzzleBoard BoardForPicture(const PuzzleBoard& current, const BoardPicture& board) {
+  PuzzleBoard m = current;
   m.PieceCount = PentominoPieces;
   m.ShapeSteps = PentominoSteps;
   m.GameId = Game::LibraryBoard;
@@ -177,14 +171,34 @@ void SetupGame(Program& g, const BoardPicture& board) {
   LoadPieceSet(m);
   InitPalette(m);
   KeepPieces(m, board.pieces);
-  m.Picture = MakePictureBoard(m, board);
-  ResetBoard(m);
+  return m;
+}
 
+void PlayPicture(Program& g, PuzzleBoard m, std::shared_ptr<const PictureBoard> made) {
+  m.Picture = std::move(made);
+  ResetBoard(m);
   g.board = std::move(m);
+  const BoardPicture& board = g.board.Picture->picture;
   g.places = PictureLayout(board.height, board.width, g.board.BoardWidth);
   g.store = SolutionStoreData{};
   g.search.SolutionCount = 0;
   DrawPieceTray(g.scr, g.board);
+}
+
+}  // namespace
+
+void SetupGame(Program& g, Game game) { SetupElevenGame(g, game, nullptr); }
+
+std::optional<std::string> SetupGame(Program& g, const BoardPicture& board) {
+  if (!BoardFitsScreen(board.height, board.width)) {
+    return "the board " + std::to_string(board.height) + "x" + std::to_string(board.width) +
+           " does not fit the screen";
+  }
+  PuzzleBoard m = BoardForPicture(g.board, board);
+  auto made = MakePictureBoard(m, board);
+  if (const auto* fault = std::get_if<std::string>(&made)) return *fault;
+  PlayPicture(g, std::move(m), std::get<std::shared_ptr<const PictureBoard>>(std::move(made)));
+  return std::nullopt;
 }
 
 void SetupGame(Program& g, const BoardChoice& board) {
@@ -193,9 +207,9 @@ void SetupGame(Program& g, const BoardChoice& board) {
     return;
   }
   if (!board.Picture) return;
-  SetupGame(g, board.Picture->picture);
-  // The same picture made the same board: it stays the board chosen.
-  g.board.Picture = board.Picture;
+  // The picture was made when the board was first chosen: it stays the
+  // board chosen.
+  PlayPicture(g, BoardForPicture(g.board, board.Picture->picture), board.Picture);
 }
 
 void ResetBoard(PuzzleBoard& m) {

@@ -1,7 +1,6 @@
 #include "model/picture_board.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "console/colours.h"
@@ -40,7 +39,7 @@ constexpr int TitleRow = 1;
 int CellAt(int width, int row, int column) { return (row + 1) * width + column + 1; }
 
 // The cells of piece letter in the picture, in reading order.
-std::vector<int16_t> PieceCells(const BoardPicture& picture, int width, char letter) {
+std::vector<int16_t> LetterCells(const BoardPicture& picture, int width, char letter) {
   std::vector<int16_t> cells;
   for (int r = 0; r < picture.height; ++r) {
     for (int c = 0; c < picture.width; ++c) {
@@ -127,17 +126,15 @@ void KeepPieces(PuzzleBoard& m, std::string_view letters) {
   m.PieceCount = static_cast<int16_t>(kept);
 }
 
-std::shared_ptr<const PictureBoard> MakePictureBoard(const PuzzleBoard& m, BoardPicture picture) {
+std::variant<std::shared_ptr<const PictureBoard>, std::string> MakePictureBoard(const PuzzleBoard& m,
+                                                                                 BoardPicture picture) {
   auto made = std::make_shared<PictureBoard>();
   const int w = m.BoardWidth;
   for (const char letter : PiecesInPlace(picture)) {
     const int p = PieceOfLetter(m, letter);
-    const std::vector<int16_t> cells = PieceCells(picture, w, letter);
+    const std::vector<int16_t> cells = LetterCells(picture, w, letter);
     const int o = p == 0 ? 0 : OrientationCovering(m, p, cells);
-    if (o == 0) {
-      throw std::invalid_argument(std::string("the ") + letter +
-                                  " in place is not a piece of the set");
-    }
+    if (o == 0) return std::string("the ") + letter + " in place is not a piece of the set";
     made->inPlace.push_back({static_cast<int16_t>(p), static_cast<int16_t>(o), cells.front()});
   }
   for (int r = 0; r < picture.height; ++r) {
@@ -158,7 +155,7 @@ std::shared_ptr<const PictureBoard> MakePictureBoard(const PuzzleBoard& m, Board
     made->symmetryImages.push_back(std::move(images));
   }
   made->picture = std::move(picture);
-  return made;
+  return std::shared_ptr<const PictureBoard>(std::move(made));
 }
 
 void ApplyPicture(PuzzleBoard& m) {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "model/program.h"
@@ -31,9 +33,10 @@ void KeepPieces(PuzzleBoard& m, std::string_view letters);
 
 // The picture as the board loaded now (geometry and piece set) plays it:
 // the pieces in place as orientations of the set, the cells and the
-// symmetries. Throws std::invalid_argument when a piece in place is not a
-// shape of its piece.
-std::shared_ptr<const PictureBoard> MakePictureBoard(const PuzzleBoard& m, BoardPicture picture);
+// symmetries; or why not, when a piece in place is not one of the set in
+// one of its shapes.
+std::variant<std::shared_ptr<const PictureBoard>, std::string> MakePictureBoard(const PuzzleBoard& m,
+                                                                                 BoardPicture picture);
 
 // Walls for the picture's holes and outside, its pieces in place on the
 // board. For ApplyBoardShape.

@@ -7,7 +7,7 @@ namespace lumora {
 namespace {
 
 // Orientation o of piece p as its row of ShapeTable.
-inline const std::array<int16_t, 16>& StepsOf(const PuzzleBoard& m, int p, int o) {
+inline const std::array<int16_t, StepCapacity>& StepsOf(const PuzzleBoard& m, int p, int o) {
   return m.ShapeTable[m.PieceState[p][ShapeBase] + o];
 }
 

@@ -25,11 +25,21 @@
 
 namespace lumora {
 
-class SearchBoardWriter;  // solver/running_search.h
+class SearchBoardWriter;  // search/running_search.h
 
 // Cell values.
 inline constexpr int16_t EmptyCell = 0;
 inline constexpr int16_t WallCell = 15;
+
+// The capacities of the board's tables (BoardGridCapacity, in
+// model/board_file.h, is the grid's): piece numbers 0..15 with 0 for none,
+// search levels 0..15, shape table rows 0..270 (row 0 unused, then each
+// orientation of the set), and steps 0..15 a row (step 0 is 0, then
+// ShapeSteps steps and the enclosed cell's).
+inline constexpr int PieceCapacity = 16;
+inline constexpr int LevelCapacity = 16;
+inline constexpr int ShapeCapacity = 271;
+inline constexpr int StepCapacity = 16;
 
 // Fields of a PieceState row.
 enum PieceField : int { OrientationCount = 0, ShapeBase = 1, Orientation = 2, Anchor = 3 };
@@ -55,11 +65,11 @@ struct PictureBoard {
 // colours, where each piece lies, the search levels filled so far, and which
 // game it is.
 struct PuzzleBoard {
-  std::array<int16_t, 192> BoardGrid{};
-  std::array<std::array<int16_t, 16>, 271> ShapeTable{};
-  std::array<std::array<int16_t, 4>, 16> PieceState{};
-  std::array<std::string, 16> PieceLetter{};
-  std::array<int16_t, 16> LevelCell{};
+  std::array<int16_t, BoardGridCapacity> BoardGrid{};
+  std::array<std::array<int16_t, StepCapacity>, ShapeCapacity> ShapeTable{};
+  std::array<std::array<int16_t, 4>, PieceCapacity> PieceState{};
+  std::array<std::string, PieceCapacity> PieceLetter{};
+  std::array<int16_t, LevelCapacity> LevelCell{};
   std::array<int16_t, 18> Palette{};
 
   Game GameId{};
@@ -119,11 +129,11 @@ struct PlayerProgress {
 // board at the same place again writes only the cells that changed. Valid
 // while the screen's cells are untouched since (the screen's CellVersion).
 struct DrawnBoardCache {
-  std::array<int16_t, 192> DrawnCells{};
+  std::array<int16_t, BoardGridCapacity> DrawnCells{};
   std::array<int16_t, 18> DrawnPalette{};
   std::array<uint8_t, 18> DrawnGlyphs{};
-  std::array<uint8_t, 192> DrawnRowOf{};
-  std::array<uint8_t, 192> DrawnColOf{};
+  std::array<uint8_t, BoardGridCapacity> DrawnRowOf{};
+  std::array<uint8_t, BoardGridCapacity> DrawnColOf{};
   uint64_t DrawnCellVersion = 0;
   int16_t DrawnRow = 0;
   int16_t DrawnCol = 0;
@@ -137,8 +147,8 @@ struct DrawnBoardCache {
 // the key that stopped it.
 struct QuietSearch {
   bool solved = false;
-  std::array<int16_t, 192> board{};
-  std::array<std::array<int16_t, 4>, 16> pieces{};
+  std::array<int16_t, BoardGridCapacity> board{};
+  std::array<std::array<int16_t, 4>, PieceCapacity> pieces{};
   std::string key;
 };
 
@@ -183,6 +193,9 @@ struct SearchCounters {
   // While set, the search shows nothing and stores nothing: it ends at its
   // first solution, which it keeps here, or at the first key.
   QuietSearch* Quiet = nullptr;
+  // The search was stopped: by Esc, or a quiet search by its first solution
+  // or a key. Every level entered after it returns at once.
+  bool Interrupted = false;
   // The symmetries of a library board that keep the search's start
   // position (PictureBoard::symmetryImages entries): the search keeps a
   // solution only as the least of its images under them. Empty for the
@@ -248,9 +261,9 @@ struct ExpertData {
 // the editor's own counters that go with them.
 struct BoardState {
   BoardChoice board;
-  std::array<int16_t, 192> BoardGrid{};
-  std::array<std::array<int16_t, 4>, 16> PieceState{};
-  std::array<int16_t, 16> LevelCell{};
+  std::array<int16_t, BoardGridCapacity> BoardGrid{};
+  std::array<std::array<int16_t, 4>, PieceCapacity> PieceState{};
+  std::array<int16_t, LevelCapacity> LevelCell{};
   int16_t NextLevel = 0;
   int16_t CursorCell = 0;
   float Points = 0;
@@ -273,9 +286,6 @@ struct Program {
   BoardPlaces places;
   EditorCursor cursor;
   PlayerProgress progress;
-  // What the editor, the menu or a stopped search asks the main loop to do
-  // next.
-  Command CommandCode = Command::None;
   DrawnBoardCache drawn;
   SearchCounters search;
   SolutionStoreData store;

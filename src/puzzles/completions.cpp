@@ -1,6 +1,6 @@
 #include "puzzles/completions.h"
 
-#include "solver/completion_counter.h"
+#include "cover/completion_counter.h"
 
 namespace lumora {
 

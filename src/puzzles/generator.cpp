@@ -9,7 +9,7 @@
 #include "puzzles/random.h"
 #include "puzzles/rater.h"
 #include "puzzles/tiling.h"
-#include "solver/completion_counter.h"
+#include "cover/completion_counter.h"
 
 namespace lumora {
 
@@ -32,11 +32,12 @@ struct Candidate {
 // level no higher than the one asked for.
 std::optional<Candidate> CutDown(const BoardPicture& board, const OpenPosition& open,
                                  CompletionCounter& counter, std::vector<int> solution,
-                                 PuzzleLevel level, PuzzleRandom& random) {
+                                 PuzzleLevel level, PuzzleRandom& random, const GeneratorStop& stop) {
   random.Shuffle(solution);
   std::vector<int> given = solution;
   PuzzleLevel reached = PuzzleLevel::Easy;
   for (const int piece : solution) {
+    if (stop && stop()) return std::nullopt;
     std::vector<int> fewer = given;
     std::erase(fewer, piece);
     const BoardPicture puzzle = LayPlacements(board, open, fewer);
@@ -58,7 +59,8 @@ std::optional<Candidate> CutDown(const BoardPicture& board, const OpenPosition& 
 
 std::variant<GeneratedPuzzle, std::string> GeneratePuzzle(const BoardPicture& board,
                                                           std::string_view boardName,
-                                                          PuzzleLevel level, std::string_view seed) {
+                                                          PuzzleLevel level, std::string_view seed,
+                                                          const GeneratorStop& stop) {
   const std::string what = std::string(LevelName(level)) + " puzzle on " + std::string(boardName);
   const std::optional<OpenPosition> open = OpenUp(board);
   if (!open || open->letters.empty() || CountCompletions(board, 1) == 0) {
@@ -69,9 +71,11 @@ std::variant<GeneratedPuzzle, std::string> GeneratePuzzle(const BoardPicture& bo
   PuzzleRandom random(SeedFromText(key));
   CompletionCounter counter(board);
   for (int draw = 0; draw < MaxDraws; ++draw) {
+    if (stop && stop()) return std::string(GenerationStopped);
     const std::optional<std::vector<int>> solution = RandomTiling(*open, random, DrawBudget);
     if (!solution) continue;
-    const std::optional<Candidate> found = CutDown(board, *open, counter, *solution, level, random);
+    const std::optional<Candidate> found = CutDown(board, *open, counter, *solution, level, random, stop);
+    if (stop && stop()) return std::string(GenerationStopped);
     if (!found) continue;
     GeneratedPuzzle puzzle;
     puzzle.picture = LayPlacements(board, *open, found->given);

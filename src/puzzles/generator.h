@@ -4,6 +4,7 @@
 // give the same puzzle everywhere.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,11 +23,19 @@ struct GeneratedPuzzle {
   int given = 0;  // pieces put in place by the generator
 };
 
+// Asked between candidates whether to give up; true stops the generator.
+// It never changes which puzzle a seed gives.
+using GeneratorStop = std::function<bool()>;
+// The message of a generation that `stop` ended.
+inline constexpr std::string_view GenerationStopped = "the puzzle was not made: stopped";
+
 // `board` is a library board (its own pieces in place stay), `boardName`
 // its short name. A board without a solution, or one on which no puzzle of
-// the level turns up, gives the message why.
+// the level turns up, gives the message why; a generation stopped by
+// `stop` gives GenerationStopped.
 std::variant<GeneratedPuzzle, std::string> GeneratePuzzle(const BoardPicture& board,
                                                           std::string_view boardName,
-                                                          PuzzleLevel level, std::string_view seed);
+                                                          PuzzleLevel level, std::string_view seed,
+                                                          const GeneratorStop& stop = {});
 
 }  // namespace lumora

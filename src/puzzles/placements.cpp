@@ -3,17 +3,16 @@
 #include <bit>
 
 #include "model/catalogue.h"
-#include "solver/board_pieces.h"
+#include "model/geometry.h"
 
 namespace lumora {
 
 namespace {
 
 void FindNeighbours(const BoardPicture& position, OpenPosition& open) {
-  constexpr GridCell Steps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
   for (std::size_t b = 0; b < open.cellAt.size(); ++b) {
     if (open.cellAt[b].row < 0) continue;
-    for (const GridCell& step : Steps) {
+    for (const GridCell& step : NeighbourSteps) {
       const int r = open.cellAt[b].row + step.row;
       const int c = open.cellAt[b].column + step.column;
       if (r < 0 || c < 0 || r >= position.height || c >= position.width) continue;

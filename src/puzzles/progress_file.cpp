@@ -1,7 +1,6 @@
 #include "puzzles/progress_file.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 
 #include "console/escaped_text.h"
 #include "console/files.h"
+#include "console/user_folders.h"
 
 namespace lumora {
 
@@ -35,8 +35,6 @@ constexpr auto MostLockWait = std::chrono::seconds(2);
 constexpr auto LockRetryPause = std::chrono::milliseconds(10);
 // A message names at most this many damaged lines.
 constexpr size_t DamagedLinesNamed = 5;
-
-bool IsAbsoluteFolder(const char* value) { return value != nullptr && value[0] == '/'; }
 
 ProgressFileStatus Fault(ProgressFault fault, int error = 0) { return {fault, error, {}}; }
 
@@ -121,31 +119,14 @@ std::string DamagedLinesText(const std::vector<int>& lines) {
 }  // namespace
 
 std::optional<fs::path> ProgressFilePath(const char* xdgDataHome, const char* home) {
-  fs::path dataHome;
-  if (IsAbsoluteFolder(xdgDataHome)) {
-    dataHome = xdgDataHome;
-  } else if (IsAbsoluteFolder(home)) {
-    dataHome = fs::path(home) / DataHomeBelowHome;
-  } else {
-    return std::nullopt;
-  }
-  return dataHome / ProgressFolderName / ProgressFileName;
+  const std::optional<fs::path> dataHome = UserFolder(xdgDataHome, home, DataHomeBelowHome);
+  if (!dataHome) return std::nullopt;
+  return *dataHome / ProgressFolderName / ProgressFileName;
 }
 
 std::optional<fs::path> ProgressFileFromEnvironment() {
-  const char* home = std::getenv("HOME");
-  std::string entryHome;
-  if (home == nullptr) {
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    char buffer[4096];
-    if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr &&
-        found->pw_dir != nullptr) {
-      entryHome = found->pw_dir;
-      home = entryHome.c_str();
-    }
-  }
-  return ProgressFilePath(std::getenv("XDG_DATA_HOME"), home);
+  const std::string home = HomeFromEnvironment();
+  return ProgressFilePath(std::getenv("XDG_DATA_HOME"), home.empty() ? nullptr : home.c_str());
 }
 
 LoadedProgress LoadProgress(const fs::path& file) {

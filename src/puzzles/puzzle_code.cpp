@@ -5,7 +5,7 @@
 
 #include "console/escaped_text.h"
 #include "model/board_library.h"
-#include "solver/board_pieces.h"
+#include "model/geometry.h"
 
 namespace lumora {
 
@@ -32,8 +32,8 @@ int DigitValue(char c) {
   return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
-// The letter's cells on the picture, moved to their corner and sorted as
-// PentominoOrientations gives them, with that corner.
+// The letter's cells on the picture in their normal position, as
+// PentominoOrientations gives them, with the corner they were moved from.
 std::optional<GivenPiece> FindPiece(const BoardPicture& puzzle, char letter) {
   std::vector<GridCell> cells;
   for (int r = 0; r < puzzle.height; ++r) {
@@ -42,15 +42,10 @@ std::optional<GivenPiece> FindPiece(const BoardPicture& puzzle, char letter) {
     }
   }
   if (cells.size() != static_cast<std::size_t>(PentominoSize)) return std::nullopt;
-  GridCell corner = cells.front();
-  for (const GridCell& cell : cells) {
-    corner.row = std::min(corner.row, cell.row);
-    corner.column = std::min(corner.column, cell.column);
-  }
   PieceCells shape{};
-  for (std::size_t i = 0; i < shape.size(); ++i) {
-    shape[i] = {cells[i].row - corner.row, cells[i].column - corner.column};
-  }
+  std::copy(cells.begin(), cells.end(), shape.begin());
+  MoveToCorner(shape);
+  const GridCell corner{cells.front().row - shape.front().row, cells.front().column - shape.front().column};
   const std::vector<PieceCells> orientations = PentominoOrientations(letter);
   const auto found = std::find(orientations.begin(), orientations.end(), shape);
   if (found == orientations.end()) return std::nullopt;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "model/board_file.h"
-#include "model/board_symmetry.h"
+#include "model/geometry.h"
 
 namespace lumora {
 

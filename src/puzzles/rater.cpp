@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "solver/board_pieces.h"
+#include "model/geometry.h"
 
 namespace lumora {
 

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "solver/board_pieces.h"
+#include "model/geometry.h"
 
 namespace lumora {
 

@@ -85,7 +85,8 @@ std::string TerminalType() {
 
 class TerminalConsole final : public Console {
  public:
-  explicit TerminalConsole(Screen& screen) : Console(screen, TerminalControlsStride) {}
+  TerminalConsole(Screen& screen, const TerminalChoices& choices)
+      : Console(screen, TerminalControlsStride), choices_(choices) {}
   ~TerminalConsole() override { Restore(); }
 
   bool Open();
@@ -98,7 +99,9 @@ class TerminalConsole final : public Console {
   void FlushKeys() override;
   double Clock() override;
   void Sleep(int ms) override;
-  void Beep() override { beep(); }
+  void Beep() override {
+    if (choices_.bell) beep();
+  }
   int ColourCount() const override { return colours_; }
   double Random() override {
     return static_cast<double>(random_() >> 11) * (1.0 / 9007199254740992.0);
@@ -127,10 +130,12 @@ class TerminalConsole final : public Console {
   [[noreturn]] void TerminalLost();
   void Restore();
 
+  TerminalChoices choices_;
   SCREEN* term_ = nullptr;
   bool open_ = false;
   int colours_ = 0;
-  std::array<std::array<short, 16>, 16> pairs_{};
+  // Colour pairs made so far by foreground (any of 256) and background.
+  std::array<std::array<short, 16>, WideColourCount> pairs_{};
   int nextPair_ = 1;
 
   // What the terminal shows now; invalid after a resize or the shell.
@@ -211,11 +216,11 @@ bool TerminalConsole::Open() {
   // With NO_COLOR the terminal is treated as monochrome: colour is never
   // started, so not one colour code goes out.
   if (!NoColourAsked(std::getenv("NO_COLOR")) && has_colors() && start_color() == OK) {
-    colours_ = COLORS >= 16 ? 16 : COLORS >= 8 ? 8 : 0;
+    colours_ = COLORS >= WideColourCount ? WideColourCount : COLORS >= 16 ? 16 : COLORS >= 8 ? 8 : 0;
   }
   showCursor_ = Capability("cnorm");
   clearForShell_ = Capability("sgr0") + Capability("clear");
-  if (TerminalReportsMouse(Capability("kmous"), std::getenv("TERM"))) {
+  if (choices_.mouse && TerminalReportsMouse(Capability("kmous"), std::getenv("TERM"))) {
     mouseOn_ = MouseReportsOn;
     mouseOff_ = MouseReportsOff;
   }
@@ -312,7 +317,13 @@ int TerminalConsole::PairFor(int fore, int back) {
 }
 
 void TerminalConsole::DrawCell(int row, int col, const Screen::Cell& cell) {
-  TerminalStyle style = StyleFor(cell.fore, cell.back, colours_);
+  // The theme changes colours only where there are colours to show.
+  const int fore = colours_ > 0 ? choices_.theme.fore[cell.fore & 15] : cell.fore;
+  const int back = colours_ > 0 ? choices_.theme.back[cell.back & 15] : cell.back;
+  TerminalStyle style = StyleFor(fore, back, colours_);
+  if (colours_ >= WideColourCount && choices_.theme.fore256) {
+    style.fore = (*choices_.theme.fore256)[cell.fore & 15];
+  }
   int pair = 0;
   if (style.fore >= 0) {
     pair = PairFor(style.fore, style.back);
@@ -552,8 +563,8 @@ std::string TerminalConsole::RunShell() {
   return reason;
 }
 
-std::unique_ptr<Console> OpenTerminalConsole(Screen& screen) {
-  auto console = std::make_unique<TerminalConsole>(screen);
+std::unique_ptr<Console> OpenTerminalConsole(Screen& screen, const TerminalChoices& choices) {
+  auto console = std::make_unique<TerminalConsole>(screen, choices);
   if (!console->Open()) return nullptr;
   return console;
 }

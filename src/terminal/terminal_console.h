@@ -7,14 +7,23 @@
 #include <memory>
 
 #include "console/console.h"
+#include "console/themes.h"
 
 namespace lumora {
 
 class TerminalConsole;
 
+// What the player chose for the terminal: the colour theme (which NO_COLOR
+// overrides), whether the mouse is reported and whether the bell rings.
+struct TerminalChoices {
+  Theme theme = DefaultTheme();
+  bool mouse = true;
+  bool bell = true;
+};
+
 // Opens the terminal (curses mode, raw keys, colours). Prints a clear message
 // and returns null when the terminal cannot be used (no UTF-8 locale, not a
 // terminal).
-std::unique_ptr<Console> OpenTerminalConsole(Screen& screen);
+std::unique_ptr<Console> OpenTerminalConsole(Screen& screen, const TerminalChoices& choices = {});
 
 }  // namespace lumora

@@ -71,6 +71,10 @@ constexpr std::string_view MoreKeysText[] = {
     "entry). A puzzle has pieces in place and",
     "exactly one way to be completed.",
     " ",
+    "New puzzles: ENTER, N, ENTER, then 0 for",
+    "the puzzle of the day, or 1 to 4 for a new",
+    "easy, medium, hard or expert puzzle.",
+    " ",
     "Undo, redo and hints are not in the Expert",
     "game.",
 };

@@ -42,25 +42,26 @@ void TypeCharacter(EditedText& line, char c, bool overwrite) {
 }
 
 // Acts on a cursor or editing key; false for a key that ends the edit.
-bool ActOnExtendedKey(EditedText& line, char code, bool& overwrite) {
+bool ActOnExtendedKey(EditedText& line, const std::string& key, bool& overwrite) {
   const int length = static_cast<int>(std::min<size_t>(line.text.size(), MaxCursor));
-  switch (code) {
-    case 'K':
-      if (line.cursor > 0) --line.cursor;
-      return true;
-    case 'M':
-      if (line.cursor < length) ++line.cursor;
-      return true;
-    case 'G': line.cursor = 0; return true;
-    case 'O': line.cursor = length; return true;
-    case 'R': overwrite = !overwrite; return true;
-    case 'S':
-      if (static_cast<size_t>(line.cursor) < line.text.size()) {
-        line.text.erase(static_cast<size_t>(line.cursor), 1);
-      }
-      return true;
-    default: return false;
+  if (key == KeyLeft) {
+    if (line.cursor > 0) --line.cursor;
+  } else if (key == KeyRight) {
+    if (line.cursor < length) ++line.cursor;
+  } else if (key == KeyHome) {
+    line.cursor = 0;
+  } else if (key == KeyEnd) {
+    line.cursor = length;
+  } else if (key == KeyInsert) {
+    overwrite = !overwrite;
+  } else if (key == KeyDelete) {
+    if (static_cast<size_t>(line.cursor) < line.text.size()) {
+      line.text.erase(static_cast<size_t>(line.cursor), 1);
+    }
+  } else {
+    return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -97,11 +98,11 @@ EditEnd EditLine(Console& con, const LineSetup& setup, EditedText& line) {
     bool finish = false;
     if (end.key.size() == 1) {
       const auto c = static_cast<unsigned char>(end.key[0]);
-      if (c == 8 && line.cursor > 0) {
+      if (end.key == KeyBackspace && line.cursor > 0) {
         const size_t before = static_cast<size_t>(line.cursor - 1);
         if (before < line.text.size()) line.text.erase(before, 1);
         --line.cursor;
-      } else if (c == 8) {
+      } else if (end.key == KeyBackspace) {
         end.backspaceAtStart = true;
         finish = true;
       } else if (c < 32) {
@@ -111,7 +112,7 @@ EditEnd EditLine(Console& con, const LineSetup& setup, EditedText& line) {
         TypeCharacter(line, end.key[0], overwrite);
       }
     } else if (end.key.size() == 2 && end.key[0] == '\0') {
-      finish = !ActOnExtendedKey(line, end.key[1], overwrite);
+      finish = !ActOnExtendedKey(line, end.key, overwrite);
     } else {
       finish = true;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "console/ascii_case.h"
 #include "console/key_decoder.h"
@@ -17,32 +19,50 @@ namespace {
 // A popup list saves the screen first and puts it back at the end.
 bool IsPopup(ListMode mode) { return mode == ListMode::Popup || mode == ListMode::PopupByDigit; }
 
-// The working state of one list call.
+// One entry as the list shows it, and the index of the caller's entry it
+// came from (none for an entry the line commands made).
+struct Row {
+  std::string text;
+  std::optional<int> origin;
+};
+
+// The working state of one list call. The rows start as the caller's
+// entries and hold room for the entries the line commands may add.
 struct List {
   Console& con;
   Screen& scr;
   const ListSetup& setup;
-  std::span<std::string> items;
+  std::vector<Row> rows;
   int row, col, width, height;
-  int& itemCount;
+  int itemCount;
   int fixedCount;
   ListMode mode;
   int top = 0;
   int cursor = 0;
-  std::string clipboard;
+  Row clipboard;
 
   int visible() const { return height - fixedCount; }
   int firstRow() const { return row + fixedCount + 1; }
   int highlighted() const { return top + cursor + 1; }
   int count() const { return itemCount; }
-  int capacity() const { return static_cast<int>(items.size()); }
+  int capacity() const { return static_cast<int>(rows.size()); }
 
   bool Has(int j) const { return j >= 0 && j < capacity(); }
-  std::string_view Entry(int j) const { return Has(j) ? std::string_view(items[j]) : ""; }
-  void SetEntry(int j, std::string text) {
-    if (Has(j)) items[j] = std::move(text);
+  std::string_view Entry(int j) const { return Has(j) ? std::string_view(rows[j].text) : ""; }
+  Row At(int j) const { return Has(j) ? rows[j] : Row{}; }
+  void Set(int j, Row entry) {
+    if (Has(j)) rows[j] = std::move(entry);
   }
 };
+
+// The rows of a list of the caller's entries: entry 0 the title, then the
+// entries, then empty rows up to the most entries the list may hold.
+std::vector<Row> RowsOf(std::span<const std::string> items, int mostEntries) {
+  const int count = std::max(static_cast<int>(items.size()) - 1, 0);
+  std::vector<Row> rows(static_cast<size_t>(std::max(mostEntries, count) + 1));
+  for (size_t j = 0; j < items.size(); ++j) rows[j] = {items[j], static_cast<int>(j)};
+  return rows;
+}
 
 // Entry j on screen row r: a blank, then Width characters of the entry.
 void ShowEntry(List& l, int r, int j) {
@@ -109,26 +129,27 @@ void MoveHighlightDown(List& l) {
 enum class Insert { Empty, Copy, Paste, Split };
 
 // Opens a place at the highlighted entry c: entries c.. move one down, so
-// that entry c stands twice. A full array keeps its entries as they are:
-// the list cannot grow past the caller's capacity.
+// that entry c stands twice. A full list keeps its entries as they are.
 void InsertEntry(List& l, Insert what) {
   l.con.Beep();
   const int c = l.highlighted();
   const int oldCount = l.count();
   if (oldCount + 1 >= l.capacity() || !l.Has(c + 1)) return;
   l.itemCount = oldCount + 1;
-  for (int j = oldCount; j >= c; --j) l.items[j + 1] = l.items[j];
+  for (int j = oldCount; j >= c; --j) l.rows[j + 1] = l.rows[j];
   switch (what) {
-    case Insert::Empty: l.items[c].clear(); break;
-    case Insert::Paste: l.items[c] = l.clipboard; break;
+    case Insert::Empty: l.rows[c] = {}; break;
+    case Insert::Paste: l.rows[c] = l.clipboard; break;
     case Insert::Copy: break;
     case Insert::Split: {
       // The cut falls after as many characters as the highlight's
-      // foreground colour number.
+      // foreground colour number. A part that keeps the whole text is still
+      // the entry it was; the other part is a new one.
       const size_t cut = static_cast<size_t>(std::max(l.setup.itemColour, 0));
-      const std::string text = l.items[c];
-      l.items[c] = text.substr(0, std::min(cut, text.size()));
-      l.items[c + 1] = cut < text.size() ? text.substr(cut) : std::string();
+      const Row whole = l.rows[c];
+      if (cut < whole.text.size()) l.rows[c] = {whole.text.substr(0, cut), std::nullopt};
+      l.rows[c + 1] = {cut < whole.text.size() ? whole.text.substr(cut) : std::string(),
+                       std::nullopt};
       MoveHighlightDown(l);
       break;
     }
@@ -140,10 +161,10 @@ void InsertEntry(List& l, Insert what) {
 void DeleteEntry(List& l) {
   const int c = l.highlighted();
   const int oldCount = l.count();
-  l.clipboard = std::string(l.Entry(c));
-  for (int j = c; j <= oldCount; ++j) l.SetEntry(j, std::string(l.Entry(j + 1)));
+  l.clipboard = l.At(c);
+  for (int j = c; j <= oldCount; ++j) l.Set(j, l.At(j + 1));
   if (oldCount > 1) l.itemCount = oldCount - 1;
-  l.SetEntry(l.count() + 1, "");
+  l.Set(l.count() + 1, {});
 }
 
 // Jumps to the next entry that begins with k, wrapping round past the last
@@ -181,50 +202,47 @@ bool IsAltKey(const std::string& key, const char* letter) {
 
 void ActOnExtendedKey(List& l, const std::string& key) {
   const int visible = l.visible();
-  switch (key[1]) {
-    case 'H':
-      if (--l.cursor < 0) {
-        l.cursor = 0;
-        if (l.top > l.fixedCount) --l.top;
-      }
-      return;
-    case 'P':
-      if (l.cursor > visible - 2) {
-        ++l.top;
-      } else {
-        ++l.cursor;
-      }
-      return;
-    case 'Q':
-      if (l.top < l.count() - visible + 1) {
-        l.top += visible - 1;
-      } else {
-        l.top = std::max(l.count() - visible + 1, l.fixedCount);
-        l.cursor = l.count() - l.top;
-      }
-      return;
-    case 'I':
-      l.top -= visible - 1;
-      if (l.top < l.fixedCount) {
-        l.top = l.fixedCount;
-        l.cursor = 0;
-      }
-      return;
-    case 'G':
-      l.top = l.fixedCount;
+  if (key == KeyUp) {
+    if (--l.cursor < 0) {
       l.cursor = 0;
-      return;
-    case 'O':
+      if (l.top > l.fixedCount) --l.top;
+    }
+  } else if (key == KeyDown) {
+    if (l.cursor > visible - 2) {
+      ++l.top;
+    } else {
+      ++l.cursor;
+    }
+  } else if (key == KeyPageDown) {
+    if (l.top < l.count() - visible + 1) {
+      l.top += visible - 1;
+    } else {
       l.top = std::max(l.count() - visible + 1, l.fixedCount);
       l.cursor = l.count() - l.top;
-      return;
-    default: break;
+    }
+  } else if (key == KeyPageUp) {
+    l.top -= visible - 1;
+    if (l.top < l.fixedCount) {
+      l.top = l.fixedCount;
+      l.cursor = 0;
+    }
+  } else if (key == KeyHome) {
+    l.top = l.fixedCount;
+    l.cursor = 0;
+  } else if (key == KeyEnd) {
+    l.top = std::max(l.count() - visible + 1, l.fixedCount);
+    l.cursor = l.count() - l.top;
+  } else if (IsAltKey(key, "i")) {
+    InsertEntry(l, Insert::Empty);
+  } else if (IsAltKey(key, "c")) {
+    InsertEntry(l, Insert::Copy);
+  } else if (IsAltKey(key, "p")) {
+    InsertEntry(l, Insert::Paste);
+  } else if (IsAltKey(key, "z")) {
+    InsertEntry(l, Insert::Split);
+  } else if (IsAltKey(key, "d")) {
+    DeleteEntry(l);
   }
-  if (IsAltKey(key, "i")) InsertEntry(l, Insert::Empty);
-  else if (IsAltKey(key, "c")) InsertEntry(l, Insert::Copy);
-  else if (IsAltKey(key, "p")) InsertEntry(l, Insert::Paste);
-  else if (IsAltKey(key, "z")) InsertEntry(l, Insert::Split);
-  else if (IsAltKey(key, "d")) DeleteEntry(l);
 }
 
 // The mouse on a list: the wheel moves the highlight as Up and Down do; a
@@ -249,14 +267,16 @@ std::string AltLetterKey(std::string_view text) {
   return std::string(1, static_cast<char>(text.empty() ? 0 : LetterKeyScanCode(text[0])));
 }
 
-ListAnswer ChooseFromList(Console& con, const ListSetup& setup, std::span<std::string> items,
-                          int& count) {
-  const auto& [row, col, width, height, fixedCount, mode, highlight, itemColour, backColour,
-               frameColour, titleColour, highlightBack] = setup;
+ListAnswer ChooseFromList(Console& con, const ListSetup& setup,
+                          std::span<const std::string> items) {
+  const auto& [row, col, width, height, fixedCount, mode, highlight, mostEntries, itemColour,
+               backColour, frameColour, titleColour, highlightBack] = setup;
   Screen& scr = con.screen();
-  List l{con, scr, setup, items, row, col, width, height, count, fixedCount, mode, 0, 0, {}};
+  const int count = std::max(static_cast<int>(items.size()) - 1, 0);
+  List l{con,   scr,   setup, RowsOf(items, mostEntries), row, col, width, height, count,
+         fixedCount, mode, 0, 0, {}};
   const int s = std::abs(highlight) - 1;
-  ListAnswer answer{.entry = highlight, .chosen = false};
+  ListAnswer answer{.entry = std::abs(highlight), .chosen = false};
   if (IsPopup(mode)) SaveScreen(scr);
 
   DrawFrame(l);
@@ -279,21 +299,21 @@ ListAnswer ChooseFromList(Console& con, const ListSetup& setup, std::span<std::s
 
     if (const auto mouse = ReadMouseKey(key)) {
       if (ActOnMouse(l, *mouse)) {
-        answer = {.entry = l.highlighted(), .chosen = true};
+        answer = {.entry = l.At(l.highlighted()).origin, .chosen = true};
         break;
       }
     } else if (key.size() == 2 && key[0] == '\0') {
       ActOnExtendedKey(l, key);
     } else if (key == "\r") {
-      answer = {.entry = l.highlighted(), .chosen = true};
+      answer = {.entry = l.At(l.highlighted()).origin, .chosen = true};
       break;
     } else if (key == "\x1b" || key == "\n") {
-      answer = {.entry = l.highlighted(), .chosen = false};
+      answer = {.entry = l.At(l.highlighted()).origin, .chosen = false};
       break;
     } else if (key.size() == 1) {
       const int i = QuickSearch(l, key[0]);
       if (i >= 0 && mode == ListMode::PopupByDigit && key[0] >= '0' && key[0] <= '9') {
-        answer = {.entry = i + 1, .chosen = true};
+        answer = {.entry = l.At(i + 1).origin, .chosen = true};
         break;
       }
     }

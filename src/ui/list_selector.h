@@ -2,6 +2,7 @@
 // commands.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ struct ListSetup {
   int fixedCount = 0;  // entries 1..fixedCount stand in fixed rows above the window
   ListMode mode = ListMode::DrawOnly;
   int highlight = 1;   // the entry highlighted first (its sign is ignored)
+  int mostEntries = 0;  // the line commands grow the list up to this many entries, never
+                        // below the entries given
   int itemColour = Colour::Brown;       // the entries, and where the Alt+Z split cuts
   int backColour = Colour::Black;
   int frameColour = Colour::Cyan;
@@ -34,17 +37,20 @@ struct ListSetup {
 
 // What the player did in a list.
 struct ListAnswer {
-  int entry = 0;        // the entry highlighted when the list closed
+  // The index among the caller's entries of the entry highlighted when the
+  // list closed; none when that entry is one the line commands made (an
+  // inserted, pasted-empty or split entry).
+  std::optional<int> entry;
   bool chosen = false;  // Enter, or a digit in a PopupByDigit list; not Esc or Ctrl+Enter
 };
 
-// Lets the player choose an entry. items: entry 0 is the title,
-// 1..count the list; the span's size is the array's capacity, which the
-// line commands (Alt+I, C, P, Z, D) never write past as they change the
-// entries and their count. A DrawOnly list is drawn and answers at once with
-// its highlight.
-ListAnswer ChooseFromList(Console& con, const ListSetup& setup, std::span<std::string> items,
-                          int& count);
+// Lets the player choose an entry. items: entry 0 is the title, the rest
+// the list. The line commands (Alt+I, C, P, Z, D) change the entries shown
+// while the list is open, never the caller's; a copied or moved entry
+// still answers with its index among the caller's entries. A DrawOnly list
+// is drawn and answers at once with its highlight.
+ListAnswer ChooseFromList(Console& con, const ListSetup& setup,
+                          std::span<const std::string> items);
 
 // The key that Alt with the first letter of text sends (its scan code as
 // an extended key's second character); 0 for no letter.

@@ -60,15 +60,19 @@ void ShowBody(Dialog& d) {
 bool IsExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
 
 // Moves the window for a scrolling key.
-void Scroll(Dialog& d, char code) {
-  switch (code) {
-    case 'H': d.top -= 1; break;
-    case 'P': d.top += 1; break;
-    case 'Q': d.top += d.bodyHeight() - 1; break;
-    case 'I': d.top -= d.bodyHeight() - 1; break;
-    case 'G': d.top = d.headerCount; break;
-    case 'O': d.top = d.lastLine - d.bodyHeight() + 1; break;
-    default: break;
+void Scroll(Dialog& d, const std::string& key) {
+  if (key == KeyUp) {
+    d.top -= 1;
+  } else if (key == KeyDown) {
+    d.top += 1;
+  } else if (key == KeyPageDown) {
+    d.top += d.bodyHeight() - 1;
+  } else if (key == KeyPageUp) {
+    d.top -= d.bodyHeight() - 1;
+  } else if (key == KeyHome) {
+    d.top = d.headerCount;
+  } else if (key == KeyEnd) {
+    d.top = d.lastLine - d.bodyHeight() + 1;
   }
 }
 
@@ -104,13 +108,13 @@ DialogAnswer PromptDialog(Console& con, const DialogSetup& setup,
     }
     if (closesOnF1 && inputMode == DialogInput::ViewOnly && key == KeyF1) break;
     if (IsExtended(key)) {
-      Scroll(d, key[1]);
+      Scroll(d, key);
     } else if (key.size() == 1) {
       const auto c = static_cast<unsigned char>(key[0]);
-      if (c == 13 || c == 27) break;
+      if (key == KeyEnter || key == KeyEsc) break;
       if (inputMode == DialogInput::Text) {
         if (c >= 32 && c <= 122) d.answer.push_back(key[0]);
-        if (c == 8 && !d.answer.empty()) d.answer.pop_back();
+        if (key == KeyBackspace && !d.answer.empty()) d.answer.pop_back();
       }
     }
     if (d.top < headerCount) d.top = headerCount;

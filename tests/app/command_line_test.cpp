@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view UsageLine = "Usage: lumora [--help | --version]\n";
 
-std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n') + 1); }
+std::string FirstLineOf(const std::string& text) { return text.substr(0, text.find('\n') + 1); }
 
 TEST(CommandLineTest, NoArgumentsStartTheGame) {
   const CommandLineAnswer answer = ReadCommandLine({}, "1.2.3");
@@ -61,6 +61,42 @@ struct RefusedCase {
   std::string complaint;  // the first line on standard error
 };
 
+TEST(CommandLineTest, ConfigAsksForTheSettingsAndThemeGoesWithTheGameOrConfig) {
+  const CommandLineAnswer config = ReadCommandLine({"--config"}, "1.2.3");
+  EXPECT_FALSE(config.exitStatus.has_value());
+  EXPECT_TRUE(config.printSettings);
+  EXPECT_EQ(config.theme, std::nullopt);
+
+  const CommandLineAnswer themedConfig = ReadCommandLine({"--theme", "light", "--config"}, "1.2.3");
+  EXPECT_TRUE(themedConfig.printSettings);
+  EXPECT_EQ(themedConfig.theme, "light");
+
+  const CommandLineAnswer game = ReadCommandLine({"--theme", "colour-blind"}, "1.2.3");
+  EXPECT_FALSE(game.exitStatus.has_value());
+  EXPECT_FALSE(game.printSettings);
+  EXPECT_EQ(game.theme, "colour-blind");
+
+  const CommandLineAnswer board = ReadCommandLine({"--board", "6x10", "--theme", "high-contrast"}, "1.2.3");
+  EXPECT_EQ(board.playBoard, "6x10");
+  EXPECT_EQ(board.theme, "high-contrast");
+}
+
+TEST(CommandLineTest, ConfigPrintsTheSettingsAndEndsWithTwoForABadFile) {
+  SettingsRead good;
+  good.settings.bell = false;
+  const CommandLineAnswer fine = SettingsAnswer(good);
+  EXPECT_EQ(fine.exitStatus, 0);
+  EXPECT_EQ(fine.out, SettingsText(good.settings));
+  EXPECT_EQ(fine.err, "");
+
+  SettingsRead bad = ReadSettings("bell = off\nbell = loud\ncolour = red\n", "conf");
+  const CommandLineAnswer faults = SettingsAnswer(bad);
+  EXPECT_EQ(faults.exitStatus, UsageErrorStatus);
+  EXPECT_EQ(faults.out, SettingsText(good.settings));
+  EXPECT_EQ(faults.err,
+            "conf:2: bell: 'loud' is neither on nor off\nconf:3: unknown setting 'colour'\n");
+}
+
 TEST(CommandLineTest, AnythingElseIsRefusedWithTheUsage) {
   const RefusedCase cases[] = {
       {{"-h"}, "lumora: unknown option '-h'\n"},
@@ -83,6 +119,11 @@ TEST(CommandLineTest, AnythingElseIsRefusedWithTheUsage) {
        "lumora: unexpected argument 'a\\x1b[2J\\x07\\x7f' (the game takes no settings)\n"},
       {{"--\xc2\x9b" "31m\xff"}, "lumora: unknown option '--\\xc2\\x9b" "31m\\xff'\n"},
       {{"f\xc3\xa9"}, "lumora: unexpected argument 'f\xc3\xa9' (the game takes no settings)\n"},
+      {{"--config", "6x10"}, "lumora: --config takes nothing else (but --theme)\n"},
+      {{"--config", "--progress"}, "lumora: --config takes nothing else (but --theme)\n"},
+      {{"--theme"}, "lumora: --theme needs a theme: default, high-contrast, colour-blind, light\n"},
+      {{"--theme", "dark"}, "lumora: no theme 'dark' (default, high-contrast, colour-blind, light)\n"},
+      {{"--theme", "light", "--theme", "light"}, "lumora: give --theme only once\n"},
   };
   const std::string usage = ReadCommandLine({"--help"}, "1.2.3").out;
   for (const RefusedCase& c : cases) {
@@ -90,7 +131,7 @@ TEST(CommandLineTest, AnythingElseIsRefusedWithTheUsage) {
     const CommandLineAnswer answer = ReadCommandLine(c.args, "1.2.3");
     EXPECT_EQ(answer.exitStatus, UsageErrorStatus);
     EXPECT_EQ(answer.out, "");
-    EXPECT_EQ(FirstLine(answer.err), c.complaint);
+    EXPECT_EQ(FirstLineOf(answer.err), c.complaint);
     EXPECT_EQ(answer.err.substr(c.complaint.size()), usage);
   }
 }

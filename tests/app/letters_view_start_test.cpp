@@ -1,5 +1,5 @@
 // Start-up turns the letters view on where the terminal cannot tell the
-// pieces apart by colour.
+// pieces apart by colour, or where the player's settings ask for it.
 #include <gtest/gtest.h>
 
 #include "app/main_loop.h"
@@ -23,6 +23,17 @@ TEST(LettersViewAtStart, OnWithFewerThanEightColours) {
     t.con.Script("Esc");  // closes the help of start-up
     StartUp(*t.g);
     EXPECT_EQ(t.g->board.LettersView, c.lettersView);
+  }
+}
+
+TEST(LettersViewAtStart, OnWhenAskedForWhateverTheColours) {
+  for (const int colours : {0, 8, 16, 256}) {
+    SCOPED_TRACE(colours);
+    TestProgram t;
+    t.con.SetColourCount(colours);
+    t.con.Script("Esc");
+    StartUp(*t.g, true);
+    EXPECT_TRUE(t.g->board.LettersView);
   }
 }
 

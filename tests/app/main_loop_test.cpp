@@ -39,7 +39,9 @@ struct FailingPass : ::testing::Test {
   Program& g = *t.g;
   EditorHooks hooks = GameHooks();
   FailingPass() {
-    hooks.mainMenu = [](Program&) { throw std::runtime_error("no room for the menu"); };
+    hooks.mainMenu = [](Program&) -> MenuChoice {
+      throw std::runtime_error("no room for the menu");
+    };
     t.StartAs(2);
   }
   // Runs the main loop on the keys until the script runs out.

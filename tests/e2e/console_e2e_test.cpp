@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 // The terminal palette index a console colour must show as: blue and red,
 // cyan and brown, light blue and light red trade places.
-constexpr int PaletteIndex[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+constexpr int ProbePaletteIndex[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
 class ConsoleE2eTest : public ::testing::Test {
  protected:
@@ -60,12 +60,12 @@ TEST_F(ConsoleE2eTest, ShowsEveryConsoleColour) {
   for (int c = 0; c < 16; ++c) {
     const PtyTerminal::Cell fore = term.CellAt(1, c + 1);
     EXPECT_EQ(fore.glyph, std::string(1, static_cast<char>('A' + c)));
-    EXPECT_EQ(fore.fore, PaletteIndex[c]) << "foreground " << c;
+    EXPECT_EQ(fore.fore, ProbePaletteIndex[c]) << "foreground " << c;
     EXPECT_EQ(fore.back, 0) << "foreground " << c;
     const PtyTerminal::Cell back = term.CellAt(2, c + 1);
     EXPECT_EQ(back.glyph, "\u2588");
     EXPECT_EQ(back.fore, 15) << "background " << c;
-    EXPECT_EQ(back.back, PaletteIndex[c]) << "background " << c;
+    EXPECT_EQ(back.back, ProbePaletteIndex[c]) << "background " << c;
     EXPECT_FALSE(back.bold || back.reverse);
   }
   Quit();
@@ -122,7 +122,7 @@ TEST_F(ConsoleE2eTest, ResizingRedrawsEverythingFromTheBuffer) {
     return true;
   };
   ASSERT_TRUE(term.WaitFor(redrawn)) << term.ScreenText();
-  EXPECT_EQ(term.CellAt(2, 10).back, PaletteIndex[9]);
+  EXPECT_EQ(term.CellAt(2, 10).back, ProbePaletteIndex[9]);
   EXPECT_TRUE(EchoShows("z", "122"));
   Quit();
 }
@@ -147,7 +147,7 @@ TEST_F(ConsoleE2eTest, RunsTheShellInTheTerminalAndComesBack) {
   ASSERT_TRUE(term.WaitFor([&] { return term.AltScreen() && term.ScreenContains("keys:"); }))
       << term.ScreenText();
   EXPECT_EQ(term.RowText(1).substr(0, 16), "ABCDEFGHIJKLMNOP");
-  EXPECT_EQ(term.CellAt(2, 5).back, PaletteIndex[4]);
+  EXPECT_EQ(term.CellAt(2, 5).back, ProbePaletteIndex[4]);
   EXPECT_FALSE(term.ScreenContains("shell-42"));
   EXPECT_TRUE(EchoShows("\x1b[D", "0 75"));
   Quit();
@@ -184,9 +184,9 @@ TEST(ConsoleColourFallbackTest, EightColoursAndNone) {
     ASSERT_TRUE(term.WaitFor([&] { return term.ScreenContains("keys:"); }));
     for (int c = 0; c < 16; ++c) {
       const PtyTerminal::Cell fore = term.CellAt(1, c + 1);
-      EXPECT_EQ(fore.fore, PaletteIndex[c] & 7) << "foreground " << c;
+      EXPECT_EQ(fore.fore, ProbePaletteIndex[c] & 7) << "foreground " << c;
       EXPECT_EQ(fore.bold, c >= 8) << "foreground " << c;
-      EXPECT_EQ(term.CellAt(2, c + 1).back, PaletteIndex[c] & 7) << "background " << c;
+      EXPECT_EQ(term.CellAt(2, c + 1).back, ProbePaletteIndex[c] & 7) << "background " << c;
     }
     term.Send("q");
     ASSERT_TRUE(term.WaitExit());

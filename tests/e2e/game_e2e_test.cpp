@@ -18,10 +18,7 @@ namespace fs = std::filesystem;
 
 using namespace keys;
 
-// The 6x10 board's wall frame starts at row 5, column 44.
-constexpr At SixByTen(int r, int c) { return BoardCell(5, 44, r, c); }
 
-constexpr int XColour = 12;  // light red
 constexpr int LColour = 15;  // white
 
 TEST(GameE2e, StartUpShowsTheHelpThenTheEmptySixByTenBoard) {

@@ -79,9 +79,18 @@ GameSession::GameSession(const std::vector<std::string>& env, int rows, int cols
 }
 
 void GameSession::Start(const std::vector<std::string>& args) {
-  std::vector<std::string> env = {"SHELL=/bin/sh"};
+  // The settings file is the session's own, never the user's.
+  std::vector<std::string> env = {"SHELL=/bin/sh", "XDG_CONFIG_HOME=" + ConfigHome().string()};
   env.insert(env.end(), env_.begin(), env_.end());
   term_.Start(LumoraBinary, dir_.string(), env, args);
+}
+
+std::filesystem::path WriteSettingsFile(const std::filesystem::path& configHome,
+                                        const std::string& text) {
+  const std::filesystem::path file = configHome / "lumora" / "config";
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+  return file;
 }
 
 ::testing::AssertionResult GameSession::StartAndWaitForHelp() {

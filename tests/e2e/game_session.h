@@ -33,6 +33,10 @@ std::filesystem::path E2eData();
 // trade blue and red, cyan and brown, and their bright forms).
 int ConsoleColour(int paletteIndex);
 
+// Writes the settings file below an XDG_CONFIG_HOME and gives its path.
+std::filesystem::path WriteSettingsFile(const std::filesystem::path& configHome,
+                                        const std::string& text);
+
 class GameSession {
  public:
   explicit GameSession(const std::vector<std::string>& env = {}, int rows = 25, int cols = 80);
@@ -41,6 +45,11 @@ class GameSession {
 
   PtyTerminal& Term() { return term_; }
   const std::filesystem::path& Dir() const { return dir_; }
+  // The game's XDG_CONFIG_HOME, in the scratch folder, and the settings file
+  // below it (neither exists until a test writes it).
+  std::filesystem::path ConfigHome() const { return dir_ / "config-home"; }
+  // Writes the settings file the game reads.
+  void WriteSettings(const std::string& text) const { WriteSettingsFile(ConfigHome(), text); }
   // The terminal modes before the game started.
   const termios& ModesBefore() const { return before_; }
 

@@ -17,10 +17,9 @@ TEST(LibraryE2e, TheGameListOpensTheBoardLibraryAndEscGoesBack) {
   GameSession game;
   ASSERT_TRUE(StartOnTheFirstBoard(game));
   ASSERT_TRUE(game.WaitForScreen("board_6x10"));
-  ASSERT_TRUE(ChooseFromGameList(game, "Board library", "Pieces  Distinct"));
-  EXPECT_TRUE(game.Term().ScreenContains("Board                Size   Pieces  Distinct  Name"));
-  EXPECT_EQ(game.Highlighted(),
-            "2x10                 2x10        4         1  Rectangle 2x10, four pieces");
+  ASSERT_TRUE(ChooseFromGameList(game, "Board library", "Pieces Best"));
+  EXPECT_TRUE(game.Term().ScreenContains("Board              Size  Pieces Best Name"));
+  EXPECT_EQ(game.Highlighted(), "2x10               2x10       4      Rectangle 2x10, four pieces");
   // The list scrolls to its last entry, a puzzle, and back up.
   ASSERT_TRUE(game.TypeUntil(End, [&] { return game.Highlighted().starts_with("puzzle-24 "); },
                              "the last puzzle highlighted"));
@@ -38,10 +37,11 @@ TEST(LibraryE2e, TheGameListOpensTheBoardLibraryAndEscGoesBack) {
 TEST(LibraryE2e, ABoardChosenInTheLibraryIsPlayed) {
   GameSession game;
   ASSERT_TRUE(StartOnTheFirstBoard(game));
-  ASSERT_TRUE(ChooseFromGameList(game, "Board library", "Pieces  Distinct"));
-  ASSERT_TRUE(game.TypeUntil(Down, [&] { return game.Highlighted().starts_with("3x10 "); },
-                             "the 3x10 board highlighted"));
-  ASSERT_TRUE(game.TypeUntil(Enter, [&] { return !game.Term().ScreenContains("Pieces  Distinct"); },
+  ASSERT_TRUE(ChooseFromGameList(game, "Board library", "Pieces Best"));
+  // In natural order 3x5 comes before 3x10.
+  ASSERT_TRUE(game.TypeUntil(Down, [&] { return game.Highlighted().starts_with("3x5 "); },
+                             "the 3x5 board highlighted"));
+  ASSERT_TRUE(game.TypeUntil(Enter, [&] { return !game.Term().ScreenContains("Pieces Best"); },
                              "the list closed"));
   EXPECT_FALSE(game.Term().ScreenContains("Error"));
   game.Type(CtrlC);

@@ -38,7 +38,7 @@ At FindOnScreen(const GameSession& game, const std::string& text, int length) {
 }
 
 // The 6x10 board's wall frame starts at row 5, column 44.
-constexpr At SixByTen(int r, int c) { return BoardCell(5, 44, r, c); }
+constexpr At Cell6x10(int r, int c) { return BoardCell(5, 44, r, c); }
 
 TEST(MouseE2e, ReportsAreOnWhileTheGameRunsAndOffWhenItEnds) {
   GameSession game;
@@ -78,12 +78,12 @@ TEST(MouseE2e, ClicksOnABoardCellATrayPieceAndMenuEntries) {
   ASSERT_TRUE(game.WaitForScreen("board_6x10"));
   // The cursor goes to the cell clicked; a click beside the board does
   // nothing.
-  ASSERT_TRUE(game.TypeUntil(ClickAt(SixByTen(2, 2)), [&] {
+  ASSERT_TRUE(game.TypeUntil(ClickAt(Cell6x10(2, 2)), [&] {
     return game.Term().CursorRow() == 7 && game.Term().CursorCol() == 48;
   }, "the cursor on the cell clicked"));
   game.Type(ClickAt({2, 2}));
   // The X's letter in the tray puts the X there.
-  ASSERT_TRUE(game.TypeUntil(ClickAt({18, 11}), [&] { return CellShows(game, SixByTen(2, 2), 12); },
+  ASSERT_TRUE(game.TypeUntil(ClickAt({18, 11}), [&] { return CellShows(game, Cell6x10(2, 2), 12); },
                              "the X"));
   EXPECT_TRUE(game.WaitForScreen("pieces_x_put"));
 

@@ -28,6 +28,8 @@ inline const std::string End = "\x1b[F";
 inline const std::string PageUp = "\x1b[5~";
 inline const std::string PageDown = "\x1b[6~";
 inline const std::string Delete = "\x1b[3~";
+inline const std::string F1 = "\x1bOP";
+inline const std::string F2 = "\x1bOQ";
 
 }  // namespace lumora::testing::keys
 
@@ -42,6 +44,11 @@ struct At {
 // The cell at board row r, column c (1-based) of a board whose wall frame
 // starts at screen row top, column left: a cell is two columns wide.
 constexpr At BoardCell(int top, int left, int r, int c) { return {top + r, left + 2 * c}; }
+
+// The 6x10 board's wall frame starts at row 5, column 44.
+constexpr At SixByTen(int r, int c) { return BoardCell(5, 44, r, c); }
+
+constexpr int XColour = 12;  // the X's console colour, light red
 
 // A board cell shows a full block in the colour of what lies there (black
 // when empty).

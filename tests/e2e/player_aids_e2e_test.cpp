@@ -15,8 +15,6 @@ namespace {
 
 using namespace keys;
 
-const std::string F1 = "\x1bOP";
-const std::string F2 = "\x1bOQ";
 
 ::testing::AssertionResult OnTheFirstBoard(GameSession& game) {
   auto started = StartOnTheFirstBoard(game);

@@ -16,16 +16,16 @@ const std::string Backspace = "\x7f";
 const std::string CtrlY = "\x19";
 
 // The 6x10 board's wall frame starts at row 5, column 44.
-constexpr At SixByTen(int r, int c) { return BoardCell(5, 44, r, c); }
+constexpr At On6x10(int r, int c) { return BoardCell(5, 44, r, c); }
 
 TEST(UndoE2e, APiecePutTurnedAndTakenOffIsUndoneToTheEmptyBoardAndRedone) {
   GameSession game;
   ASSERT_TRUE(StartOnTheFirstBoard(game));
   ASSERT_TRUE(game.WaitForScreen("board_6x10"));
   // The X put, the L put and turned, the L taken off.
-  ASSERT_TRUE(game.TypeUntil(Down + Right + "x", [&] { return CellShows(game, SixByTen(2, 2), 12); },
+  ASSERT_TRUE(game.TypeUntil(Down + Right + "x", [&] { return CellShows(game, On6x10(2, 2), 12); },
                              "the X"));
-  ASSERT_TRUE(game.TypeUntil(End + "l", [&] { return CellShows(game, SixByTen(1, 1), 15); }, "the L"));
+  ASSERT_TRUE(game.TypeUntil(End + "l", [&] { return CellShows(game, On6x10(1, 1), 15); }, "the L"));
   ASSERT_TRUE(game.WaitForScreen("pieces_l_put"));
   game.Type("l");
   ASSERT_TRUE(game.WaitForScreen("pieces_l_turned"));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editor/editor_fixture.h"
-#include "solver/solution_store.h"
+#include "search/solution_store.h"
 
 namespace lumora {
 namespace {

@@ -14,29 +14,28 @@
 #include "model/games.h"
 #include "model/placement.h"
 #include "model/render.h"
-#include "solver/solution_store.h"
+#include "search/solution_store.h"
 #include "support/test_program.h"
 
 namespace lumora::testing {
 
-// The main menu as the keys choose it: "n" a new game (200), "s" solve
-// (50), "p" put pieces (100), "r" remove pieces (board emptied, 10), "c"
-// clears the screen and chooses nothing; any other key chooses nothing.
-inline void ScriptedMenu(Program& g) {
+// The main menu as the keys choose it: "n" a new game, "s" solve, "p" put
+// pieces, "r" remove pieces (the board emptied), "c" clears the screen and
+// goes on putting pieces; any other key goes on putting pieces.
+inline MenuChoice ScriptedMenu(Program& g) {
   const std::string key = g.con.WaitKey();
   switch (key[0]) {
-    case 'n': g.CommandCode = Command::NewGame; break;
-    case 's': g.CommandCode = Command::Solve; break;
-    case 'p': g.CommandCode = Command::KeepEditing; break;
+    case 'n': return MenuChoice::NewGame;
+    case 's': return MenuChoice::Solve;
     case 'r':
       ResetBoard(g.board);
       DrawBoard(g.scr, g.board, g.drawn, g.places.PlayRow, g.places.PlayCol);
       DrawPieceTray(g.scr, g.board);
-      g.CommandCode = Command::BoardCleared;
-      break;
+      return MenuChoice::BoardCleared;
     case 'c': g.scr.Clear(); break;
     default: break;
   }
+  return MenuChoice::KeepEditing;
 }
 
 // The cheer box's beep is all that is left of it.
@@ -90,10 +89,10 @@ struct EditorRun {
     DrawPieceTray(p.scr, p.board);
   }
 
-  // Runs the editor over the keys of the script.
-  void Edit(std::string_view script) {
+  // Runs the editor over the keys of the script; answers why it returned.
+  EditorOutcome Edit(std::string_view script) {
     t.con.Script(script);
-    EditBoard(g(), g().places.PlayRow, g().places.PlayCol, hooks);
+    return EditBoard(g(), g().places.PlayRow, g().places.PlayCol, hooks);
   }
 
   int PieceNumber(char letter) {

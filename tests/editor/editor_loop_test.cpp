@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "editor/editor_fixture.h"
-#include "solver/solution_store.h"
+#include "search/solution_store.h"
 
 namespace lumora {
 namespace {
@@ -32,6 +32,10 @@ const Rows EmptyBoardColours = {
 };
 
 void NotCalled(Program&) { ADD_FAILURE() << "a hook was called that must not be"; }
+MenuChoice MenuNotOpened(Program&) {
+  ADD_FAILURE() << "the main menu was opened where it must not be";
+  return MenuChoice::KeepEditing;
+}
 bool NotAsked(Program&) {
   ADD_FAILURE() << "the Expert game's end was asked where it must not be";
   return true;
@@ -39,8 +43,7 @@ bool NotAsked(Program&) {
 
 TEST(EditorLoop, NewGameFromTheMenuReturns) {
   EditorRun run(2);
-  run.Edit("Down Right X Enter n");
-  EXPECT_EQ(run.g().CommandCode, Command::NewGame);
+  EXPECT_EQ(run.Edit("Down Right X Enter n"), EditorOutcome::NewGame);
   EXPECT_EQ(run.PiecesOnBoard(), "X");
   EXPECT_EQ(run.t.con.PendingKeys(), 0u);
 }
@@ -76,9 +79,8 @@ TEST(EditorLoop, SolveFilesTheStartPositionAndReturns) {
   g.search.SolutionCount = 5;
   g.search.PlacementsAtLevel.fill(7);
   g.board.LevelCell.fill(99);
-  run.Edit("Down Right X Enter s");
+  EXPECT_EQ(run.Edit("Down Right X Enter s"), EditorOutcome::Solve);
 
-  EXPECT_EQ(g.CommandCode, Command::None);
   EXPECT_EQ(g.search.SolutionCount, 5);
   EXPECT_EQ(g.board.NextLevel, 2);
   EXPECT_EQ(g.board.LevelCell[0], 13);
@@ -100,9 +102,8 @@ TEST(EditorLoop, SolveOnAFullVartelBoardResetsEverySlot) {
   Program& g = run.g();
   g.search.PlacementsAtLevel.fill(7);
   PutAllBut(run, SolvedVartel, "");
-  run.Edit("Enter s");
-  EXPECT_EQ(g.CommandCode, Command::None);
-  for (int i = 1; i <= 15; ++i) EXPECT_EQ(g.board.LevelCell[i], 12) << i;
+  EXPECT_EQ(run.Edit("Enter s"), EditorOutcome::Solve);
+  for (int i = 1; i < LevelCapacity; ++i) EXPECT_EQ(g.board.LevelCell[i], 12) << i;
   for (int i = 0; i <= 14; ++i) EXPECT_EQ(g.search.PlacementsAtLevel[i], 0) << i;
 }
 
@@ -164,10 +165,9 @@ TEST(EditorLoop, LettersAndKeysOutsideTheKeyMapAreIgnored) {
   // Code page 437 letters beyond ASCII stay as they are and name nothing:
   // a circumflex, e acute, i circumflex, sharp s.
   for (const char* key : {"\x83", "\x82", "\x8c", "\xe1"}) run.t.con.AddKey(key);
-  run.Edit("Enter n");
+  EXPECT_EQ(run.Edit("Enter n"), EditorOutcome::NewGame);
   EXPECT_EQ(run.Board(), Empty6x10);
   EXPECT_EQ(run.g().cursor.CursorCell, 26);
-  EXPECT_EQ(run.g().CommandCode, Command::NewGame);
 }
 
 TEST(EditorLoop, KeysAreAnsweredAsSoonAsTheyArrive) {
@@ -273,7 +273,7 @@ TEST(EditorLoop, HandSolvingTheVartelBoard) {
 void StartExpert(EditorRun& run, int seconds) {
   run.g().expert.ExpertState = Expert::Running;
   run.g().expert.TimeLeft = static_cast<int16_t>(seconds);
-  run.hooks.mainMenu = NotCalled;
+  run.hooks.mainMenu = MenuNotOpened;
 }
 
 TEST(ExpertEditing, TimeUpEndsTheWait) {

@@ -63,12 +63,12 @@ TEST(MouseKeys, AClickOnATrayPieceActsAsItsLetter) {
 }
 
 TEST(MouseKeys, TheWheelPagesThroughTheSolutions) {
-  struct PageCase {
+  struct Wheel {
     const char* keys;
     int index;
   };
-  for (const PageCase& c : {PageCase{"WheelUp", 0}, PageCase{"WheelUp WheelUp", 1},
-                            PageCase{"WheelDown", 2}, PageCase{"WheelDown WheelDown WheelUp", 2}}) {
+  for (const Wheel& c : {Wheel{"WheelUp", 0}, Wheel{"WheelUp WheelUp", 1},
+                            Wheel{"WheelDown", 2}, Wheel{"WheelDown WheelDown WheelUp", 2}}) {
     SCOPED_TRACE(c.keys);
     EditorRun run(2);
     run.g().search.SolutionCount = 3;

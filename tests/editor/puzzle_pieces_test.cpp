@@ -33,7 +33,7 @@ void SetUpPuzzle(EditorRun& run) {
   Program& g = run.g();
   const auto parsed = ParseBoardFile(Puzzle);
   ASSERT_TRUE(std::holds_alternative<BoardPicture>(parsed));
-  SetupGame(g, std::get<BoardPicture>(parsed));
+  ASSERT_EQ(SetupGame(g, std::get<BoardPicture>(parsed)), std::nullopt);
   ResetBoard(g.board);
   DrawPieceTray(g.scr, g.board);
   g.board.NextLevel = FirstFreeLevel(g.board);

@@ -43,7 +43,7 @@ struct Seen {
   std::vector<std::string> screen;
   std::vector<std::string> colours;
   int nextLevel;
-  std::array<int16_t, 16> levelCells;
+  std::array<int16_t, LevelCapacity> levelCells;
 };
 
 Seen SeenAfter(const std::string& keys) {
@@ -97,7 +97,7 @@ TEST(UndoKeys, ANewChangeEndsTheRedo) {
   EXPECT_EQ(run.PiecesOnBoard(), "L");
 }
 
-struct PointsCase {
+struct UndoPointsCase {
   const char* keys;
   float points;
   int nextLevel;
@@ -105,7 +105,7 @@ struct PointsCase {
 
 TEST(UndoKeys, PlacementPointsComeBackExactly) {
   // Seven pieces of a complete board; End finds each hole left.
-  const std::vector<PointsCase> cases = {
+  const std::vector<UndoPointsCase> cases = {
       {"End U Bksp", 0, 8},
       {"End U Bksp CtrlY", 3, 9},
       {"End U End I End L Bksp Bksp", 3, 9},
@@ -114,7 +114,7 @@ TEST(UndoKeys, PlacementPointsComeBackExactly) {
       {"End U End I End L Bksp Bksp CtrlY CtrlY End X", 18, 12},
       {"End U End I End L Bksp End L", 9, 11},
   };
-  for (const PointsCase& c : cases) {
+  for (const UndoPointsCase& c : cases) {
     SCOPED_TRACE(c.keys);
     EditorRun run(2);
     PutAllBut(run, Solved6x10, "UILXZ");

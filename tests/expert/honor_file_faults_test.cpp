@@ -43,14 +43,14 @@ void EnterAScore(TestProgram& t) {
   t.g->progress.Points = 1000;
   t.con.ForgetRowsSeen();
   t.con.Script("Enter Ann Enter Enter x");
-  TableOfHonor(*t.g);
+  TableOfHonor(*t.g, HonorMode::AfterGame);
 }
 
 // A table stored by an earlier game.
 std::string StoreATable(TestProgram& t) {
   t.g->progress.Points = 500;
   t.con.Script("Enter Bo Enter Enter");
-  TableOfHonor(*t.g);
+  TableOfHonor(*t.g, HonorMode::AfterGame);
   return ReadBytes("thonor");
 }
 
@@ -91,9 +91,8 @@ TEST(HonorFileFaults, AReadOnlyFolderKeepsTheOldTable) {
     if (!t.con.Showed(SaveFailed)) return "no message that the save failed";
     if (t.con.PendingKeys() != 0) return "the message did not wait for its key";
     // The table in the same run still reads the old file.
-    t.g->progress.Points = -2;
     t.con.Script("Enter");
-    TableOfHonor(*t.g);
+    TableOfHonor(*t.g, HonorMode::ViewOnly);
     bool bo = false;
     for (int line = 1; line <= 9; ++line) {
       if (t.g->expert.HonorLines[line].starts_with("Ann"))
@@ -136,9 +135,8 @@ TEST(HonorFileFaults, AScoreBeyondAnyRealOneCountsAsNone) {
     std::string text = std::string("Huge.............") + score;
     for (int i = 0; i < 8; ++i) text += "Nobody...........      100";
     { std::ofstream("thonor", std::ios::binary) << ScrambleHonor(t.con, text); }
-    t.g->progress.Points = -2;
     t.con.Script("Enter");
-    TableOfHonor(*t.g);
+    TableOfHonor(*t.g, HonorMode::ViewOnly);
     // Sorted below the eight others, as a score of 0.
     EXPECT_EQ(t.g->expert.HonorLines[9], "Huge.............        0");
   }
@@ -146,9 +144,8 @@ TEST(HonorFileFaults, AScoreBeyondAnyRealOneCountsAsNone) {
 
 // The best line of the view-only table.
 std::string TopLineOfTheView(TestProgram& t) {
-  t.g->progress.Points = -2;
   t.con.Script("Enter");
-  TableOfHonor(*t.g);
+  TableOfHonor(*t.g, HonorMode::ViewOnly);
   return t.g->expert.HonorLines[1];
 }
 
@@ -230,7 +227,7 @@ TEST(HonorFileFaults, AScoreTooLongForItsFieldCountsAsNone) {
       EXPECT_EQ(t.g->expert.HonorLines[line].size(), 26u) << line;
     t.g->progress.Points = 50;
     t.con.Script("Enter Ann Enter Enter");
-    TableOfHonor(*t.g);
+    TableOfHonor(*t.g, HonorMode::AfterGame);
     const std::string stored = ReadBytes("thonor");
     EXPECT_EQ(stored.size(), 235u);
     const std::string plain = UnscrambleHonor(stored);

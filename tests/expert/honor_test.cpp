@@ -41,9 +41,8 @@ const std::vector<std::string> BuiltInView = {
 TEST(TableOfHonor, WithoutAFileTheBuiltInTableIsShownSorted) {
   TestProgram t;
   t.StartAs(2);
-  t.g->progress.Points = -2;
   // Stop while the list waits, to look at it.
-  EXPECT_THROW(TableOfHonor(*t.g), ScriptEnded);
+  EXPECT_THROW(TableOfHonor(*t.g, HonorMode::ViewOnly), ScriptEnded);
   EXPECT_EQ(ShownRows(t), BuiltInView);
   EXPECT_EQ(t.screen.RowText(5).substr(25, 16), " Table of Honor ");
   EXPECT_FALSE(std::filesystem::exists("thonor"));
@@ -52,9 +51,8 @@ TEST(TableOfHonor, WithoutAFileTheBuiltInTableIsShownSorted) {
 TEST(TableOfHonor, ViewOnlyStoresNothingAndRestoresTheScreen) {
   TestProgram t;
   t.StartAs(2);
-  t.g->progress.Points = -2;
   t.con.Script("Down Enter");
-  TableOfHonor(*t.g);
+  TableOfHonor(*t.g, HonorMode::ViewOnly);
   EXPECT_FALSE(std::filesystem::exists("thonor"));
 }
 
@@ -65,7 +63,7 @@ TEST(TableOfHonor, AScoreOf1000LandsOnLineThreeAndTheSavedTableDropsNelo) {
   g.progress.Points = 1000;
   // Leave the list, type a name over the dots, Enter, leave the list again.
   t.con.Script("Enter Ins Ann Enter Enter");
-  TableOfHonor(g);
+  TableOfHonor(g, HonorMode::AfterGame);
   EXPECT_EQ(g.expert.HonorLines[3], "Ann..............     1000");
 
   const std::string file = ReadBytes("thonor");
@@ -79,8 +77,7 @@ TEST(TableOfHonor, AScoreOf1000LandsOnLineThreeAndTheSavedTableDropsNelo) {
   EXPECT_EQ(g.expert.DroppedEntry, "Nelo.............       96");
 
   // A later view in the same run shows the dropped line as the tenth.
-  g.progress.Points = -2;
-  EXPECT_THROW(TableOfHonor(g), ScriptEnded);
+  EXPECT_THROW(TableOfHonor(g, HonorMode::ViewOnly), ScriptEnded);
   const auto rows = ShownRows(t);
   EXPECT_EQ(rows[2], "Ann..............     1000");
   EXPECT_EQ(rows[9], "Nelo.............       96");
@@ -92,15 +89,14 @@ TEST(TableOfHonor, TheTableSurvivesARestart) {
     t.StartAs(2);
     t.g->progress.Points = 2500;
     t.con.Script("Enter Ins Zed Enter Enter");
-    TableOfHonor(*t.g);
+    TableOfHonor(*t.g, HonorMode::AfterGame);
     std::filesystem::copy_file("thonor", t.oldDir / "thonor.keep");
   }
   TestProgram u;
   std::filesystem::copy_file(u.oldDir / "thonor.keep", "thonor");
   std::filesystem::remove(u.oldDir / "thonor.keep");
   u.StartAs(2);
-  u.g->progress.Points = -2;
-  EXPECT_THROW(TableOfHonor(*u.g), ScriptEnded);
+  EXPECT_THROW(TableOfHonor(*u.g, HonorMode::ViewOnly), ScriptEnded);
   EXPECT_EQ(ShownRows(u)[0], "Zed..............     2500");
 }
 
@@ -109,7 +105,7 @@ TEST(TableOfHonor, ALowScoreGetsANameButTheFileKeepsTheOldNine) {
   t.StartAs(2);
   t.g->progress.Points = 0;
   t.con.Script("Enter Bob Enter Enter");
-  TableOfHonor(*t.g);
+  TableOfHonor(*t.g, HonorMode::AfterGame);
   const std::string plain = UnscrambleHonor(ReadBytes("thonor"));
   EXPECT_EQ(plain.substr(0, 26), "Tuva.............     2196");
   EXPECT_EQ(plain.substr(208, 26), "Nelo.............       96");
@@ -122,11 +118,11 @@ TEST(TableOfHonor, EscDuringTheNameLeavesTheFileAsItWas) {
   t.StartAs(2);
   t.g->progress.Points = 700;
   t.con.Script("Enter Ann Enter Enter");
-  TableOfHonor(*t.g);
+  TableOfHonor(*t.g, HonorMode::AfterGame);
   const std::string before = ReadBytes("thonor");
   t.g->progress.Points = 3000;
   t.con.Script("Enter Bo Esc");
-  TableOfHonor(*t.g);
+  TableOfHonor(*t.g, HonorMode::AfterGame);
   EXPECT_EQ(ReadBytes("thonor"), before);
 }
 
@@ -134,7 +130,7 @@ TEST(TableOfHonor, AnEqualScoreSortsBelowTheOldOne) {
   TestProgram t;
   t.StartAs(2);
   t.g->progress.Points = 896;
-  EXPECT_THROW(TableOfHonor(*t.g), ScriptEnded);
+  EXPECT_THROW(TableOfHonor(*t.g, HonorMode::AfterGame), ScriptEnded);
   EXPECT_EQ(ShownRows(t)[2], "Rasmilla.........      896");
   EXPECT_EQ(ShownRows(t)[3], "Enter Your name        896");
 }
@@ -145,7 +141,7 @@ TEST(TableOfHonor, AFailedSaveSaysSoAndTheGameGoesOn) {
   std::filesystem::create_directory("thonor");
   t.g->progress.Points = 1000;
   t.con.Script("Enter Ann Enter Enter x");
-  TableOfHonor(*t.g);
+  TableOfHonor(*t.g, HonorMode::AfterGame);
   EXPECT_TRUE(t.con.Showed("Error in saving points, exciting! "));
   EXPECT_EQ(t.con.PendingKeys(), 0u);
   EXPECT_TRUE(std::filesystem::is_directory("thonor"));
@@ -165,7 +161,7 @@ TEST(TableOfHonor, DamagedFilesAreReadAsFarAsTheyGo) {
     WriteBytes("thonor", bytes);
     t.g->progress.Points = 50;
     t.con.Script("Enter Kim Enter Enter");
-    EXPECT_NO_THROW(TableOfHonor(*t.g)) << bytes.size();
+    EXPECT_NO_THROW(TableOfHonor(*t.g, HonorMode::AfterGame)) << bytes.size();
     EXPECT_TRUE(std::filesystem::exists("thonor"));
   }
 }

@@ -1,10 +1,10 @@
 #!/bin/sh
 # Checks that every folder under src includes only the folders below it:
-# console <- model <- ui <- solver <- puzzles <- editor <- expert <- menu <- app, with
+# console <- model <- ui <- cover <- search <- puzzles <- editor <- expert <- menu <- app, with
 # the terminal backend on the console alone and included by app alone.
 # Prints each wrong-way include and fails when there is one.
 src=${1:?usage: check_layers.sh SRC_DIR}
-order="console model ui solver puzzles editor expert menu app"
+order="console model ui cover search puzzles editor expert menu app"
 rank() {
   i=0
   for layer in $order; do

@@ -11,9 +11,9 @@
 
 #include "menu/menu.h"
 #include "model/games.h"
-#include "solver/solution_store.h"
-#include "solver/solutions_file.h"
-#include "solver/solver_fixture.h"
+#include "search/solution_store.h"
+#include "menu/solutions_file.h"
+#include "search/solver_fixture.h"
 #include "support/file_fault_places.h"
 #include "support/test_program.h"
 #include "ui/help_viewer.h"

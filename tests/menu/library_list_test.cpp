@@ -57,21 +57,72 @@ struct LibraryMenu : MenuFlow {
   }
 };
 
-TEST_F(LibraryMenu, ListsEveryBoardWithItsSizePiecesAndSolutionsThenThePuzzles) {
+TEST_F(LibraryMenu, ListsEveryBoardWithItsSizeAndPiecesThenThePuzzlesApart) {
   UseLibrary(small);
   Start(2);
   EXPECT_FALSE(Pass(OpenLibrary));
   const std::vector<std::string> expected = {
       "┌ Board library ──────────────────────────────────────────────────────────────┐ ",
-      "│ Board                Size   Pieces  Distinct  Name                          │ ",
-      "│ bar                  1x5         1         1  A bar                         │ ",
-      "│ lshape               2x4         1         1  An L                          │ ",
-      "│ nocount              5x1         1         ?                                │ ",
-      "│ half-done            3x5         1         1  Half done                     │ ",
+      "│ Board     Size Pieces Best Name                                             │ ",
+      "│ bar       1x5       1      A bar                                            │ ",
+      "│ lshape    2x4       1      An L                                             │ ",
+      "│ nocount   5x1       1                                                       │ ",
+      "│ ──── Puzzles ─────────────────────────────────────────────────────────────  │ ",
+      "│ half-done 3x5       1      Half done                                        │ ",
       "└─────────────────────────────────────────────────────────────────────────────┘ ",
   };
-  EXPECT_EQ(t.Area(2, 1, 8, 80), expected);
+  EXPECT_EQ(t.Area(2, 1, 9, 80), expected);
   EXPECT_EQ(HighlightedRow(), FirstBoardRow);
+}
+
+// Names in natural order, each whole however long, and what is solved
+// marked with its best time.
+TEST_F(LibraryMenu, ListsInNaturalOrderWithNamesWholeAndMarksWhatIsSolved) {
+  const std::string longName = "A board whose name runs to forty letters";
+  WriteFile(scratch.path() / "bar10.txt", "name: " + longName + "\npieces: I L\n..........\n");
+  WriteFile(scratch.path() / "bar9.txt", "name: Nine\npieces: I\n.....\n");
+  WriteFile(scratch.path() / "half-done10.txt", "name: Ten\npieces: I L\nIIIII\n....\n.\n");
+  KeptProgress progress;
+  RecordSolved(progress, {ProgressKind::Board, "bar9"}, 42, 0);
+  RecordSolved(progress, {ProgressKind::Puzzle, "half-done10"}, 754, 1);
+  const std::vector<std::string> expected = {
+      "Board       Size Pieces Best    Name",
+      "bar         1x5       1         A bar",
+      "bar9        1x5       1 \xFB 0:42  Nine",
+      "bar10       1x10      2         " + longName,
+      "lshape      2x4       1         An L",
+      "nocount     5x1       1         ",
+      "\xC4\xC4\xC4\xC4 Puzzles " + std::string(61, '\xC4'),
+      "half-done   3x5       1         Half done",
+      "half-done10 3x5       1 \xFB 12:34 Ten",
+  };
+  EXPECT_EQ(LibraryListLines(PlayOrder(ReadBoardLibrary(scratch.path()).boards), &progress), expected);
+  // On the screen the longest name shows whole.
+  Start(2);
+  t.con.Script("Wait:1 Esc");
+  EXPECT_FALSE(ChooseLibraryBoard(t.con, small, &progress));
+  EXPECT_TRUE(t.con.Showed("bar10       1x10      2         " + longName + "    "));
+}
+
+// The list opens at the entry chosen last, so that the next puzzle is a
+// key away.
+TEST_F(LibraryMenu, ReopensAtTheEntryChosenLast) {
+  Start(2);
+  LibraryListMemory memory;
+  t.con.Script("End Enter");
+  const std::optional<BoardPicture> first = ChooseLibraryBoard(t.con, small, nullptr, &memory);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->name, "Half done");
+  EXPECT_EQ(memory.lastChosen, "half-done");
+  t.con.Script("Enter");
+  const std::optional<BoardPicture> again = ChooseLibraryBoard(t.con, small, nullptr, &memory);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->name, "Half done");
+  // Enter on the rule over the puzzles chooses nothing: the list stays.
+  t.con.Script("Home Down Down Down Enter Down Enter");
+  const std::optional<BoardPicture> past = ChooseLibraryBoard(t.con, small, nullptr, &memory);
+  ASSERT_TRUE(past);
+  EXPECT_EQ(past->name, "Half done");
 }
 
 TEST_F(LibraryMenu, EscGoesBackToTheBoardAsItWas) {
@@ -115,7 +166,6 @@ TEST_F(LibraryMenu, ABoardChosenIsSetUpAsANewGame) {
   // The pass ends: the main loop starts over on the new game.
   EXPECT_TRUE(Pass(std::string(OpenLibrary) + " Down Enter"));
   EXPECT_EQ(g.board.GameId, Game::LibraryBoard);
-  EXPECT_EQ(g.CommandCode, Command::None);
 }
 
 TEST_F(LibraryMenu, ScrollsThroughTheWholeLibrary) {
@@ -124,14 +174,15 @@ TEST_F(LibraryMenu, ScrollsThroughTheWholeLibrary) {
   const BoardLibrary library = ReadBoardLibrary(*menu.library.folder);
   ASSERT_GE(library.boards.size(), 60u);
   const int boards = static_cast<int>(library.boards.size());
+  // One more line: the rule over the puzzles.
   std::string downs;
-  for (int i = 1; i < boards; ++i) downs += " Down";
+  for (int i = 1; i < boards + 1; ++i) downs += " Down";
   EXPECT_FALSE(Pass(OpenLibrary + downs));
   // Each board's name and size showed as the highlight went down.
   for (const LibraryBoard& entry : library.boards) {
+    const std::string size = std::to_string(entry.board.height) + "x" + std::to_string(entry.board.width);
     char start[40];
-    std::snprintf(start, sizeof start, " %-20s %dx%d ", entry.name.c_str(), entry.board.height,
-                  entry.board.width);
+    std::snprintf(start, sizeof start, " %-18s %-5s ", entry.name.c_str(), size.c_str());
     EXPECT_TRUE(t.con.Showed(start)) << start;
   }
   // The boards by name, then the puzzles by name.
@@ -182,8 +233,8 @@ TEST_F(LibraryMenu, FilesThatAreNotBoardsAreToldBeforeTheList) {
   }
   EXPECT_TRUE(named);
   EXPECT_EQ(Entry(FirstBoardRow).substr(0, 4), "bar ");
-  EXPECT_EQ(Entry(FirstBoardRow + 3).substr(0, 10), "half-done ");
-  EXPECT_EQ(Row(FirstBoardRow + 4, 1, 3), "\xC0\xC4\xC4") << "the frame's bottom line";
+  EXPECT_EQ(Entry(FirstBoardRow + 4).substr(0, 10), "half-done ");
+  EXPECT_EQ(Row(FirstBoardRow + 5, 1, 3), "\xC0\xC4\xC4") << "the frame's bottom line";
 }
 
 TEST_F(LibraryMenu, AnEmptyLibraryIsTold) {

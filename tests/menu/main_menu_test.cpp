@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,7 @@
 #include "menu/menu.h"
 #include "menu/menu_flow.h"
 #include "model/games.h"
-#include "solver/solver_fixture.h"
+#include "search/solver_fixture.h"
 
 namespace lumora {
 namespace {
@@ -21,7 +22,6 @@ TEST_F(MenuFlow, SolveOnTheThreeByTwentyBoardFindsTwoSolutions) {
   EXPECT_EQ(Row(3, 20, 20), "Solution 2          ");
   const int dialogRow = g.board.BoardHeight + g.places.SearchRow + 3;
   EXPECT_EQ(Row(dialogRow, 20, 17), "No more solutions");
-  EXPECT_EQ(g.CommandCode, Command::None);
 }
 
 TEST_F(MenuFlow, TheSolutionsStayForPagingAfterTheOutcome) {
@@ -45,10 +45,9 @@ TEST_F(MenuFlow, ShowSolutionsRunsThroughEveryOneAfterTheLastShown) {
 
 TEST_F(MenuFlow, EnterOnChooseDoesNothing) {
   Start(2);
-  g.CommandCode = static_cast<Command>(77);
   t.con.Script("Enter");
-  MainMenu(g, menu);
-  EXPECT_EQ(g.CommandCode, static_cast<Command>(77));
+  EXPECT_EQ(MainMenu(g, menu), MenuChoice::KeepEditing);
+  EXPECT_EQ(t.con.PendingKeys(), 0u);
 }
 
 TEST_F(MenuFlow, EscOnHelpOpensTheHelp) {
@@ -62,8 +61,10 @@ TEST_F(MenuFlow, TheLineCommandsNeverRunAnotherCommandThanTheOneShown) {
   Start(2);
   // Alt+D takes "Solve" out; the entry now second is "Put pieces".
   t.con.Script("Down Alt+D Enter");
-  MainMenu(g, menu);
-  EXPECT_EQ(g.CommandCode, Command::KeepEditing);
+  EXPECT_EQ(MainMenu(g, menu), MenuChoice::KeepEditing);
+  // "Solve" as the entry shown.
+  t.con.Script("Down Alt+C Down Enter");
+  EXPECT_EQ(MainMenu(g, menu), MenuChoice::Solve);
 }
 
 TEST_F(MenuFlow, RemovePiecesEmptiesTheBoard) {
@@ -119,7 +120,6 @@ TEST_F(MenuFlow, ADigitChoosesARectangleAtOnce) {
   Start(2);
   EXPECT_TRUE(Pass("Enter G Enter 4"));
   EXPECT_EQ(g.board.GameId, Game::FourByFifteen);
-  EXPECT_EQ(g.CommandCode, Command::None);  // the main loop took Command::NewGame
 }
 
 TEST_F(MenuFlow, EscInTheGameListChoosesTheHighlightedGame) {
@@ -281,6 +281,57 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeCase{"HoleInEightByEight", "Enter G Enter Down Down Down Down Enter", Game::CentreHole},
                       ChangeCase{"Vartel", "Enter V Enter", Game::Vartel}),
     [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace lumora
+
+namespace lumora {
+namespace {
+
+// "New puzzles": the menu's entry opens the list of puzzles beside it, a
+// digit chooses, and the choice goes to the hook that makes the puzzle.
+struct NewPuzzlesMenu : MenuFlow {
+  std::vector<std::optional<PuzzleLevel>> asked;
+  bool made = true;
+  NewPuzzlesMenu() {
+    menu.puzzleBoard = [](const Program&) { return std::string("5x12"); };
+    menu.playPuzzle = [this](Program&, const PuzzleChoice& choice) {
+      asked.push_back(choice.level);
+      return made;
+    };
+    Start(2);
+  }
+};
+
+TEST_F(NewPuzzlesMenu, ADigitChoosesThePuzzleOfTheDayOrANewPuzzleOfItsLevel) {
+  const struct {
+    const char* keys;
+    std::optional<PuzzleLevel> level;
+  } cases[] = {{"N Enter Wait:1 0", std::nullopt}, {"N Enter Wait:1 3", PuzzleLevel::Hard},
+               {"N Enter Wait:1 Down Enter", PuzzleLevel::Easy}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    asked.clear();
+    t.con.Script(c.keys);
+    EXPECT_EQ(MainMenu(g, menu), MenuChoice::NewGame);
+    EXPECT_EQ(asked, (std::vector<std::optional<PuzzleLevel>>{c.level}));
+  }
+  EXPECT_TRUE(t.con.Showed(" Puzzles on 5x12 "));
+  EXPECT_TRUE(t.con.Showed("0 Puzzle of the day"));
+  EXPECT_TRUE(t.con.Showed("4 New expert puzzle"));
+}
+
+TEST_F(NewPuzzlesMenu, EscOrAPuzzleNotMadeLeavesTheGameAsItWas) {
+  const Screen::Page before = t.screen.Visible();
+  t.con.Script("N Enter Esc");
+  EXPECT_EQ(MainMenu(g, menu), MenuChoice::KeepEditing);
+  EXPECT_TRUE(asked.empty());
+  EXPECT_TRUE(t.screen.Visible() == before);
+  made = false;
+  t.con.Script("N Enter 1");
+  EXPECT_EQ(MainMenu(g, menu), MenuChoice::KeepEditing);
+  EXPECT_TRUE(t.screen.Visible() == before);
+}
 
 }  // namespace
 }  // namespace lumora

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "model/games.h"
-#include "solver/solution_store.h"
-#include "solver/solutions_file.h"
-#include "solver/solve.h"
-#include "solver/solver_fixture.h"
+#include "search/solution_store.h"
+#include "menu/solutions_file.h"
+#include "menu/solve.h"
+#include "search/solver_fixture.h"
 #include "support/file_fault_places.h"
 #include "support/test_program.h"
 #include "support/test_paths.h"

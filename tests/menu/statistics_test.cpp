@@ -9,7 +9,7 @@
 #include "menu/menu.h"
 #include "model/board_file.h"
 #include "model/games.h"
-#include "solver/solve.h"
+#include "menu/solve.h"
 #include "support/test_program.h"
 
 namespace lumora {
@@ -122,7 +122,7 @@ TEST(StatisticsScreen, ALibraryBoardCountsItsSymmetries) {
   Program& g = *t.g;
   const auto parsed = ParseBoardFile("pieces: NPU\n.....\n.....\n.....\n");
   ASSERT_TRUE(std::holds_alternative<BoardPicture>(parsed));
-  SetupGame(g, std::get<BoardPicture>(parsed));
+  ASSERT_EQ(SetupGame(g, std::get<BoardPicture>(parsed)), std::nullopt);
   g.board.NextLevel = FirstFreeLevel(g.board);
   g.board.LevelCell.fill(static_cast<int16_t>(g.board.BoardWidth + 1));
   g.search.ShowLevel = 0;

@@ -15,7 +15,7 @@ namespace lumora {
 namespace {
 
 // rows lines of columns cells to cover.
-std::string Rows(int rows, int columns) {
+std::string Dots(int rows, int columns) {
   std::string text;
   for (int r = 0; r < rows; ++r) text += std::string(static_cast<size_t>(columns), '.') + "\n";
   return text;
@@ -35,11 +35,11 @@ TEST(ParseBoardFile, ReadsThePictureTheNameThePiecesAndTheCounts) {
       {"pieces: LNPU\r\n   ########\r\n   #.......\r\n   #...#...   \r\n   #.......#\r\n\r\n",
        {"", 7, 3, {".......", "...#...", "......."}, "LNPU", std::nullopt}},
       // Without a "pieces:" line the set is all twelve.
-      {Rows(6, 10),
+      {Dots(6, 10),
        {"",
         10,
         6,
-        {Rows(1, 10).substr(0, 10), "..........", "..........", "..........", "..........",
+        {Dots(1, 10).substr(0, 10), "..........", "..........", "..........", "..........",
          ".........."},
         "FILNPTUVWXYZ",
         std::nullopt}},
@@ -51,7 +51,7 @@ TEST(ParseBoardFile, ReadsThePictureTheNameThePiecesAndTheCounts) {
        {"", 5, 6, {"LL###", "#L###", "#L###", "#L###", "#####", "....."}, "IL", std::nullopt}},
       // The largest boards the screen takes, beside each other and stacked
       // (only their size is checked).
-      {"pieces: FILNPTU\n" + Rows(1, 11) + Rows(1, 4) + Rows(9, 1) + Rows(1, 11),
+      {"pieces: FILNPTU\n" + Dots(1, 11) + Dots(1, 4) + Dots(9, 1) + Dots(1, 11),
        {"", 11, 12, {}, "", std::nullopt}},
       {std::string(30, '.') + "\n\n\n" + std::string(30, '.') + "\n",
        {"", 30, 4, {}, "", std::nullopt}},
@@ -146,7 +146,7 @@ TEST(ParseBoardFile, NamesTheFirstFaultWithItsLineAndColumn) {
       {"pieces: IT\n..TTT\n...T.\n...T.\n",
        "b: 10 cells to cover, but the 1 piece to lay covers 5"},
       {"pieces: IL\n.\n", "b: 1 cell to cover, but the 2 pieces to lay cover 10"},
-      {Rows(1, 31),
+      {Dots(1, 31),
        "b: the board is 1 row by 31 columns, too large for the screen: at most 12 rows by 17 "
        "columns, or 4 rows by 30, and (rows + 2) x (columns + 2) at most 192"},
       {"pieces: IL\n.\n.\n.\n.\n.\n.\n.\n.\n.\n.\n.\n.\n.\n",
@@ -156,13 +156,13 @@ TEST(ParseBoardFile, NamesTheFirstFaultWithItsLineAndColumn) {
       // numbers in the file.
       {"pieces: LPNT\n.....\n# the T\n..TT.\n..T..\n..T..\n",
        "b:4:3: the T in place has 4 cells: a piece has 5, and each letter stands for one piece"},
-      {Rows(13, 4),
+      {Dots(13, 4),
        "b: the board is 13 rows by 4 columns, too large for the screen: at most 12 rows by 17 "
        "columns, or 4 rows by 30, and (rows + 2) x (columns + 2) at most 192"},
-      {Rows(2, 31),
+      {Dots(2, 31),
        "b: the board is 2 rows by 31 columns, too large for the screen: at most 12 rows by 17 "
        "columns, or 4 rows by 30, and (rows + 2) x (columns + 2) at most 192"},
-      {Rows(12, 12),
+      {Dots(12, 12),
        "b: the board is 12 rows by 12 columns, too large for the screen: at most 12 rows by 17 "
        "columns, or 4 rows by 30, and (rows + 2) x (columns + 2) at most 192"},
   };
@@ -218,10 +218,10 @@ TEST(DescribeBoardFileError, EscapesTheFileNameAndLeavesOutPlacesOfZero) {
 
 TEST(PentominoSquares, GivesFiveSquaresInReadingOrder) {
   EXPECT_EQ(PentominoSquares('I'),
-            (std::array<PieceSquare, 5>{{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}}));
+            (PieceCells{{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}}));
   EXPECT_EQ(PentominoSquares('X'),
-            (std::array<PieceSquare, 5>{{{0, 0}, {1, -1}, {1, 0}, {1, 1}, {2, 0}}}));
-  EXPECT_EQ(PentominoSquares('A'), (std::array<PieceSquare, 5>{}));
+            (PieceCells{{{0, 0}, {1, -1}, {1, 0}, {1, 1}, {2, 0}}}));
+  EXPECT_EQ(PentominoSquares('A'), (PieceCells{}));
 }
 
 }  // namespace

@@ -156,6 +156,36 @@ TEST(BoardLibrary, HoldsFortyBoardsAndTwentyPuzzlesAllValidWithTheirCounts) {
 }
 
 // One test a board: the counts in its file are the exact-cover counter's.
+TEST(NaturalLess, CountsARunOfDigitsAsItsNumber) {
+  const struct {
+    std::string_view a, b;
+    bool less;
+  } cases[] = {
+      {"3x5", "3x20", true},         {"3x20", "3x5", false},
+      {"puzzle-9", "puzzle-10", true}, {"puzzle-10", "puzzle-10", false},
+      {"puzzle-01", "puzzle-2", true}, {"8x8-hole", "8x8-holes", true},
+      {"cross-3", "hexagon", true},  {"10x1", "2x10", false},
+      {"a", "b", true},              {"", "a", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NaturalLess(c.a, c.b), c.less) << c.a << " < " << c.b;
+  }
+}
+
+TEST(PlayOrder, BoardsBeforePuzzlesEachInNaturalOrder) {
+  const auto entry = [](std::string name, std::vector<std::string> rows) {
+    return LibraryBoard{std::move(name), BoardPicture{.name = "", .width = 5,
+                                                      .height = static_cast<int>(rows.size()),
+                                                      .rows = std::move(rows), .pieces = "IL",
+                                                      .solutions = std::nullopt}};
+  };
+  const std::vector<LibraryBoard> ordered = PlayOrder({entry("p-10", {"IIIII"}), entry("b-10", {"....."}),
+                                                       entry("p-9", {"IIIII"}), entry("b-9", {"....."})});
+  std::vector<std::string> names;
+  for (const LibraryBoard& board : ordered) names.push_back(board.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"b-9", "b-10", "p-9", "p-10"}));
+}
+
 // The counter takes about a minute for the whole library, and checks the
 // files rather than the game's code: the plain build alone runs it.
 class BoardLibraryCountsPlainSlow : public ::testing::TestWithParam<std::string> {};

@@ -262,7 +262,7 @@ TEST(LoadedSet, EntriesTheSetDoesNotUseKeepWhatTheyHeld) {
   SetupGame(g, Game::SixByTen);
   for (int k = 1; k <= 72; ++k) {
     const int firstKept = k <= 63 ? 5 : 0;
-    for (int j = firstKept; j < 16; ++j) {
+    for (int j = firstKept; j < StepCapacity; ++j) {
       EXPECT_EQ(g.board.ShapeTable[k][j], vartel[k][j]) << "orientation " << k << " step " << j;
     }
   }

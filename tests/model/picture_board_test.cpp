@@ -36,7 +36,7 @@ constexpr std::string_view Puzzle =
 
 void StartOn(TestProgram& t, std::string_view text) {
   t.StartAs(static_cast<int>(Game::SixByTen));
-  SetupGame(*t.g, PictureOf(text));
+  ASSERT_EQ(SetupGame(*t.g, PictureOf(text)), std::nullopt);
 }
 
 TEST(SetupPicture, WallsTheHolesAndTheOutsideAndPutsThePiecesInPlace) {
@@ -66,7 +66,7 @@ TEST(SetupPicture, PlaysWithTheBoardsPiecesInTheirOwnColours) {
   TestProgram t;
   t.StartAs(static_cast<int>(Game::SixByTen));
   const PuzzleBoard all = t.g->board;
-  SetupGame(*t.g, PictureOf(Puzzle));
+  ASSERT_EQ(SetupGame(*t.g, PictureOf(Puzzle)), std::nullopt);
   const PuzzleBoard& m = t.g->board;
   ASSERT_EQ(m.PieceCount, 6);
   const std::string letters = "ILNPYV";  // the catalogue's order: ... I ... L N P ... Y V
@@ -118,7 +118,7 @@ TEST(SetupPicture, AnotherGameLeavesThePictureAndItsColours) {
   TestProgram t;
   t.StartAs(static_cast<int>(Game::SixByTen));
   const PuzzleBoard before = t.g->board;
-  SetupGame(*t.g, PictureOf(Puzzle));
+  ASSERT_EQ(SetupGame(*t.g, PictureOf(Puzzle)), std::nullopt);
   t.g->search.SolutionCount = 3;
   SetupGame(*t.g, Game::SixByTen);
   EXPECT_FALSE(t.g->board.Picture);
@@ -134,7 +134,19 @@ TEST(SetupPicture, ABoardTooLargeForTheScreenChangesNothing) {
   const PuzzleBoard before = t.g->board;
   BoardPicture wide{.name = "wide", .width = 40, .height = 1, .rows = {std::string(40, '.')},
                     .pieces = "FILNPTUV"};
-  EXPECT_THROW(SetupGame(*t.g, wide), std::invalid_argument);
+  EXPECT_EQ(SetupGame(*t.g, wide), "the board 1x40 does not fit the screen");
+  EXPECT_EQ(t.g->board.GameId, Game::SixByTen);
+  EXPECT_EQ(t.g->board.BoardGrid, before.BoardGrid);
+}
+
+TEST(SetupPicture, APieceInPlaceThatIsNotOfTheSetChangesNothing) {
+  TestProgram t;
+  t.StartAs(static_cast<int>(Game::SixByTen));
+  const PuzzleBoard before = t.g->board;
+  // An X in place on a board whose set has no X.
+  BoardPicture board{.name = "no x", .width = 5, .height = 3, .rows = {".#X#.", "#XXX#", "..X.."},
+                     .pieces = "I"};
+  EXPECT_EQ(SetupGame(*t.g, board), "the X in place is not a piece of the set");
   EXPECT_EQ(t.g->board.GameId, Game::SixByTen);
   EXPECT_EQ(t.g->board.BoardGrid, before.BoardGrid);
 }
@@ -153,7 +165,7 @@ TEST(SetupPicture, TheNameShowsItsLettersOnTheTopRow) {
   t.StartAs(static_cast<int>(Game::SixByTen));
   BoardPicture board = PictureOf(Puzzle);
   board.name = "\xc3\xa9t\xc3\xa9 \xe2\x82\xac.txt";
-  SetupGame(*t.g, board);
+  ASSERT_EQ(SetupGame(*t.g, board), std::nullopt);
   const std::string top = t.Rows(1, 1)[0];
   EXPECT_NE(top.find("\xc3\xa9t\xc3\xa9 ?.txt"), std::string::npos) << top;
 }

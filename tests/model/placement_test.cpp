@@ -149,15 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
 // On the 8x8 board with the centre hole (cells 44, 45, 54, 55), everything
 // before the upright I at cell 46 filled: the I closes off the cells to its
 // left in rows 5 to 8, some of them beyond the hole.
-struct HoleCase {
+struct Hole {
   const char* what;
   std::vector<int> emptied;  // cells left open before the I
   bool stays;
 };
 
-void PrintTo(const HoleCase& h, std::ostream* os) { *os << h.what; }
+void PrintTo(const Hole& h, std::ostream* os) { *os << h.what; }
 
-class DeadRegionAcrossAHole : public ::testing::TestWithParam<HoleCase> {};
+class DeadRegionAcrossAHole : public ::testing::TestWithParam<Hole> {};
 
 TEST_P(DeadRegionAcrossAHole, CountsTheCellsBeyondTheHole) {
   TestProgram t;
@@ -180,10 +180,10 @@ TEST_P(DeadRegionAcrossAHole, CountsTheCellsBeyondTheHole) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeadRegionAcrossAHole,
     ::testing::Values(
-        HoleCase{"five cells, three of them beyond the hole", {51, 52, 53, 61, 62}, true},
-        HoleCase{"two cells beyond the hole alone", {52, 53}, false},
-        HoleCase{"ten cells across both sides", {51, 52, 53, 61, 62, 63, 64, 65, 71, 72}, true},
-        HoleCase{"four cells, none beyond the hole", {61, 62, 71, 72}, false}));
+        Hole{"five cells, three of them beyond the hole", {51, 52, 53, 61, 62}, true},
+        Hole{"two cells beyond the hole alone", {52, 53}, false},
+        Hole{"ten cells across both sides", {51, 52, 53, 61, 62, 63, 64, 65, 71, 72}, true},
+        Hole{"four cells, none beyond the hole", {61, 62, 71, 72}, false}));
 
 TEST(DeadRegion, IsNotRunForTheVartelSet) {
   TestProgram t;

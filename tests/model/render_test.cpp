@@ -217,7 +217,7 @@ TEST_P(EveryTurnOnALibraryBoard, DrawsWhereThePieceLies) {
   ASSERT_NE(entry, library.boards.end());
   TestProgram t;
   t.StartAs(2);
-  SetupGame(*t.g, entry->board);
+  ASSERT_EQ(SetupGame(*t.g, entry->board), std::nullopt);
   const PuzzleBoard& m = t.g->board;
   const int w = m.BoardWidth;
   const int row = t.g->places.PlayRow;

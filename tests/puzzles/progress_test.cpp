@@ -13,14 +13,14 @@
 namespace lumora {
 namespace {
 
-const ProgressKey Board6x10{ProgressKind::Board, "6x10"};
-const ProgressKey Puzzle12{ProgressKind::Puzzle, "puzzle-12"};
+const ProgressKey BoardKey{ProgressKind::Board, "6x10"};
+const ProgressKey PuzzleKey{ProgressKind::Puzzle, "puzzle-12"};
 const ProgressKey SomeCode{ProgressKind::Code, "Q1.6x10.ab-CD"};
 
 KeptProgress SomeProgress() {
   KeptProgress progress;
-  EXPECT_EQ(RecordSolved(progress, Board6x10, 95, 0), SolveRecorded::First);
-  EXPECT_EQ(RecordSolved(progress, Puzzle12, 41, 2), SolveRecorded::First);
+  EXPECT_EQ(RecordSolved(progress, BoardKey, 95, 0), SolveRecorded::First);
+  EXPECT_EQ(RecordSolved(progress, PuzzleKey, 41, 2), SolveRecorded::First);
   EXPECT_EQ(RecordSolved(progress, SomeCode, 300, 1), SolveRecorded::First);
   EXPECT_TRUE(RecordDaily(progress, "2026-12-17"));
   EXPECT_TRUE(RecordDaily(progress, "2025-01-31"));
@@ -47,14 +47,14 @@ TEST(ProgressTest, WhatIsWrittenReadsBackTheSame) {
   EXPECT_EQ(parsed.version, ProgressFileVersion);
   // Line ends from another system and stray blanks read the same.
   EXPECT_EQ(ParseProgress("lumora progress 1\r\n\r\nboard  6x10\t95 0 \r\n").progress.solved,
-            (std::map<ProgressKey, SolvedRecord>{{Board6x10, {95, 0}}}));
+            (std::map<ProgressKey, SolvedRecord>{{BoardKey, {95, 0}}}));
 }
 
 TEST(ProgressTest, QueriesAnswerFromTheRecords) {
   const KeptProgress progress = SomeProgress();
-  EXPECT_TRUE(IsSolved(progress, Puzzle12));
+  EXPECT_TRUE(IsSolved(progress, PuzzleKey));
   EXPECT_FALSE(IsSolved(progress, {ProgressKind::Board, "puzzle-12"}));
-  EXPECT_EQ(BestSolve(progress, Puzzle12), (SolvedRecord{41, 2}));
+  EXPECT_EQ(BestSolve(progress, PuzzleKey), (SolvedRecord{41, 2}));
   EXPECT_EQ(BestSolve(progress, {ProgressKind::Board, "5x12"}), std::nullopt);
   EXPECT_TRUE(IsDailySolved(progress, "2026-12-17"));
   EXPECT_FALSE(IsDailySolved(progress, "2026-12-16"));
@@ -75,8 +75,8 @@ TEST(ProgressTest, TheBestSolveIsTheFastestThenTheOneWithFewerHints) {
   };
   KeptProgress progress;
   for (const Case& c : cases) {
-    EXPECT_EQ(RecordSolved(progress, Board6x10, c.seconds, c.hints), c.outcome) << c.seconds;
-    EXPECT_EQ(BestSolve(progress, Board6x10), c.best) << c.seconds;
+    EXPECT_EQ(RecordSolved(progress, BoardKey, c.seconds, c.hints), c.outcome) << c.seconds;
+    EXPECT_EQ(BestSolve(progress, BoardKey), c.best) << c.seconds;
   }
 }
 
@@ -143,7 +143,7 @@ TEST(ProgressTest, DamagedLinesAreSkippedAndLeftOutOfTheNextWrite) {
 TEST(ProgressTest, AFileWithoutItsVersionLineKeepsItsRecords) {
   const ParsedProgress parsed = ParseProgress("board 6x10 95 0\nday 2026-12-17\n");
   EXPECT_TRUE(parsed.damagedLines.empty());
-  EXPECT_TRUE(IsSolved(parsed.progress, Board6x10));
+  EXPECT_TRUE(IsSolved(parsed.progress, BoardKey));
   EXPECT_TRUE(IsDailySolved(parsed.progress, "2026-12-17"));
   for (const char* heading : {"lumora progress 0\n", "lumora progress x\n", "lumora progress\n",
                               "lumora progress 1 2\n", "lumora progress 9999999999\n"}) {
@@ -160,23 +160,23 @@ TEST(ProgressTest, ANewerVersionsFileIsReadAsFarAsItIsUnderstood) {
       "puzzle puzzle-12 41 2 extra\n");
   EXPECT_EQ(parsed.version, 2);
   EXPECT_TRUE(parsed.damagedLines.empty());
-  EXPECT_EQ(parsed.progress.solved, (std::map<ProgressKey, SolvedRecord>{{Board6x10, {95, 0}}}));
+  EXPECT_EQ(parsed.progress.solved, (std::map<ProgressKey, SolvedRecord>{{BoardKey, {95, 0}}}));
 }
 
 TEST(ProgressTest, MergingKeepsTheBestOfEachAndEveryDay) {
   KeptProgress mine;
-  RecordSolved(mine, Board6x10, 95, 0);
-  RecordSolved(mine, Puzzle12, 50, 1);
+  RecordSolved(mine, BoardKey, 95, 0);
+  RecordSolved(mine, PuzzleKey, 50, 1);
   RecordDaily(mine, "2026-12-16");
   KeptProgress theirs;
-  RecordSolved(theirs, Board6x10, 95, 3);
-  RecordSolved(theirs, Puzzle12, 40, 4);
+  RecordSolved(theirs, BoardKey, 95, 3);
+  RecordSolved(theirs, PuzzleKey, 40, 4);
   RecordSolved(theirs, SomeCode, 10, 0);
   RecordDaily(theirs, "2026-12-17");
 
   KeptProgress both;
-  RecordSolved(both, Board6x10, 95, 0);
-  RecordSolved(both, Puzzle12, 40, 4);
+  RecordSolved(both, BoardKey, 95, 0);
+  RecordSolved(both, PuzzleKey, 40, 4);
   RecordSolved(both, SomeCode, 10, 0);
   RecordDaily(both, "2026-12-16");
   RecordDaily(both, "2026-12-17");

@@ -16,7 +16,7 @@ struct RatingCase {
 };
 
 // Positions with one completion each, and the reasoning the hardest step takes.
-const RatingCase Cases[] = {
+const RatingCase RatingCases[] = {
     // One piece missing: its cells are covered by one placement only.
     {"one piece to lay", "pieces: INPTUY\nIIIIIN\nT....N\nTTT.NN\nTPPUNU\nPPPUUU\n", PuzzleLevel::Easy},
     // The I fits in one place only, and then the Y.
@@ -32,7 +32,7 @@ const RatingCase Cases[] = {
 };
 
 TEST(RatePuzzle, GradesByTheHardestStepNeeded) {
-  for (const RatingCase& c : Cases) {
+  for (const RatingCase& c : RatingCases) {
     const PuzzleRating rating = RatePuzzle(PictureOf(c.text));
     EXPECT_EQ(rating.level, c.level) << c.what;
     EXPECT_EQ(rating.solvedByReasoning, c.level != PuzzleLevel::Expert) << c.what;

@@ -51,7 +51,7 @@ std::string BoardInvariantFault(const Program& g) {
     out << "NextLevel " << g.board.NextLevel;
     return out.str();
   }
-  std::array<int, 16> cellsOf{};
+  std::array<int, PieceCapacity> cellsOf{};
   for (int c = 0; c <= g.board.LastCell; ++c) {
     const int v = g.board.BoardGrid[c];
     if (v == EmptyCell || v == WallCell) continue;

@@ -12,8 +12,8 @@
 #include "menu/menu.h"
 #include "console/screen.h"
 #include "model/games.h"
-#include "solver/search.h"
-#include "solver/solution_store.h"
+#include "search/search.h"
+#include "search/solution_store.h"
 #include "storm/storm_console.h"
 #include "support/checkout_library.h"
 #include "support/expert_without_clock.h"
@@ -60,7 +60,7 @@ void FillBoardBySearch(Program& g) {
   auto& con = static_cast<StormConsole&>(g.con);
   const int16_t showLevel = g.search.ShowLevel;
   g.search.ShowLevel = 0;
-  g.CommandCode = Command::None;
+  g.search.Interrupted = false;
   g.search.SolutionCount = 0;
   g.search.AttemptCount = 0;
   g.board.LevelCell[0] = static_cast<int16_t>(g.board.BoardWidth + 1);
@@ -72,7 +72,7 @@ void FillBoardBySearch(Program& g) {
     throw;
   }
   con.Mute(false);
-  g.CommandCode = Command::None;
+  g.search.Interrupted = false;
   g.search.ShowLevel = showLevel;
   if (g.search.SolutionCount >= 1) {
     LoadSolution(g.board, g.store, 1);

@@ -148,8 +148,9 @@ TEST(HelpViewer, F1TurnsToThePageOfTheFurtherKeys) {
 
   TestProgram closed;
   closed.StartAs(2);
-  closed.con.Script("F1 PgDn PgDn Esc");
+  closed.con.Script("F1 PgDn PgDn PgDn Esc");
   HelpViewer(closed.con);
+  EXPECT_TRUE(closed.con.Showed("New puzzles: ENTER, N, ENTER, then 0 for"));
   EXPECT_TRUE(closed.con.Showed("entry). A puzzle has pieces in place and"));
   EXPECT_TRUE(closed.con.Showed("More boards and the puzzles: ENTER, Game"));
   EXPECT_TRUE(closed.con.Showed("select, Board library (the list's last"));
@@ -166,12 +167,12 @@ TEST(HelpViewer, F1TurnsToThePageOfTheFurtherKeys) {
   }
 }
 
-struct HelpScroll {
+struct HelpKeys {
   const char* keys;
   int topLine;
 };
 
-class HelpScrolling : public ::testing::TestWithParam<HelpScroll> {};
+class HelpScrolling : public ::testing::TestWithParam<HelpKeys> {};
 
 TEST_P(HelpScrolling, MovesTheTopLine) {
   TestProgram t;
@@ -183,10 +184,10 @@ TEST_P(HelpScrolling, MovesTheTopLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, HelpScrolling,
-    ::testing::Values(HelpScroll{"", 2}, HelpScroll{"Up", 1}, HelpScroll{"Home", 1},
-                      HelpScroll{"End", 16}, HelpScroll{"PgDn", 12}, HelpScroll{"PgDn PgDn", 22}, HelpScroll{"PgDn PgDn PgDn", 16},
-                      HelpScroll{"End Down Down Down Down Down Down Down Down Down Down", 26},
-                      HelpScroll{"End Down Down Down Down Down Down Down Down Down Down Down", 16}));
+    ::testing::Values(HelpKeys{"", 2}, HelpKeys{"Up", 1}, HelpKeys{"Home", 1},
+                      HelpKeys{"End", 16}, HelpKeys{"PgDn", 12}, HelpKeys{"PgDn PgDn", 22}, HelpKeys{"PgDn PgDn PgDn", 16},
+                      HelpKeys{"End Down Down Down Down Down Down Down Down Down Down", 26},
+                      HelpKeys{"End Down Down Down Down Down Down Down Down Down Down Down", 16}));
 
 }  // namespace
 }  // namespace lumora

@@ -20,18 +20,41 @@ using testing::Shot;
 using testing::TestProgram;
 using testing::TrimmedDump;
 
-// The game list's capacity: the line commands may grow it to this many
-// entries.
-constexpr size_t GameListCapacity = 2001;
-
 // Opens the list with its highlight on `selection` and leaves there what the
-// player did: the entry chosen, or its negative when the list was left
-// without a choice (Esc, Ctrl+Enter). A list only drawn leaves it as it was.
-void OpenList(Console& con, std::span<std::string> items, int& count, int& selection,
+// player did: the index of the entry chosen, or its negative when the list
+// was left without a choice (Esc, Ctrl+Enter); 0 for an entry the line
+// commands made. A list only drawn leaves it as it was.
+void OpenList(Console& con, std::span<const std::string> items, int& selection,
               ListSetup setup) {
   setup.highlight = selection;
-  const ListAnswer answer = ChooseFromList(con, setup, items, count);
-  if (setup.mode != ListMode::DrawOnly) selection = answer.chosen ? answer.entry : -answer.entry;
+  const ListAnswer answer = ChooseFromList(con, setup, items);
+  if (setup.mode == ListMode::DrawOnly) return;
+  const int entry = answer.entry.value_or(0);
+  selection = answer.chosen ? entry : -entry;
+}
+
+std::string WithoutTrailingBlanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// The texts of `rows` list rows from screen row `first`, as `width`
+// columns from `col` show them, without their trailing blanks.
+std::vector<std::string> ShownRows(const Screen& scr, int first, int col, int width, int rows) {
+  std::vector<std::string> shown;
+  for (int r = first; r < first + rows; ++r) {
+    shown.push_back(WithoutTrailingBlanks(Cells(scr, r, col, width)));
+  }
+  return shown;
+}
+
+// Entries [from, from + count) as the list's rows show them.
+std::vector<std::string> AsShown(const std::vector<std::string>& entries, int from, int count) {
+  std::vector<std::string> shown;
+  for (int j = from; j < from + count; ++j) {
+    shown.push_back(WithoutTrailingBlanks(entries[static_cast<size_t>(j)]));
+  }
+  return shown;
 }
 
 const std::vector<std::string> MenuEntries = {
@@ -39,26 +62,31 @@ const std::vector<std::string> MenuEntries = {
     "Save solutions", "Game select", "Vartel",   "Table of Honor",  "DOS  cmd.exe",
     "Show statistics", "Help",      "Exit"};
 
-// The main menu as the menu command opens it: 13 entries in an array of 31
-// with the end marker after them, rows 8 to 18, columns 7 to 29.
+std::vector<std::string> WithTitle(const std::vector<std::string>& entries) {
+  std::vector<std::string> items{""};
+  items.insert(items.end(), entries.begin(), entries.end());
+  return items;
+}
+
+// The main menu as the menu command opens it: 13 entries that the line
+// commands may grow to 30, rows 8 to 18, columns 7 to 29.
 struct MainMenu : ::testing::Test {
   TestProgram t;
-  std::array<std::string, 31> menu{};
-  int count = 13;
+  const std::vector<std::string> menu = WithTitle(MenuEntries);
   int selection = 1;
   MainMenu() {
     t.StartAs(2);
     t.screen.Clear();  // the list alone, without the board and tray
-    for (size_t i = 0; i < MenuEntries.size(); ++i) menu[i + 1] = MenuEntries[i];
-    menu[14] = "menuLoppu";
   }
   void Open(ListMode mode = ListMode::Popup) {
-    OpenList(t.con, menu, count, selection,
-                 {.row = 8, .col = 8, .width = 20, .height = 9, .fixedCount = 0, .mode = mode});
+    OpenList(t.con, menu, selection,
+             {.row = 8, .col = 8, .width = 20, .height = 9, .fixedCount = 0, .mode = mode,
+              .mostEntries = 30});
   }
-  // Opens the menu on the given keys; true when the list was left, false
-  // when it still waits for a key.
+  // Opens the menu on "CHOOSE " with the given keys; true when the list was
+  // left, false when it still waits for a key.
   bool OpenWith(const std::string& keys, ListMode mode = ListMode::Popup) {
+    selection = 1;
     t.con.Script(keys);
     try {
       Open(mode);
@@ -67,10 +95,8 @@ struct MainMenu : ::testing::Test {
       return false;
     }
   }
-  std::vector<std::string> Entries() const {
-    return std::vector<std::string>(menu.begin() + 1,
-                                    menu.begin() + 1 + count);
-  }
+  // The nine entries the window shows.
+  std::vector<std::string> Shown() const { return ShownRows(t.screen, 9, 9, 20, 9); }
   // The row whose background is the highlight's.
   int HighlightedRow() const {
     const auto back = t.con.BackMap();
@@ -127,7 +153,6 @@ TEST_P(MenuKeys, ChoosesTheHighlightedEntry) {
   const KeyCase& c = GetParam();
   EXPECT_TRUE(OpenWith(c.keys)) << c.keys;
   EXPECT_EQ(selection, c.selection) << c.keys;
-  EXPECT_EQ(count, 13);
   EXPECT_EQ(t.con.PendingKeys(), 0u);
 }
 
@@ -170,27 +195,28 @@ TEST_F(MainMenu, QuickSearchScrollsTheFoundEntryIntoTheWindow) {
 
 TEST_F(MainMenu, DeletingHelpAndPastingItOnExitRestoresTheMenu) {
   EXPECT_TRUE(OpenWith("h Alt+d e Alt+p Enter"));
-  EXPECT_EQ(Entries(), MenuEntries);
-  EXPECT_EQ(count, 13);
   EXPECT_EQ(selection, 12);
-  EXPECT_EQ(menu[14], "menuLoppu");
   EXPECT_EQ(t.con.Beeps().size(), 1u);
+  EXPECT_FALSE(OpenWith("h Alt+d e Alt+p End"));
+  EXPECT_EQ(Shown(), AsShown(MenuEntries, 4, 9));
+  EXPECT_EQ(HighlightedRow(), 17);
 }
 
-TEST_F(MainMenu, DeletingShortensTheListAndEmptiesTheOldLastPlace) {
+TEST_F(MainMenu, DeletingShortensTheListAndChoosesTheEntryShown) {
+  // "Put pieces" moves up into the place of "Solve" and answers as itself.
   EXPECT_TRUE(OpenWith("Down Alt+d Enter"));
-  EXPECT_EQ(count, 12);
-  EXPECT_EQ(menu[2], "Put pieces");
-  EXPECT_EQ(menu[12], "Exit");
-  EXPECT_EQ(menu[13], "");
-  EXPECT_EQ(selection, 2);
+  EXPECT_EQ(selection, 3);
   EXPECT_TRUE(t.con.Beeps().empty());
+  EXPECT_FALSE(OpenWith("Down Alt+d End"));
+  EXPECT_EQ(Shown(), AsShown(MenuEntries, 4, 9));
+  EXPECT_EQ(HighlightedRow(), 17);
 }
 
 struct LineCommandCase {
   std::string keys;
-  std::vector<std::string> changed;  // entries 1.. after the command
-  int selection;
+  std::vector<std::string> changed;  // the entries after the command
+  int firstShown;                    // the 0-based place of the window's first row among them
+  int selection;                     // after Enter
 };
 
 class MenuLineCommands : public MainMenu,
@@ -198,11 +224,11 @@ class MenuLineCommands : public MainMenu,
 
 TEST_P(MenuLineCommands, InsertsBeepAndGrowTheList) {
   const LineCommandCase& c = GetParam();
-  EXPECT_TRUE(OpenWith(c.keys)) << c.keys;
-  EXPECT_EQ(count, 14);
-  EXPECT_EQ(Entries(), c.changed);
-  EXPECT_EQ(selection, c.selection);
+  EXPECT_TRUE(OpenWith(c.keys + " Enter")) << c.keys;
+  EXPECT_EQ(selection, c.selection) << c.keys;
   EXPECT_EQ(t.con.Beeps().size(), 1u);
+  EXPECT_FALSE(OpenWith(c.keys));
+  EXPECT_EQ(Shown(), AsShown(c.changed, c.firstShown, 9)) << c.keys;
 }
 
 std::vector<std::string> MenuWith(int at, std::vector<std::string> replaced) {
@@ -215,15 +241,22 @@ std::vector<std::string> MenuWith(int at, std::vector<std::string> replaced) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, MenuLineCommands,
     ::testing::Values(
-        LineCommandCase{"Down Down Alt+i Enter", MenuWith(3, {"", "Put pieces"}), 3},
-        LineCommandCase{"Down Alt+c Enter", MenuWith(2, {"Solve", "Solve"}), 2},
+        // An inserted entry is none of the caller's.
+        LineCommandCase{"Down Down Alt+i", MenuWith(3, {"", "Put pieces"}), 0, 0},
+        LineCommandCase{"Down Down Alt+i Down", MenuWith(3, {"", "Put pieces"}), 0, 3},
+        // Both copies answer as the entry copied.
+        LineCommandCase{"Down Alt+c", MenuWith(2, {"Solve", "Solve"}), 0, 2},
+        LineCommandCase{"Down Alt+c Down", MenuWith(2, {"Solve", "Solve"}), 0, 2},
         // Nothing was cut in this call: the clipboard starts empty.
-        LineCommandCase{"Alt+p Enter", MenuWith(1, {"", "CHOOSE "}), 1},
-        // Split after six characters, the highlight following the rest.
-        LineCommandCase{"s s Alt+z Enter", MenuWith(5, {"Show s", "olutions"}), 6},
-        LineCommandCase{Times("Down", 8) + "Alt+z Enter", MenuWith(9, {"Table ", "of Honor"}),
-                        10},
-        LineCommandCase{"Down Alt+z Enter", MenuWith(2, {"Solve", ""}), 3}));
+        LineCommandCase{"Alt+p", MenuWith(1, {"", "CHOOSE "}), 0, 0},
+        // Split after six characters, the highlight following the rest; both
+        // parts are new entries.
+        LineCommandCase{"s s Alt+z", MenuWith(5, {"Show s", "olutions"}), 0, 0},
+        LineCommandCase{"s s Alt+z Up", MenuWith(5, {"Show s", "olutions"}), 0, 0},
+        LineCommandCase{Times("Down", 8) + "Alt+z", MenuWith(9, {"Table ", "of Honor"}), 1, 0},
+        // A text no longer than the cut stays whole and stays its entry.
+        LineCommandCase{"Down Alt+z", MenuWith(2, {"Solve", ""}), 0, 0},
+        LineCommandCase{"Down Alt+z Up", MenuWith(2, {"Solve", ""}), 0, 2}));
 
 TEST_F(MainMenu, SplittingOnTheBottomRowScrollsTheWindow) {
   EXPECT_FALSE(OpenWith(Times("Down", 8) + "Alt+z"));
@@ -246,7 +279,7 @@ TEST_F(MainMenu, VanishesLeavingTheScreenAsItWas) {
 TEST_F(MainMenu, DrawOnlyModeDrawsTheWindowThatReachesTheSelectionAndReadsNoKey) {
   selection = 12;
   t.con.Script("Enter");
-  OpenList(t.con, menu, count, selection,
+  OpenList(t.con, menu, selection,
                {.row = 7, .col = 8, .width = 20, .height = 9,
                 .fixedCount = 0, .mode = ListMode::DrawOnly});
   EXPECT_EQ(t.con.PendingKeys(), 1u);
@@ -260,22 +293,17 @@ TEST(ListSelector, TheGameListOverTheMenuBackdrop) {
   TestProgram t;
   t.StartAs(2);
   t.screen.Clear();  // the lists alone, without the board and tray
-  std::array<std::string, 31> menu{};
-  for (size_t i = 0; i < MenuEntries.size(); ++i) menu[i + 1] = MenuEntries[i];
-  int count = 13;
+  const std::vector<std::string> menu = WithTitle(MenuEntries);
   int selection = 7;
-  OpenList(t.con, menu, count, selection,
+  OpenList(t.con, menu, selection,
                {.row = 7, .col = 8, .width = 20, .height = 9,
                 .fixedCount = 0, .mode = ListMode::DrawOnly});
 
   const std::vector<std::string> games = {" Choose the game board ", "", "6x10 squares",
                                           "5x12 squares", "4x15 squares", "3x20 squares",
                                           "Hole in 8x8", "Expert game"};
-  std::vector<std::string> gameItems(GameListCapacity);
-  for (size_t i = 0; i < games.size(); ++i) gameItems[i] = games[i];
-  int gameCount = 7;
   selection = 1;
-  EXPECT_THROW(OpenList(t.con, gameItems, gameCount, selection,
+  EXPECT_THROW(OpenList(t.con, games, selection,
                             {.row = 4, .col = 13, .width = 24, .height = 7,
                              .fixedCount = 1, .mode = ListMode::PopupByDigit}),
                ScriptEnded);
@@ -293,19 +321,15 @@ struct GameList : ::testing::Test {
   TestProgram t;
   int count = 7;
   int selection = 1;
-  std::vector<std::string> items = std::vector<std::string>(GameListCapacity);
-  GameList() {
-    t.StartAs(2);
-    const std::vector<std::string> lines = {
-        " Choose the game board ", "",        "6x10 squares", "5x12 squares",
-        "4x15 squares",            "3x20 squares", "Hole in 8x8", "Expert game",
-        "Cross4x",                 "Cross3x", "Cross5x"};
-    for (size_t i = 0; i < lines.size(); ++i) items[i] = lines[i];
-  }
+  const std::vector<std::string> lines = {
+      " Choose the game board ", "",        "6x10 squares", "5x12 squares",
+      "4x15 squares",            "3x20 squares", "Hole in 8x8", "Expert game",
+      "Cross4x",                 "Cross3x", "Cross5x"};
+  GameList() { t.StartAs(2); }
   void Open(const std::string& keys, ListMode mode = ListMode::PopupByDigit) {
     t.con.Script(keys);
-    OpenList(t.con, items, count, selection,
-                 {.row = 4, .col = 13, .width = 24, .height = 7, .fixedCount = 1, .mode = mode});
+    OpenList(t.con, std::span(lines).first(static_cast<size_t>(count) + 1), selection,
+             {.row = 4, .col = 13, .width = 24, .height = 7, .fixedCount = 1, .mode = mode});
   }
 };
 
@@ -366,12 +390,11 @@ TEST_F(GameList, DigitChoiceGivesTheScreenBack) {
 TEST(ListSelector, AShortListLeavesTheRowsBelowItBlank) {
   TestProgram t;
   t.StartAs(2);
-  std::array<std::string, 10> items = {"Title", "one", "two", "three"};
-  int count = 3;
+  const std::vector<std::string> items = {"Title", "one", "two", "three"};
   int selection = 2;
   PaintBackdrop(t.screen);
   t.con.Script("Down Down Down");
-  EXPECT_THROW(OpenList(t.con, items, count, selection,
+  EXPECT_THROW(OpenList(t.con, items, selection,
                             {.row = 5, .col = 10, .width = 12, .height = 6,
                              .fixedCount = 0, .mode = ListMode::Popup}), ScriptEnded);
   EXPECT_EQ(Cells(t.screen, 5, 10, 5), "Title");
@@ -384,11 +407,10 @@ TEST(ListSelector, AShortListLeavesTheRowsBelowItBlank) {
 TEST(ListSelector, ASelectionBeyondTheListStartsOnItsLastEntry) {
   TestProgram t;
   t.StartAs(2);
-  std::array<std::string, 10> items = {"", "one", "two", "three"};
-  int count = 3;
+  const std::vector<std::string> items = {"", "one", "two", "three"};
   int selection = -8;
   t.con.Script("Enter");
-  OpenList(t.con, items, count, selection,
+  OpenList(t.con, items, selection,
                {.row = 5, .col = 10, .width = 12, .height = 6,
                 .fixedCount = 0, .mode = ListMode::Popup});
   EXPECT_EQ(selection, 3);
@@ -400,14 +422,13 @@ TEST(ListSelector, TheHonorListIsNeitherSavedNorRestored) {
   Program& g = *t.g;
   g.expert.HonorLines[0] = " Table of Honor ";
   for (int i = 1; i <= 9; ++i) g.expert.HonorLines[i] = "player " + std::to_string(i);
-  int count = 9;
   int selection = 3;
   PaintBackdrop(t.screen);
   const auto saved = Shot(t.con);
   SaveScreen(g.scr);  // an earlier snapshot must survive the list
   t.screen.Clear();
   t.con.Script("Down Enter");
-  OpenList(t.con, g.expert.HonorLines, count, selection,
+  OpenList(t.con, std::span(g.expert.HonorLines).first(10), selection,
                {.row = 5, .col = 26, .width = 28, .height = 10,
                 .fixedCount = 0, .mode = ListMode::LeaveDrawn});
   EXPECT_EQ(selection, 4);
@@ -418,65 +439,76 @@ TEST(ListSelector, TheHonorListIsNeitherSavedNorRestored) {
   EXPECT_EQ(Shot(t.con), saved);
 }
 
-struct ArrayCase {
+struct SmallListCase {
   std::string keys;
-  int count;                        // entries in use before
-  std::vector<std::string> after;   // the whole array after
-  int countAfter;
-  int selection;
+  int count;                        // entries given
+  std::vector<std::string> shown;   // the four rows after the keys
+  int selection;                    // after Enter
 };
 
-class SmallArray : public ::testing::TestWithParam<ArrayCase> {};
+class SmallList : public ::testing::TestWithParam<SmallListCase> {};
 
-// A list in an array of five texts: the title and at most four entries.
-TEST_P(SmallArray, LineCommandsStayInsideTheArray) {
-  const ArrayCase& c = GetParam();
+// A list that the line commands may grow to four entries, all of them
+// shown.
+TEST_P(SmallList, LineCommandsStayWithinTheMostEntries) {
+  const SmallListCase& c = GetParam();
+  const std::vector<std::string> all = {"", "alpha", "beta", "gamma", "delta"};
+  const std::span<const std::string> items = std::span(all).first(static_cast<size_t>(c.count) + 1);
+  const ListSetup setup{.row = 5, .col = 10, .width = 12, .height = 4, .fixedCount = 0,
+                        .mode = ListMode::LeaveDrawn, .mostEntries = 4};
   TestProgram t;
   t.StartAs(2);
-  std::array<std::string, 5> items = {"", "alpha", "beta", "gamma", "delta"};
-  for (int j = c.count + 1; j < 5; ++j) items[j].clear();
-  int count = c.count;
   int selection = 1;
-  t.con.Script(c.keys);
-  OpenList(t.con, items, count, selection,
-               {.row = 5, .col = 10, .width = 12, .height = 4,
-                .fixedCount = 0, .mode = ListMode::Popup});
-  EXPECT_EQ(std::vector<std::string>(items.begin(), items.end()), c.after) << c.keys;
-  EXPECT_EQ(count, c.countAfter) << c.keys;
+  t.con.Script(c.keys + " Enter");
+  OpenList(t.con, items, selection, setup);
   EXPECT_EQ(selection, c.selection) << c.keys;
+  EXPECT_EQ(ShownRows(t.screen, 6, 11, 12, 4), c.shown) << c.keys;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Commands, SmallArray,
+    Commands, SmallList,
     ::testing::Values(
-        // A full array does not grow: every insert leaves the list as it is.
-        ArrayCase{"Alt+i Enter", 4, {"", "alpha", "beta", "gamma", "delta"}, 4, 1},
-        ArrayCase{"Down Alt+c Enter", 4, {"", "alpha", "beta", "gamma", "delta"}, 4, 2},
-        ArrayCase{"End Alt+z Enter", 4, {"", "alpha", "beta", "gamma", "delta"}, 4, 4},
-        ArrayCase{"Alt+d End Alt+p Alt+p Enter", 4, {"", "beta", "gamma", "alpha", "delta"}, 4,
-                  3},
+        // A full list does not grow: every insert leaves the list as it is.
+        SmallListCase{"Alt+i", 4, {"alpha", "beta", "gamma", "delta"}, 1},
+        SmallListCase{"Down Alt+c", 4, {"alpha", "beta", "gamma", "delta"}, 2},
+        SmallListCase{"End Alt+z", 4, {"alpha", "beta", "gamma", "delta"}, 4},
+        // The pasted entry answers as the entry it was.
+        SmallListCase{"Alt+d End Alt+p Alt+p", 4, {"beta", "gamma", "alpha", "delta"}, 1},
         // One free place: the first insert takes it, the second is refused.
-        ArrayCase{"Alt+i Alt+i Enter", 3, {"", "", "alpha", "beta", "gamma"}, 4, 1},
+        SmallListCase{"Alt+i Alt+i", 3, {"", "alpha", "beta", "gamma"}, 0},
         // The last entry is only emptied, and the list keeps one entry.
-        ArrayCase{"Alt+d Alt+d Enter", 2, {"", "", "", "", ""}, 1, 1},
-        ArrayCase{"Alt+d Alt+d Alt+p Enter", 2, {"", "beta", "", "", ""}, 2, 1}));
+        SmallListCase{"Alt+d Alt+d", 2, {"", "", "", ""}, 0},
+        SmallListCase{"Alt+d Alt+d Alt+p", 2, {"beta", "", "", ""}, 2}));
 
 TEST(ListSelector, ARefusedInsertStillBeeps) {
   TestProgram t;
   t.StartAs(2);
-  std::array<std::string, 31> items;
-  for (int j = 1; j <= 30; ++j) items[j] = "entry " + std::to_string(j);
-  const auto before = items;
-  int count = 30;
+  std::vector<std::string> items{""};
+  for (int j = 1; j <= 30; ++j) items.push_back("entry " + std::to_string(j));
   int selection = 1;
   t.con.Script("Alt+i Alt+c Alt+p Alt+z End Alt+i Enter");
-  OpenList(t.con, items, count, selection,
-               {.row = 2, .col = 10, .width = 20, .height = 9,
-                .fixedCount = 0, .mode = ListMode::Popup});
-  EXPECT_EQ(items, before);
-  EXPECT_EQ(count, 30);
+  OpenList(t.con, items, selection,
+           {.row = 2, .col = 10, .width = 20, .height = 9, .fixedCount = 0,
+            .mode = ListMode::LeaveDrawn, .mostEntries = 30});
   EXPECT_EQ(selection, 30);
   EXPECT_EQ(t.con.Beeps().size(), 5u);
+  EXPECT_EQ(Cells(t.screen, 11, 11, 8), "entry 30");
+  EXPECT_EQ(Cells(t.screen, 3, 11, 8), "entry 22");
+}
+
+// The line commands change what the list shows, never the entries it was
+// given.
+TEST(ListSelector, TheCallersEntriesStayAsTheyWere) {
+  TestProgram t;
+  t.StartAs(2);
+  const std::vector<std::string> given = {"Title", "one", "two", "three"};
+  std::vector<std::string> items = given;
+  int selection = 1;
+  t.con.Script("Alt+d Alt+i Down Alt+z Alt+c End Alt+p Enter");
+  OpenList(t.con, items, selection,
+           {.row = 5, .col = 10, .width = 12, .height = 6, .fixedCount = 0,
+            .mode = ListMode::Popup, .mostEntries = 10});
+  EXPECT_EQ(items, given);
 }
 
 TEST(AltLetterKey, GivesTheKeyboardScanCodeOfTheFirstLetter) {
