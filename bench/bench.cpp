@@ -56,13 +56,13 @@
 #include "console/console.h"
 #include "console/local_clock.h"
 #include "console/screen.h"
+#include "menu/solve.h"
 #include "model/board_file.h"
 #include "model/games.h"
 #include "model/placement.h"
 #include "model/program.h"
 #include "search/search.h"
 #include "search/solution_store.h"
-#include "menu/solve.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ struct Options {
   int crossCol = 0;
   bool distinct = false;
   bool plain = false;
-  int show = -1;  // ShowLevel with --show, -1 without
+  int show = -1;             // ShowLevel with --show, -1 without
   bool compare = false;      // --compare
   bool boardSolver = false;  // --board-solver
   int runs = 5;              // --runs: of each board in the comparison
@@ -218,7 +218,8 @@ Options ParseOptions(int argc, char** argv) {
   }
   const bool boardSolver = options.compare || options.boardSolver;
   if (boardSolver && options.games.empty()) options.games = lumora::bench::ComparedGames;
-  if (boardSolver && std::find(options.games.begin(), options.games.end(), 11) != options.games.end()) {
+  if (boardSolver &&
+      std::find(options.games.begin(), options.games.end(), 11) != options.games.end()) {
     Usage("the board solver lays pentominoes: games 1 to 10");
   }
   if (options.games.empty()) {
@@ -239,8 +240,8 @@ void SetCross(Program& g, const Options& options) {
   const int row = options.crossGiven ? options.crossRow : range.defaultRow;
   const int col = options.crossGiven ? options.crossCol : range.defaultCol;
   if (row < 1 || row > range.lastRow || col < 1 || col > range.lastCol) {
-    std::fprintf(stderr, "lumora-bench: game %d takes a cross row 1..%d and column 1..%d\n",
-                 game, range.lastRow, range.lastCol);
+    std::fprintf(stderr, "lumora-bench: game %d takes a cross row 1..%d and column 1..%d\n", game,
+                 range.lastRow, range.lastCol);
     std::exit(2);
   }
   g.board.CrossRow = static_cast<int16_t>(row);
@@ -308,7 +309,8 @@ lumora::BoardPicture GamePicture(int game, const Options& options) {
   for (int r = 1; r <= g.board.BoardHeight; ++r) {
     std::string row;
     for (int c = 1; c < width - 1; ++c) {
-      row += g.board.BoardGrid[r * width + c] == lumora::WallCell ? lumora::CellOutside : lumora::CellToCover;
+      row += g.board.BoardGrid[r * width + c] == lumora::WallCell ? lumora::CellOutside
+                                                                  : lumora::CellToCover;
     }
     rows.push_back(row);
   }

@@ -24,8 +24,9 @@ Timed TimeSolve(const BoardPicture& board) {
 }
 
 void PrintCounts(int game, const BoardPicture& board, const BoardSolveCount& count) {
-  std::printf("game=%d board=%dx%d distinct=%llu solutions=%llu placements=%llu", game, board.height, board.width,
-              static_cast<unsigned long long>(count.distinct), static_cast<unsigned long long>(count.solutions),
+  std::printf("game=%d board=%dx%d distinct=%llu solutions=%llu placements=%llu", game,
+              board.height, board.width, static_cast<unsigned long long>(count.distinct),
+              static_cast<unsigned long long>(count.solutions),
               static_cast<unsigned long long>(count.placements));
 }
 

@@ -33,10 +33,10 @@
 #include <string>
 #include <vector>
 
-#include "model/board_library.h"
 #include "cover/board_search.h"
 #include "cover/board_solver.h"
 #include "cover/completion_counter.h"
+#include "model/board_library.h"
 #include "support/exact_cover.h"
 
 namespace {
@@ -71,7 +71,8 @@ double LeastSeconds(int runs, Count&& count) {
   for (int run = 0; run < runs; ++run) {
     const auto start = std::chrono::steady_clock::now();
     count();
-    least = std::min(least, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    least = std::min(
+        least, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   return least;
 }
@@ -79,18 +80,22 @@ double LeastSeconds(int runs, Count&& count) {
 // Prints the board's line; false when the two counts differ.
 bool CompareBoard(const lumora::LibraryBoard& entry, const Options& options) {
   lumora::BoardSolveCount solved;
-  const double solver = LeastSeconds(options.runs, [&] { solved = lumora::SolveBoard(entry.board); });
-  std::printf("board=%s distinct=%llu solutions=%llu placements=%llu solver=%.5f", entry.name.c_str(),
-              static_cast<unsigned long long>(solved.distinct), static_cast<unsigned long long>(solved.solutions),
+  const double solver =
+      LeastSeconds(options.runs, [&] { solved = lumora::SolveBoard(entry.board); });
+  std::printf("board=%s distinct=%llu solutions=%llu placements=%llu solver=%.5f",
+              entry.name.c_str(), static_cast<unsigned long long>(solved.distinct),
+              static_cast<unsigned long long>(solved.solutions),
               static_cast<unsigned long long>(solved.placements), solver);
   bool agree = true;
   if (!options.solverOnly) {
     lumora::testing::CoverCounts cover;
-    const double seconds = LeastSeconds(options.runs, [&] { cover = lumora::testing::CountBoardCovers(entry.board); });
+    const double seconds =
+        LeastSeconds(options.runs, [&] { cover = lumora::testing::CountBoardCovers(entry.board); });
     agree = cover.distinct == solved.distinct && cover.all == solved.solutions;
     std::printf(" cover=%.5f ratio=%.1f agree=%s", seconds, seconds / solver, agree ? "yes" : "NO");
     if (!agree) {
-      std::printf(" cover-distinct=%llu cover-solutions=%llu", static_cast<unsigned long long>(cover.distinct),
+      std::printf(" cover-distinct=%llu cover-solutions=%llu",
+                  static_cast<unsigned long long>(cover.distinct),
                   static_cast<unsigned long long>(cover.all));
     }
   }
@@ -121,8 +126,9 @@ std::vector<std::string> OneCompletion(const lumora::BoardPicture& board) {
 }
 
 // The completion with `count` of its pieces, drawn at random, taken off.
-lumora::BoardPicture Position(const lumora::BoardPicture& board, const std::vector<std::string>& completion,
-                              size_t count, std::uint64_t& random) {
+lumora::BoardPicture Position(const lumora::BoardPicture& board,
+                              const std::vector<std::string>& completion, size_t count,
+                              std::uint64_t& random) {
   std::string letters = board.pieces;
   std::string takenOff;
   while (takenOff.size() < count && !letters.empty()) {
@@ -152,16 +158,19 @@ void AskQuestions(const lumora::LibraryBoard& entry) {
   for (int off : PiecesTakenOff) {
     if (static_cast<size_t>(off) > entry.board.pieces.size()) continue;
     std::vector<lumora::BoardPicture> positions;
-    for (int q = 0; q < QuestionsEach; ++q) positions.push_back(Position(entry.board, completion, static_cast<size_t>(off), random));
+    for (int q = 0; q < QuestionsEach; ++q)
+      positions.push_back(Position(entry.board, completion, static_cast<size_t>(off), random));
     int unique = 0;
     const auto asked = std::chrono::steady_clock::now();
-    for (const lumora::BoardPicture& position : positions) unique += counter.Count(position, 2) == 1;
+    for (const lumora::BoardPicture& position : positions)
+      unique += counter.Count(position, 2) == 1;
     const double counted = SecondsSince(asked);
     const auto solving = std::chrono::steady_clock::now();
     for (const lumora::BoardPicture& position : positions) lumora::SolveBoard(position);
     const double solved = SecondsSince(solving);
-    std::printf("board=%s setup=%.0f off=%d questions=%d counter=%.1f solve=%.1f unique=%d\n", entry.name.c_str(),
-                setup * 1e6, off, QuestionsEach, counted * 1e6 / QuestionsEach, solved * 1e6 / QuestionsEach, unique);
+    std::printf("board=%s setup=%.0f off=%d questions=%d counter=%.1f solve=%.1f unique=%d\n",
+                entry.name.c_str(), setup * 1e6, off, QuestionsEach, counted * 1e6 / QuestionsEach,
+                solved * 1e6 / QuestionsEach, unique);
     std::fflush(stdout);
   }
 }

@@ -51,7 +51,8 @@ std::uint64_t PlainTreeSize(const BoardPicture& puzzle) {
   if (!open) return 0;
   std::vector<std::vector<int>> byLowest(MaxOpenCells);
   for (std::size_t id = 0; id < open->placements.size(); ++id) {
-    byLowest[static_cast<std::size_t>(std::countr_zero(open->placements[id].cells))].push_back(static_cast<int>(id));
+    byLowest[static_cast<std::size_t>(std::countr_zero(open->placements[id].cells))].push_back(
+        static_cast<int>(id));
   }
   return PlainTree(*open, byLowest, 0, (std::uint32_t{1} << open->letters.size()) - 1);
 }
@@ -66,7 +67,8 @@ void BenchBoard(const LibraryBoard& entry, int count, std::optional<PuzzleLevel>
     for (int i = 0; i < count; ++i) {
       const auto start = std::chrono::steady_clock::now();
       const auto made = GeneratePuzzle(entry.board, entry.name, level, std::to_string(i));
-      seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      seconds.push_back(
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
       const auto* puzzle = std::get_if<GeneratedPuzzle>(&made);
       if (puzzle == nullptr) {
         ++failed;
@@ -77,10 +79,12 @@ void BenchBoard(const LibraryBoard& entry, int count, std::optional<PuzzleLevel>
     }
     std::sort(seconds.begin(), seconds.end());
     const int made = count - failed;
-    std::printf("board=%s level=%s puzzles=%d failed=%d given=%.2f tree=%.0f median_ms=%.2f slowest_ms=%.2f\n",
-                entry.name.c_str(), std::string(LevelName(level)).c_str(), made, failed,
-                made > 0 ? given / made : 0.0, made > 0 ? tree / made : 0.0,
-                seconds[seconds.size() / 2] * 1000, seconds.back() * 1000);
+    std::printf(
+        "board=%s level=%s puzzles=%d failed=%d given=%.2f tree=%.0f median_ms=%.2f "
+        "slowest_ms=%.2f\n",
+        entry.name.c_str(), std::string(LevelName(level)).c_str(), made, failed,
+        made > 0 ? given / made : 0.0, made > 0 ? tree / made : 0.0,
+        seconds[seconds.size() / 2] * 1000, seconds.back() * 1000);
     std::fflush(stdout);
   }
 }

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(line > previous && line <= lines);
     previous = line;
   }
-  const lumora::ParsedProgress again = lumora::ParseProgress(lumora::FormatProgress(parsed.progress));
+  const lumora::ParsedProgress again =
+      lumora::ParseProgress(lumora::FormatProgress(parsed.progress));
   Require(again.damagedLines.empty() && again.version == lumora::ProgressFileVersion);
   Require(again.progress == parsed.progress);
   return 0;

@@ -15,10 +15,10 @@
 
 #include "app/command_line.h"
 #include "app/puzzle_commands.h"
-#include "puzzles/puzzle_code.h"
 #include "console/escaped_text.h"
 #include "console/files.h"
 #include "model/board_symmetry.h"
+#include "puzzles/puzzle_code.h"
 
 namespace lumora {
 namespace {
@@ -67,7 +67,7 @@ class StopOnSignals {
   StopOnSignals& operator=(const StopOnSignals&) = delete;
 
  private:
-  struct sigaction previous_[std::size(StoppingSignals)] {};
+  struct sigaction previous_[std::size(StoppingSignals)]{};
 };
 
 // "Ctrl+C", "SIGTERM": the signal that stopped a count, as the message
@@ -140,9 +140,8 @@ int SolveNamedBoard(const BoardRequest& request, const fs::path& programFile) {
   const BoardPicture& board = std::get<BoardPicture>(found);
   const bool untitled = board.name.empty() || board.name == request.board;
   const std::string title = untitled ? "" : " (" + board.name + ")";
-  Write(stdout, EscapedText(request.board) + title + ": " +
-                    CountText(board.height, "row", "rows") + " by " +
-                    CountText(board.width, "column", "columns") + ", " +
+  Write(stdout, EscapedText(request.board) + title + ": " + CountText(board.height, "row", "rows") +
+                    " by " + CountText(board.width, "column", "columns") + ", " +
                     PieceCountText(PiecesToLay(board)) + " to lay\n");
 
   const auto start = std::chrono::steady_clock::now();

@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "model/board_library.h"
 #include "cover/board_solver.h"
+#include "model/board_library.h"
 
 namespace lumora {
 

@@ -101,7 +101,8 @@ std::optional<CommandLineAnswer> ReadBoardCommand(const std::vector<std::string_
   if (args == std::vector<std::string_view>{"--boards"}) return RunBoards({.list = true});
   const auto solve = std::find(args.begin(), args.end(), "--solve");
   if (solve == args.end()) {
-    return Refuse(count("--boards") > 0 ? "--boards takes nothing else" : "--print goes with --solve");
+    return Refuse(count("--boards") > 0 ? "--boards takes nothing else"
+                                        : "--print goes with --solve");
   }
   if (solve + 1 == args.end() || solve[1].starts_with("--")) {
     return Refuse("--solve needs a board: a board file or a library board's name");
@@ -119,8 +120,9 @@ std::optional<CommandLineAnswer> ReadBoardCommand(const std::vector<std::string_
 std::optional<CommandLineAnswer> ReadPlayBoard(const std::vector<std::string_view>& args) {
   if (std::find(args.begin(), args.end(), "--board") == args.end()) return std::nullopt;
   if (args.size() != 2 || args[0] != "--board" || args[1].starts_with("--")) {
-    return Refuse("--board takes one board (a board file or a library board's name) "
-                  "and nothing else");
+    return Refuse(
+        "--board takes one board (a board file or a library board's name) "
+        "and nothing else");
   }
   CommandLineAnswer answer;
   answer.playBoard = std::string(args[1]);
@@ -150,14 +152,15 @@ std::optional<CommandLineAnswer> ReadPuzzleCommand(const std::vector<std::string
   const std::optional<PuzzleCommandLine> read = ReadPuzzleCommandLine(args);
   if (!read) return std::nullopt;
   if (read->withUsage) return Refuse(read->complaint);
-  if (!read->request) return CommandLineAnswer{UsageErrorStatus, "", "lumora: " + read->complaint + "\n"};
+  if (!read->request)
+    return CommandLineAnswer{UsageErrorStatus, "", "lumora: " + read->complaint + "\n"};
   CommandLineAnswer answer;
   answer.puzzle = read->request;
   return answer;
 }
 
 CommandLineAnswer ReadCommandLineWithoutTheme(const std::vector<std::string_view>& args,
-                                             std::string_view version) {
+                                              std::string_view version) {
   if (args.empty()) return {};
   if (auto config = ReadConfigCommand(args)) return *config;
   if (auto play = ReadPlayBoard(args)) return *play;

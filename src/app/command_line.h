@@ -25,10 +25,10 @@ inline constexpr int UsageErrorStatus = 2;
 inline constexpr int FailureStatus = 1;
 
 struct CommandLineAnswer {
-  std::optional<int> exitStatus;  // empty: start the game
-  std::string out;                // for standard output
-  std::string err;                // for standard error
-  std::optional<BoardRequest> boards{};  // a board command to run instead
+  std::optional<int> exitStatus;           // empty: start the game
+  std::string out;                         // for standard output
+  std::string err;                         // for standard error
+  std::optional<BoardRequest> boards{};    // a board command to run instead
   std::optional<std::string> playBoard{};  // --board: the board to start the game on
   bool showProgress = false;               // --progress: print the kept progress
   std::optional<PuzzleRequest> puzzle{};   // a puzzle command to run instead

@@ -66,10 +66,10 @@ int main(int argc, char** argv) {
   const bool lettersView =
       settings.lettersView || lumora::ThemeNeedsLetters(theme, console->ColourCount());
   auto program = std::make_unique<lumora::Program>(*console);
-  const lumora::BoardLibraryPlace library = lumora::LocateBoardLibrary(lumora::RunningProgramFile());
-  auto play = std::make_unique<lumora::PuzzlePlay>(lumora::OpenPuzzlePlay(
-      library, lumora::ProgressFileFromEnvironment(),
-      lumora::LocalToday));
+  const lumora::BoardLibraryPlace library =
+      lumora::LocateBoardLibrary(lumora::RunningProgramFile());
+  auto play = std::make_unique<lumora::PuzzlePlay>(
+      lumora::OpenPuzzlePlay(library, lumora::ProgressFileFromEnvironment(), lumora::LocalToday));
   if (puzzle) {
     lumora::StartUp(*program, puzzle->picture, lettersView);
     lumora::NoteSetUp(*program, *play, puzzle->identity);

@@ -8,17 +8,18 @@
 #include "editor/editor.h"
 #include "expert/expert.h"
 #include "menu/menu.h"
+#include "menu/solve.h"
 #include "model/games.h"
 #include "model/render.h"
 #include "search/search_constants.h"
-#include "menu/solve.h"
 #include "ui/cheer_box.h"
 #include "ui/help_viewer.h"
 #include "ui/prompt_dialog.h"
 
 namespace lumora {
 
-EditorHooks GameHooks(const ExpertHooks& expert, const BoardLibraryPlace& library, PuzzlePlay* play) {
+EditorHooks GameHooks(const ExpertHooks& expert, const BoardLibraryPlace& library,
+                      PuzzlePlay* play) {
   MenuSetup menu{.expert = expert, .library = library};
   if (play) {
     menu.progress = &play->progress.kept;
@@ -50,8 +51,8 @@ EditorHooks GameHooks(const KeyBindings& keys) {
 }
 
 EditorHooks GameHooks(PuzzlePlay& play, const KeyBindings& keys) {
-  EditorHooks hooks = GameHooks(OwnExpertHooks({.help = HelpViewer, .keys = keys.Map()}),
-                                play.libraryPlace, &play);
+  EditorHooks hooks =
+      GameHooks(OwnExpertHooks({.help = HelpViewer, .keys = keys.Map()}), play.libraryPlace, &play);
   hooks.keys = keys.Map();
   return hooks;
 }

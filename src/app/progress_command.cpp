@@ -20,7 +20,8 @@ CommandLineAnswer ProgressCommandAnswer(const std::optional<std::filesystem::pat
                                         std::string_view today) {
   CommandLineAnswer answer{0, "", ""};
   if (!file) {
-    const ProgressFileStatus noPlace{.fault = ProgressFault::NoPlace, .error = 0, .damagedLines = {}};
+    const ProgressFileStatus noPlace{
+        .fault = ProgressFault::NoPlace, .error = 0, .damagedLines = {}};
     for (const std::string& line : ProgressStatusText({}, noPlace)) {
       answer.err += std::string(MessagePrefix) + line + "\n";
     }

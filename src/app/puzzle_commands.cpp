@@ -23,8 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
-constexpr std::string_view ValueOptions[] = {"--generate", "--level", "--seed", "--puzzle", "--date"};
+constexpr std::string_view ValueOptions[] = {"--generate", "--level", "--seed", "--puzzle",
+                                             "--date"};
 constexpr std::string_view FlagOptions[] = {"--daily", "--print"};
 constexpr std::string_view ExampleDate = "2026-12-17";
 
@@ -59,10 +59,12 @@ std::optional<std::string> CanonicalSeed(std::string_view text) {
 PuzzleCommandLine ReadRequest(const GivenOptions& given) {
   const int commands = given.Has("--generate") + given.Has("--puzzle") + given.Has("--daily");
   if (commands != 1) return Complaint("give one of --generate, --puzzle and --daily", true);
-  const auto onlyWith = [&](std::string_view command, std::initializer_list<std::string_view> allowed) {
+  const auto onlyWith = [&](std::string_view command,
+                            std::initializer_list<std::string_view> allowed) {
     for (const auto& [name, value] : given.list) {
       if (name != command && std::find(allowed.begin(), allowed.end(), name) == allowed.end()) {
-        return std::optional<std::string>(std::string(name) + " does not go with " + std::string(command));
+        return std::optional<std::string>(std::string(name) + " does not go with " +
+                                          std::string(command));
       }
     }
     return std::optional<std::string>();
@@ -70,20 +72,23 @@ PuzzleCommandLine ReadRequest(const GivenOptions& given) {
   PuzzleRequest request;
   if (given.Has("--generate")) {
     if (auto wrong = onlyWith("--generate", {"--level", "--seed"})) return Complaint(*wrong, true);
-    if (!given.Has("--level")) return Complaint("--generate needs --level (easy, medium, hard or expert)", true);
+    if (!given.Has("--level"))
+      return Complaint("--generate needs --level (easy, medium, hard or expert)", true);
     request.kind = PuzzleRequest::Kind::Generate;
     request.board = std::string(*given.Get("--generate"));
     const std::optional<PuzzleLevel> level = ParseLevel(*given.Get("--level"));
     if (!level) {
       return Complaint("unknown level '" + EscapedText(*given.Get("--level")) +
-                           "' (easy, medium, hard or expert)", false);
+                           "' (easy, medium, hard or expert)",
+                       false);
     }
     request.level = *level;
     if (const auto seed = given.Get("--seed")) {
       request.seed = CanonicalSeed(*seed);
       if (!request.seed) {
-        return Complaint("the seed must be a whole number from 0 to " + std::to_string(UINT64_MAX) + ", not '" +
-                             EscapedText(*seed) + "'", false);
+        return Complaint("the seed must be a whole number from 0 to " + std::to_string(UINT64_MAX) +
+                             ", not '" + EscapedText(*seed) + "'",
+                         false);
       }
     }
   } else if (given.Has("--puzzle")) {
@@ -98,19 +103,23 @@ PuzzleCommandLine ReadRequest(const GivenOptions& given) {
       request.date = ParseDate(*date);
       if (!request.date) {
         return Complaint("'" + EscapedText(*date) + "' is not a date: give YYYY-MM-DD, such as " +
-                             std::string(ExampleDate), false);
+                             std::string(ExampleDate),
+                         false);
       }
     }
   }
   return {.request = request, .complaint = "", .withUsage = false};
 }
 
-std::variant<BoardPicture, std::string> BoardOfLibrary(std::string_view name, const fs::path& programFile) {
+std::variant<BoardPicture, std::string> BoardOfLibrary(std::string_view name,
+                                                       const fs::path& programFile) {
   const BoardLibraryPlace place = LocateBoardLibrary(programFile);
   if (!place.folder) return "lumora: " + NoBoardLibraryText(place);
-  const std::string file = (*place.folder / (std::string(name) + std::string(BoardFileExtension))).string();
+  const std::string file =
+      (*place.folder / (std::string(name) + std::string(BoardFileExtension))).string();
   if (!IsLibraryBoardName(name) || !FileOpensForReading(file)) {
-    return "lumora: no library board named '" + EscapedText(name) + "' (lumora --boards lists the library)";
+    return "lumora: no library board named '" + EscapedText(name) +
+           "' (lumora --boards lists the library)";
   }
   auto read = ReadBoardFile(file, file);
   if (auto* fault = std::get_if<std::string>(&read)) return "lumora: " + *fault;
@@ -123,8 +132,8 @@ std::string PuzzleName(const std::string& code, std::string_view board) {
   return "Puzzle on " + std::string(board).substr(0, MaxBoardNameLength - 10);
 }
 
-std::variant<MadePuzzle, std::string> Make(std::string_view boardName, PuzzleLevel level, const std::string& seed,
-                                           const fs::path& programFile) {
+std::variant<MadePuzzle, std::string> Make(std::string_view boardName, PuzzleLevel level,
+                                           const std::string& seed, const fs::path& programFile) {
   auto board = BoardOfLibrary(boardName, programFile);
   if (auto* fault = std::get_if<std::string>(&board)) return *fault;
   auto made = MakePuzzle(std::get<BoardPicture>(board), boardName, level, seed);
@@ -141,7 +150,6 @@ int Print(const MadePuzzle& puzzle) {
   }
   return 0;
 }
-
 
 }  // namespace
 
@@ -169,7 +177,8 @@ std::optional<PuzzleCommandLine> ReadPuzzleCommandLine(const std::vector<std::st
   return ReadRequest(given);
 }
 
-std::variant<BoardPicture, std::string> PuzzleOfCode(std::string_view code, const fs::path& programFile) {
+std::variant<BoardPicture, std::string> PuzzleOfCode(std::string_view code,
+                                                     const fs::path& programFile) {
   const std::string shown = "lumora: '" + EscapedText(code) + "' is not a puzzle code: ";
   const auto read = ReadPuzzleCode(code);
   if (const auto* fault = std::get_if<std::string>(&read)) return shown + *fault;
@@ -190,8 +199,9 @@ CalendarDate LocalToday() {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-std::variant<MadePuzzle, std::string> MakePuzzle(const BoardPicture& board, std::string_view boardName,
-                                                 PuzzleLevel level, const std::string& seed,
+std::variant<MadePuzzle, std::string> MakePuzzle(const BoardPicture& board,
+                                                 std::string_view boardName, PuzzleLevel level,
+                                                 const std::string& seed,
                                                  const GeneratorStop& stop) {
   auto made = GeneratePuzzle(board, boardName, level, seed, stop);
   if (auto* fault = std::get_if<std::string>(&made)) return *fault;
@@ -214,7 +224,8 @@ PuzzleToPlay MadePuzzleToPlay(MadePuzzle made, std::string_view boardName, Puzzl
                        .day = day}};
 }
 
-std::variant<int, PuzzleToPlay> RunPuzzleCommand(const PuzzleRequest& request, const fs::path& programFile) {
+std::variant<int, PuzzleToPlay> RunPuzzleCommand(const PuzzleRequest& request,
+                                                 const fs::path& programFile) {
   const auto fail = [](const std::string& message, int status) {
     std::fprintf(stderr, "%s\n", message.c_str());
     return std::variant<int, PuzzleToPlay>(status);

@@ -22,12 +22,12 @@ namespace lumora {
 struct PuzzleRequest {
   enum class Kind { Generate, Code, Daily };
   Kind kind = Kind::Generate;
-  std::string board{};                 // --generate: a library board's short name
+  std::string board{};                    // --generate: a library board's short name
   PuzzleLevel level = PuzzleLevel::Easy;  // --level
-  std::optional<std::string> seed{};   // --seed: decimal digits; none: a fresh one
-  std::string code{};                  // --puzzle
-  std::optional<CalendarDate> date{};  // --date; none: today, local time
-  bool print = false;                  // --daily --print
+  std::optional<std::string> seed{};      // --seed: decimal digits; none: a fresh one
+  std::string code{};                     // --puzzle
+  std::optional<CalendarDate> date{};     // --date; none: today, local time
+  bool print = false;                     // --daily --print
 };
 
 // What the command line asks of the puzzle commands: a request, or the
@@ -53,8 +53,9 @@ struct MadePuzzle {
   std::string code;
   BoardPicture picture;
 };
-std::variant<MadePuzzle, std::string> MakePuzzle(const BoardPicture& board, std::string_view boardName,
-                                                 PuzzleLevel level, const std::string& seed,
+std::variant<MadePuzzle, std::string> MakePuzzle(const BoardPicture& board,
+                                                 std::string_view boardName, PuzzleLevel level,
+                                                 const std::string& seed,
                                                  const GeneratorStop& stop = {});
 
 // What a made puzzle is known as; with a day, as the puzzle of that day,

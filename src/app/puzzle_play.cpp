@@ -42,9 +42,10 @@ constexpr int WorkingRow = 12;
 // The board new puzzles are made on when the board played gives none.
 constexpr std::string_view DefaultPuzzleBoard = "6x10";
 // The library boards of the game list's rectangles.
-constexpr std::pair<Game, std::string_view> RectangleBoards[] = {
-    {Game::SixByTen, "6x10"}, {Game::FiveByTwelve, "5x12"},
-    {Game::FourByFifteen, "4x15"}, {Game::ThreeByTwenty, "3x20"}};
+constexpr std::pair<Game, std::string_view> RectangleBoards[] = {{Game::SixByTen, "6x10"},
+                                                                 {Game::FiveByTwelve, "5x12"},
+                                                                 {Game::FourByFifteen, "4x15"},
+                                                                 {Game::ThreeByTwenty, "3x20"}};
 
 // Seconds from one reading of the program's clock to another; the clock
 // goes back to 0 at midnight.
@@ -70,16 +71,21 @@ bool SamePicture(const BoardPicture& a, const BoardPicture& b) {
 std::optional<PuzzleIdentity> Recognise(const PuzzlePlay& play, const BoardPicture& picture) {
   for (const LibraryBoard& entry : play.library) {
     if (SamePicture(entry.board, picture)) {
-      return PuzzleIdentity{.key = LibraryProgressKey(entry), .code = "", .boardName = entry.name,
-                            .level = std::nullopt, .day = std::nullopt};
+      return PuzzleIdentity{.key = LibraryProgressKey(entry),
+                            .code = "",
+                            .boardName = entry.name,
+                            .level = std::nullopt,
+                            .day = std::nullopt};
     }
   }
   if (!LooksLikePuzzleCode(picture.name)) return std::nullopt;
   const auto code = ReadPuzzleCode(picture.name);
   if (!std::holds_alternative<PuzzleCode>(code)) return std::nullopt;
-  return PuzzleIdentity{.key = {ProgressKind::Code, picture.name}, .code = picture.name,
+  return PuzzleIdentity{.key = {ProgressKind::Code, picture.name},
+                        .code = picture.name,
                         .boardName = std::get<PuzzleCode>(code).board,
-                        .level = RatePuzzle(picture).level, .day = std::nullopt};
+                        .level = RatePuzzle(picture).level,
+                        .day = std::nullopt};
 }
 
 void StartClock(Program& g, PlayedPuzzle& puzzle) {
@@ -118,7 +124,8 @@ const LibraryBoard* NextEntry(const PuzzlePlay& play, std::string_view name) {
 std::string NextOffer(const PuzzlePlay& play, const PuzzleIdentity& identity) {
   if (identity.level) return "N: a new " + std::string(LevelName(*identity.level)) + " puzzle";
   if (identity.code.empty()) {
-    if (const LibraryBoard* next = NextEntry(play, identity.boardName)) return "N: " + next->name + " next";
+    if (const LibraryBoard* next = NextEntry(play, identity.boardName))
+      return "N: " + next->name + " next";
   }
   return "";
 }
@@ -129,8 +136,10 @@ bool PlayNext(Program& g, PuzzlePlay& play, const PuzzleIdentity& identity) {
   if (!next) return false;
   return SetUpPuzzle(g, play,
                      {.picture = next->board,
-                      .identity = {.key = LibraryProgressKey(*next), .code = "",
-                                   .boardName = next->name, .level = std::nullopt,
+                      .identity = {.key = LibraryProgressKey(*next),
+                                   .code = "",
+                                   .boardName = next->name,
+                                   .level = std::nullopt,
                                    .day = std::nullopt}});
 }
 
@@ -139,9 +148,14 @@ bool PlayNext(Program& g, PuzzlePlay& play, const PuzzleIdentity& identity) {
 SolvedReport RecordAndSave(PuzzlePlay& play, const PlayedPuzzle& puzzle) {
   GameProgress& progress = play.progress;
   const int64_t seconds = puzzle.solvedSeconds.value_or(0);
-  SolvedReport report{.title = "", .seconds = seconds, .hints = puzzle.hints,
+  SolvedReport report{.title = "",
+                      .seconds = seconds,
+                      .hints = puzzle.hints,
                       .before = BestSolve(progress.kept, puzzle.identity.key),
-                      .recorded = SolveRecorded::First, .shareLine = "", .faultLine = "", .nextOffer = ""};
+                      .recorded = SolveRecorded::First,
+                      .shareLine = "",
+                      .faultLine = "",
+                      .nextOffer = ""};
   report.recorded = RecordSolved(progress.kept, puzzle.identity.key, seconds, puzzle.hints);
   if (puzzle.identity.day) RecordDaily(progress.kept, DateText(*puzzle.identity.day));
   if (progress.file) {
@@ -227,7 +241,8 @@ bool MakeAndPlay(Program& g, PuzzlePlay& play, const std::string& boardName, Puz
                  const std::string& seed, std::optional<CalendarDate> day) {
   const LibraryBoard* entry = FindLibraryEntry(play, boardName);
   if (!entry) {
-    ShowMessage(g.con, FaultBox, "Error: no library board named " + boardName + " to make a puzzle on");
+    ShowMessage(g.con, FaultBox,
+                "Error: no library board named " + boardName + " to make a puzzle on");
     return false;
   }
   std::variant<MadePuzzle, std::string> made;
@@ -240,18 +255,20 @@ bool MakeAndPlay(Program& g, PuzzlePlay& play, const std::string& boardName, Puz
     ShowMessage(g.con, FaultBox, "Error: " + *fault);
     return false;
   }
-  return SetUpPuzzle(g, play,
-                     MadePuzzleToPlay(std::get<MadePuzzle>(std::move(made)), boardName, level, day));
+  return SetUpPuzzle(
+      g, play, MadePuzzleToPlay(std::get<MadePuzzle>(std::move(made)), boardName, level, day));
 }
 
 }  // namespace
 
 std::string ShareLine(CalendarDate day, PuzzleLevel level, int64_t seconds, int hints) {
   return "Lumora puzzle of the day " + DateText(day) + " " + std::string(LevelName(level)) +
-         " solved in " + SolveTimeText(seconds) + ", " + (hints == 1 ? "1 hint" : std::to_string(hints) + " hints");
+         " solved in " + SolveTimeText(seconds) + ", " +
+         (hints == 1 ? "1 hint" : std::to_string(hints) + " hints");
 }
 
-PuzzlePlay OpenPuzzlePlay(const BoardLibraryPlace& place, const std::optional<fs::path>& progressFile,
+PuzzlePlay OpenPuzzlePlay(const BoardLibraryPlace& place,
+                          const std::optional<fs::path>& progressFile,
                           std::function<CalendarDate()> today) {
   PuzzlePlay play;
   play.libraryPlace = place;
@@ -264,13 +281,17 @@ PuzzlePlay OpenPuzzlePlay(const BoardLibraryPlace& place, const std::optional<fs
     play.progress.kept = std::move(loaded.progress);
     status = loaded.status;
   }
-  const std::vector<std::string> fault = ProgressStatusText(progressFile.value_or(fs::path()), status);
+  const std::vector<std::string> fault =
+      ProgressStatusText(progressFile.value_or(fs::path()), status);
   if (!fault.empty()) play.progress.faultLine = fault.front();
   return play;
 }
 
 void NoteSetUp(Program& g, PuzzlePlay& play, const PuzzleIdentity& identity) {
-  PlayedPuzzle puzzle{.picture = g.board.Picture, .identity = identity, .startClock = 0, .hints = 0,
+  PlayedPuzzle puzzle{.picture = g.board.Picture,
+                      .identity = identity,
+                      .startClock = 0,
+                      .hints = 0,
                       .solvedSeconds = std::nullopt};
   StartClock(g, puzzle);
   play.current = puzzle;
@@ -297,8 +318,11 @@ void WatchBoard(Program& g, PuzzlePlay& play) {
   if (!play.current) {
     const std::optional<PuzzleIdentity> identity = Recognise(play, g.board.Picture->picture);
     if (!identity) return;
-    play.current = PlayedPuzzle{.picture = g.board.Picture, .identity = *identity, .startClock = 0,
-                                .hints = 0, .solvedSeconds = std::nullopt};
+    play.current = PlayedPuzzle{.picture = g.board.Picture,
+                                .identity = *identity,
+                                .startClock = 0,
+                                .hints = 0,
+                                .solvedSeconds = std::nullopt};
   }
   StartClock(g, *play.current);
 }
@@ -307,9 +331,11 @@ void ShowPuzzleClock(Program& g, PuzzlePlay& play) {
   WatchBoard(g, play);
   if (!play.current) return;
   const PlayedPuzzle& puzzle = *play.current;
-  const int64_t seconds = puzzle.solvedSeconds.value_or(SecondsBetween(puzzle.startClock, g.con.Clock()));
+  const int64_t seconds =
+      puzzle.solvedSeconds.value_or(SecondsBetween(puzzle.startClock, g.con.Clock()));
   const std::string clock = std::string(ClockLabel) + SolveTimeText(seconds);
-  PrintAside(g.scr, ClockRow, ClockRightCol + 1 - static_cast<int>(clock.size()), Colour::Cyan, clock);
+  PrintAside(g.scr, ClockRow, ClockRightCol + 1 - static_cast<int>(clock.size()), Colour::Cyan,
+             clock);
   const std::string& code = puzzle.identity.code;
   if (!code.empty() && puzzle.picture->picture.name != code) {
     PrintAside(g.scr, CodeRow, CodeCol, Colour::Cyan, std::string(CodeLabel) + code);
@@ -330,7 +356,8 @@ bool PuzzleSolved(Program& g, PuzzlePlay& play) {
   SolvedReport report = RecordAndSave(play, puzzle);
   report.title = TitleOf(g, puzzle.identity);
   if (puzzle.identity.day && puzzle.identity.level) {
-    report.shareLine = ShareLine(*puzzle.identity.day, *puzzle.identity.level, report.seconds, report.hints);
+    report.shareLine =
+        ShareLine(*puzzle.identity.day, *puzzle.identity.level, report.seconds, report.hints);
   }
   report.nextOffer = NextOffer(play, puzzle.identity);
   const PuzzleIdentity identity = puzzle.identity;
@@ -352,7 +379,8 @@ std::string BoardForNewPuzzles(const Program& g, const PuzzlePlay& play) {
     return play.current->identity.boardName;
   }
   for (const auto& [game, name] : RectangleBoards) {
-    if (!g.board.Picture && g.board.GameId == game && FindLibraryEntry(play, name)) return std::string(name);
+    if (!g.board.Picture && g.board.GameId == game && FindLibraryEntry(play, name))
+      return std::string(name);
   }
   return std::string(DefaultPuzzleBoard);
 }

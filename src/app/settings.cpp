@@ -100,7 +100,8 @@ const std::vector<NamedSetting>& NamedSettings() {
          s.theme = value;
          return "";
        }},
-      {"letters-view", [](Settings& s, std::string_view v) { return ReadSwitch(s.lettersView, v); }},
+      {"letters-view",
+       [](Settings& s, std::string_view v) { return ReadSwitch(s.lettersView, v); }},
       {"mouse", [](Settings& s, std::string_view v) { return ReadSwitch(s.mouse, v); }},
       {"bell", [](Settings& s, std::string_view v) { return ReadSwitch(s.bell, v); }},
   };
@@ -200,8 +201,9 @@ SettingsRead LoadSettings(const std::optional<fs::path>& file) {
   std::string bytes;
   const int error = ReadWholeFile(file->string(), bytes, MostSettingsBytes);
   if (error == EFBIG) {
-    return {{}, {name + ": larger than " + std::to_string(MostSettingsBytes) +
-                 " bytes; it is not read"}};
+    return {
+        {},
+        {name + ": larger than " + std::to_string(MostSettingsBytes) + " bytes; it is not read"}};
   }
   if (error != 0) return {{}, {name + ": cannot be read: " + std::strerror(error)}};
   return ReadSettings(bytes, file->string());

@@ -28,7 +28,9 @@ std::string HintsText(int hints) {
   return hints == 1 ? "1 hint" : std::to_string(hints) + " hints";
 }
 
-std::string Solve(int64_t seconds, int hints) { return SolveTimeText(seconds) + " with " + HintsText(hints); }
+std::string Solve(int64_t seconds, int hints) {
+  return SolveTimeText(seconds) + " with " + HintsText(hints);
+}
 
 std::vector<BoxLine> Lines(const SolvedReport& report) {
   std::vector<BoxLine> lines;
@@ -53,7 +55,8 @@ std::vector<BoxLine> Lines(const SolvedReport& report) {
     // The fault says itself what became of the progress.
     std::string fault = report.faultLine;
     fault[0] = AsciiUpper(fault[0]);
-    for (std::string& line : WrapText(fault, MostTextWidth)) lines.push_back({std::move(line), Colour::LightMagenta});
+    for (std::string& line : WrapText(fault, MostTextWidth))
+      lines.push_back({std::move(line), Colour::LightMagenta});
   }
   lines.push_back({"", Colour::White});
   std::string keys = report.nextOffer;

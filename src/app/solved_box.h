@@ -17,16 +17,16 @@ namespace lumora {
 inline constexpr std::string_view NextPuzzleKey = "n";
 
 struct SolvedReport {
-  std::string title;                 // which puzzle it was
-  int64_t seconds = 0;               // the time this solve took
-  int hints = 0;                     // hints used this time
+  std::string title;    // which puzzle it was
+  int64_t seconds = 0;  // the time this solve took
+  int hints = 0;        // hints used this time
   // How the solve compares with the best one kept before it (none for the
   // first).
   std::optional<SolvedRecord> before;
   SolveRecorded recorded = SolveRecorded::First;
-  std::string shareLine;             // "" but for the puzzle of the day
-  std::string faultLine;             // what went wrong with the progress file; "" for nothing
-  std::string nextOffer;             // "N: ..." or "" when there is no next
+  std::string shareLine;  // "" but for the puzzle of the day
+  std::string faultLine;  // what went wrong with the progress file; "" for nothing
+  std::string nextOffer;  // "N: ..." or "" when there is no next
 };
 
 // Shows the box over the screen until a key; returns the key in lower case

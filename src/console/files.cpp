@@ -226,8 +226,8 @@ int CheckWritable(const std::string& name) {
     struct stat link {};
     if (lstat(target.path.c_str(), &link) != 0) {
       // A new name: the folder must take a file of exactly that name.
-      const int fd = OpenRetrying(target.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK,
-                                  0600);
+      const int fd =
+          OpenRetrying(target.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK, 0600);
       if (fd < 0) return errno;
       close(fd);
       unlink(target.path.c_str());
@@ -293,8 +293,6 @@ bool NameIsTaken(const std::string& path) {
   return lstat(path.c_str(), &info) == 0;
 }
 
-int DeleteFileByName(const std::string& path) {
-  return unlink(path.c_str()) == 0 ? 0 : errno;
-}
+int DeleteFileByName(const std::string& path) { return unlink(path.c_str()) == 0 ? 0 : errno; }
 
 }  // namespace lumora

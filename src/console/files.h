@@ -41,9 +41,8 @@ enum class Pipes {
 
 // Reads the whole file into bytes (left empty on failure). A file longer
 // than maxBytes is refused with EFBIG.
-int ReadWholeFile(const std::string& path, std::string& bytes,
-                  size_t maxBytes = 16 * 1024 * 1024, Links links = Links::Follow,
-                  Pipes pipes = Pipes::Refuse);
+int ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes = 16 * 1024 * 1024,
+                  Links links = Links::Follow, Pipes pipes = Pipes::Refuse);
 
 // Reads at most count bytes from the file's first byte into bytes (left
 // empty on failure); the rest of a longer file is not read.
@@ -58,8 +57,7 @@ int ReadFileHead(const std::string& path, size_t count, std::string& bytes,
 // regular file (a device such as /dev/null) is written in place, unless
 // links are refused; a folder is refused with EISDIR, a FIFO or socket
 // with ENXIO.
-int WriteWholeFile(const std::string& path, std::string_view bytes,
-                   Links links = Links::Follow);
+int WriteWholeFile(const std::string& path, std::string_view bytes, Links links = Links::Follow);
 
 // 0 when a file of that name could be written now, else the error its
 // open for output would give: the name itself (its length, its folder) and

@@ -15,7 +15,7 @@ constexpr char Esc = 0x1b;
 constexpr size_t LongestSequence = 32;
 
 // Scan codes of the function keys F1..F12 (index 1..12).
-constexpr unsigned char FunctionScanCode[13] = {0,  59, 60, 61, 62, 63, 64,
+constexpr unsigned char FunctionScanCode[13] = {0,  59, 60, 61, 62,  63, 64,
                                                 65, 66, 67, 68, 133, 134};
 // Shift+Tab.
 constexpr unsigned char BackTabScanCode = 15;
@@ -39,28 +39,51 @@ size_t Utf8Length(unsigned char lead) {
 // SS3 sequence; "" when the final byte names none of them.
 std::string LetterKey(char final) {
   switch (final) {
-    case 'A': case 'a': return KeyUp;
-    case 'B': case 'b': return KeyDown;
-    case 'C': case 'c': return KeyRight;
-    case 'D': case 'd': return KeyLeft;
-    case 'H': return Extended('G');
-    case 'F': return Extended('O');
-    case 'P': case 'Q': case 'R': case 'S':
+    case 'A':
+    case 'a':
+      return KeyUp;
+    case 'B':
+    case 'b':
+      return KeyDown;
+    case 'C':
+    case 'c':
+      return KeyRight;
+    case 'D':
+    case 'd':
+      return KeyLeft;
+    case 'H':
+      return Extended('G');
+    case 'F':
+      return Extended('O');
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
       return Extended(FunctionScanCode[1 + final - 'P']);
-    default: return "";
+    default:
+      return "";
   }
 }
 
 // The key of "CSI n ~" (and rxvt's "^", "$", "@" variants with modifiers).
 std::string TildeKey(int n) {
   switch (n) {
-    case 1: case 7: return Extended('G');
-    case 2: return Extended('R');
-    case 3: return Extended('S');
-    case 4: case 8: return Extended('O');
-    case 5: return Extended('I');
-    case 6: return Extended('Q');
-    default: break;
+    case 1:
+    case 7:
+      return Extended('G');
+    case 2:
+      return Extended('R');
+    case 3:
+      return Extended('S');
+    case 4:
+    case 8:
+      return Extended('O');
+    case 5:
+      return Extended('I');
+    case 6:
+      return Extended('Q');
+    default:
+      break;
   }
   if (n >= 11 && n <= 15) return Extended(FunctionScanCode[n - 10]);
   if (n >= 17 && n <= 21) return Extended(FunctionScanCode[n - 11]);

@@ -22,16 +22,31 @@ constexpr char LastControlName = '_';
 // Every named key, the name KeyNotation writes first for each key.
 const std::vector<NamedKey>& NamedKeys() {
   static const std::vector<NamedKey> keys = {
-        {"Up", KeyUp},           {"Down", KeyDown},         {"Left", KeyLeft},
-        {"Right", KeyRight},     {"PageUp", KeyPageUp},     {"PageDown", KeyPageDown},
-        {"Home", KeyHome},       {"End", KeyEnd},           {"Insert", KeyInsert},
-        {"Delete", KeyDelete},   {"Enter", KeyEnter},       {"Esc", KeyEsc},
-        {"Backspace", KeyBackspace}, {"Tab", "\t"},          {"Space", " "},
-        {"BackTab", BackTabKey()},
-        // Other spellings in use.
-        {"PgUp", KeyPageUp},     {"PgDn", KeyPageDown},     {"Ins", KeyInsert},
-        {"Del", KeyDelete},      {"Return", KeyEnter},      {"Escape", KeyEsc},
-        {"BSpace", KeyBackspace}, {"BTab", BackTabKey()},
+      {"Up", KeyUp},
+      {"Down", KeyDown},
+      {"Left", KeyLeft},
+      {"Right", KeyRight},
+      {"PageUp", KeyPageUp},
+      {"PageDown", KeyPageDown},
+      {"Home", KeyHome},
+      {"End", KeyEnd},
+      {"Insert", KeyInsert},
+      {"Delete", KeyDelete},
+      {"Enter", KeyEnter},
+      {"Esc", KeyEsc},
+      {"Backspace", KeyBackspace},
+      {"Tab", "\t"},
+      {"Space", " "},
+      {"BackTab", BackTabKey()},
+      // Other spellings in use.
+      {"PgUp", KeyPageUp},
+      {"PgDn", KeyPageDown},
+      {"Ins", KeyInsert},
+      {"Del", KeyDelete},
+      {"Return", KeyEnter},
+      {"Escape", KeyEsc},
+      {"BSpace", KeyBackspace},
+      {"BTab", BackTabKey()},
   };
   return keys;
 }

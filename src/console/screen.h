@@ -107,7 +107,9 @@ class Screen {
   // Whole-page copies, pages numbered 1..3.
   void CopyPage(int from, int to);
 
-  const Cell& At(int row, int col, int page = 1) const { return pages_[page - 1][row - 1][col - 1]; }
+  const Cell& At(int row, int col, int page = 1) const {
+    return pages_[page - 1][row - 1][col - 1];
+  }
   // Access for writing: a cell of page 1 reached this way counts as changed.
   Cell& At(int row, int col, int page = 1) {
     Settle();

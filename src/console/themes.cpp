@@ -8,31 +8,27 @@ namespace {
 
 using namespace Colour;
 
-constexpr std::array<int, 16> Same = {Black,     Blue,       Green,     Cyan,
-                                      Red,       Magenta,    Brown,     LightGrey,
-                                      DarkGrey,  LightBlue,  LightGreen, LightCyan,
-                                      LightRed,  LightMagenta, Yellow,  White};
+constexpr std::array<int, 16> Same = {
+    Black,    Blue,      Green,      Cyan,      Red,      Magenta,      Brown,  LightGrey,
+    DarkGrey, LightBlue, LightGreen, LightCyan, LightRed, LightMagenta, Yellow, White};
 
 // Every dark colour in its bright form: text and pieces stand out from the
 // black, and the pieces that now share a colour show their letters.
-constexpr std::array<int, 16> Bright = {Black,     LightBlue,  LightGreen, LightCyan,
-                                        LightRed,  LightMagenta, Yellow,  White,
-                                        LightGrey, LightBlue,  LightGreen, LightCyan,
-                                        LightRed,  LightMagenta, Yellow,  White};
+constexpr std::array<int, 16> Bright = {
+    Black,     LightBlue, LightGreen, LightCyan, LightRed, LightMagenta, Yellow, White,
+    LightGrey, LightBlue, LightGreen, LightCyan, LightRed, LightMagenta, Yellow, White};
 
 // A dark bar behind the highlighted list entry, under bright text.
-constexpr std::array<int, 16> DarkBar = {Black,    Blue,       Green,     Cyan,
-                                         Red,      Magenta,    Brown,     LightGrey,
-                                         DarkGrey, Blue,       LightGreen, LightCyan,
-                                         LightRed, LightMagenta, Yellow,  White};
+constexpr std::array<int, 16> DarkBar = {
+    Black,    Blue, Green,      Cyan,      Red,      Magenta,      Brown,  LightGrey,
+    DarkGrey, Blue, LightGreen, LightCyan, LightRed, LightMagenta, Yellow, White};
 
 // Red and green, which the common forms of colour blindness confuse, become
 // warm and cool: red ones brown and yellow, green ones cyan. Sixteen colours
 // cannot keep twelve pieces apart for those eyes, so the letters show too.
-constexpr std::array<int, 16> WarmAndCool = {Black,    Blue,       Cyan,      Cyan,
-                                             Brown,    Magenta,    Brown,     LightGrey,
-                                             DarkGrey, LightBlue,  LightCyan, LightCyan,
-                                             Yellow,   LightMagenta, Yellow,  White};
+constexpr std::array<int, 16> WarmAndCool = {
+    Black,    Blue,      Cyan,      Cyan,      Brown,  Magenta,      Brown,  LightGrey,
+    DarkGrey, LightBlue, LightCyan, LightCyan, Yellow, LightMagenta, Yellow, White};
 
 // The same on 256 colours: twelve piece colours chosen to stay apart (by at
 // least 23 in CIELAB) for normal, protanope and deuteranope eyes, and from
@@ -62,10 +58,9 @@ constexpr std::array<int, 16> WarmAndCool256 = {
 // on white and the pieces stay apart. The cyan of the frames turns blue
 // rather than light cyan, and yellow, unreadable on white, becomes the
 // walls' brown (with 16 colours there is no other left).
-constexpr std::array<int, 16> Inverted = {White,    LightCyan, LightGreen, Blue,
-                                          LightRed, LightMagenta, Brown,   DarkGrey,
-                                          LightGrey, LightBlue, Green,     Cyan,
-                                          Red,      Magenta,   Brown,      Black};
+constexpr std::array<int, 16> Inverted = {
+    White,     LightCyan, LightGreen, Blue, LightRed, LightMagenta, Brown, DarkGrey,
+    LightGrey, LightBlue, Green,      Cyan, Red,      Magenta,      Brown, Black};
 
 // The same on 256 colours, where yellow can turn orange and stay apart from
 // the brown walls.
@@ -90,10 +85,9 @@ constexpr std::array<int, 16> Inverted256 = {
 
 // A white screen, and a light cyan bar under the dark text of the
 // highlighted list entry.
-constexpr std::array<int, 16> WhitePaper = {White,    Blue,       Green,     Cyan,
-                                            Red,      Magenta,    Brown,     LightGrey,
-                                            DarkGrey, LightCyan,  LightGreen, LightCyan,
-                                            LightRed, LightMagenta, Yellow,  White};
+constexpr std::array<int, 16> WhitePaper = {
+    White,    Blue,      Green,      Cyan,      Red,      Magenta,      Brown,  LightGrey,
+    DarkGrey, LightCyan, LightGreen, LightCyan, LightRed, LightMagenta, Yellow, White};
 
 }  // namespace
 

@@ -27,7 +27,8 @@ void FindNeighbours(const BoardPicture& board, CellNumbers& cells) {
 
 std::optional<CellNumbers> NumberCells(const BoardPicture& board) {
   CellNumbers cells;
-  cells.bit.assign(static_cast<size_t>(board.height), std::vector<int>(static_cast<size_t>(board.width), -1));
+  cells.bit.assign(static_cast<size_t>(board.height),
+                   std::vector<int>(static_cast<size_t>(board.width), -1));
   const bool downColumns = board.height <= board.width;
   const int lines = downColumns ? board.width : board.height;
   const int lineLength = downColumns ? board.height : board.width;
@@ -45,7 +46,8 @@ std::optional<CellNumbers> NumberCells(const BoardPicture& board) {
         continue;
       }
       if (cells.at.size() >= MaxCells) return std::nullopt;
-      cells.bit[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.column)] = static_cast<int>(cells.at.size());
+      cells.bit[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.column)] =
+          static_cast<int>(cells.at.size());
       cells.at.push_back(cell);
     }
   }
@@ -58,7 +60,9 @@ bool IsWellFormed(const BoardPicture& board) {
   for (const std::string& row : board.rows) {
     if (row.size() != static_cast<size_t>(board.width)) return false;
     for (char cell : row) {
-      if (cell != CellToCover && cell != CellOutside && board.pieces.find(cell) == std::string::npos) return false;
+      if (cell != CellToCover && cell != CellOutside &&
+          board.pieces.find(cell) == std::string::npos)
+        return false;
     }
   }
   return true;
@@ -69,14 +73,16 @@ std::vector<int> SlotsToLay(const BoardPicture& board) {
   for (int k = 0; k < PieceSlots; ++k) {
     const char letter = PentominoLetters[static_cast<size_t>(k)];
     if (board.pieces.find(letter) == std::string::npos) continue;
-    const bool inPlace = std::any_of(board.rows.begin(), board.rows.end(),
-                                     [letter](const std::string& row) { return row.find(letter) != std::string::npos; });
+    const bool inPlace = std::any_of(
+        board.rows.begin(), board.rows.end(),
+        [letter](const std::string& row) { return row.find(letter) != std::string::npos; });
     if (!inPlace) slots.push_back(k);
   }
   return slots;
 }
 
-std::vector<std::vector<CellMask>> Placements(const BoardPicture& board, const CellNumbers& cells, int k) {
+std::vector<std::vector<CellMask>> Placements(const BoardPicture& board, const CellNumbers& cells,
+                                              int k) {
   std::vector<std::vector<CellMask>> byOrientation;
   for (const PieceCells& shape : PentominoOrientations(PentominoLetters[static_cast<size_t>(k)])) {
     std::vector<CellMask>& masks = byOrientation.emplace_back();
@@ -87,7 +93,9 @@ std::vector<std::vector<CellMask>> Placements(const BoardPicture& board, const C
         for (const GridCell& part : shape) {
           const int r = top + part.row;
           const int c = left + part.column;
-          const int bit = r < board.height && c < board.width ? cells.bit[static_cast<size_t>(r)][static_cast<size_t>(c)] : -1;
+          const int bit = r < board.height && c < board.width
+                              ? cells.bit[static_cast<size_t>(r)][static_cast<size_t>(c)]
+                              : -1;
           if (bit < 0) {
             fits = false;
             break;

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "cover/board_search.h"
 #include "model/board_file.h"
 #include "model/geometry.h"
-#include "cover/board_search.h"
 
 namespace lumora {
 
@@ -42,6 +42,7 @@ bool IsWellFormed(const BoardPicture& board);
 std::vector<int> SlotsToLay(const BoardPicture& board);
 
 // Every way to put piece slot k on cells to cover, by orientation.
-std::vector<std::vector<CellMask>> Placements(const BoardPicture& board, const CellNumbers& cells, int k);
+std::vector<std::vector<CellMask>> Placements(const BoardPicture& board, const CellNumbers& cells,
+                                              int k);
 
 }  // namespace lumora

@@ -24,7 +24,8 @@ void FillFitTable(SearchTable& table, int cell, int chunk, int orientations) {
       if ((above >> b) & 1) needing[static_cast<size_t>(b)] |= std::uint64_t{1} << o;
     }
   }
-  std::uint64_t* fit = &table.fit[static_cast<size_t>((cell * table.chunks + chunk) * WindowChunkValues)];
+  std::uint64_t* fit =
+      &table.fit[static_cast<size_t>((cell * table.chunks + chunk) * WindowChunkValues)];
   fit[0] = present;
   for (unsigned value = 1; value < WindowChunkValues; ++value) {
     fit[value] = fit[value & (value - 1)] & ~needing[static_cast<size_t>(std::countr_zero(value))];
@@ -48,9 +49,9 @@ void MarkLineEnds(SearchTable& table) {
 // Numbers the orientations, piece by piece, and files every placement
 // (but the first piece's) under its lowest cell and orientation. Returns
 // the orientations of each piece.
-std::array<std::uint64_t, PieceSlots> FilePlacements(SearchTable& table,
-                                                     const std::vector<std::vector<std::vector<CellMask>>>& placements,
-                                                     int firstPiece) {
+std::array<std::uint64_t, PieceSlots> FilePlacements(
+    SearchTable& table, const std::vector<std::vector<std::vector<CellMask>>>& placements,
+    int firstPiece) {
   std::array<std::uint64_t, PieceSlots> ofPiece{};
   int o = 0;
   for (int k = 0; k < static_cast<int>(placements.size()); ++k) {
@@ -71,7 +72,8 @@ std::array<std::uint64_t, PieceSlots> FilePlacements(SearchTable& table,
     }
   }
   for (int i = 0; i < o; ++i) {
-    table.otherPieces[static_cast<size_t>(i)] = ~ofPiece[table.orientationPiece[static_cast<size_t>(i)]];
+    table.otherPieces[static_cast<size_t>(i)] =
+        ~ofPiece[table.orientationPiece[static_cast<size_t>(i)]];
   }
   return ofPiece;
 }
@@ -92,7 +94,8 @@ CellMask CoveredBeforeSearch(const BitLayout& layout) {
   return layout.notToCover | (layout.bitCount >= 64 ? 0 : ~CellMask{0} << layout.bitCount);
 }
 
-SearchTable MakeSearchTable(const BitLayout& layout, const std::vector<std::vector<std::vector<CellMask>>>& placements,
+SearchTable MakeSearchTable(const BitLayout& layout,
+                            const std::vector<std::vector<std::vector<CellMask>>>& placements,
                             int firstPiece, const std::vector<Opening>& openings) {
   SearchTable table;
   table.layout = layout;
@@ -101,7 +104,8 @@ SearchTable MakeSearchTable(const BitLayout& layout, const std::vector<std::vect
   MarkLineEnds(table);
   table.place.assign(static_cast<size_t>(cellCount) * MaxOrientations, 0);
   table.border.assign(table.place.size(), 0);
-  const std::array<std::uint64_t, PieceSlots> ofPiece = FilePlacements(table, placements, firstPiece);
+  const std::array<std::uint64_t, PieceSlots> ofPiece =
+      FilePlacements(table, placements, firstPiece);
   for (const Opening& opening : openings) {
     std::uint64_t left = table.orientations;
     for (std::uint32_t laid = opening.pieces; laid != 0; laid &= laid - 1) {
@@ -110,9 +114,11 @@ SearchTable MakeSearchTable(const BitLayout& layout, const std::vector<std::vect
     table.openings.push_back({opening.cells, left, std::popcount(opening.pieces)});
   }
   table.chunks = WindowChunks(table);
-  table.fit = std::make_unique_for_overwrite<std::uint64_t[]>(static_cast<size_t>(cellCount * table.chunks * WindowChunkValues));
+  table.fit = std::make_unique_for_overwrite<std::uint64_t[]>(
+      static_cast<size_t>(cellCount * table.chunks * WindowChunkValues));
   for (int cell = 0; cell < cellCount; ++cell) {
-    for (int chunk = 0; chunk < table.chunks; ++chunk) FillFitTable(table, cell, chunk, MaxOrientations);
+    for (int chunk = 0; chunk < table.chunks; ++chunk)
+      FillFitTable(table, cell, chunk, MaxOrientations);
   }
   return table;
 }
@@ -124,7 +130,8 @@ namespace {
 // the program starts. Not under ThreadSanitizer, whose instrumented resolver
 // would run before its runtime has started.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
-#define LUMORA_BOARD_SEARCH_CLONES __attribute__((target_clones("arch=x86-64-v3", "default"), flatten))
+#define LUMORA_BOARD_SEARCH_CLONES \
+  __attribute__((target_clones("arch=x86-64-v3", "default"), flatten))
 #else
 #define LUMORA_BOARD_SEARCH_CLONES
 #endif
@@ -163,7 +170,8 @@ class Walker {
       if (!table_.openings.empty()) {
         weight = static_cast<double>(table_.openings.size());
         total += weight;
-        const SearchTable::Start& start = table_.openings[NextRandom(random) % table_.openings.size()];
+        const SearchTable::Start& start =
+            table_.openings[NextRandom(random) % table_.openings.size()];
         covered |= start.cells;
         orientations = start.orientations;
       }
@@ -226,8 +234,10 @@ class Walker {
     place = place_ + cell * MaxOrientations;
     return [&]<int... J>(std::integer_sequence<int, J...>) {
       return (orientations & ... &
-              fit[J * WindowChunkValues + ((window >> (J * WindowChunkBits)) & (WindowChunkValues - 1))]);
-    }(std::make_integer_sequence<int, Chunks>{});
+              fit[J * WindowChunkValues +
+                  ((window >> (J * WindowChunkBits)) & (WindowChunkValues - 1))]);
+    }
+    (std::make_integer_sequence<int, Chunks>{});
   }
 
   // Whether a cell to cover has no neighbour to cover: no piece can reach it.
@@ -264,7 +274,8 @@ class Walker {
       fits &= fits - 1;
       const CellMask mask = place[o];
       const CellMask next = covered | mask;
-      if ((++placements & (SearchListener::PollStride - 1)) == 0 && !listener_.KeepGoing(placements)) {
+      if ((++placements & (SearchListener::PollStride - 1)) == 0 &&
+          !listener_.KeepGoing(placements)) {
         stopped_ = true;
         break;
       }
@@ -302,7 +313,8 @@ class Walker {
     return false;
   }
 
-  void Report(int depth, CellMask last, int lastOrientation, CellMask covered, std::uint64_t orientations) {
+  void Report(int depth, CellMask last, int lastOrientation, CellMask covered,
+              std::uint64_t orientations) {
     LaidPiece laid[PieceSlots];
     int count = 0;
     for (int d = 0; d < depth; ++d) {
@@ -335,7 +347,8 @@ class Walker {
 };
 
 template <int Chunks>
-LUMORA_BOARD_SEARCH_CLONES SearchOutcome WalkWith(const SearchTable& table, SearchListener& listener) {
+LUMORA_BOARD_SEARCH_CLONES SearchOutcome WalkWith(const SearchTable& table,
+                                                  SearchListener& listener) {
   if constexpr (Chunks < MaxWindowChunks) {
     if (table.chunks > Chunks) return WalkWith<Chunks + 1>(table, listener);
   }
@@ -355,7 +368,8 @@ double EstimateWith(const SearchTable& table, int probes, double ceiling) {
     if (table.chunks > Chunks) return EstimateWith<Chunks + 1>(table, probes, ceiling);
   }
   NoListener none;
-  if (table.layout.lineLength > 0) return Walker<Chunks, true>(table, none).Estimate(probes, ceiling);
+  if (table.layout.lineLength > 0)
+    return Walker<Chunks, true>(table, none).Estimate(probes, ceiling);
   return Walker<Chunks, false>(table, none).Estimate(probes, ceiling);
 }
 

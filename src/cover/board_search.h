@@ -32,8 +32,8 @@ inline constexpr int MaxWindowChunks = 64 / WindowChunkBits;
 // the AND of one lookup per byte of the cells above it.
 // How the board's cells are numbered as bits.
 struct BitLayout {
-  int bitCount = 0;           // bits 0 .. bitCount-1 number the cells
-  CellMask notToCover = 0;    // those of them that are not to cover
+  int bitCount = 0;         // bits 0 .. bitCount-1 number the cells
+  CellMask notToCover = 0;  // those of them that are not to cover
   // Bits a line (a column or row along the board's short side) when bit
   // b's neighbours are b +- 1 within its line and b +- lineLength; 0 when
   // the bits number only the cells to cover.
@@ -53,14 +53,14 @@ struct SearchTable {
   // With a line layout, the bits that are not the first / last of their line.
   CellMask notLineFirst = 0;
   CellMask notLineLast = 0;
-  std::vector<CellMask> place;        // [cell * MaxOrientations + orientation], 0 where none
-  std::vector<CellMask> border;       // the same placements' neighbours to cover
+  std::vector<CellMask> place;   // [cell * MaxOrientations + orientation], 0 where none
+  std::vector<CellMask> border;  // the same placements' neighbours to cover
   // [(cell * chunks + chunk) * WindowChunkValues + byte], every entry written
   // once when the table is made.
   std::unique_ptr<std::uint64_t[]> fit;
   std::array<std::uint8_t, MaxOrientations> orientationPiece{};  // its piece slot
-  std::array<std::uint64_t, MaxOrientations> otherPieces{};      // the orientations of the other pieces
-  std::uint64_t orientations = 0;     // those of the pieces laid at the lowest cell
+  std::array<std::uint64_t, MaxOrientations> otherPieces{};  // the orientations of the other pieces
+  std::uint64_t orientations = 0;  // those of the pieces laid at the lowest cell
   // The starts of the search, each in turn: the cells of the pieces laid
   // before it and the orientations left to lay. None: one search from the
   // empty board.
@@ -87,7 +87,8 @@ struct LaidPiece {
 
 // Builds the tables from every placement of each piece, by piece slot and
 // orientation. The first piece, if any, is laid only in the openings.
-SearchTable MakeSearchTable(const BitLayout& layout, const std::vector<std::vector<std::vector<CellMask>>>& placements,
+SearchTable MakeSearchTable(const BitLayout& layout,
+                            const std::vector<std::vector<std::vector<CellMask>>>& placements,
                             int firstPiece, const std::vector<Opening>& openings);
 
 // What the search reports: each solution, as the opening it started from

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "model/board_symmetry.h"
 #include "cover/board_cells.h"
-#include "model/geometry.h"
 #include "cover/board_search.h"
 #include "cover/constrained_search.h"
+#include "model/board_symmetry.h"
+#include "model/geometry.h"
 
 namespace lumora {
 
@@ -69,7 +69,9 @@ class BitMaps {
   MapSet All() const { return static_cast<MapSet>((1u << maps_.size()) - 1); }
   Mask Apply(int map, Mask mask) const {
     Mask out = 0;
-    for (; mask != 0; mask &= mask - 1) out |= Mask{1} << maps_[static_cast<size_t>(map)][static_cast<size_t>(std::countr_zero(mask))];
+    for (; mask != 0; mask &= mask - 1)
+      out |=
+          Mask{1} << maps_[static_cast<size_t>(map)][static_cast<size_t>(std::countr_zero(mask))];
     return out;
   }
 
@@ -85,9 +87,9 @@ class BitMaps {
 // solutions, and counts as distinct when it is the least of its images
 // under K.
 struct Start {
-  Opening laid;                      // the pieces laid before the search
+  Opening laid;                              // the pieces laid before the search
   std::vector<std::pair<int, Mask>> pieces;  // their slots and cells
-  MapSet keptBy = 0;                 // the maps that keep every one of them
+  MapSet keptBy = 0;                         // the maps that keep every one of them
 };
 
 struct Starts {
@@ -103,7 +105,8 @@ struct Representative {
 // The placements of piece slot k clear of `taken` that are the least of
 // their images under the maps of `group`, each with the maps that keep it.
 std::vector<Representative> Representatives(const BitMaps& maps, MapSet group,
-                                            const std::vector<std::vector<Mask>>& placements, Mask taken) {
+                                            const std::vector<std::vector<Mask>>& placements,
+                                            Mask taken) {
   std::vector<Representative> least;
   for (const std::vector<Mask>& turned : placements) {
     for (Mask mask : turned) {
@@ -130,7 +133,8 @@ std::pair<int, std::vector<Representative>> FewestRepresentatives(
   std::pair<int, std::vector<Representative>> best{-1, {}};
   for (int k : slots) {
     if (k == other) continue;
-    std::vector<Representative> least = Representatives(maps, group, placements[static_cast<size_t>(k)], taken);
+    std::vector<Representative> least =
+        Representatives(maps, group, placements[static_cast<size_t>(k)], taken);
     if (best.first < 0 || least.size() < best.second.size()) best = {k, std::move(least)};
   }
   return best;
@@ -153,15 +157,17 @@ StartChoices LayFirst(const BitMaps& maps, const std::vector<int>& slots,
   for (const Representative& r : least) {
     const Start one{{r.mask, std::uint32_t{1} << first}, {{first, r.mask}}, r.keptBy};
     choices.firstAlone.list.push_back(one);
-    const auto [second, then] = std::popcount(r.keptBy) == 1
-                                    ? std::pair<int, std::vector<Representative>>{-1, {}}
-                                    : FewestRepresentatives(maps, r.keptBy, slots, placements, first, r.mask);
+    const auto [second, then] =
+        std::popcount(r.keptBy) == 1
+            ? std::pair<int, std::vector<Representative>>{-1, {}}
+            : FewestRepresentatives(maps, r.keptBy, slots, placements, first, r.mask);
     if (second < 0) choices.withSecond.list.push_back(one);
     anyKept = anyKept || second >= 0;
     for (const Representative& q : then) {
-      choices.withSecond.list.push_back({{r.mask | q.mask, one.laid.pieces | std::uint32_t{1} << second},
-                                         {{first, r.mask}, {second, q.mask}},
-                                         q.keptBy});
+      choices.withSecond.list.push_back(
+          {{r.mask | q.mask, one.laid.pieces | std::uint32_t{1} << second},
+           {{first, r.mask}, {second, q.mask}},
+           q.keptBy});
     }
   }
   if (!anyKept) choices.withSecond = {};
@@ -170,11 +176,14 @@ StartChoices LayFirst(const BitMaps& maps, const std::vector<int>& slots,
 
 class Counter final : public SearchListener {
  public:
-  Counter(const BoardPicture& board, const CellNumbers& cells, const BitMaps& maps, const Starts& starts,
-          const BoardSolveHooks& hooks)
-      : board_(board), cells_(cells), maps_(maps), starts_(starts), hooks_(hooks),
-        lastProgress_(std::chrono::steady_clock::now()) {
-  }
+  Counter(const BoardPicture& board, const CellNumbers& cells, const BitMaps& maps,
+          const Starts& starts, const BoardSolveHooks& hooks)
+      : board_(board),
+        cells_(cells),
+        maps_(maps),
+        starts_(starts),
+        hooks_(hooks),
+        lastProgress_(std::chrono::steady_clock::now()) {}
 
   void OnSolution(int opening, const LaidPiece* laid, int count) override {
     Mask byPiece[PieceSlots] = {};
@@ -230,7 +239,8 @@ class Counter final : public SearchListener {
     for (int k = 0; k < PieceSlots; ++k) {
       for (Mask m = byPiece[k]; m != 0; m &= m - 1) {
         const GridCell cell = cells_.at[static_cast<size_t>(std::countr_zero(m))];
-        rows[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.column)] = PentominoLetters[static_cast<size_t>(k)];
+        rows[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.column)] =
+            PentominoLetters[static_cast<size_t>(k)];
       }
     }
     return rows;
@@ -247,8 +257,8 @@ class Counter final : public SearchListener {
 
 // Runs `search` with a counter of its solutions.
 template <typename Run>
-BoardSolveCount CountWith(const BoardPicture& board, const CellNumbers& cells, const BitMaps& maps, const Starts& starts,
-                       const BoardSolveHooks& hooks, Run&& search) {
+BoardSolveCount CountWith(const BoardPicture& board, const CellNumbers& cells, const BitMaps& maps,
+                          const Starts& starts, const BoardSolveHooks& hooks, Run&& search) {
   Counter counter(board, cells, maps, starts, hooks);
   if (hooks.stop != nullptr && hooks.stop->load()) return counter.Finish({.stopped = true});
   return counter.Finish(search(counter));
@@ -265,17 +275,24 @@ struct TableParts {
 // with the lowest cell's table for them, when their estimate is at most
 // half of `least`.
 std::optional<std::pair<Starts, SearchTable>> ConstrainedFirstLevels(ConstrainedSearch& constrained,
-                                                                     const Starts& starts, std::uint32_t toLay,
-                                                                     const TableParts& parts, double least) {
+                                                                     const Starts& starts,
+                                                                     std::uint32_t toLay,
+                                                                     const TableParts& parts,
+                                                                     double least) {
   std::vector<Opening> openings;
   for (const Start& start : starts.list) openings.push_back(start.laid);
-  if (constrained.Estimate(openings, toLay, ConstrainedProbes, least / PoorOrder) * PoorOrder > least) return std::nullopt;
-  if (constrained.Estimate(openings, toLay, ConfirmingProbes, least / ConfirmedPoorOrder) * ConfirmedPoorOrder >
-      least) return std::nullopt;
+  if (constrained.Estimate(openings, toLay, ConstrainedProbes, least / PoorOrder) * PoorOrder >
+      least)
+    return std::nullopt;
+  if (constrained.Estimate(openings, toLay, ConfirmingProbes, least / ConfirmedPoorOrder) *
+          ConfirmedPoorOrder >
+      least)
+    return std::nullopt;
   Starts deeper;
   deeper.firstPiece = starts.firstPiece;
   std::vector<Opening> deeperOpenings;
-  for (ConstrainedSearch::Expanded& expanded : constrained.Expand(openings, toLay, ConstrainedLevels)) {
+  for (ConstrainedSearch::Expanded& expanded :
+       constrained.Expand(openings, toLay, ConstrainedLevels)) {
     Start start{expanded.laid, {}, parts.all};
     if (expanded.from >= 0) {
       start.pieces = starts.list[static_cast<size_t>(expanded.from)].pieces;
@@ -285,7 +302,8 @@ std::optional<std::pair<Starts, SearchTable>> ConstrainedFirstLevels(Constrained
     deeper.list.push_back(std::move(start));
     deeperOpenings.push_back(expanded.laid);
   }
-  SearchTable table = MakeSearchTable(parts.layout, parts.placements, starts.firstPiece, deeperOpenings);
+  SearchTable table =
+      MakeSearchTable(parts.layout, parts.placements, starts.firstPiece, deeperOpenings);
   if (EstimatePlacements(table, EstimateProbes, least / 2) > least / 2) return std::nullopt;
   return std::pair{std::move(deeper), std::move(table)};
 }
@@ -308,9 +326,10 @@ BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hoo
   std::uint32_t toLay = 0;
   for (int k : slots) toLay |= std::uint32_t{1} << k;
   ConstrainedSearch constrained(CoveredBeforeSearch(layout), placements);
-  if (constrained.LiveAtStart(toLay) <= FewPlacements && constrained.Estimate({}, toLay, ConstrainedProbes, SmallSearch) < SmallSearch) {
+  if (constrained.LiveAtStart(toLay) <= FewPlacements &&
+      constrained.Estimate({}, toLay, ConstrainedProbes, SmallSearch) < SmallSearch) {
     return CountWith(board, cells, maps, {}, hooks,
-                  [&](Counter& counter) { return constrained.Run({}, toLay, counter); });
+                     [&](Counter& counter) { return constrained.Run({}, toLay, counter); });
   }
   // Laying pieces first pays on most boards (the X splits a rectangle and
   // takes a share of the symmetries), not on all: of the plain search, the
@@ -320,7 +339,8 @@ BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hoo
   SearchTable table = MakeSearchTable(layout, placements, -1, {});
   double least = EstimatePlacements(table, EstimateProbes);
   StartChoices choices = LayFirst(maps, slots, placements);
-  if (choices.firstAlone.firstPiece >= 0 && choices.firstAlone.list.empty()) return {};  // a piece that fits nowhere
+  if (choices.firstAlone.firstPiece >= 0 && choices.firstAlone.list.empty())
+    return {};  // a piece that fits nowhere
   for (Starts* laid : {&choices.firstAlone, &choices.withSecond}) {
     if (least < CheapSearch) break;
     Starts& candidate = *laid;
@@ -343,7 +363,8 @@ BoardSolveCount SolveBoard(const BoardPicture& board, const BoardSolveHooks& hoo
       table = std::move(better->second);
     }
   }
-  return CountWith(board, cells, maps, starts, hooks, [&](Counter& counter) { return RunBoardSearch(table, counter); });
+  return CountWith(board, cells, maps, starts, hooks,
+                   [&](Counter& counter) { return RunBoardSearch(table, counter); });
 }
 
 }  // namespace lumora

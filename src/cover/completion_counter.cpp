@@ -37,12 +37,14 @@ CompletionCounter::CompletionCounter(const BoardPicture& board) : board_(Emptied
   if (!cells_) return;
   std::vector<std::vector<std::vector<CellMask>>> placements(PieceSlots);
   for (int k = 0; k < PieceSlots; ++k) {
-    if ((SlotsOf(board_.pieces) >> k) & 1) placements[static_cast<size_t>(k)] = Placements(board_, *cells_, k);
+    if ((SlotsOf(board_.pieces) >> k) & 1)
+      placements[static_cast<size_t>(k)] = Placements(board_, *cells_, k);
   }
   search_.emplace(CoveredBeforeSearch(LayoutOf(*cells_)), placements);
 }
 
-std::optional<CompletionCounter::Position> CompletionCounter::Read(const BoardPicture& position) const {
+std::optional<CompletionCounter::Position> CompletionCounter::Read(
+    const BoardPicture& position) const {
   if (position.height != board_.height || position.width != board_.width ||
       position.rows.size() != board_.rows.size()) {
     return std::nullopt;

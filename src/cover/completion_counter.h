@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "model/board_file.h"
 #include "cover/board_cells.h"
 #include "cover/constrained_search.h"
+#include "model/board_file.h"
 
 namespace lumora {
 

@@ -12,7 +12,8 @@ constexpr int MaxCellBits = 64;
 
 }  // namespace
 
-ConstrainedSearch::ConstrainedSearch(CellMask start, const std::vector<std::vector<std::vector<CellMask>>>& placements)
+ConstrainedSearch::ConstrainedSearch(
+    CellMask start, const std::vector<std::vector<std::vector<CellMask>>>& placements)
     : start_(start) {
   for (size_t k = 0; k < placements.size(); ++k) {
     firstOf_[k] = static_cast<int>(all_.size());
@@ -20,7 +21,8 @@ ConstrainedSearch::ConstrainedSearch(CellMask start, const std::vector<std::vect
       for (CellMask cells : turned) all_.push_back({cells, static_cast<std::uint32_t>(k)});
     }
   }
-  for (size_t k = placements.size(); k < firstOf_.size(); ++k) firstOf_[k] = static_cast<int>(all_.size());
+  for (size_t k = placements.size(); k < firstOf_.size(); ++k)
+    firstOf_[k] = static_cast<int>(all_.size());
   buffers_.assign(PieceSlots + 1, std::vector<Placement>(all_.size()));
   levels_.resize(buffers_.size());
   for (size_t d = 0; d < buffers_.size(); ++d) levels_[d].live = buffers_[d].data();
@@ -28,7 +30,8 @@ ConstrainedSearch::ConstrainedSearch(CellMask start, const std::vector<std::vect
 
 // Level `depth` takes the placements among `from` clear of `cells` and not
 // of `pieces`, counted by cell and by piece as they go.
-void ConstrainedSearch::Fill(int depth, const Placement* from, int count, CellMask cells, std::uint32_t pieces) {
+void ConstrainedSearch::Fill(int depth, const Placement* from, int count, CellMask cells,
+                             std::uint32_t pieces) {
   Level& level = levels_[static_cast<size_t>(depth)];
   Clear(level);
   Append(level, from, count, cells, pieces);
@@ -40,8 +43,9 @@ void ConstrainedSearch::FillFirst(State state) {
   Clear(level);
   for (std::uint32_t left = state.left; left != 0; left &= left - 1) {
     const int k = std::countr_zero(left);
-    Append(level, all_.data() + firstOf_[static_cast<size_t>(k)], firstOf_[static_cast<size_t>(k) + 1] - firstOf_[static_cast<size_t>(k)],
-           state.covered, 0);
+    Append(level, all_.data() + firstOf_[static_cast<size_t>(k)],
+           firstOf_[static_cast<size_t>(k) + 1] - firstOf_[static_cast<size_t>(k)], state.covered,
+           0);
   }
 }
 
@@ -51,10 +55,11 @@ void ConstrainedSearch::Clear(Level& level) {
   std::fill(std::begin(level.ofPiece), std::end(level.ofPiece), 0);
 }
 
-void ConstrainedSearch::Append(Level& level, const Placement* from, int count, CellMask cells, std::uint32_t pieces) {
+void ConstrainedSearch::Append(Level& level, const Placement* from, int count, CellMask cells,
+                               std::uint32_t pieces) {
   Placement* out = level.live + level.count;
-  CellMask a0 = level.atLeast[0], a1 = level.atLeast[1], a2 = level.atLeast[2], a3 = level.atLeast[3],
-           a4 = level.atLeast[4];
+  CellMask a0 = level.atLeast[0], a1 = level.atLeast[1], a2 = level.atLeast[2],
+           a3 = level.atLeast[3], a4 = level.atLeast[4];
   for (int i = 0; i < count; ++i) {
     const Placement p = from[i];
     if ((p.cells & cells) != 0 || ((pieces >> p.piece) & 1) != 0) continue;
@@ -107,7 +112,8 @@ ConstrainedSearch::Branch ConstrainedSearch::Choose(int depth, State state) cons
   }
   for (std::uint32_t left = state.left; left != 0; left &= left - 1) {
     const int k = std::countr_zero(left);
-    if (level.ofPiece[k] < branch.count) branch = {0, static_cast<std::uint32_t>(k), level.ofPiece[k]};
+    if (level.ofPiece[k] < branch.count)
+      branch = {0, static_cast<std::uint32_t>(k), level.ofPiece[k]};
   }
   return branch;
 }
@@ -147,7 +153,8 @@ void ConstrainedSearch::RunFrom(State state) {
   Walk(0, state);
 }
 
-std::uint64_t ConstrainedSearch::Count(CellMask covered, std::uint32_t piecesLeft, std::uint64_t limit) {
+std::uint64_t ConstrainedSearch::Count(CellMask covered, std::uint32_t piecesLeft,
+                                       std::uint64_t limit) {
   listener_ = nullptr;
   opening_ = -1;
   limit_ = limit;
@@ -178,7 +185,8 @@ SearchOutcome ConstrainedSearch::Run(const std::vector<Opening>& openings, std::
 
 void ConstrainedSearch::ExpandFrom(int depth, State state, int levels, std::vector<Expanded>& out) {
   if (state.covered == Full || depth == levels) {
-    out.push_back({{state.covered & ~start_, toLay_ & ~state.left}, opening_, {laid_, laid_ + depth}});
+    out.push_back(
+        {{state.covered & ~start_, toLay_ & ~state.left}, opening_, {laid_, laid_ + depth}});
     return;
   }
   if (Dead(depth, state)) return;
@@ -195,8 +203,8 @@ void ConstrainedSearch::ExpandFrom(int depth, State state, int levels, std::vect
   }
 }
 
-std::vector<ConstrainedSearch::Expanded> ConstrainedSearch::Expand(const std::vector<Opening>& openings,
-                                                                   std::uint32_t pieces, int levels) {
+std::vector<ConstrainedSearch::Expanded> ConstrainedSearch::Expand(
+    const std::vector<Opening>& openings, std::uint32_t pieces, int levels) {
   std::vector<Expanded> out;
   toLay_ = pieces;
   placements_ = 0;
@@ -219,8 +227,8 @@ int ConstrainedSearch::LiveAtStart(std::uint32_t pieces) {
   return levels_[0].count;
 }
 
-double ConstrainedSearch::Estimate(const std::vector<Opening>& openings, std::uint32_t pieces, int probes,
-                                   double ceiling) {
+double ConstrainedSearch::Estimate(const std::vector<Opening>& openings, std::uint32_t pieces,
+                                   int probes, double ceiling) {
   std::uint64_t random = EstimateSeed;
   double total = 0;
   for (int probe = 0; probe < probes; ++probe) {

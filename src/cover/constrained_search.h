@@ -20,7 +20,8 @@ class ConstrainedSearch {
   // `start`: the bits covered before any piece (not to cover or beyond the
   // board); `placements`: every placement of each piece slot, by
   // orientation.
-  ConstrainedSearch(CellMask start, const std::vector<std::vector<std::vector<CellMask>>>& placements);
+  ConstrainedSearch(CellMask start,
+                    const std::vector<std::vector<std::vector<CellMask>>>& placements);
 
   // The completions of a position (its covered cells and the slots of the
   // pieces still to lay, a bit each), stopping once `limit` are found (0: no
@@ -30,7 +31,8 @@ class ConstrainedSearch {
   // Every completion of each opening in turn (of the empty board when there
   // is none), reported to the listener as the walk of the lowest cell
   // reports them.
-  SearchOutcome Run(const std::vector<Opening>& openings, std::uint32_t pieces, SearchListener& listener);
+  SearchOutcome Run(const std::vector<Opening>& openings, std::uint32_t pieces,
+                    SearchListener& listener);
 
   // The positions `levels` levels below each opening (the empty board
   // when there is none), each with the opening it came from; those that
@@ -40,7 +42,8 @@ class ConstrainedSearch {
     int from = -1;                  // the opening, -1 for none
     std::vector<LaidPiece> pieces;  // the pieces laid after it
   };
-  std::vector<Expanded> Expand(const std::vector<Opening>& openings, std::uint32_t pieces, int levels);
+  std::vector<Expanded> Expand(const std::vector<Opening>& openings, std::uint32_t pieces,
+                               int levels);
 
   // The placements that fit on the empty board among the pieces of
   // `pieces`: a measure of how large a search from it can grow.
@@ -80,7 +83,8 @@ class ConstrainedSearch {
   void Fill(int depth, const Placement* from, int count, CellMask cells, std::uint32_t pieces);
   void FillFirst(State state);
   static void Clear(Level& level);
-  static void Append(Level& level, const Placement* from, int count, CellMask cells, std::uint32_t pieces);
+  static void Append(Level& level, const Placement* from, int count, CellMask cells,
+                     std::uint32_t pieces);
   bool Dead(int depth, State state) const;
   Branch Choose(int depth, State state) const;
   bool Counts(const Placement& p, const Branch& branch) const {
@@ -92,7 +96,7 @@ class ConstrainedSearch {
   void ExpandFrom(int depth, State state, int levels, std::vector<Expanded>& out);
 
   CellMask start_;
-  std::vector<Placement> all_;  // by piece slot
+  std::vector<Placement> all_;                 // by piece slot
   std::array<int, PieceSlots + 1> firstOf_{};  // where each slot's placements start in all_
   // One buffer a level, each as large as all_.
   std::vector<std::vector<Placement>> buffers_;

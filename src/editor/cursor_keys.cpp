@@ -50,7 +50,8 @@ void CursorUp(const PuzzleBoard& m, EditorCursor& cursor) {
 
 void CursorDown(const PuzzleBoard& m, EditorCursor& cursor) {
   const int w = m.BoardWidth, h = m.BoardHeight;
-  SlideTo(m, cursor, cursor.CursorCell + w, +1, [w, h](int c) { return c > w * h + w - 1 ? c - w * h : c; });
+  SlideTo(m, cursor, cursor.CursorCell + w, +1,
+          [w, h](int c) { return c > w * h + w - 1 ? c - w * h : c; });
 }
 
 void CursorLeft(const PuzzleBoard& m, EditorCursor& cursor) {
@@ -60,7 +61,8 @@ void CursorLeft(const PuzzleBoard& m, EditorCursor& cursor) {
 
 void CursorRight(const PuzzleBoard& m, EditorCursor& cursor) {
   const int w = m.BoardWidth;
-  SlideTo(m, cursor, cursor.CursorCell + 1, +1, [w](int c) { return c % w == w - 1 ? c - w + 2 : c; });
+  SlideTo(m, cursor, cursor.CursorCell + 1, +1,
+          [w](int c) { return c % w == w - 1 ? c - w + 2 : c; });
 }
 
 // Home walks back through the anchors of the placements (LevelCell): the

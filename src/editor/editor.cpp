@@ -210,28 +210,56 @@ Flow DispatchKey(Session& s, const std::string& key) {
 Flow RunAction(Session& s, EditorAction action) {
   Program& g = s.g;
   switch (action) {
-    case EditorAction::CursorUp: CursorUp(g.board, g.cursor); break;
-    case EditorAction::CursorDown: CursorDown(g.board, g.cursor); break;
-    case EditorAction::CursorLeft: CursorLeft(g.board, g.cursor); break;
-    case EditorAction::CursorRight: CursorRight(g.board, g.cursor); break;
-    case EditorAction::NextSolution: PageSolution(s, true); break;
-    case EditorAction::PreviousSolution: PageSolution(s, false); break;
-    case EditorAction::TakeOffPiece: DeleteKey(s); break;
-    case EditorAction::BackThroughPlacements: CursorHome(s); break;
-    case EditorAction::FirstEmptyCell: CursorEnd(s); break;
+    case EditorAction::CursorUp:
+      CursorUp(g.board, g.cursor);
+      break;
+    case EditorAction::CursorDown:
+      CursorDown(g.board, g.cursor);
+      break;
+    case EditorAction::CursorLeft:
+      CursorLeft(g.board, g.cursor);
+      break;
+    case EditorAction::CursorRight:
+      CursorRight(g.board, g.cursor);
+      break;
+    case EditorAction::NextSolution:
+      PageSolution(s, true);
+      break;
+    case EditorAction::PreviousSolution:
+      PageSolution(s, false);
+      break;
+    case EditorAction::TakeOffPiece:
+      DeleteKey(s);
+      break;
+    case EditorAction::BackThroughPlacements:
+      CursorHome(s);
+      break;
+    case EditorAction::FirstEmptyCell:
+      CursorEnd(s);
+      break;
     case EditorAction::Help:
       // The help, as the menu's "Help" shows it.
       if (s.hooks.help) s.hooks.help(g.con);
       break;
-    case EditorAction::LettersView: LettersViewKey(s); break;
+    case EditorAction::LettersView:
+      LettersViewKey(s);
+      break;
     case EditorAction::ExitQuestion:
       if (ExitQuestion(g.con)) EndGame(g.con, g.expert);
       break;
-    case EditorAction::Menu: return EnterKey(s);
-    case EditorAction::Redraw: DrawBoard(g.scr, g.board, g.drawn, s.row, s.col); break;
-    case EditorAction::Hint: return HintKey(s);
-    case EditorAction::Undo: UndoKey(s); break;
-    case EditorAction::Redo: RedoKey(s); break;
+    case EditorAction::Menu:
+      return EnterKey(s);
+    case EditorAction::Redraw:
+      DrawBoard(g.scr, g.board, g.drawn, s.row, s.col);
+      break;
+    case EditorAction::Hint:
+      return HintKey(s);
+    case EditorAction::Undo:
+      UndoKey(s);
+      break;
+    case EditorAction::Redo:
+      RedoKey(s);
+      break;
   }
   return NextKey;
 }

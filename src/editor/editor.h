@@ -71,7 +71,7 @@ struct EditorHooks {
   std::function<MenuChoice(Program&)> mainMenu = nullptr;
   std::function<void(Console&)> help = nullptr;   // F1
   std::function<void(Console&)> cheer = nullptr;  // the vartel board solved by hand
-  Hook showClock = nullptr;                   // between keys, in the Expert game
+  Hook showClock = nullptr;                       // between keys, in the Expert game
   // Enter, in the Expert game: asks whether to leave it; true when the
   // player stays.
   std::function<bool(Program&)> leaveExpert = nullptr;

@@ -70,7 +70,8 @@ void KeyBindings::Bind(EditorAction action, const std::vector<std::string>& keys
 EditorKeyMap KeyBindings::Map() const {
   std::vector<EditorKey> bindings;
   for (int a = 0; a < EditorActionCount; ++a) {
-    for (const std::string& key : keysOf[a]) bindings.push_back({static_cast<EditorAction>(a), key});
+    for (const std::string& key : keysOf[a])
+      bindings.push_back({static_cast<EditorAction>(a), key});
   }
   return KeyMapOf(bindings);
 }

@@ -36,7 +36,8 @@ class LabelText {
     g_.scr.Color(fore, back);
   }
   void PutBack() {
-    for (size_t i = 0; i < under_.size(); ++i) g_.scr.At(row_, col_ + static_cast<int>(i)) = under_[i];
+    for (size_t i = 0; i < under_.size(); ++i)
+      g_.scr.At(row_, col_ + static_cast<int>(i)) = under_[i];
     under_.clear();
   }
 
@@ -50,9 +51,12 @@ class LabelText {
 // What the label line says about the hint.
 std::string HintText(const Hint& hint, const PuzzleBoard& m) {
   switch (hint.outcome) {
-    case Hint::Outcome::Completes: return "Hint: the " + m.PieceLetter[hint.piece] + " goes here";
-    case Hint::Outcome::AlreadyComplete: return "The board is complete";
-    default: return "No solution from here";
+    case Hint::Outcome::Completes:
+      return "Hint: the " + m.PieceLetter[hint.piece] + " goes here";
+    case Hint::Outcome::AlreadyComplete:
+      return "The board is complete";
+    default:
+      return "No solution from here";
   }
 }
 

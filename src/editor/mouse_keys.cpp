@@ -9,9 +9,12 @@ namespace lumora::editor {
 Flow MouseKey(Session& s, const MouseEvent& event) {
   const PuzzleBoard& m = s.g.board;
   switch (event.action) {
-    case MouseAction::WheelUp: return RunAction(s, EditorAction::NextSolution);
-    case MouseAction::WheelDown: return RunAction(s, EditorAction::PreviousSolution);
-    case MouseAction::Click: break;
+    case MouseAction::WheelUp:
+      return RunAction(s, EditorAction::NextSolution);
+    case MouseAction::WheelDown:
+      return RunAction(s, EditorAction::PreviousSolution);
+    case MouseAction::Click:
+      break;
   }
   const int cell = BoardCellAt(m, s.row, s.col, event.row, event.col);
   if (cell >= 0) {

@@ -136,7 +136,8 @@ void MoveCursorForA(EditorCursor& cursor) {
 // the menu set up.
 bool LastPieceLaid(Session& s) {
   const Program& g = s.g;
-  if (g.expert.ExpertState != Expert::NoGame || g.board.NextLevel != g.board.PieceCount + 1) return false;
+  if (g.expert.ExpertState != Expert::NoGame || g.board.NextLevel != g.board.PieceCount + 1)
+    return false;
   if (!s.hooks.boardFilled) return false;
   const BoardState filled = CaptureBoard(s);
   if (!s.hooks.boardFilled(s.g)) return false;

@@ -60,9 +60,8 @@ void RefuseKey(Session& s) { s.g.con.Beep(); }
 
 BoardState CaptureBoard(const Session& s) {
   const PuzzleBoard& m = s.g.board;
-  return {ChosenBoard(m),         m.BoardGrid,           m.PieceState,  m.LevelCell,
-          m.NextLevel,           s.g.cursor.CursorCell, s.g.progress.Points,
-          s.CurrentPiece,        s.BonusStage};
+  return {ChosenBoard(m),        m.BoardGrid,         m.PieceState,   m.LevelCell, m.NextLevel,
+          s.g.cursor.CursorCell, s.g.progress.Points, s.CurrentPiece, s.BonusStage};
 }
 
 void RecordChange(Session& s, const BoardState& before) {

@@ -56,10 +56,10 @@ bool GameGoesOn(Program& g) {
 // The next board: the random hole with 2/18, the 4-wide cross with 8/18,
 // the 3-wide and 5-wide crosses with 4/18 each.
 Game DrawNextBoard(Program& g) {
-  static constexpr Game Boards[10] = {Game::CrossThreeWide, Game::CrossFourWide, Game::CrossFiveWide,
-                                      Game::CrossFiveWide,  Game::CrossFourWide, Game::CrossThreeWide,
-                                      Game::CrossFourWide,  Game::RandomHole,    Game::CrossFourWide,
-                                      Game::CrossThreeWide};
+  static constexpr Game Boards[10] = {
+      Game::CrossThreeWide, Game::CrossFourWide,  Game::CrossFiveWide, Game::CrossFiveWide,
+      Game::CrossFourWide,  Game::CrossThreeWide, Game::CrossFourWide, Game::RandomHole,
+      Game::CrossFourWide,  Game::CrossThreeWide};
   return Boards[RoundHalfEven(g.con.Random() * 9)];
 }
 
@@ -72,10 +72,11 @@ ExpertHooks OwnExpertHooks(EditorHooks boardHooks) {
   return {
       .startClock =
           [](Program& g) {
-            g.expert.ClockThread = std::thread(ExpertClock, std::ref(g.expert.TimeLeft),
-                                               std::ref(g.expert.ClockSync));
+            g.expert.ClockThread =
+                std::thread(ExpertClock, std::ref(g.expert.TimeLeft), std::ref(g.expert.ClockSync));
           },
-      .playBoard = [boardHooks](Program& g, int row, int col) { EditBoard(g, row, col, boardHooks); },
+      .playBoard = [boardHooks](Program& g, int row,
+                                int col) { EditBoard(g, row, col, boardHooks); },
   };
 }
 
@@ -177,9 +178,16 @@ bool ExpertEndDialog(Program& g) {
     g.con.Beep();
     const std::array<std::string, 1> question = {"Exit expert mode? <Yes/No> ?"};
     if (!AskYesNo(g.con,
-                  {.row = 14, .col = 33, .width = 34, .height = 1, .headerCount = 1,
-                   .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::OneKey,
-                   .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
+                  {.row = 14,
+                   .col = 33,
+                   .width = 34,
+                   .height = 1,
+                   .headerCount = 1,
+                   .firstLine = 1,
+                   .lastLine = 1,
+                   .inputMode = DialogInput::OneKey,
+                   .frameColour = Colour::Cyan,
+                   .headerColour = Colour::Brown,
                    .bodyColour = Colour::Brown},
                   question)) {
       return true;
@@ -192,9 +200,16 @@ bool ExpertEndDialog(Program& g) {
     g.con.FlushKeys();
     g.con.WaitKey();
     ShowMessage(g.con,
-                {.row = 8, .col = 38, .width = 12, .height = 1, .headerCount = 1,
-                 .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::OneKey,
-                 .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
+                {.row = 8,
+                 .col = 38,
+                 .width = 12,
+                 .height = 1,
+                 .headerCount = 1,
+                 .firstLine = 1,
+                 .lastLine = 1,
+                 .inputMode = DialogInput::OneKey,
+                 .frameColour = Colour::Cyan,
+                 .headerColour = Colour::Brown,
                  .bodyColour = Colour::Brown},
                 "Game ower");
     g.con.Sleep(1000);

@@ -180,7 +180,12 @@ int16_t LineOfName(const ExpertData& expert, const std::string& name, int count)
 // after, otherwise the list stays drawn.
 void ShowTable(Console& con, const ExpertData& expert, int count, int line, ListMode mode) {
   ChooseFromList(con,
-                 {.row = 5, .col = 26, .width = 28, .height = 10, .fixedCount = 0, .mode = mode,
+                 {.row = 5,
+                  .col = 26,
+                  .width = 28,
+                  .height = 10,
+                  .fixedCount = 0,
+                  .mode = mode,
                   .highlight = line,
                   .mostEntries = static_cast<int>(expert.HonorLines.size()) - 1},
                  std::span(expert.HonorLines).first(static_cast<size_t>(count) + 1));
@@ -193,7 +198,10 @@ std::optional<std::string> EnterName(Console& con, int row, std::string start) {
   EditEnd end;
   do {
     end = EditLine(con,
-                   {.row = row, .col = 27, .width = 15, .foreColour = Colour::Yellow,
+                   {.row = row,
+                    .col = 27,
+                    .width = 15,
+                    .foreColour = Colour::Yellow,
                     .backColour = Colour::Black},
                    name);
   } while (end.key != KeyEnter && end.key != KeyEsc);
@@ -209,9 +217,16 @@ void SaveTable(Program& g) {
   for (int l = 1; l <= 9; ++l) table += g.expert.HonorLines[l];
   if (WriteWholeFile(HonorFileName, ScrambleHonor(g.con, table), Links::Refuse) != 0) {
     ShowMessage(g.con,
-                {.row = 14, .col = 28, .width = 40, .height = 1, .headerCount = 1,
-                 .firstLine = 0, .lastLine = 1, .inputMode = DialogInput::OneKey,
-                 .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
+                {.row = 14,
+                 .col = 28,
+                 .width = 40,
+                 .height = 1,
+                 .headerCount = 1,
+                 .firstLine = 0,
+                 .lastLine = 1,
+                 .inputMode = DialogInput::OneKey,
+                 .frameColour = Colour::LightMagenta,
+                 .headerColour = Colour::LightGrey,
                  .bodyColour = Colour::White},
                 "Error in saving points, exciting! ");
   }
@@ -223,8 +238,8 @@ void TableOfHonor(Program& g, HonorMode mode) {
   Scores scores{};
   const int read = ReadTable(g.expert, scores);
   const bool viewOnly = mode == HonorMode::ViewOnly;
-  const std::string newName =
-      AddGameLine(g.expert, viewOnly ? std::nullopt : std::optional(g.progress.Points), read, scores);
+  const std::string newName = AddGameLine(
+      g.expert, viewOnly ? std::nullopt : std::optional(g.progress.Points), read, scores);
   const int count = read + 1;
   const int16_t line = LineOfName(g.expert, newName, count);
 

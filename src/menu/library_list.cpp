@@ -13,11 +13,16 @@ namespace lumora {
 
 namespace {
 
-// The list over the screen's whole width, the column heading in a fixed row above the boards, as many
-// rows as there are boards up to the screen's height: a window longer than
-// the list would scroll the heading into it.
-constexpr ListSetup LibraryListSetup{.row = 2, .col = 2, .width = 76, .height = 1,
-                                     .fixedCount = 1, .mode = ListMode::Popup, .highlight = 1};
+// The list over the screen's whole width, the column heading in a fixed row above the boards, as
+// many rows as there are boards up to the screen's height: a window longer than the list would
+// scroll the heading into it.
+constexpr ListSetup LibraryListSetup{.row = 2,
+                                     .col = 2,
+                                     .width = 76,
+                                     .height = 1,
+                                     .fixedCount = 1,
+                                     .mode = ListMode::Popup,
+                                     .highlight = 1};
 constexpr int MostBoardRows = 19;
 // The characters of an entry that the list shows.
 constexpr size_t ShownWidth = LibraryListSetup.width - 2;
@@ -30,10 +35,17 @@ constexpr int LineCommandRoom = 30;
 // Enter or Esc.
 constexpr int NoticeWidth = 72;
 constexpr int NoticeMostRows = 12;
-constexpr DialogSetup NoticeSetup{
-    .row = 5, .col = 4, .width = NoticeWidth, .height = 2, .headerCount = 1, .firstLine = 1,
-    .lastLine = 1, .inputMode = DialogInput::ViewOnly, .frameColour = Colour::LightMagenta,
-    .headerColour = Colour::LightGrey, .bodyColour = Colour::White};
+constexpr DialogSetup NoticeSetup{.row = 5,
+                                  .col = 4,
+                                  .width = NoticeWidth,
+                                  .height = 2,
+                                  .headerCount = 1,
+                                  .firstLine = 1,
+                                  .lastLine = 1,
+                                  .inputMode = DialogInput::ViewOnly,
+                                  .frameColour = Colour::LightMagenta,
+                                  .headerColour = Colour::LightGrey,
+                                  .bodyColour = Colour::White};
 
 void ShowNotice(Console& con, const std::string& heading, const std::vector<std::string>& texts) {
   std::vector<std::string> lines{heading};
@@ -90,8 +102,8 @@ struct ColumnWidths {
 
 std::string ListLine(const LineTexts& texts, const ColumnWidths& widths) {
   return Padded(texts.board, widths.board) + " " + Padded(texts.size, widths.size) + " " +
-         RightAligned(texts.pieces, PiecesHeading.size()) + " " + Padded(texts.best, widths.best) + " " +
-         texts.name;
+         RightAligned(texts.pieces, PiecesHeading.size()) + " " + Padded(texts.best, widths.best) +
+         " " + texts.name;
 }
 
 LineTexts EntryTexts(const LibraryBoard& entry, const KeptProgress* progress) {
@@ -140,7 +152,8 @@ std::vector<std::string> WrapText(std::string_view text, int width) {
 }
 
 std::optional<BoardPicture> ChooseLibraryBoard(Console& con, const BoardLibraryPlace& place,
-                                               const KeptProgress* progress, LibraryListMemory* memory) {
+                                               const KeptProgress* progress,
+                                               LibraryListMemory* memory) {
   if (!place.folder) {
     ShowNotice(con, "The board library cannot be shown:", {Capitalized(NoBoardLibraryText(place))});
     return std::nullopt;
@@ -166,15 +179,17 @@ std::optional<BoardPicture> ChooseLibraryBoard(Console& con, const BoardLibraryP
   setup.mostEntries = static_cast<int>(items.size()) - 1 + LineCommandRoom;
   setup.highlight = setup.fixedCount + 1;
   for (size_t i = 0; memory && i < list.entries.size(); ++i) {
-    if (list.entries[i] && list.entries[i]->name == memory->lastChosen) setup.highlight = static_cast<int>(i) + 1;
+    if (list.entries[i] && list.entries[i]->name == memory->lastChosen)
+      setup.highlight = static_cast<int>(i) + 1;
   }
   for (;;) {
     const ListAnswer answer = ChooseFromList(con, setup, items);
     if (!answer.chosen) return std::nullopt;
     // An entry the line commands made, or the rule over the puzzles,
     // chooses nothing: the list stays open there.
-    const LibraryBoard* entry =
-        answer.entry && *answer.entry >= 1 ? list.entries[static_cast<size_t>(*answer.entry) - 1] : nullptr;
+    const LibraryBoard* entry = answer.entry && *answer.entry >= 1
+                                    ? list.entries[static_cast<size_t>(*answer.entry) - 1]
+                                    : nullptr;
     if (entry) {
       if (memory) memory->lastChosen = entry->name;
       return entry->board;
@@ -195,8 +210,10 @@ ListLines MakeListLines(const std::vector<LibraryBoard>& ordered, const KeptProg
     widths.best = std::max(widths.best, texts.back().best.size());
   }
   ListLines list;
-  list.lines.push_back(ListLine({.board = std::string(BoardHeading), .size = std::string(SizeHeading),
-                                 .pieces = std::string(PiecesHeading), .best = std::string(BestHeading),
+  list.lines.push_back(ListLine({.board = std::string(BoardHeading),
+                                 .size = std::string(SizeHeading),
+                                 .pieces = std::string(PiecesHeading),
+                                 .best = std::string(BestHeading),
                                  .name = std::string(NameHeading)},
                                 widths));
   list.entries.push_back(nullptr);

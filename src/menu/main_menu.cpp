@@ -11,11 +11,11 @@
 #include "expert/honor.h"
 #include "menu/library_list.h"
 #include "menu/menu.h"
+#include "menu/solutions_file.h"
 #include "model/games.h"
 #include "model/render.h"
 #include "search/search_constants.h"
 #include "search/solution_store.h"
-#include "menu/solutions_file.h"
 #include "ui/exit_question.h"
 #include "ui/help_viewer.h"
 #include "ui/list_selector.h"
@@ -72,12 +72,25 @@ MenuChoice GameList(Program& g, std::span<const std::string> menuItems, int chos
                     const MenuSetup& setup) {
   const Screen::Page before = g.scr.Visible();
   ChooseFromList(g.con,
-                 {.row = chosen, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
-                  .mode = ListMode::DrawOnly, .highlight = chosen},
+                 {.row = chosen,
+                  .col = 8,
+                  .width = 20,
+                  .height = 9,
+                  .fixedCount = 0,
+                  .mode = ListMode::DrawOnly,
+                  .highlight = chosen},
                  menuItems);
-  static constexpr std::string_view Boards[] = {
-      " Choose the game board ", "", "6x10 squares", "5x12 squares", "4x15 squares", "3x20 squares",
-      "Hole in 8x8", "Expert game", "Cross4x", "Cross3x", "Cross5x"};
+  static constexpr std::string_view Boards[] = {" Choose the game board ",
+                                                "",
+                                                "6x10 squares",
+                                                "5x12 squares",
+                                                "4x15 squares",
+                                                "3x20 squares",
+                                                "Hole in 8x8",
+                                                "Expert game",
+                                                "Cross4x",
+                                                "Cross3x",
+                                                "Cross5x"};
   int count = 7;
   for (float threshold : {1000.0f, 5000.0f, 20000.0f}) {
     if (g.progress.Points > threshold) ++count;
@@ -88,13 +101,19 @@ MenuChoice GameList(Program& g, std::span<const std::string> menuItems, int chos
   // Esc leaves the list on the game highlighted, as Enter does. An entry
   // the line commands made sets up nothing.
   const int game = ChooseFromList(g.con,
-                                  {.row = chosen - 3, .col = 13, .width = 24, .height = 7,
-                                   .fixedCount = 1, .mode = ListMode::PopupByDigit,
-                                   .highlight = 1, .mostEntries = MostGameListEntries},
+                                  {.row = chosen - 3,
+                                   .col = 13,
+                                   .width = 24,
+                                   .height = 7,
+                                   .fixedCount = 1,
+                                   .mode = ListMode::PopupByDigit,
+                                   .highlight = 1,
+                                   .mostEntries = MostGameListEntries},
                                   boards)
                        .entry.value_or(0);
   if (game == libraryEntry) {
-    const std::optional<BoardPicture> board = ChooseLibraryBoard(g.con, setup.library, setup.progress, setup.libraryMemory);
+    const std::optional<BoardPicture> board =
+        ChooseLibraryBoard(g.con, setup.library, setup.progress, setup.libraryMemory);
     if (!board) {
       ShowPage(g.scr, before);
       return MenuChoice::KeepEditing;
@@ -155,10 +174,16 @@ MenuChoice NewPuzzles(const MenuCall& call) {
   if (!setup.playPuzzle || !setup.puzzleBoard) return MenuChoice::KeepEditing;
   const Screen::Page before = g.scr.Visible();
   ChooseFromList(g.con,
-                 {.row = MenuRow, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
-                  .mode = ListMode::DrawOnly, .highlight = call.chosen},
+                 {.row = MenuRow,
+                  .col = 8,
+                  .width = 20,
+                  .height = 9,
+                  .fixedCount = 0,
+                  .mode = ListMode::DrawOnly,
+                  .highlight = call.chosen},
                  call.items);
-  const std::optional<PuzzleChoice> choice = ChoosePuzzle(g.con, PuzzleListRow, setup.puzzleBoard(g));
+  const std::optional<PuzzleChoice> choice =
+      ChoosePuzzle(g.con, PuzzleListRow, setup.puzzleBoard(g));
   if (choice && setup.playPuzzle(g, *choice)) return MenuChoice::NewGame;
   ShowPage(g.scr, before);
   return MenuChoice::KeepEditing;
@@ -221,12 +246,17 @@ MenuChoice MainMenu(Program& g, const MenuSetup& setup) {
   for (const MenuEntry& entry : MenuEntries) items.emplace_back(entry.label);
   // Esc runs the highlighted entry's command, as Enter does. An entry the
   // list's line commands made runs nothing.
-  const std::optional<int> chosen =
-      ChooseFromList(g.con,
-                     {.row = MenuRow, .col = 8, .width = 20, .height = 9, .fixedCount = 0,
-                      .mode = ListMode::Popup, .highlight = 1, .mostEntries = MostMenuEntries},
-                     items)
-          .entry;
+  const std::optional<int> chosen = ChooseFromList(g.con,
+                                                   {.row = MenuRow,
+                                                    .col = 8,
+                                                    .width = 20,
+                                                    .height = 9,
+                                                    .fixedCount = 0,
+                                                    .mode = ListMode::Popup,
+                                                    .highlight = 1,
+                                                    .mostEntries = MostMenuEntries},
+                                                   items)
+                                        .entry;
   if (!chosen || *chosen < 1) return MenuChoice::KeepEditing;
   const MenuEntry& entry = MenuEntries[*chosen - 1];
   return entry.command({.g = g, .setup = setup, .items = items, .chosen = *chosen});

@@ -1,10 +1,10 @@
 // The main menu and its commands.
 #pragma once
 
-#include "editor/editor.h"
-#include "expert/expert.h"
 #include <functional>
 #include <string>
+#include "editor/editor.h"
+#include "expert/expert.h"
 
 #include "menu/library_list.h"
 #include "menu/puzzle_list.h"

@@ -15,7 +15,8 @@ constexpr int ListWidth = 30;
 
 // "1 New easy puzzle": the level's number chooses it.
 std::string LevelEntry(PuzzleLevel level) {
-  return std::to_string(static_cast<int>(level)) + " New " + std::string(LevelName(level)) + " puzzle";
+  return std::to_string(static_cast<int>(level)) + " New " + std::string(LevelName(level)) +
+         " puzzle";
 }
 
 }  // namespace
@@ -25,11 +26,17 @@ std::optional<PuzzleChoice> ChoosePuzzle(Console& con, int row, std::string_view
   items[0] = " Puzzles on " + std::string(boardName) + " ";
   if (items[0].size() > static_cast<size_t>(ListWidth)) items[0] = " Puzzles ";
   items[1] = std::string(DailyEntry);
-  for (size_t i = 0; i < std::size(AllPuzzleLevels); ++i) items[i + 2] = LevelEntry(AllPuzzleLevels[i]);
+  for (size_t i = 0; i < std::size(AllPuzzleLevels); ++i)
+    items[i + 2] = LevelEntry(AllPuzzleLevels[i]);
   const int count = static_cast<int>(items.size()) - 1;
   const ListAnswer answer = ChooseFromList(con,
-                                           {.row = row, .col = ListCol, .width = ListWidth, .height = count,
-                                            .fixedCount = 0, .mode = ListMode::PopupByDigit, .highlight = 1,
+                                           {.row = row,
+                                            .col = ListCol,
+                                            .width = ListWidth,
+                                            .height = count,
+                                            .fixedCount = 0,
+                                            .mode = ListMode::PopupByDigit,
+                                            .highlight = 1,
                                             .mostEntries = count},
                                            items);
   if (!answer.chosen || !answer.entry || *answer.entry < 1) return std::nullopt;

@@ -19,8 +19,8 @@ namespace {
 
 // Box-drawing glyph by its arms: bit 0 left, 1 right, 2 up, 3 down.
 constexpr unsigned char JoinGlyph[16] = {
-    32,  32,  32,  196, 32,  217, 192, 193,  // -, l, r, lr, u, ul, ur, ulr
-    32,  191, 218, 194, 179, 180, 195, 197,  // d, ld, rd, lrd, ud, uld, urd, all
+    32, 32,  32,  196, 32,  217, 192, 193,  // -, l, r, lr, u, ul, ur, ulr
+    32, 191, 218, 194, 179, 180, 195, 197,  // d, ld, rd, lrd, ud, uld, urd, all
 };
 
 // Appends the drawing of the board on the grid to lines 1..BoardWidth-1:
@@ -41,9 +41,16 @@ void AppendBoardDrawing(const PuzzleBoard& m, std::vector<std::string>& lines) {
 
 void ReportFailedSave(Console& con, int error) {
   ShowMessage(con,
-              {.row = 14, .col = 32, .width = 35, .height = 1, .headerCount = 0, .firstLine = 0,
-               .lastLine = 3, .inputMode = DialogInput::OneKey,
-               .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
+              {.row = 14,
+               .col = 32,
+               .width = 35,
+               .height = 1,
+               .headerCount = 0,
+               .firstLine = 0,
+               .lastLine = 3,
+               .inputMode = DialogInput::OneKey,
+               .frameColour = Colour::LightMagenta,
+               .headerColour = Colour::LightGrey,
                .bodyColour = Colour::LightGrey},
               "Error " + NumberText(error) + ". Failed to save.");
 }
@@ -51,12 +58,19 @@ void ReportFailedSave(Console& con, int error) {
 SaveRequest AskForCount(Console& con, std::string fileName) {
   const std::array<std::string, 4> lines = {"OK.  File " + fileName, "was opened for the saving.",
                                             "Give the number of the solutions on a row ", ""};
-  DialogAnswer count = PromptDialog(
-      con,
-      {.row = 16, .col = 28, .width = 46, .height = 4, .headerCount = 0, .firstLine = 0,
-       .lastLine = 3, .inputMode = DialogInput::Text, .frameColour = Colour::Cyan,
-       .headerColour = Colour::Brown, .bodyColour = Colour::Brown},
-      lines);
+  DialogAnswer count = PromptDialog(con,
+                                    {.row = 16,
+                                     .col = 28,
+                                     .width = 46,
+                                     .height = 4,
+                                     .headerCount = 0,
+                                     .firstLine = 0,
+                                     .lastLine = 3,
+                                     .inputMode = DialogInput::Text,
+                                     .frameColour = Colour::Cyan,
+                                     .headerColour = Colour::Brown,
+                                     .bodyColour = Colour::Brown},
+                                    lines);
   return {.fileName = std::move(fileName), .perRow = std::move(count.text)};
 }
 
@@ -64,23 +78,36 @@ SaveRequest AskForCount(Console& con, std::string fileName) {
 
 std::optional<SaveRequest> SaveSolutionsDialog(Console& con) {
   const std::array<std::string, 2> nameLines = {"Save solutions to a file ...", ""};
-  std::string name =
-      PromptDialog(con,
-                   {.row = 16, .col = 28, .width = 41, .height = 2, .headerCount = 1,
-                    .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::Text,
-                    .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
-                    .bodyColour = Colour::Brown},
-                   nameLines)
-          .text;
+  std::string name = PromptDialog(con,
+                                  {.row = 16,
+                                   .col = 28,
+                                   .width = 41,
+                                   .height = 2,
+                                   .headerCount = 1,
+                                   .firstLine = 1,
+                                   .lastLine = 1,
+                                   .inputMode = DialogInput::Text,
+                                   .frameColour = Colour::Cyan,
+                                   .headerColour = Colour::Brown,
+                                   .bodyColour = Colour::Brown},
+                                  nameLines)
+                         .text;
 
   if (FileOpensForReading(name)) {
-    const std::array<std::string, 4> question = {
-        "File " + name, "allready exist.  Owerwrite?   <Yes/No>?", "", ""};
+    const std::array<std::string, 4> question = {"File " + name,
+                                                 "allready exist.  Owerwrite?   <Yes/No>?", "", ""};
     RestoreScreen(con.screen());
     if (AskYesNo(con,
-                 {.row = 16, .col = 28, .width = 46, .height = 3, .headerCount = 0,
-                  .firstLine = 0, .lastLine = 9, .inputMode = DialogInput::OneKey,
-                  .frameColour = Colour::Cyan, .headerColour = Colour::Brown,
+                 {.row = 16,
+                  .col = 28,
+                  .width = 46,
+                  .height = 3,
+                  .headerCount = 0,
+                  .firstLine = 0,
+                  .lastLine = 9,
+                  .inputMode = DialogInput::OneKey,
+                  .frameColour = Colour::Cyan,
+                  .headerColour = Colour::Brown,
                   .bodyColour = Colour::Brown},
                  question)) {
       if (const int error = CheckWritable(name)) {
@@ -90,9 +117,16 @@ std::optional<SaveRequest> SaveSolutionsDialog(Console& con) {
       return AskForCount(con, std::move(name));
     }
     ShowMessage(con,
-                {.row = 14, .col = 32, .width = 31, .height = 1, .headerCount = 0, .firstLine = 0,
-                 .lastLine = 3, .inputMode = DialogInput::OneKey,
-                 .frameColour = Colour::LightMagenta, .headerColour = Colour::Brown,
+                {.row = 14,
+                 .col = 32,
+                 .width = 31,
+                 .height = 1,
+                 .headerCount = 0,
+                 .firstLine = 0,
+                 .lastLine = 3,
+                 .inputMode = DialogInput::OneKey,
+                 .frameColour = Colour::LightMagenta,
+                 .headerColour = Colour::Brown,
                  .bodyColour = Colour::Brown},
                 "OK. Solutions were not saved.");
     return std::nullopt;
@@ -100,9 +134,16 @@ std::optional<SaveRequest> SaveSolutionsDialog(Console& con) {
 
   if (const int error = CheckWritable(name)) {
     ShowMessage(con,
-                {.row = 14, .col = 32, .width = 44, .height = 1, .headerCount = 0, .firstLine = 0,
-                 .lastLine = 3, .inputMode = DialogInput::OneKey,
-                 .frameColour = Colour::LightMagenta, .headerColour = Colour::LightGrey,
+                {.row = 14,
+                 .col = 32,
+                 .width = 44,
+                 .height = 1,
+                 .headerCount = 0,
+                 .firstLine = 0,
+                 .lastLine = 3,
+                 .inputMode = DialogInput::OneKey,
+                 .frameColour = Colour::LightMagenta,
+                 .headerColour = Colour::LightGrey,
                  .bodyColour = Colour::White},
                 "Error, " + NumberText(error) + ". could not open " + name);
     return std::nullopt;
@@ -117,9 +158,17 @@ void WriteSolutionsFile(Program& g, const SaveRequest& request) {
   const double perRow = std::nearbyint(LeadingNumber(request.perRow));
   if (perRow < 1) {
     ShowMessage(g.con,
-                {.row = 16, .col = 28, .width = 41, .height = 1, .headerCount = 0, .firstLine = 0,
-                 .lastLine = 9, .inputMode = DialogInput::OneKey, .frameColour = Colour::Cyan,
-                 .headerColour = Colour::Brown, .bodyColour = Colour::Brown},
+                {.row = 16,
+                 .col = 28,
+                 .width = 41,
+                 .height = 1,
+                 .headerCount = 0,
+                 .firstLine = 0,
+                 .lastLine = 9,
+                 .inputMode = DialogInput::OneKey,
+                 .frameColour = Colour::Cyan,
+                 .headerColour = Colour::Brown,
+                 .bodyColour = Colour::Brown},
                 "Exit without saving. Press a key.");
     return;
   }

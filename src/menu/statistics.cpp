@@ -3,8 +3,8 @@
 
 #include "console/screen.h"
 #include "menu/menu.h"
-#include "model/picture_board.h"
 #include "menu/solve.h"
+#include "model/picture_board.h"
 #include "ui/prompt_dialog.h"
 
 namespace lumora {
@@ -40,9 +40,16 @@ void StatisticsScreen(Program& g) {
   }
   const int height = static_cast<int>(lines.size());
   PromptDialog(g.con,
-               {.row = 14, .col = 28, .width = 46, .height = height, .headerCount = 1,
-                .firstLine = 1, .lastLine = height - 1, .inputMode = DialogInput::ViewOnly,
-                .frameColour = Colour::LightMagenta, .headerColour = Colour::White,
+               {.row = 14,
+                .col = 28,
+                .width = 46,
+                .height = height,
+                .headerCount = 1,
+                .firstLine = 1,
+                .lastLine = height - 1,
+                .inputMode = DialogInput::ViewOnly,
+                .frameColour = Colour::LightMagenta,
+                .headerColour = Colour::White,
                 .bodyColour = Colour::LightGrey},
                lines);
 }

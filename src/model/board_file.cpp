@@ -262,14 +262,14 @@ std::optional<BoardFileError> CheckSize(const PictureSpan& span) {
   const int rows = span.rows();
   const int columns = span.columns();
   if (BoardFitsScreen(rows, columns)) return std::nullopt;
-  return Fault(
-      0, 0,
-      "the board is " + CountText(rows, "row", "rows") + " by " +
-          CountText(columns, "column", "columns") +
-          ", too large for the screen: at most " + std::to_string(SideBySideMaxRows) +
-          " rows by " + std::to_string(SideBySideMaxColumns) + " columns, or " +
-          std::to_string(StackedMaxRows) + " rows by " + std::to_string(StackedMaxColumns) +
-          ", and (rows + 2) x (columns + 2) at most " + std::to_string(BoardGridCapacity));
+  return Fault(0, 0,
+               "the board is " + CountText(rows, "row", "rows") + " by " +
+                   CountText(columns, "column", "columns") +
+                   ", too large for the screen: at most " + std::to_string(SideBySideMaxRows) +
+                   " rows by " + std::to_string(SideBySideMaxColumns) + " columns, or " +
+                   std::to_string(StackedMaxRows) + " rows by " +
+                   std::to_string(StackedMaxColumns) + ", and (rows + 2) x (columns + 2) at most " +
+                   std::to_string(BoardGridCapacity));
 }
 
 using Shape = std::vector<GridCell>;
@@ -381,7 +381,6 @@ std::string PiecesInPlace(const BoardPicture& board) {
   }
   return letters;
 }
-
 
 std::string DescribeBoardFileError(std::string_view fileName, const BoardFileError& error) {
   std::string where = EscapedText(fileName) + ":";

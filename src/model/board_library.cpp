@@ -7,8 +7,8 @@
 #include <cstring>
 #include <system_error>
 
-#include "console/files.h"
 #include "console/escaped_text.h"
+#include "console/files.h"
 
 namespace lumora {
 
@@ -50,11 +50,12 @@ fs::path RunningProgramFile() {
 std::variant<BoardPicture, std::string> ReadBoardFile(const fs::path& file,
                                                       std::string_view shownName, Pipes pipes) {
   std::string text;
-  if (const int error = ReadWholeFile(file.string(), text, MaxBoardFileBytes, Links::Follow, pipes)) {
+  if (const int error =
+          ReadWholeFile(file.string(), text, MaxBoardFileBytes, Links::Follow, pipes)) {
     if (error == EISDIR) return EscapedText(shownName) + ": is a folder, not a board file";
     if (error == EFBIG) {
-      return EscapedText(shownName) + ": longer than " +
-             std::to_string(MaxBoardFileBytes / 1024) + " KB, too long for a board file";
+      return EscapedText(shownName) + ": longer than " + std::to_string(MaxBoardFileBytes / 1024) +
+             " KB, too long for a board file";
     }
     return EscapedText(shownName) + ": cannot read it: " + std::strerror(error);
   }

@@ -29,18 +29,18 @@ struct GameLayout {
 };
 
 constexpr GameLayout GameLayouts[] = {
-    {0, 0, 0, 0, 0, 0, 0},    // no game 0
-    {8, 10, 5, 46, 5, 0, 2},  // 1: 8x8 without its corners
-    {6, 12, 5, 44, 5, 0, 2},  // 2: 6x10
-    {5, 14, 5, 44, 5, 0, 2},  // 3: 5x12
-    {4, 17, 5, 42, 5, 0, 2},  // 4: 4x15
+    {0, 0, 0, 0, 0, 0, 0},      // no game 0
+    {8, 10, 5, 46, 5, 0, 2},    // 1: 8x8 without its corners
+    {6, 12, 5, 44, 5, 0, 2},    // 2: 6x10
+    {5, 14, 5, 44, 5, 0, 2},    // 3: 5x12
+    {4, 17, 5, 42, 5, 0, 2},    // 4: 4x15
     {3, 22, 4, 20, 11, 20, 1},  // 5: 3x20, boards stacked
-    {8, 10, 5, 46, 5, 0, 2},  // 6: 8x8 with the centre hole
-    {8, 10, 4, 46, 4, 0, 2},  // 7: 8x8 with a random hole
-    {9, 12, 4, 46, 4, 0, 2},  // 8: cross, bars 4 wide
-    {11, 14, 3, 44, 3, 0, 1},  // 9: cross, bars 3 wide
-    {9, 10, 4, 44, 4, 0, 1},  // 10: cross, bars 5 wide
-    {9, 11, 4, 44, 4, 0, 1},  // 11: vartel
+    {8, 10, 5, 46, 5, 0, 2},    // 6: 8x8 with the centre hole
+    {8, 10, 4, 46, 4, 0, 2},    // 7: 8x8 with a random hole
+    {9, 12, 4, 46, 4, 0, 2},    // 8: cross, bars 4 wide
+    {11, 14, 3, 44, 3, 0, 1},   // 9: cross, bars 3 wide
+    {9, 10, 4, 44, 4, 0, 1},    // 10: cross, bars 5 wide
+    {9, 11, 4, 44, 4, 0, 1},    // 11: vartel
 };
 
 // First row or column of a bar: 1 + floor(scale * r).
@@ -94,10 +94,9 @@ BoardChoice ChosenBoard(const PuzzleBoard& m) {
 
 void InitPalette(PuzzleBoard& m) {
   using namespace Colour;
-  static constexpr int16_t Colours[16] = {Black,     LightBlue, LightRed,   LightMagenta,
-                                          Red,       Green,     White,      LightGrey,
-                                          LightCyan, Yellow,    LightGreen, Cyan,
-                                          Magenta,   Blue,      DarkGrey,   Brown};
+  static constexpr int16_t Colours[16] = {
+      Black,     LightBlue, LightRed,   LightMagenta, Red,     Green, White,    LightGrey,
+      LightCyan, Yellow,    LightGreen, Cyan,         Magenta, Blue,  DarkGrey, Brown};
   for (int i = 0; i < 16; ++i) m.Palette[i] = Colours[i];
 }
 
@@ -126,8 +125,8 @@ void SetupElevenGame(Program& g, Game game, const BoardChoice* shape) {
   g.places.PlayCol = layout.playCol;
   g.places.SearchRow = layout.searchRow;
   g.places.SearchCol = layout.searchCol != 0
-                          ? layout.searchCol
-                          : static_cast<int16_t>(82 - 2 * layout.width - layout.playCol);
+                           ? layout.searchCol
+                           : static_cast<int16_t>(82 - 2 * layout.width - layout.playCol);
   g.places.LabelGap = layout.labelGap;
   if (game == Game::Vartel) {
     g.board.PieceCount = VartelPieces;

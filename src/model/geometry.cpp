@@ -15,14 +15,22 @@ GridCell MapCell(SquareMap map, GridCell cell, int height, int width) {
   const int r = cell.row;
   const int c = cell.column;
   switch (map) {
-    case SquareMap::Identity: return {r, c};
-    case SquareMap::Rotate90: return {c, height - 1 - r};
-    case SquareMap::Rotate180: return {height - 1 - r, width - 1 - c};
-    case SquareMap::Rotate270: return {width - 1 - c, r};
-    case SquareMap::FlipRows: return {height - 1 - r, c};
-    case SquareMap::FlipColumns: return {r, width - 1 - c};
-    case SquareMap::Transpose: return {c, r};
-    case SquareMap::AntiTranspose: return {width - 1 - c, height - 1 - r};
+    case SquareMap::Identity:
+      return {r, c};
+    case SquareMap::Rotate90:
+      return {c, height - 1 - r};
+    case SquareMap::Rotate180:
+      return {height - 1 - r, width - 1 - c};
+    case SquareMap::Rotate270:
+      return {width - 1 - c, r};
+    case SquareMap::FlipRows:
+      return {height - 1 - r, c};
+    case SquareMap::FlipColumns:
+      return {r, width - 1 - c};
+    case SquareMap::Transpose:
+      return {c, r};
+    case SquareMap::AntiTranspose:
+      return {width - 1 - c, height - 1 - r};
   }
   return cell;
 }

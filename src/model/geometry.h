@@ -26,12 +26,21 @@ inline constexpr std::string_view PentominoLetters = "FILNPTUVWXYZ";
 inline constexpr int PentominoSize = 5;
 
 // The eight maps of the square, the identity first.
-enum class SquareMap { Identity, Rotate90, Rotate180, Rotate270, FlipRows, FlipColumns, Transpose, AntiTranspose };
+enum class SquareMap {
+  Identity,
+  Rotate90,
+  Rotate180,
+  Rotate270,
+  FlipRows,
+  FlipColumns,
+  Transpose,
+  AntiTranspose
+};
 
 // The eight maps, the identity first.
-inline constexpr SquareMap AllSquareMaps[] = {SquareMap::Identity,  SquareMap::Rotate90,    SquareMap::Rotate180,
-                                              SquareMap::Rotate270, SquareMap::FlipRows,    SquareMap::FlipColumns,
-                                              SquareMap::Transpose, SquareMap::AntiTranspose};
+inline constexpr SquareMap AllSquareMaps[] = {
+    SquareMap::Identity, SquareMap::Rotate90,    SquareMap::Rotate180, SquareMap::Rotate270,
+    SquareMap::FlipRows, SquareMap::FlipColumns, SquareMap::Transpose, SquareMap::AntiTranspose};
 
 // Whether the map turns a height x width picture into a width x height one.
 bool SwapsSides(SquareMap map);

@@ -89,9 +89,8 @@ BoardPlaces PictureLayout(int rows, int columns, int gridWidth) {
     places.SearchRow = places.PlayRow;
     places.PlayCol = static_cast<int16_t>(
         std::clamp(Screen::Cols - PlayBoardMargin - boardCols, LeastPlayCol, MostPlayCol));
-    places.SearchCol =
-        static_cast<int16_t>(std::max(LeastSearchCol,
-                                      Screen::Cols + 2 - boardCols - places.PlayCol));
+    places.SearchCol = static_cast<int16_t>(
+        std::max(LeastSearchCol, Screen::Cols + 2 - boardCols - places.PlayCol));
     return places;
   }
   places.LabelGap = NarrowLabelGap;
@@ -126,8 +125,8 @@ void KeepPieces(PuzzleBoard& m, std::string_view letters) {
   m.PieceCount = static_cast<int16_t>(kept);
 }
 
-std::variant<std::shared_ptr<const PictureBoard>, std::string> MakePictureBoard(const PuzzleBoard& m,
-                                                                                 BoardPicture picture) {
+std::variant<std::shared_ptr<const PictureBoard>, std::string> MakePictureBoard(
+    const PuzzleBoard& m, BoardPicture picture) {
   auto made = std::make_shared<PictureBoard>();
   const int w = m.BoardWidth;
   for (const char letter : PiecesInPlace(picture)) {
@@ -193,7 +192,8 @@ std::vector<std::vector<int16_t>> StartSymmetries(const PuzzleBoard& m) {
   const std::vector<int16_t>& cells = m.Picture->cells;
   for (const std::vector<int16_t>& images : m.Picture->symmetryImages) {
     bool keeps = true;
-    for (size_t i = 0; keeps && i < cells.size(); ++i) keeps = m.BoardGrid[cells[i]] == m.BoardGrid[images[i]];
+    for (size_t i = 0; keeps && i < cells.size(); ++i)
+      keeps = m.BoardGrid[cells[i]] == m.BoardGrid[images[i]];
     if (keeps) kept.push_back(images);
   }
   return kept;

@@ -35,8 +35,8 @@ void KeepPieces(PuzzleBoard& m, std::string_view letters);
 // the pieces in place as orientations of the set, the cells and the
 // symmetries; or why not, when a piece in place is not one of the set in
 // one of its shapes.
-std::variant<std::shared_ptr<const PictureBoard>, std::string> MakePictureBoard(const PuzzleBoard& m,
-                                                                                 BoardPicture picture);
+std::variant<std::shared_ptr<const PictureBoard>, std::string> MakePictureBoard(
+    const PuzzleBoard& m, BoardPicture picture);
 
 // Walls for the picture's holes and outside, its pieces in place on the
 // board. For ApplyBoardShape.

@@ -51,7 +51,8 @@ std::int64_t DayNumber(CalendarDate date) {
   const std::int64_t y = date.year - (date.month <= 2 ? 1 : 0);
   const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
   const std::int64_t yearOfEra = y - era * 400;
-  const std::int64_t dayOfYear = (153 * (date.month + (date.month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
+  const std::int64_t dayOfYear =
+      (153 * (date.month + (date.month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
   const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
   return era * DaysInEra + dayOfEra - EpochFromEraStart;
 }
@@ -60,7 +61,8 @@ CalendarDate DateOfDay(std::int64_t dayNumber) {
   const std::int64_t z = dayNumber + EpochFromEraStart;
   const std::int64_t era = (z >= 0 ? z : z - (DaysInEra - 1)) / DaysInEra;
   const std::int64_t dayOfEra = z - era * DaysInEra;
-  const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const std::int64_t yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
   const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
   const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
   const auto day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);

@@ -4,12 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "cover/completion_counter.h"
 #include "puzzles/completions.h"
 #include "puzzles/placements.h"
 #include "puzzles/random.h"
 #include "puzzles/rater.h"
 #include "puzzles/tiling.h"
-#include "cover/completion_counter.h"
 
 namespace lumora {
 
@@ -32,7 +32,8 @@ struct Candidate {
 // level no higher than the one asked for.
 std::optional<Candidate> CutDown(const BoardPicture& board, const OpenPosition& open,
                                  CompletionCounter& counter, std::vector<int> solution,
-                                 PuzzleLevel level, PuzzleRandom& random, const GeneratorStop& stop) {
+                                 PuzzleLevel level, PuzzleRandom& random,
+                                 const GeneratorStop& stop) {
   random.Shuffle(solution);
   std::vector<int> given = solution;
   PuzzleLevel reached = PuzzleLevel::Easy;
@@ -74,7 +75,8 @@ std::variant<GeneratedPuzzle, std::string> GeneratePuzzle(const BoardPicture& bo
     if (stop && stop()) return std::string(GenerationStopped);
     const std::optional<std::vector<int>> solution = RandomTiling(*open, random, DrawBudget);
     if (!solution) continue;
-    const std::optional<Candidate> found = CutDown(board, *open, counter, *solution, level, random, stop);
+    const std::optional<Candidate> found =
+        CutDown(board, *open, counter, *solution, level, random, stop);
     if (stop && stop()) return std::string(GenerationStopped);
     if (!found) continue;
     GeneratedPuzzle puzzle;

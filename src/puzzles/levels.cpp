@@ -8,10 +8,14 @@ namespace lumora {
 
 std::string_view LevelName(PuzzleLevel level) {
   switch (level) {
-    case PuzzleLevel::Easy: return "easy";
-    case PuzzleLevel::Medium: return "medium";
-    case PuzzleLevel::Hard: return "hard";
-    case PuzzleLevel::Expert: return "expert";
+    case PuzzleLevel::Easy:
+      return "easy";
+    case PuzzleLevel::Medium:
+      return "medium";
+    case PuzzleLevel::Hard:
+      return "hard";
+    case PuzzleLevel::Expert:
+      return "expert";
   }
   return "";
 }

@@ -32,9 +32,10 @@ void FindPlacements(const BoardPicture& position, OpenPosition& open) {
           for (const GridCell& part : shapes[o]) {
             const int r = top + part.row;
             const int c = left + part.column;
-            const int bit = r < position.height && c < position.width
-                                ? open.bitOf[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]
-                                : -1;
+            const int bit =
+                r < position.height && c < position.width
+                    ? open.bitOf[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]
+                    : -1;
             if (bit < 0) {
               cells = 0;
               break;
@@ -42,7 +43,8 @@ void FindPlacements(const BoardPicture& position, OpenPosition& open) {
             cells |= CellSet{1} << bit;
           }
           if (cells != 0) {
-            open.placements.push_back({static_cast<int>(p), cells, static_cast<int>(o), {top, left}});
+            open.placements.push_back(
+                {static_cast<int>(p), cells, static_cast<int>(o), {top, left}});
           }
         }
       }

@@ -19,7 +19,7 @@ using CellSet = std::uint64_t;
 inline constexpr int MaxOpenCells = 64;
 
 struct Placement {
-  int piece = 0;       // index into OpenPosition::letters
+  int piece = 0;  // index into OpenPosition::letters
   CellSet cells = 0;
   int orientation = 0;  // index into the piece's orientations
   GridCell corner{};    // top-left corner of the piece's bounding box
@@ -29,15 +29,15 @@ struct Placement {
 // line, so that a region grows by shifts; a larger one numbers only its open
 // cells and grows a region through each cell's neighbours.
 struct OpenPosition {
-  std::vector<GridCell> cellAt;                // a bit's cell on the picture; {-1, -1} for none
-  std::vector<std::vector<int>> bitOf;         // a cell's bit, -1 where none
+  std::vector<GridCell> cellAt;         // a bit's cell on the picture; {-1, -1} for none
+  std::vector<std::vector<int>> bitOf;  // a cell's bit, -1 where none
   std::array<CellSet, MaxOpenCells> neighbours{};
-  int lineLength = 0;                          // bits a line when the box is numbered, else 0
-  CellSet lineStarts = 0;                      // the first bit of every line (box numbering)
-  CellSet lineEnds = 0;                        // the last bit of every line (box numbering)
-  CellSet open = 0;                            // every cell still to cover
-  std::string letters;                         // the pieces still to lay
-  std::vector<Placement> placements;           // by piece, then orientation, then corner
+  int lineLength = 0;                 // bits a line when the box is numbered, else 0
+  CellSet lineStarts = 0;             // the first bit of every line (box numbering)
+  CellSet lineEnds = 0;               // the last bit of every line (box numbering)
+  CellSet open = 0;                   // every cell still to cover
+  std::string letters;                // the pieces still to lay
+  std::vector<Placement> placements;  // by piece, then orientation, then corner
 };
 
 // Nothing when the position has more open cells than MaxOpenCells or its
@@ -51,8 +51,8 @@ BoardPicture LayPlacements(const BoardPicture& position, const OpenPosition& ope
 // The cells next to `cells` (any of them, open or not, `cells` included or not).
 inline CellSet Around(const OpenPosition& open, CellSet cells) {
   if (open.lineLength > 0) {
-    return ((cells & ~open.lineEnds) << 1) | ((cells & ~open.lineStarts) >> 1) | (cells << open.lineLength) |
-           (cells >> open.lineLength);
+    return ((cells & ~open.lineEnds) << 1) | ((cells & ~open.lineStarts) >> 1) |
+           (cells << open.lineLength) | (cells >> open.lineLength);
   }
   CellSet around = 0;
   for (CellSet m = cells; m != 0; m &= m - 1) {

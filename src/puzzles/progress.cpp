@@ -30,8 +30,7 @@ bool IsProgressName(std::string_view name) {
 }
 
 bool FitsRecord(int64_t seconds, int hints) {
-  return seconds >= 0 && seconds <= MostRecordedSeconds && hints >= 0 &&
-         hints <= MostRecordedHints;
+  return seconds >= 0 && seconds <= MostRecordedSeconds && hints >= 0 && hints <= MostRecordedHints;
 }
 
 // A number written in plain digits only (no sign, no spaces), up to most.
@@ -65,7 +64,8 @@ std::vector<std::string_view> Words(std::string_view line) {
 std::optional<int> VersionOfLine(std::string_view line) {
   const std::vector<std::string_view> words = Words(line);
   const std::vector<std::string_view> heading = Words(ProgressFileHeading);
-  if (words.size() != heading.size() + 1 || !std::equal(heading.begin(), heading.end(), words.begin()) ||
+  if (words.size() != heading.size() + 1 ||
+      !std::equal(heading.begin(), heading.end(), words.begin()) ||
       words.back().size() > MostVersionDigits) {
     return std::nullopt;
   }
@@ -149,7 +149,6 @@ std::optional<DailyRuns> RunsOfDays(const KeptProgress& progress, std::string_vi
   return runs;
 }
 
-
 KeptProgress MergeProgress(const KeptProgress& a, const KeptProgress& b) {
   KeptProgress merged = a;
   for (const auto& [key, solve] : b.solved) {
@@ -185,8 +184,8 @@ ParsedProgress ParseProgress(std::string_view text) {
 }
 
 std::string FormatProgress(const KeptProgress& progress) {
-  std::string text = std::string(ProgressFileHeading) + " " +
-                     std::to_string(ProgressFileVersion) + "\n";
+  std::string text =
+      std::string(ProgressFileHeading) + " " + std::to_string(ProgressFileVersion) + "\n";
   for (const auto& [key, solve] : progress.solved) {
     text += std::string(KindWord(key.kind)) + " " + key.name + " " + std::to_string(solve.seconds) +
             " " + std::to_string(solve.hints) + "\n";

@@ -93,8 +93,8 @@ class ProgressLock {
       return S_ISLNK(info.st_mode) ? ELOOP : ENXIO;
     }
     do {
-      fd_ = open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
-                 LockFileMode);
+      fd_ = open(lockFile.c_str(),
+                 O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, LockFileMode);
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0) return errno;
     if (fstat(fd_, &info) != 0) return errno;
@@ -185,7 +185,8 @@ std::vector<std::string> ProgressStatusText(const fs::path& file,
       lines.push_back("cannot read " + name + ": " + why + "; progress is not written over it");
       break;
     case ProgressFault::Newer:
-      lines.push_back(name + " was written by a newer version of lumora: read as far as this "
+      lines.push_back(name +
+                      " was written by a newer version of lumora: read as far as this "
                       "version understands it, and left as it is");
       break;
     case ProgressFault::NoFolder:
@@ -202,8 +203,7 @@ std::vector<std::string> ProgressStatusText(const fs::path& file,
       break;
   }
   if (!status.damagedLines.empty()) {
-    lines.push_back(name + ": " + DamagedLinesText(status.damagedLines) +
-                    " damaged and skipped");
+    lines.push_back(name + ": " + DamagedLinesText(status.damagedLines) + " damaged and skipped");
   }
   return lines;
 }

@@ -29,14 +29,14 @@ std::optional<std::filesystem::path> ProgressFileFromEnvironment();
 
 enum class ProgressFault {
   None,
-  NoPlace,        // no home folder to keep it in
-  NotAFile,       // a link, FIFO, device or folder under its name (error)
-  Unreadable,     // it could not be read (error)
-  Newer,          // written by a newer version: read in part, never written
-  NoFolder,       // its folder could not be made (error)
-  NoLock,         // the lock file could not be made or locked (error)
-  Busy,           // another game held the lock too long
-  WriteFailed,    // the new file could not be written (error); the old is whole
+  NoPlace,      // no home folder to keep it in
+  NotAFile,     // a link, FIFO, device or folder under its name (error)
+  Unreadable,   // it could not be read (error)
+  Newer,        // written by a newer version: read in part, never written
+  NoFolder,     // its folder could not be made (error)
+  NoLock,       // the lock file could not be made or locked (error)
+  Busy,         // another game held the lock too long
+  WriteFailed,  // the new file could not be written (error); the old is whole
 };
 
 struct ProgressFileStatus {
@@ -66,6 +66,6 @@ SavedProgress SaveProgress(const std::filesystem::path& file, const KeptProgress
 // For the player, a line each: what went wrong with the file, and which
 // damaged lines were skipped; none when all went well.
 std::vector<std::string> ProgressStatusText(const std::filesystem::path& file,
-                               const ProgressFileStatus& status);
+                                            const ProgressFileStatus& status);
 
 }  // namespace lumora

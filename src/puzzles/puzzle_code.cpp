@@ -17,7 +17,8 @@ constexpr std::string_view Digits = "0123456789abcdefghijklmnopqrstuvwxyz";
 // character or two swapped neighbours always change it.
 constexpr int CheckModulus = 31;
 constexpr std::size_t CharactersPerPiece = 4;
-constexpr std::string_view CodeForm = "a puzzle code reads VERSION:BOARD:PIECES, such as 1:6x10:N121P647s";
+constexpr std::string_view CodeForm =
+    "a puzzle code reads VERSION:BOARD:PIECES, such as 1:6x10:N121P647s";
 
 char CheckCharacter(std::string_view text) {
   long sum = 0;
@@ -38,14 +39,16 @@ std::optional<GivenPiece> FindPiece(const BoardPicture& puzzle, char letter) {
   std::vector<GridCell> cells;
   for (int r = 0; r < puzzle.height; ++r) {
     for (int c = 0; c < puzzle.width; ++c) {
-      if (puzzle.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == letter) cells.push_back({r, c});
+      if (puzzle.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == letter)
+        cells.push_back({r, c});
     }
   }
   if (cells.size() != static_cast<std::size_t>(PentominoSize)) return std::nullopt;
   PieceCells shape{};
   std::copy(cells.begin(), cells.end(), shape.begin());
   MoveToCorner(shape);
-  const GridCell corner{cells.front().row - shape.front().row, cells.front().column - shape.front().column};
+  const GridCell corner{cells.front().row - shape.front().row,
+                        cells.front().column - shape.front().column};
   const std::vector<PieceCells> orientations = PentominoOrientations(letter);
   const auto found = std::find(orientations.begin(), orientations.end(), shape);
   if (found == orientations.end()) return std::nullopt;
@@ -53,28 +56,33 @@ std::optional<GivenPiece> FindPiece(const BoardPicture& puzzle, char letter) {
 }
 
 std::variant<GivenPiece, std::string> ReadPiece(std::string_view group) {
-  const GivenPiece piece{group[0], DigitValue(group[1]), {DigitValue(group[2]), DigitValue(group[3])}};
+  const GivenPiece piece{
+      group[0], DigitValue(group[1]), {DigitValue(group[2]), DigitValue(group[3])}};
   if (PentominoLetters.find(piece.letter) == std::string_view::npos) {
     return "'" + EscapedText(std::string(1, piece.letter)) + "' is not a piece's letter";
   }
   if (piece.orientation < 0 || piece.corner.row < 0 || piece.corner.column < 0) {
-    return "piece " + std::string(1, piece.letter) + " has a place that is not digits and lower-case letters";
+    return "piece " + std::string(1, piece.letter) +
+           " has a place that is not digits and lower-case letters";
   }
   return piece;
 }
 
 }  // namespace
 
-bool LooksLikePuzzleCode(std::string_view text) { return text.find(PuzzleCodeSeparator) != std::string_view::npos; }
+bool LooksLikePuzzleCode(std::string_view text) {
+  return text.find(PuzzleCodeSeparator) != std::string_view::npos;
+}
 
 std::optional<std::string> EncodePuzzleCode(std::string_view boardName, const BoardPicture& board,
                                             const BoardPicture& puzzle) {
   const std::string own = PiecesInPlace(board);
   const std::string inPlace = PiecesInPlace(puzzle);
-  std::string code = std::to_string(PuzzleCodeVersion) + PuzzleCodeSeparator + std::string(boardName) +
-                     PuzzleCodeSeparator;
+  std::string code = std::to_string(PuzzleCodeVersion) + PuzzleCodeSeparator +
+                     std::string(boardName) + PuzzleCodeSeparator;
   for (const char letter : PentominoLetters) {
-    if (inPlace.find(letter) == std::string::npos || own.find(letter) != std::string::npos) continue;
+    if (inPlace.find(letter) == std::string::npos || own.find(letter) != std::string::npos)
+      continue;
     const std::optional<GivenPiece> piece = FindPiece(puzzle, letter);
     if (!piece) return std::nullopt;
     code += letter;
@@ -92,8 +100,10 @@ std::variant<PuzzleCode, std::string> ReadPuzzleCode(std::string_view text) {
   if (first == std::string_view::npos || first == last) return std::string(CodeForm);
   PuzzleCode code;
   const std::string_view version = text.substr(0, first);
-  const auto [end, fault] = std::from_chars(version.data(), version.data() + version.size(), code.version);
-  if (version.empty() || fault != std::errc{} || end != version.data() + version.size() || code.version < 1) {
+  const auto [end, fault] =
+      std::from_chars(version.data(), version.data() + version.size(), code.version);
+  if (version.empty() || fault != std::errc{} || end != version.data() + version.size() ||
+      code.version < 1) {
     return std::string(CodeForm);
   }
   if (code.version > PuzzleCodeVersion) {
@@ -117,14 +127,18 @@ std::variant<PuzzleCode, std::string> ReadPuzzleCode(std::string_view text) {
   return code;
 }
 
-std::variant<BoardPicture, std::string> LayPuzzleCode(const PuzzleCode& code, const BoardPicture& board) {
+std::variant<BoardPicture, std::string> LayPuzzleCode(const PuzzleCode& code,
+                                                      const BoardPicture& board) {
   BoardPicture puzzle = board;
   const std::string own = PiecesInPlace(board);
   for (const GivenPiece& piece : code.given) {
     const std::string letter(1, piece.letter);
-    if (board.pieces.find(piece.letter) == std::string::npos) return "piece " + letter + " is not in the board's set";
+    if (board.pieces.find(piece.letter) == std::string::npos)
+      return "piece " + letter + " is not in the board's set";
     if (PiecesInPlace(puzzle).find(piece.letter) != std::string::npos) {
-      return "piece " + letter + (own.find(piece.letter) == std::string::npos ? " is given twice" : " is in place already");
+      return "piece " + letter +
+             (own.find(piece.letter) == std::string::npos ? " is given twice"
+                                                          : " is in place already");
     }
     const std::vector<PieceCells> orientations = PentominoOrientations(piece.letter);
     if (piece.orientation >= static_cast<int>(orientations.size())) {
@@ -136,7 +150,8 @@ std::variant<BoardPicture, std::string> LayPuzzleCode(const PuzzleCode& code, co
       char* cell = r < board.height && c < board.width
                        ? &puzzle.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]
                        : nullptr;
-      if (cell == nullptr || *cell != CellToCover) return "piece " + letter + " does not lie on free cells of the board";
+      if (cell == nullptr || *cell != CellToCover)
+        return "piece " + letter + " does not lie on free cells of the board";
       *cell = piece.letter;
     }
   }

@@ -47,7 +47,8 @@ std::variant<PuzzleCode, std::string> ReadPuzzleCode(std::string_view text);
 
 // The puzzle of a code on its board: the board's picture with the given
 // pieces in place as letters, or why they do not lie there.
-std::variant<BoardPicture, std::string> LayPuzzleCode(const PuzzleCode& code, const BoardPicture& board);
+std::variant<BoardPicture, std::string> LayPuzzleCode(const PuzzleCode& code,
+                                                      const BoardPicture& board);
 
 // True for a text meant as a code rather than a board: it has a separator.
 bool LooksLikePuzzleCode(std::string_view text);

@@ -29,7 +29,8 @@ class Reasoner {
   Knowledge Start() const {
     Knowledge k;
     k.inHand = (std::uint32_t{1} << open_.letters.size()) - 1;
-    for (std::size_t id = 0; id < open_.placements.size(); ++id) k.live.push_back(static_cast<int>(id));
+    for (std::size_t id = 0; id < open_.placements.size(); ++id)
+      k.live.push_back(static_cast<int>(id));
     return k;
   }
 
@@ -146,7 +147,8 @@ class Reasoner {
       if (outcome == Outcome::Contradiction) refuted.push_back(id);
     }
     if (refuted.empty()) return Outcome::Stuck;
-    std::erase_if(k.live, [&](int id) { return std::binary_search(refuted.begin(), refuted.end(), id); });
+    std::erase_if(k.live,
+                  [&](int id) { return std::binary_search(refuted.begin(), refuted.end(), id); });
     return Outcome::Progress;
   }
 
@@ -159,7 +161,8 @@ PuzzleRating RateOpenPosition(const OpenPosition& open) {
   const Reasoner reasoner(open);
   Knowledge k = reasoner.Start();
   PuzzleLevel hardest = PuzzleLevel::Easy;
-  if (reasoner.Deduce(k, PuzzleLevel::Hard, hardest) != Outcome::Solved) return {PuzzleLevel::Expert, false};
+  if (reasoner.Deduce(k, PuzzleLevel::Hard, hardest) != Outcome::Solved)
+    return {PuzzleLevel::Expert, false};
   return {hardest, true};
 }
 

@@ -50,7 +50,8 @@ class TilingSearch {
 
 std::optional<std::vector<int>> RandomTiling(const OpenPosition& open, PuzzleRandom& random,
                                              long budget) {
-  if (open.letters.size() * PentominoSize != static_cast<std::size_t>(std::popcount(open.open))) return std::nullopt;
+  if (open.letters.size() * PentominoSize != static_cast<std::size_t>(std::popcount(open.open)))
+    return std::nullopt;
   TilingSearch search(open, random, budget);
   if (!search.Fill(0, (std::uint32_t{1} << open.letters.size()) - 1)) return std::nullopt;
   return search.Laid();

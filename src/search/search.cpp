@@ -24,8 +24,9 @@ namespace {
 using engine::Variant;
 
 void PrintSolutionLabel(Program& g, const char* trailingSpaces) {
-  lumora::PrintSolutionLabel(g.scr, g.places, g.places.PlayRow - g.places.LabelGap, g.places.PlayCol,
-                             g.search.SolutionCount, std::nullopt, trailingSpaces);
+  lumora::PrintSolutionLabel(g.scr, g.places, g.places.PlayRow - g.places.LabelGap,
+                             g.places.PlayCol, g.search.SolutionCount, std::nullopt,
+                             trailingSpaces);
 }
 
 // Counts the solution on the board and shows it on the play board unless
@@ -76,7 +77,8 @@ LUMORA_ENGINE_CLONES void RunWith(Program& g, int level) {
       throw std::runtime_error("The search cannot run on boards wider than " +
                                std::to_string(engine::MaxBoardWidth - 2) + " columns");
     }
-    throw std::runtime_error("The search cannot run here: the board or its pieces do not fit its tables");
+    throw std::runtime_error(
+        "The search cannot run here: the board or its pieces do not fit its tables");
   }
   engine::Engine<Policy> search(g, tables);
   search.Run(level);
@@ -107,7 +109,8 @@ void HandleSolution(Program& g, Variant variant) {
   switch (variant) {
     case Variant::Level:
       // A library board lists each solution once up to its symmetries.
-      if (!g.search.KeptSymmetries.empty() && !IsLeastImage(g.board, g.search.KeptSymmetries)) return;
+      if (!g.search.KeptSymmetries.empty() && !IsLeastImage(g.board, g.search.KeptSymmetries))
+        return;
       CountAndShowPaced(g);
       StoreSolution(g.store, g.board, g.search.SolutionCount);
       SearchControls(g);

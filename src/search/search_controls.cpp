@@ -31,8 +31,8 @@ constexpr int PaceMarkerOffset = 14;
 void FormatElapsed(SearchCounters& search, long long seconds) {
   char digits[24];
   int n = 0;
-  unsigned long long v =
-      seconds < 0 ? 0ULL - static_cast<unsigned long long>(seconds) : static_cast<unsigned long long>(seconds);
+  unsigned long long v = seconds < 0 ? 0ULL - static_cast<unsigned long long>(seconds)
+                                     : static_cast<unsigned long long>(seconds);
   do {
     digits[n++] = static_cast<char>('0' + v % 10);
     v /= 10;
@@ -108,9 +108,17 @@ void RefuseFastMode(Console& con) {
                                             "You must first solve the game by  yourself", " ",
                                             "Press ESC to exit. ", " "};
   PromptDialog(con,
-               {.row = 16, .col = 28, .width = 44, .height = 4, .headerCount = 1, .firstLine = 1,
-                .lastLine = 4, .inputMode = DialogInput::OneKey, .frameColour = Colour::Cyan,
-                .headerColour = Colour::LightCyan, .bodyColour = Colour::LightCyan},
+               {.row = 16,
+                .col = 28,
+                .width = 44,
+                .height = 4,
+                .headerCount = 1,
+                .firstLine = 1,
+                .lastLine = 4,
+                .inputMode = DialogInput::OneKey,
+                .frameColour = Colour::Cyan,
+                .headerColour = Colour::LightCyan,
+                .bodyColour = Colour::LightCyan},
                lines);
 }
 

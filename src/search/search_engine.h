@@ -59,8 +59,8 @@ class Engine final {
 
   // What one level of the search keeps while the levels above it run.
   struct Frame {
-    Mask<N> avail;  // the orientations of the pieces off the board
-    Mask<N> rest;   // the candidates not tried yet
+    Mask<N> avail;               // the orientations of the pieces off the board
+    Mask<N> rest;                // the candidates not tried yet
     const Plan* plan = nullptr;  // the piece this level has on the board
     uint32_t off = 0;            // the pieces off the board, bit p for piece p
     int row = 0;                 // the target cell (where the scan starts on entry)
@@ -180,7 +180,8 @@ class Engine final {
         }
         const Plan& plan = t_.plans[b];
         if constexpr (Policy::DeadRegion) {
-          if (plan.lastSquare > w.f->deadRegionFrom && !DeadRegionPasses(plan, w.aim.rows, w.aim.leftOf)) {
+          if (plan.lastSquare > w.f->deadRegionFrom &&
+              !DeadRegionPasses(plan, w.aim.rows, w.aim.leftOf)) {
             // The piece was put and taken off again: its anchor stays.
             w.g.board.PieceState[plan.piece][Anchor] = static_cast<int16_t>(w.target);
             continue;
@@ -333,7 +334,9 @@ class Engine final {
   }
 
   // What the candidates at the target cell (row, col) read.
-  Aim AimAt(int row, int col) const { return Aim{rows_.data() + row, t_.leftOf.data() + col, FromColumn(col)}; }
+  Aim AimAt(int row, int col) const {
+    return Aim{rows_.data() + row, t_.leftOf.data() + col, FromColumn(col)};
+  }
 
   // The bits of a row pair (RowPair) from column `col` of its first row on.
   static uint64_t FromColumn(int col) { return ~uint64_t{0} << (col + RowPad); }
@@ -377,7 +380,8 @@ class Engine final {
     // among the cells counted.)
     auto n = static_cast<unsigned>(-plan.scanBias);
 #pragma GCC unroll 8
-    for (int s = 0; s < MaxScans; ++s) n += std::popcount(~r[plan.scanRow[s]] & leftOf[plan.scanShift[s]]);
+    for (int s = 0; s < MaxScans; ++s)
+      n += std::popcount(~r[plan.scanRow[s]] & leftOf[plan.scanShift[s]]);
     return n % 5 == 0;
   }
 

@@ -32,7 +32,8 @@ bool InWindow(int offset, int width, int& dr, int& dc) {
 // of it; the test counts the empty cells left of the run's first square,
 // then steps back to the square before it. The anchor's own run is walked
 // only when it belongs to a later square.
-bool PlanScans(const StepWalk& walk, const std::array<int16_t, StepCapacity>& steps, int width, Plan& plan) {
+bool PlanScans(const StepWalk& walk, const std::array<int16_t, StepCapacity>& steps, int width,
+               Plan& plan) {
   int c = walk.offset[walk.last];
   int j = walk.last;
   while (j >= 1) {
@@ -77,7 +78,8 @@ bool MakePlan(const PuzzleBoard& m, int p, int o, Plan& plan) {
     plan.squares[j] = x;
     plan.rowBits[dr] |= 1u << (dc + WindowLeft);
   }
-  for (int k = 0; k < 2; ++k) plan.rowPairs[k] = plan.rowBits[2 * k] | uint64_t{plan.rowBits[2 * k + 1]} << 32;
+  for (int k = 0; k < 2; ++k)
+    plan.rowPairs[k] = plan.rowBits[2 * k] | uint64_t{plan.rowBits[2 * k + 1]} << 32;
   plan.rowPairs[2] = plan.rowBits[4];
   if (!IsVartelSet(m)) {
     plan.scanShift.fill(UnusedScanShift);
@@ -111,7 +113,8 @@ bool BuildTables(const PuzzleBoard& m, Tables<N>& t) {
   for (auto& mask : t.pieceMask) mask = Mask<N>{};
   for (int p = 1; p <= m.PieceCount; ++p) {
     const auto& piece = m.PieceState[p];
-    if (piece[ShapeBase] < 0 || piece[ShapeBase] + piece[OrientationCount] >= ShapeCapacity) return false;
+    if (piece[ShapeBase] < 0 || piece[ShapeBase] + piece[OrientationCount] >= ShapeCapacity)
+      return false;
     for (int o = 1; o <= piece[OrientationCount]; ++o) {
       if (t.count == 64 * N || !MakePlan(m, p, o, t.plans[t.count])) return false;
       t.pieceMask[p].Set(t.count);

@@ -196,7 +196,8 @@ class SearchView final : public SearchBoardWriter {
   // never goes long without an attempt counted. (Unsigned: a count that
   // wraps keeps the pace.)
   void PacedControls(int depth) {
-    if (static_cast<uint32_t>(g_.search.AttemptCount) - controlsAttempt_ < controlsStride_ - 1u) return;
+    if (static_cast<uint32_t>(g_.search.AttemptCount) - controlsAttempt_ < controlsStride_ - 1u)
+      return;
     controlsAttempt_ = static_cast<uint32_t>(g_.search.AttemptCount);
     Controls(depth);
   }
@@ -220,7 +221,8 @@ class SearchView final : public SearchBoardWriter {
     const bool fast = !everyLevel && showLevel == ShowFast;
     for (int level = 0; level <= MaxLevel; ++level) {
       busy_[level] = everyLevel || levelKind_[level] != 0;
-      frames_[level].lookAhead = Policy::LooksAhead && fast && level < MaxLevel && levelKind_[level + 1] == 0;
+      frames_[level].lookAhead =
+          Policy::LooksAhead && fast && level < MaxLevel && levelKind_[level + 1] == 0;
     }
   }
 

@@ -155,7 +155,7 @@ class TerminalConsole final : public Console {
   int64_t clockReading_ = 0;
   bool clockFresh_ = false;
   std::deque<std::string> keys_;
-  std::string showCursor_;  // the terminal's "cnorm"
+  std::string showCursor_;     // the terminal's "cnorm"
   std::string clearForShell_;  // plain colours, then a cleared screen
   // What turns the mouse reports on and off; empty on a terminal without.
   std::string mouseOn_;
@@ -216,7 +216,10 @@ bool TerminalConsole::Open() {
   // With NO_COLOR the terminal is treated as monochrome: colour is never
   // started, so not one colour code goes out.
   if (!NoColourAsked(std::getenv("NO_COLOR")) && has_colors() && start_color() == OK) {
-    colours_ = COLORS >= WideColourCount ? WideColourCount : COLORS >= 16 ? 16 : COLORS >= 8 ? 8 : 0;
+    colours_ = COLORS >= WideColourCount ? WideColourCount
+               : COLORS >= 16            ? 16
+               : COLORS >= 8             ? 8
+                                         : 0;
   }
   showCursor_ = Capability("cnorm");
   clearForShell_ = Capability("sgr0") + Capability("clear");
@@ -332,8 +335,8 @@ void TerminalConsole::DrawCell(int row, int col, const Screen::Cell& cell) {
       pair = 0;
     }
   }
-  const wchar_t glyph[2] = {
-      style.blank ? L' ' : static_cast<wchar_t>(Cp437ToUnicode[cell.ch]), L'\0'};
+  const wchar_t glyph[2] = {style.blank ? L' ' : static_cast<wchar_t>(Cp437ToUnicode[cell.ch]),
+                            L'\0'};
   attr_t attrs = A_NORMAL;
   if (style.bold) attrs |= A_BOLD;
   if (style.reverse) attrs |= A_REVERSE;
@@ -514,7 +517,8 @@ void TerminalConsole::Sleep(int ms) {
 std::string TerminalConsole::RunShell() {
   // The shell owns Ctrl+C and Ctrl+\ while it runs; they must not end us,
   // not even one typed the moment the terminal's signal keys come back.
-  struct sigaction ignore {}, oldInt {}, oldQuit {};
+  struct sigaction ignore {
+  }, oldInt{}, oldQuit{};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGINT, &ignore, &oldInt);

@@ -21,9 +21,17 @@ void CheerBox(Console& con) {
   scr.Color(Colour::Cyan, Colour::Cyan);
   DrawBox(scr, 31, 58, 10, 12);
   ShowMessage(con,
-              {.row = 10, .col = 32, .width = 24, .height = 1, .headerCount = 0, .firstLine = 0,
-               .lastLine = 9, .inputMode = DialogInput::OneKey, .frameColour = Colour::Black,
-               .headerColour = Colour::Black, .bodyColour = Colour::Yellow},
+              {.row = 10,
+               .col = 32,
+               .width = 24,
+               .height = 1,
+               .headerCount = 0,
+               .firstLine = 0,
+               .lastLine = 9,
+               .inputMode = DialogInput::OneKey,
+               .frameColour = Colour::Black,
+               .headerColour = Colour::Black,
+               .bodyColour = Colour::Yellow},
               " Yippee!!! You did it. ");
   scr.CopyPage(CheerSavePage, VisiblePage);
 }

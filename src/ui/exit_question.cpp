@@ -15,9 +15,17 @@ bool ExitQuestion(Console& con) {
   scr.SetCursor(0);
   const std::array<std::string, 1> lines = {" Exit?  <Yes/No> ?"};
   if (AskYesNo(con,
-               {.row = 14, .col = 33, .width = 34, .height = 1, .headerCount = 1, .firstLine = 1,
-                .lastLine = 1, .inputMode = DialogInput::OneKey, .frameColour = Colour::Cyan,
-                .headerColour = Colour::Brown, .bodyColour = Colour::Brown},
+               {.row = 14,
+                .col = 33,
+                .width = 34,
+                .height = 1,
+                .headerCount = 1,
+                .firstLine = 1,
+                .lastLine = 1,
+                .inputMode = DialogInput::OneKey,
+                .frameColour = Colour::Cyan,
+                .headerColour = Colour::Brown,
+                .bodyColour = Colour::Brown},
                lines)) {
     return true;
   }

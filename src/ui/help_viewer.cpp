@@ -85,10 +85,18 @@ constexpr int HintRow = 19;
 constexpr int FrameLeft = 16;
 constexpr int FrameWidth = 50;
 
-constexpr DialogSetup HelpSetup{
-    .row = 5, .col = 17, .width = 46, .height = 12, .headerCount = 1, .firstLine = 2,
-    .lastLine = 0, .inputMode = DialogInput::ViewOnly, .frameColour = Colour::LightMagenta,
-    .headerColour = Colour::White, .bodyColour = Colour::LightGrey, .closesOnF1 = true};
+constexpr DialogSetup HelpSetup{.row = 5,
+                                .col = 17,
+                                .width = 46,
+                                .height = 12,
+                                .headerCount = 1,
+                                .firstLine = 2,
+                                .lastLine = 0,
+                                .inputMode = DialogInput::ViewOnly,
+                                .frameColour = Colour::LightMagenta,
+                                .headerColour = Colour::White,
+                                .bodyColour = Colour::LightGrey,
+                                .closesOnF1 = true};
 
 constexpr const char* HelpFileName = "lumhelp.txt";
 

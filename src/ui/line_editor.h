@@ -38,8 +38,7 @@ struct EditEnd {
 EditEnd EditLine(Console& con, const LineSetup& setup, EditedText& line);
 
 // Shows the text with the cursor at `cursor` and returns the next key.
-std::string ShowLineForKey(Console& con, const LineSetup& setup, std::string_view text,
-                           int cursor);
+std::string ShowLineForKey(Console& con, const LineSetup& setup, std::string_view text, int cursor);
 
 // A number at the start of a key text places a cursor: n puts it before the
 // n-th character. Any other key leaves the cursor where it was.

@@ -15,7 +15,6 @@ namespace lumora {
 
 namespace {
 
-
 // A popup list saves the screen first and puts it back at the end.
 bool IsPopup(ListMode mode) { return mode == ListMode::Popup || mode == ListMode::PopupByDigit; }
 
@@ -138,9 +137,14 @@ void InsertEntry(List& l, Insert what) {
   l.itemCount = oldCount + 1;
   for (int j = oldCount; j >= c; --j) l.rows[j + 1] = l.rows[j];
   switch (what) {
-    case Insert::Empty: l.rows[c] = {}; break;
-    case Insert::Paste: l.rows[c] = l.clipboard; break;
-    case Insert::Copy: break;
+    case Insert::Empty:
+      l.rows[c] = {};
+      break;
+    case Insert::Paste:
+      l.rows[c] = l.clipboard;
+      break;
+    case Insert::Copy:
+      break;
     case Insert::Split: {
       // The cut falls after as many characters as the highlight's
       // foreground colour number. A part that keeps the whole text is still
@@ -249,9 +253,14 @@ void ActOnExtendedKey(List& l, const std::string& key) {
 // click on an entry of the window highlights it and chooses it (true).
 bool ActOnMouse(List& l, const MouseEvent& event) {
   switch (event.action) {
-    case MouseAction::WheelUp: ActOnExtendedKey(l, KeyUp); return false;
-    case MouseAction::WheelDown: ActOnExtendedKey(l, KeyDown); return false;
-    case MouseAction::Click: break;
+    case MouseAction::WheelUp:
+      ActOnExtendedKey(l, KeyUp);
+      return false;
+    case MouseAction::WheelDown:
+      ActOnExtendedKey(l, KeyDown);
+      return false;
+    case MouseAction::Click:
+      break;
   }
   const int k = event.row - l.firstRow();
   const bool onEntry = k >= 0 && k < l.visible() && l.top + k + 1 <= l.count() &&
@@ -273,8 +282,9 @@ ListAnswer ChooseFromList(Console& con, const ListSetup& setup,
                backColour, frameColour, titleColour, highlightBack] = setup;
   Screen& scr = con.screen();
   const int count = std::max(static_cast<int>(items.size()) - 1, 0);
-  List l{con,   scr,   setup, RowsOf(items, mostEntries), row, col, width, height, count,
-         fixedCount, mode, 0, 0, {}};
+  List l{
+      con, scr, setup, RowsOf(items, mostEntries), row, col, width, height, count, fixedCount, mode,
+      0,   0,   {}};
   const int s = std::abs(highlight) - 1;
   ListAnswer answer{.entry = std::abs(highlight), .chosen = false};
   if (IsPopup(mode)) SaveScreen(scr);
@@ -291,8 +301,11 @@ ListAnswer ChooseFromList(Console& con, const ListSetup& setup,
     {
       MouseScope mouse(con);
       key = ShowLineForKey(con,
-                           {.row = l.firstRow() + l.cursor, .col = col + 1, .width = width - 2,
-                            .foreColour = itemColour, .backColour = highlightBack},
+                           {.row = l.firstRow() + l.cursor,
+                            .col = col + 1,
+                            .width = width - 2,
+                            .foreColour = itemColour,
+                            .backColour = highlightBack},
                            l.Entry(l.highlighted()), entryCursor);
     }
     scr.Color(itemColour, backColour);

@@ -25,10 +25,10 @@ struct ListSetup {
   int height = 0;      // rows inside the frame, the fixed rows included
   int fixedCount = 0;  // entries 1..fixedCount stand in fixed rows above the window
   ListMode mode = ListMode::DrawOnly;
-  int highlight = 1;   // the entry highlighted first (its sign is ignored)
-  int mostEntries = 0;  // the line commands grow the list up to this many entries, never
-                        // below the entries given
-  int itemColour = Colour::Brown;       // the entries, and where the Alt+Z split cuts
+  int highlight = 1;               // the entry highlighted first (its sign is ignored)
+  int mostEntries = 0;             // the line commands grow the list up to this many entries, never
+                                   // below the entries given
+  int itemColour = Colour::Brown;  // the entries, and where the Alt+Z split cuts
   int backColour = Colour::Black;
   int frameColour = Colour::Cyan;
   int titleColour = Colour::Yellow;
@@ -49,8 +49,7 @@ struct ListAnswer {
 // while the list is open, never the caller's; a copied or moved entry
 // still answers with its index among the caller's entries. A DrawOnly list
 // is drawn and answers at once with its highlight.
-ListAnswer ChooseFromList(Console& con, const ListSetup& setup,
-                          std::span<const std::string> items);
+ListAnswer ChooseFromList(Console& con, const ListSetup& setup, std::span<const std::string> items);
 
 // The key that Alt with the first letter of text sends (its scan code as
 // an extended key's second character); 0 for no letter.

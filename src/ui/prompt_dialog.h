@@ -31,10 +31,17 @@ struct DialogSetup {
 };
 
 // The wide box that says what went wrong, on row 15 over the whole width.
-inline constexpr DialogSetup FaultBox{
-    .row = 14, .col = 4, .width = 72, .height = 1, .headerCount = 1, .firstLine = 0,
-    .lastLine = 1, .inputMode = DialogInput::OneKey, .frameColour = Colour::LightMagenta,
-    .headerColour = Colour::LightGrey, .bodyColour = Colour::White};
+inline constexpr DialogSetup FaultBox{.row = 14,
+                                      .col = 4,
+                                      .width = 72,
+                                      .height = 1,
+                                      .headerCount = 1,
+                                      .firstLine = 0,
+                                      .lastLine = 1,
+                                      .inputMode = DialogInput::OneKey,
+                                      .frameColour = Colour::LightMagenta,
+                                      .headerColour = Colour::LightGrey,
+                                      .bodyColour = Colour::White};
 
 // What the player did in a dialog.
 struct DialogAnswer {

@@ -34,10 +34,12 @@ TEST(CommandLineTest, HelpTellsTheKeysTheFilesAndTheTerminal) {
   EXPECT_EQ(answer.exitStatus, 0);
   EXPECT_EQ(answer.err, "");
   EXPECT_TRUE(answer.out.starts_with(UsageLine)) << answer.out;
-  for (const char* part : {"pentomino", "arrows", "piece's letter", "Delete", "Backspace",
-                           "Ctrl+Y", "mouse", "Page Up", "Enter", "Ctrl+C", "Esc", "thonor", "lumhelp.txt", "solution files",
-                           "80 columns by 25 rows", "UTF-8", "TERM", "--version", "man 6 lumora",
-                           "puzzles", "Game select", "Board library"}) {
+  for (const char* part :
+       {"pentomino",   "arrows",       "piece's letter", "Delete",         "Backspace",
+        "Ctrl+Y",      "mouse",        "Page Up",        "Enter",          "Ctrl+C",
+        "Esc",         "thonor",       "lumhelp.txt",    "solution files", "80 columns by 25 rows",
+        "UTF-8",       "TERM",         "--version",      "man 6 lumora",   "puzzles",
+        "Game select", "Board library"}) {
     EXPECT_NE(answer.out.find(part), std::string::npos) << "no \"" << part << "\" in\n"
                                                         << answer.out;
   }
@@ -76,7 +78,8 @@ TEST(CommandLineTest, ConfigAsksForTheSettingsAndThemeGoesWithTheGameOrConfig) {
   EXPECT_FALSE(game.printSettings);
   EXPECT_EQ(game.theme, "colour-blind");
 
-  const CommandLineAnswer board = ReadCommandLine({"--board", "6x10", "--theme", "high-contrast"}, "1.2.3");
+  const CommandLineAnswer board =
+      ReadCommandLine({"--board", "6x10", "--theme", "high-contrast"}, "1.2.3");
   EXPECT_EQ(board.playBoard, "6x10");
   EXPECT_EQ(board.theme, "high-contrast");
 }
@@ -117,12 +120,16 @@ TEST(CommandLineTest, AnythingElseIsRefusedWithTheUsage) {
       // escaped, as do C1 controls and bytes that are not UTF-8.
       {{"a\x1b[2J\x07\x7f"},
        "lumora: unexpected argument 'a\\x1b[2J\\x07\\x7f' (the game takes no settings)\n"},
-      {{"--\xc2\x9b" "31m\xff"}, "lumora: unknown option '--\\xc2\\x9b" "31m\\xff'\n"},
+      {{"--\xc2\x9b"
+        "31m\xff"},
+       "lumora: unknown option '--\\xc2\\x9b"
+       "31m\\xff'\n"},
       {{"f\xc3\xa9"}, "lumora: unexpected argument 'f\xc3\xa9' (the game takes no settings)\n"},
       {{"--config", "6x10"}, "lumora: --config takes nothing else (but --theme)\n"},
       {{"--config", "--progress"}, "lumora: --config takes nothing else (but --theme)\n"},
       {{"--theme"}, "lumora: --theme needs a theme: default, high-contrast, colour-blind, light\n"},
-      {{"--theme", "dark"}, "lumora: no theme 'dark' (default, high-contrast, colour-blind, light)\n"},
+      {{"--theme", "dark"},
+       "lumora: no theme 'dark' (default, high-contrast, colour-blind, light)\n"},
       {{"--theme", "light", "--theme", "light"}, "lumora: give --theme only once\n"},
   };
   const std::string usage = ReadCommandLine({"--help"}, "1.2.3").out;

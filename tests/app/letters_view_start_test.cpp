@@ -16,7 +16,8 @@ struct ColoursCase {
 };
 
 TEST(LettersViewAtStart, OnWithFewerThanEightColours) {
-  for (const ColoursCase c : {ColoursCase{0, true}, ColoursCase{8, false}, ColoursCase{16, false}}) {
+  for (const ColoursCase c :
+       {ColoursCase{0, true}, ColoursCase{8, false}, ColoursCase{16, false}}) {
     SCOPED_TRACE(c.colours);
     TestProgram t;
     t.con.SetColourCount(c.colours);

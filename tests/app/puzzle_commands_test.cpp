@@ -14,7 +14,8 @@ namespace lumora {
 namespace {
 
 TEST(PuzzleCommandLineTest, ReadsEachCommandWithItsOptions) {
-  const auto generate = ReadCommandLine({"--level", "Hard", "--generate", "8x8-centre", "--seed", "007"}, "1");
+  const auto generate =
+      ReadCommandLine({"--level", "Hard", "--generate", "8x8-centre", "--seed", "007"}, "1");
   ASSERT_TRUE(generate.puzzle.has_value());
   EXPECT_EQ(generate.puzzle->kind, PuzzleRequest::Kind::Generate);
   EXPECT_EQ(generate.puzzle->board, "8x8-centre");
@@ -49,20 +50,32 @@ TEST(PuzzleCommandLineTest, RefusesOptionsThatDoNotGoTogether) {
     bool withUsage;
   };
   const Case cases[] = {
-      {{"--generate", "6x10"}, "lumora: --generate needs --level (easy, medium, hard or expert)\n", true},
+      {{"--generate", "6x10"},
+       "lumora: --generate needs --level (easy, medium, hard or expert)\n",
+       true},
       {{"--level", "easy"}, "lumora: give one of --generate, --puzzle and --daily\n", true},
-      {{"--daily", "--puzzle", "1:6x10:k"}, "lumora: give one of --generate, --puzzle and --daily\n", true},
-      {{"--generate", "6x10", "--level", "easy", "--print"}, "lumora: --print does not go with --generate\n", true},
+      {{"--daily", "--puzzle", "1:6x10:k"},
+       "lumora: give one of --generate, --puzzle and --daily\n",
+       true},
+      {{"--generate", "6x10", "--level", "easy", "--print"},
+       "lumora: --print does not go with --generate\n",
+       true},
       {{"--daily", "--seed", "1"}, "lumora: --seed does not go with --daily\n", true},
-      {{"--puzzle", "1:6x10:k", "--date", "2026-01-01"}, "lumora: --date does not go with --puzzle\n", true},
+      {{"--puzzle", "1:6x10:k", "--date", "2026-01-01"},
+       "lumora: --date does not go with --puzzle\n",
+       true},
       {{"--daily", "--daily"}, "lumora: --daily is given twice\n", true},
       {{"--generate", "--level", "easy"}, "lumora: --generate needs a value\n", true},
       {{"--daily", "today"}, "lumora: unexpected argument 'today'\n", true},
-      {{"--generate", "6x10", "--level", "easiest"}, "lumora: unknown level 'easiest' (easy, medium, hard or expert)\n",
+      {{"--generate", "6x10", "--level", "easiest"},
+       "lumora: unknown level 'easiest' (easy, medium, hard or expert)\n",
        false},
       {{"--generate", "6x10", "--level", "easy", "--seed", "18446744073709551616"},
-       "lumora: the seed must be a whole number from 0 to 18446744073709551615, not '18446744073709551616'\n", false},
-      {{"--daily", "--date", "2026-1-1"}, "lumora: '2026-1-1' is not a date: give YYYY-MM-DD, such as 2026-12-17\n",
+       "lumora: the seed must be a whole number from 0 to 18446744073709551615, not "
+       "'18446744073709551616'\n",
+       false},
+      {{"--daily", "--date", "2026-1-1"},
+       "lumora: '2026-1-1' is not a date: give YYYY-MM-DD, such as 2026-12-17\n",
        false},
   };
   for (const Case& c : cases) {

@@ -38,14 +38,16 @@ TEST(SolvedBox, SaysTheTimeTheBestTheLineToShareAndWhatComesNext) {
   TestProgram t;
   t.StartAs(2);
   t.con.Script("Wait:1 N");
-  const std::string key = SolvedBox(t.con, {.title = "The puzzle of the day 2026-12-17",
-                                            .seconds = 83,
-                                            .hints = 1,
-                                            .before = SolvedRecord{75, 0},
-                                            .recorded = SolveRecorded::NotBetter,
-                                            .shareLine = ShareLine(Day, PuzzleLevel::Hard, 83, 1),
-                                            .faultLine = "cannot write /x/progress: No space left on device; the file is as it was",
-                                            .nextOffer = "N: a new hard puzzle"});
+  const std::string key = SolvedBox(
+      t.con,
+      {.title = "The puzzle of the day 2026-12-17",
+       .seconds = 83,
+       .hints = 1,
+       .before = SolvedRecord{75, 0},
+       .recorded = SolveRecorded::NotBetter,
+       .shareLine = ShareLine(Day, PuzzleLevel::Hard, 83, 1),
+       .faultLine = "cannot write /x/progress: No space left on device; the file is as it was",
+       .nextOffer = "N: a new hard puzzle"});
   EXPECT_EQ(key, NextPuzzleKey);
   EXPECT_TRUE(t.con.Showed("Solved! The puzzle of the day 2026-12-17"));
   EXPECT_TRUE(t.con.Showed("Time 1:23 with 1 hint"));
@@ -57,7 +59,8 @@ TEST(SolvedBox, SaysTheTimeTheBestTheLineToShareAndWhatComesNext) {
 }
 
 TEST(ShareLine, SaysTheDayLevelTimeAndHintsOnly) {
-  EXPECT_EQ(ShareLine(Day, PuzzleLevel::Easy, 42, 0), "Lumora puzzle of the day 2026-12-17 easy solved in 0:42, 0 hints");
+  EXPECT_EQ(ShareLine(Day, PuzzleLevel::Easy, 42, 0),
+            "Lumora puzzle of the day 2026-12-17 easy solved in 0:42, 0 hints");
   EXPECT_EQ(ShareLine(Day, PuzzleLevel::Expert, 3723, 2),
             "Lumora puzzle of the day 2026-12-17 expert solved in 1:02:03, 2 hints");
 }
@@ -71,8 +74,10 @@ struct PuzzleGame : MenuFlow {
 
   PuzzleGame() {
     fs::create_directory(scratch.path() / "boards");
-    WriteFile(scratch.path() / "boards" / "ell-9.txt", "name: L left\npieces: I L\nIIIII\n....\n.\n");
-    WriteFile(scratch.path() / "boards" / "ell-10.txt", "name: L again\npieces: I L\nIIIII\n....\n   .\n");
+    WriteFile(scratch.path() / "boards" / "ell-9.txt",
+              "name: L left\npieces: I L\nIIIII\n....\n.\n");
+    WriteFile(scratch.path() / "boards" / "ell-10.txt",
+              "name: L again\npieces: I L\nIIIII\n....\n   .\n");
     WriteFile(scratch.path() / "boards" / "bar.txt", "name: A bar\npieces: I\n.....\n");
     const BoardLibraryPlace place{.folder = scratch.path() / "boards"};
     play = OpenPuzzlePlay(place, progressFile, [] { return Day; });
@@ -168,7 +173,8 @@ struct MakingAPuzzle : ::testing::Test {
   TestProgram t;
   BusyConsole busy{t.con};
   Program g{busy};
-  PuzzlePlay play = OpenPuzzlePlay(LocateBoardLibrary(testing::LumoraBinary), std::nullopt, [] { return Day; });
+  PuzzlePlay play =
+      OpenPuzzlePlay(LocateBoardLibrary(testing::LumoraBinary), std::nullopt, [] { return Day; });
   MakingAPuzzle() {
     t.StartAs(2);
     SetupGame(g, Game::SixByTen);
@@ -180,7 +186,8 @@ TEST_F(MakingAPuzzle, EscStopsItAndTheBoardStays) {
   t.con.Script("Esc");
   EXPECT_FALSE(PlayNewPuzzle(g, play, "8x8-centre", PuzzleLevel::Expert));
   ASSERT_FALSE(busy.rowsAtReads.empty());
-  EXPECT_NE(busy.rowsAtReads.front().find("Making an expert puzzle ... Esc stops it"), std::string::npos)
+  EXPECT_NE(busy.rowsAtReads.front().find("Making an expert puzzle ... Esc stops it"),
+            std::string::npos)
       << busy.rowsAtReads.front();
   EXPECT_EQ(g.board.GameId, Game::SixByTen);
   EXPECT_TRUE(t.screen.Visible() == before);

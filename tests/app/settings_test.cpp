@@ -44,9 +44,13 @@ TEST(SettingsTest, GoodLinesTakeEffect) {
       {"mouse = off", [](const Settings& s) { return !s.mouse; }},
       {"bell = false", [](const Settings& s) { return !s.bell; }},
       {"key.up = k Up",
-       [](const Settings& s) { return Keys(s, EditorAction::CursorUp) == std::vector<std::string>{"K", KeyUp}; }},
+       [](const Settings& s) {
+         return Keys(s, EditorAction::CursorUp) == std::vector<std::string>{"K", KeyUp};
+       }},
       {"key.left = h",
-       [](const Settings& s) { return Keys(s, EditorAction::CursorLeft) == std::vector<std::string>{"H"}; }},
+       [](const Settings& s) {
+         return Keys(s, EditorAction::CursorLeft) == std::vector<std::string>{"H"};
+       }},
       {"key.redo = ^R C-y",
        [](const Settings& s) {
          return Keys(s, EditorAction::Redo) == std::vector<std::string>{"\x12", KeyCtrlY};
@@ -83,7 +87,8 @@ TEST(SettingsTest, EachBadLineIsNamedOnceAndChangesNothing) {
       {"theme light", "config:1: not a setting: \"name = value\" expected"},
       {"colour = red", "config:1: unknown setting 'colour'"},
       {"= on", "config:1: unknown setting ''"},
-      {"theme = dark", "config:1: theme: no theme 'dark' (default, high-contrast, colour-blind, light)"},
+      {"theme = dark",
+       "config:1: theme: no theme 'dark' (default, high-contrast, colour-blind, light)"},
       {"theme =", "config:1: theme: no theme '' (default, high-contrast, colour-blind, light)"},
       {"bell = loud", "config:1: bell: 'loud' is neither on nor off"},
       {"mouse =", "config:1: mouse: '' is neither on nor off"},
@@ -126,7 +131,8 @@ TEST(SettingsTest, TheRestOfAFileWithBadLinesStillApplies) {
                 "/home/me/.config/lumora/config:4: not a setting: \"name = value\" expected"}));
   EXPECT_EQ(read.settings.theme, "light");
   EXPECT_EQ(Keys(read.settings, EditorAction::CursorLeft), std::vector<std::string>{"H"});
-  EXPECT_EQ(Keys(read.settings, EditorAction::CursorRight), (std::vector<std::string>{";", KeyRight}));
+  EXPECT_EQ(Keys(read.settings, EditorAction::CursorRight),
+            (std::vector<std::string>{";", KeyRight}));
 }
 
 TEST(SettingsTest, PrintedSettingsReadBackToTheSame) {
@@ -154,23 +160,38 @@ TEST(SettingsTest, PrintedSettingsReadBackToTheSame) {
 
 TEST(SettingsTest, PrintedDefaultsNameEverySetting) {
   const std::string text = SettingsText(Settings{});
-  for (const char* line :
-       {"theme = default\n", "letters-view = off\n", "mouse = on\n", "bell = on\n",
-        "key.up = Up\n", "key.down = Down\n", "key.left = Left\n", "key.right = Right\n",
-        "key.next-solution = PageUp\n", "key.previous-solution = PageDown\n",
-        "key.take-off = Delete\n", "key.back = Home\n", "key.first-empty = End\n",
-        "key.help = F1\n", "key.letters = F2\n", "key.menu = Enter\n", "key.redraw = 0\n",
-        "key.hint = ?\n", "key.undo = Backspace\n", "key.redo = ^Y\n"}) {
+  for (const char* line : {"theme = default\n",
+                           "letters-view = off\n",
+                           "mouse = on\n",
+                           "bell = on\n",
+                           "key.up = Up\n",
+                           "key.down = Down\n",
+                           "key.left = Left\n",
+                           "key.right = Right\n",
+                           "key.next-solution = PageUp\n",
+                           "key.previous-solution = PageDown\n",
+                           "key.take-off = Delete\n",
+                           "key.back = Home\n",
+                           "key.first-empty = End\n",
+                           "key.help = F1\n",
+                           "key.letters = F2\n",
+                           "key.menu = Enter\n",
+                           "key.redraw = 0\n",
+                           "key.hint = ?\n",
+                           "key.undo = Backspace\n",
+                           "key.redo = ^Y\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
 }
 
 TEST(SettingsTest, TheFileLivesInTheConfigHome) {
-  EXPECT_EQ(SettingsFilePath("/x/conf", "/home/me"), std::filesystem::path("/x/conf/lumora/config"));
+  EXPECT_EQ(SettingsFilePath("/x/conf", "/home/me"),
+            std::filesystem::path("/x/conf/lumora/config"));
   EXPECT_EQ(SettingsFilePath(nullptr, "/home/me"),
             std::filesystem::path("/home/me/.config/lumora/config"));
   // An empty or relative XDG_CONFIG_HOME is ignored.
-  EXPECT_EQ(SettingsFilePath("", "/home/me"), std::filesystem::path("/home/me/.config/lumora/config"));
+  EXPECT_EQ(SettingsFilePath("", "/home/me"),
+            std::filesystem::path("/home/me/.config/lumora/config"));
   EXPECT_EQ(SettingsFilePath("conf", "/home/me"),
             std::filesystem::path("/home/me/.config/lumora/config"));
   EXPECT_EQ(SettingsFilePath(nullptr, nullptr), std::nullopt);
@@ -193,13 +214,15 @@ TEST(SettingsTest, OnlyARegularFileOfModestSizeIsRead) {
 
   std::ofstream(file) << std::string(MostSettingsBytes + 1, '#');
   read = LoadSettings(file);
-  EXPECT_EQ(read.faults, std::vector<std::string>{file.string() + ": larger than 65536 bytes; it is not read"});
+  EXPECT_EQ(read.faults,
+            std::vector<std::string>{file.string() + ": larger than 65536 bytes; it is not read"});
   EXPECT_EQ(read.settings, Settings{});
 
   const std::filesystem::path folder = scratch.path() / "folder";
   std::filesystem::create_directory(folder);
   read = LoadSettings(folder);
-  EXPECT_EQ(read.faults, std::vector<std::string>{folder.string() + ": not a regular file; it is not read"});
+  EXPECT_EQ(read.faults,
+            std::vector<std::string>{folder.string() + ": not a regular file; it is not read"});
   EXPECT_EQ(read.settings, Settings{});
 }
 

@@ -5,9 +5,9 @@
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,7 +25,6 @@ using testing::ScratchFolder;
 
 class FilesTest : public ::testing::Test {
  protected:
-
   std::string Path(const std::string& name) const { return (dir / name).string(); }
   void Put(const std::string& name, const std::string& bytes) const {
     std::ofstream(dir / name, std::ios::binary) << bytes;
@@ -124,7 +123,8 @@ TEST_F(FilesTest, AWriteThatFailsHalfwayLeavesTheOldFileIntact) {
   Put("solutions.txt", "old solutions");
   // A file size limit makes the write fail after its first bytes, for root
   // as for anyone.
-  struct sigaction ignore {}, oldAction {};
+  struct sigaction ignore {
+  }, oldAction{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGXFSZ, &ignore, &oldAction);
   rlimit oldLimit{};
@@ -229,8 +229,7 @@ TEST_F(FilesTest, AFifoIsAFileThatCannotBeOpened) {
     return std::to_string(OpenForReadingError(pipe)) + " " +
            std::to_string(ReadWholeFile(pipe, bytes)) + " " +
            std::to_string(ReadFileHead(pipe, 236, bytes, Links::Refuse)) + " " +
-           std::to_string(WriteWholeFile(pipe, "data")) + " " +
-           std::to_string(CheckWritable(pipe));
+           std::to_string(WriteWholeFile(pipe, "data")) + " " + std::to_string(CheckWritable(pipe));
   });
   EXPECT_EQ(answer, "6 6 6 6 6");
   EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);

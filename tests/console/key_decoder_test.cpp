@@ -60,7 +60,8 @@ const std::vector<KeyCase> KeyCases = {
     // Cursor and editing keys, normal mode (CSI) as xterm and vt220 send them.
     {"csi arrows", "\x1b[A\x1b[B\x1b[C\x1b[D", {KeyUp, KeyDown, KeyRight, KeyLeft}},
     {"csi home end", "\x1b[H\x1b[F", {KeyHome, KeyEnd}},
-    {"csi tilde keys", "\x1b[1~\x1b[2~\x1b[3~\x1b[4~\x1b[5~\x1b[6~",
+    {"csi tilde keys",
+     "\x1b[1~\x1b[2~\x1b[3~\x1b[4~\x1b[5~\x1b[6~",
      {KeyHome, KeyInsert, KeyDelete, KeyEnd, KeyPageUp, KeyPageDown}},
     {"rxvt home end", "\x1b[7~\x1b[8~", {KeyHome, KeyEnd}},
     // Application mode (SS3).
@@ -81,9 +82,15 @@ const std::vector<KeyCase> KeyCases = {
     {"shift+tab", "\x1b[Z", {Ext(15)}},
     // Alt+letter: NUL and the letter key's scan code, either case.
     {"alt+q alt+p", "\x1bq\x1bp", {Ext(16), Ext(25)}},
-    {"alt+a alt+l", "\x1b" "a\x1bl", {Ext(30), Ext(38)}},
+    {"alt+a alt+l",
+     "\x1b"
+     "a\x1bl",
+     {Ext(30), Ext(38)}},
     {"alt+z alt+m", "\x1bz\x1bm", {Ext(44), Ext(50)}},
-    {"alt+shift+d", "\x1b" "D", {Ext(32)}},
+    {"alt+shift+d",
+     "\x1b"
+     "D",
+     {Ext(32)}},
     {"alt+o alone", "\x1bO", {Ext(24)}, true},
     // Esc on its own, also twice, also before other keys.
     {"esc alone", "\x1b", {KeyEsc}, true},
@@ -104,12 +111,17 @@ const std::vector<KeyCase> KeyCases = {
      {"x"}},
     {"mouse far out", "\x1b[<0;300;2M", {Click(2, 255)}},
     {"broken mouse report", "\x1b[<0;1Mx\x1b[<0;1;2;3Mx\x1b[<0;;1Mx", {"x", "x", "x"}},
-    {"old mouse click and release", OldMouse(0, 12, 5) + OldMouse(3, 12, 5) + "x", {Click(5, 12), "x"}},
+    {"old mouse click and release",
+     OldMouse(0, 12, 5) + OldMouse(3, 12, 5) + "x",
+     {Click(5, 12), "x"}},
     {"old mouse wheel", OldMouse(64, 1, 2) + OldMouse(65, 1, 2), {WheelUp(2, 1), WheelDown(2, 1)}},
     {"focus event", "\x1b[Ix", {"x"}},
     {"unknown ss3", "\x1bOzx", {"x"}},
     {"bracketed paste marker", "\x1b[200~ab\x1b[201~", {"a", "b"}},
-    {"alt+digit", "\x1b" "1x", {"x"}},
+    {"alt+digit",
+     "\x1b"
+     "1x",
+     {"x"}},
     {"alt+bracket unfinished", "\x1b[", {}, true},
     {"unfinished csi", "\x1b[1;", {}, true},
     {"csi broken by a control code", "\x1b[1\r", {KeyEnter}},
@@ -120,12 +132,30 @@ const std::vector<KeyCase> KeyCases = {
     {"box drawing", "\xe2\x95\x94", {"\xc9"}},
     {"full block", "\xe2\x96\x88", {"\xdb"}},
     {"no-break space", "\xc2\xa0", {"\xff"}},
-    {"not in code page 437", "\xe2\x82\xac" "a", {"a"}},
-    {"emoji", "\xf0\x9f\x98\x80" "a", {"a"}},
-    {"stray continuation byte", "\x80" "a", {"a"}},
-    {"broken sequence", "\xc3" "a", {"a"}},
-    {"overlong encoding", "\xe0\x80\xa4" "a", {"a"}},
-    {"alt+a umlaut", "\x1b\xc3\xa4" "a", {"a"}},
+    {"not in code page 437",
+     "\xe2\x82\xac"
+     "a",
+     {"a"}},
+    {"emoji",
+     "\xf0\x9f\x98\x80"
+     "a",
+     {"a"}},
+    {"stray continuation byte",
+     "\x80"
+     "a",
+     {"a"}},
+    {"broken sequence",
+     "\xc3"
+     "a",
+     {"a"}},
+    {"overlong encoding",
+     "\xe0\x80\xa4"
+     "a",
+     {"a"}},
+    {"alt+a umlaut",
+     "\x1b\xc3\xa4"
+     "a",
+     {"a"}},
 };
 
 TEST(KeyDecoderTest, DecodesTheBytesOfEachKey) {
@@ -136,7 +166,7 @@ TEST(KeyDecoderTest, DecodesTheBytesOfEachKey) {
 
 // Within the escape delay an unfinished sequence waits for its rest.
 TEST(KeyDecoderTest, WaitsForTheRestOfASequenceWithinTheEscapeDelay) {
-  const char* unfinished[] = {"\x1b", "\x1b[", "\x1b[1;5", "\x1bO", "\x1b\x1b", "\x1b\x1b[",
+  const char* unfinished[] = {"\x1b", "\x1b[",    "\x1b[1;5", "\x1bO",      "\x1b\x1b", "\x1b\x1b[",
                               "\xc3", "\xe2\x95", "\x1b\xc3", "\x1b[<0;12", "\x1b[M!"};
   for (const char* bytes : unfinished) {
     EXPECT_EQ(DecodeKey(bytes, 0).used, 0u) << "bytes " << bytes + 1;
@@ -165,7 +195,8 @@ TEST(KeyDecoderTest, LetterScanCodes) {
   for (int r = 0; r < 3; ++r) {
     for (size_t i = 0; i < rows[r].size(); ++i) {
       EXPECT_EQ(LetterKeyScanCode(rows[r][i]), base[r] + static_cast<int>(i));
-      EXPECT_EQ(LetterKeyScanCode(static_cast<char>(rows[r][i] - 32)), base[r] + static_cast<int>(i));
+      EXPECT_EQ(LetterKeyScanCode(static_cast<char>(rows[r][i] - 32)),
+                base[r] + static_cast<int>(i));
     }
   }
   EXPECT_EQ(LetterKeyScanCode('1'), 0);

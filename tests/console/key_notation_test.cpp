@@ -67,8 +67,8 @@ TEST(KeyNotationTest, ReadsEveryFormAndWritesItBack) {
 
 TEST(KeyNotationTest, RefusesWhatNamesNoKey) {
   for (const char* notation :
-       {"", "xy", "^1", "^ ", "^@", "C-", "C-xx", "M-1", "M-;", "M-", "F0", "F13", "F01",
-        "Page Up", "Upp", "S-x", " ", "\x7f", "\t", "\xc3\xa9"}) {
+       {"",   "xy",  "^1",  "^ ",      "^@",  "C-",  "C-xx", "M-1",  "M-;", "M-",
+        "F0", "F13", "F01", "Page Up", "Upp", "S-x", " ",    "\x7f", "\t",  "\xc3\xa9"}) {
     SCOPED_TRACE(notation);
     EXPECT_EQ(KeyFromNotation(notation), std::nullopt);
   }

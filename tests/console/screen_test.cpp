@@ -38,22 +38,19 @@ TEST_P(MaskTest, FormatsLikeThePictureMask) {
 
 INSTANTIATE_TEST_SUITE_P(
     Masks, MaskTest,
-    ::testing::Values(MaskCase{0, "###########", "          0"},
-                      MaskCase{2339, "###########", "       2339"},
-                      MaskCase{2.5, "###########", "          2"},
-                      MaskCase{3.5, "###########", "          4"},
-                      MaskCase{0.125, "#######.## sec", "      0.12 sec"},
-                      MaskCase{0.5, "########.## sec", "       0.50 sec"},
-                      MaskCase{0, "########.## sec", "       0.00 sec"},
-                      MaskCase{0, "#######.### sec", "      0.000 sec"},
-                      MaskCase{0.125, "#######.### sec", "      0.125 sec"},
-                      MaskCase{-3.25, "########.## sec", "      -3.25 sec"},
-                      MaskCase{-7, "######", "    -7"},
-                      MaskCase{2000, "######", "  2000"},
-                      MaskCase{1234567, "######", "1234567"},
-                      MaskCase{123456789012345.0, "###########", "123456789012345"},
-                      MaskCase{1700.4, "##########", "      1700"},
-                      MaskCase{86399.996, "########.## sec", "   86400.00 sec"}));
+    ::testing::Values(
+        MaskCase{0, "###########", "          0"}, MaskCase{2339, "###########", "       2339"},
+        MaskCase{2.5, "###########", "          2"}, MaskCase{3.5, "###########", "          4"},
+        MaskCase{0.125, "#######.## sec", "      0.12 sec"},
+        MaskCase{0.5, "########.## sec", "       0.50 sec"},
+        MaskCase{0, "########.## sec", "       0.00 sec"},
+        MaskCase{0, "#######.### sec", "      0.000 sec"},
+        MaskCase{0.125, "#######.### sec", "      0.125 sec"},
+        MaskCase{-3.25, "########.## sec", "      -3.25 sec"}, MaskCase{-7, "######", "    -7"},
+        MaskCase{2000, "######", "  2000"}, MaskCase{1234567, "######", "1234567"},
+        MaskCase{123456789012345.0, "###########", "123456789012345"},
+        MaskCase{1700.4, "##########", "      1700"},
+        MaskCase{86399.996, "########.## sec", "   86400.00 sec"}));
 
 TEST(ScreenPrint, TextGoesAtTheCursorInTheCurrentColours) {
   Screen s;
@@ -179,15 +176,18 @@ TEST(ScreenOwedWork, DoneBeforeTheScreenIsReadOrWrittenAndOnlyOnce) {
       {"row text", [](Screen& s) { EXPECT_EQ(s.RowText(3).substr(3, 2), "ab"); }},
       {"cursor", [](Screen& s) { EXPECT_EQ(s.CursorCol(), 6); }},
       {"change mark", [](Screen& s) { (void)s.Generation(); }},
-      {"print", [](Screen& s) {
+      {"print",
+       [](Screen& s) {
          s.Print("c");
          EXPECT_EQ(s.RowText(3).substr(3, 3), "abc");
        }},
-      {"locate", [](Screen& s) {
+      {"locate",
+       [](Screen& s) {
          s.Locate(1, 1);
          EXPECT_EQ(s.RowText(3).substr(3, 2), "ab");
        }},
-      {"clear", [](Screen& s) {
+      {"clear",
+       [](Screen& s) {
          s.Clear();
          EXPECT_EQ(s.RowText(3).substr(3, 2), "  ");
        }},

@@ -54,7 +54,8 @@ TEST_F(ShellProcess, TheFirstProgramThatRunsIsStarted) {
 // A shell that stops itself is continued, and the wait ends when it ends.
 TEST_F(ShellProcess, AShellThatStopsItselfIsContinuedUntilItEnds) {
   const std::string marker = (dir / "continued").string();
-  const std::string shell = Script("stopper", "kill -STOP $$\nkill -TSTP $$\ntouch '" + marker + "'");
+  const std::string shell =
+      Script("stopper", "kill -STOP $$\nkill -TSTP $$\ntouch '" + marker + "'");
   const std::string answer = testing::AnswerWithin(10000, [&]() -> std::string {
     std::string reason;
     const pid_t child = StartFirstProgram({shell}, reason);

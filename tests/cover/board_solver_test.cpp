@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "model/board_file.h"
 #include "support/checkout_library.h"
 #include "support/exact_cover.h"
-#include "model/board_file.h"
 
 namespace lumora {
 namespace {
@@ -30,7 +30,9 @@ BoardPicture Board(std::vector<std::string> rows, std::string_view pieces = AllP
 }
 
 BoardPicture Rectangle(int height, int width, std::string_view pieces = AllPieces) {
-  return Board(std::vector<std::string>(static_cast<size_t>(height), std::string(static_cast<size_t>(width), '.')), pieces);
+  return Board(std::vector<std::string>(static_cast<size_t>(height),
+                                        std::string(static_cast<size_t>(width), '.')),
+               pieces);
 }
 
 struct Solved {
@@ -41,7 +43,9 @@ struct Solved {
 Solved Solve(const BoardPicture& board, const std::atomic<bool>* stop = nullptr) {
   Solved solved;
   BoardSolveHooks hooks;
-  hooks.onSolution = [&solved](const std::vector<std::string>& rows) { solved.pictures.push_back(rows); };
+  hooks.onSolution = [&solved](const std::vector<std::string>& rows) {
+    solved.pictures.push_back(rows);
+  };
   hooks.stop = stop;
   solved.count = SolveBoard(board, hooks);
   return solved;
@@ -61,7 +65,8 @@ void ExpectCompletes(const BoardPicture& board, const std::vector<std::string>& 
   }
   for (char letter : board.pieces) {
     int cells = 0;
-    for (const std::string& row : picture) cells += static_cast<int>(std::count(row.begin(), row.end(), letter));
+    for (const std::string& row : picture)
+      cells += static_cast<int>(std::count(row.begin(), row.end(), letter));
     EXPECT_EQ(cells, 5) << letter;
   }
 }
@@ -73,7 +78,8 @@ std::set<std::vector<std::string>> LeastImages(const BoardPicture& board, const 
 }
 
 BoardPicture SquareWithCentreHole() {
-  return Board({"........", "........", "........", "...##...", "...##...", "........", "........", "........"});
+  return Board({"........", "........", "........", "...##...", "...##...", "........", "........",
+                "........"});
 }
 
 TEST(SolveBoard, CountsTheClassicBoardsEachSolutionOnceUpToSymmetry) {
@@ -82,8 +88,9 @@ TEST(SolveBoard, CountsTheClassicBoardsEachSolutionOnceUpToSymmetry) {
     std::uint64_t distinct, solutions;
   };
   const Case cases[] = {
-      {Rectangle(6, 10), 2339, 9356},  {Rectangle(5, 12), 1010, 4040}, {Rectangle(4, 15), 368, 1472},
-      {Rectangle(3, 20), 2, 8},        {Rectangle(10, 6), 2339, 9356}, {SquareWithCentreHole(), 65, 520},
+      {Rectangle(6, 10), 2339, 9356}, {Rectangle(5, 12), 1010, 4040},
+      {Rectangle(4, 15), 368, 1472},  {Rectangle(3, 20), 2, 8},
+      {Rectangle(10, 6), 2339, 9356}, {SquareWithCentreHole(), 65, 520},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.board.height) + "x" + std::to_string(c.board.width));
@@ -123,18 +130,19 @@ TEST(SolveBoard, SmallBoardsMatchAnIndependentExactCoverCount) {
       Board({"...", "#.#", "#.#", "#.#", "...", "#.#", ".#.", "..."}, "TUX"),
       // A symmetric tower over a rectangle: the tower has one tiling, the
       // rectangle four, which the board's mirror pairs.
-      Board({"#...#", "##.##", "##.##", "##.##", "#...#", "##.##", "##.##", "##.##", "##.##", "##.##", "##.##",
-             ".....", ".....", "....."},
+      Board({"#...#", "##.##", "##.##", "##.##", "#...#", "##.##", "##.##", "##.##", "##.##",
+             "##.##", "##.##", ".....", ".....", "....."},
             "FIPTUX"),
       // Pieces in place.
-      WithPiecesTakenOff({"IIIIIFYYYY", "UUXWWFFFYT", "UXXXWWFTTT", "UUXNNWZVPT", "LNNNZZZVPP", "LLLLZVVVPP"},
-                         "LNPWYZ"),
-      WithPiecesTakenOff({"FIIIIIPP", "FFFWWPPP", "YFWWTTTN", "YYW##TNN", "YZZ##TNL", "YZVUUXNL", "ZZVUXXXL",
-                          "VVVUUXLL"},
+      WithPiecesTakenOff(
+          {"IIIIIFYYYY", "UUXWWFFFYT", "UXXXWWFTTT", "UUXNNWZVPT", "LNNNZZZVPP", "LLLLZVVVPP"},
+          "LNPWYZ"),
+      WithPiecesTakenOff({"FIIIIIPP", "FFFWWPPP", "YFWWTTTN", "YYW##TNN", "YZZ##TNL", "YZVUUXNL",
+                          "ZZVUXXXL", "VVVUUXLL"},
                          "FNPTWYZ"),
       // A piece in place that the board's mirror keeps.
-      Board({"#TTT#", "##T##", "##T##", "##.##", "#...#", "##.##", "##.##", "##.##", "##.##", "##.##", "##.##",
-             ".....", ".....", "....."},
+      Board({"#TTT#", "##T##", "##T##", "##.##", "#...#", "##.##", "##.##", "##.##", "##.##",
+             "##.##", "##.##", ".....", ".....", "....."},
             "FIPTUX"),
   };
   for (const BoardPicture& board : cases) {
@@ -178,8 +186,8 @@ TEST(SolveBoard, ConstrainedStartsFindEachSolutionOnce) {
 
 TEST(SolveBoard, FindsNothingWhereThePiecesCannotCoverTheBoard) {
   const BoardPicture cases[] = {
-      Rectangle(2, 5, "LP"),                        // no two different pieces tile it
-      Board({".....", "#####", "....."}, "IL"),    // the L fits nowhere
+      Rectangle(2, 5, "LP"),                              // no two different pieces tile it
+      Board({".....", "#####", "....."}, "IL"),           // the L fits nowhere
       Board({".....", "#####", "....#", "####."}, "IL"),  // a cell that no piece reaches
   };
   for (const BoardPicture& board : cases) {
@@ -194,11 +202,11 @@ TEST(SolveBoard, FindsNothingWhereThePiecesCannotCoverTheBoard) {
 
 TEST(SolveBoard, ABoardWhosePiecesDoNotAddUpOrThatIsMalformedHasNoSolution) {
   const BoardPicture cases[] = {
-      Rectangle(6, 10, "FILNPTUVWXY"),             // 60 cells, 11 pieces
-      Rectangle(3, 5, "FPUX"),                     // 15 cells, 4 pieces
-      Board({"L.....", "LLLL##"}, "IL"),           // the L in place leaves 5 cells for the I: fine
-      Board({"L.....", "LLLL##"}, "I"),            // a piece in place outside the set
-      Board({"......", "...."}, "IL"),             // rows of different widths
+      Rectangle(6, 10, "FILNPTUVWXY"),    // 60 cells, 11 pieces
+      Rectangle(3, 5, "FPUX"),            // 15 cells, 4 pieces
+      Board({"L.....", "LLLL##"}, "IL"),  // the L in place leaves 5 cells for the I: fine
+      Board({"L.....", "LLLL##"}, "I"),   // a piece in place outside the set
+      Board({"......", "...."}, "IL"),    // rows of different widths
   };
   const std::uint64_t expected[] = {0, 0, 1, 0, 0};
   for (size_t i = 0; i < std::size(cases); ++i) {

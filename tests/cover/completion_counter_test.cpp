@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "cover/board_solver.h"
 #include "model/board_file.h"
 #include "model/board_library.h"
-#include "cover/board_solver.h"
 #include "support/checkout_library.h"
 #include "support/exact_cover.h"
 
@@ -51,7 +51,8 @@ std::vector<std::string> OneCompletion(const BoardPicture& board) {
 }
 
 // The completion with the pieces of `takenOff` (letters) taken off.
-BoardPicture Without(const BoardPicture& board, const std::vector<std::string>& completion, std::string_view takenOff) {
+BoardPicture Without(const BoardPicture& board, const std::vector<std::string>& completion,
+                     std::string_view takenOff) {
   BoardPicture position = board;
   position.solutions.reset();
   position.rows = completion;
@@ -95,8 +96,8 @@ TEST_P(CompletionCounterLibrary, CountsPositionsOnTheBoardAsTheExactCoverCounter
   ASSERT_FALSE(completion.empty());
   CompletionCounter counter(board);
   const std::string toLay = board.pieces;
-  for (const std::string& takenOff :
-       {EveryOther(toLay, 0), EveryOther(toLay, 1), toLay.substr(0, toLay.size() / 2), std::string()}) {
+  for (const std::string& takenOff : {EveryOther(toLay, 0), EveryOther(toLay, 1),
+                                      toLay.substr(0, toLay.size() / 2), std::string()}) {
     SCOPED_TRACE(takenOff);
     const BoardPicture position = Without(board, completion, takenOff);
     const std::uint64_t reference = CountBoardCovers(position, {}, CoverSymmetry::Ignore).all;
@@ -106,13 +107,15 @@ TEST_P(CompletionCounterLibrary, CountsPositionsOnTheBoardAsTheExactCoverCounter
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Library, CompletionCounterLibrary, ::testing::ValuesIn(LibraryNames()), LibraryTestName);
+INSTANTIATE_TEST_SUITE_P(Library, CompletionCounterLibrary, ::testing::ValuesIn(LibraryNames()),
+                         LibraryTestName);
 
 BoardPicture Rect(int height, int width, std::string_view pieces) {
   BoardPicture board;
   board.height = height;
   board.width = width;
-  board.rows.assign(static_cast<size_t>(height), std::string(static_cast<size_t>(width), CellToCover));
+  board.rows.assign(static_cast<size_t>(height),
+                    std::string(static_cast<size_t>(width), CellToCover));
   board.pieces = pieces;
   return board;
 }

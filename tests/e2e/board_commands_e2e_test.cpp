@@ -125,7 +125,8 @@ TEST_F(BoardFileE2eTest, ABrokenFileLeavesTheTerminalAlone) {
     ASSERT_TRUE(term.WaitExit());
     ASSERT_TRUE(WIFEXITED(term.ExitStatus()));
     EXPECT_EQ(WEXITSTATUS(term.ExitStatus()), 2);
-    EXPECT_TRUE(term.ScreenContains("broken.txt: 5 cells to cover, but the 3 pieces to lay cover 15"))
+    EXPECT_TRUE(
+        term.ScreenContains("broken.txt: 5 cells to cover, but the 3 pieces to lay cover 15"))
         << term.ScreenText();
     EXPECT_TRUE(SameModes(term.Modes(), before)) << "terminal modes changed";
     EXPECT_FALSE(term.AltScreen());

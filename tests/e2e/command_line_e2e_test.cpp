@@ -146,16 +146,17 @@ TEST(CommandLineE2eTest, ProgressSumsUpTheFileInTheDataHome) {
   EXPECT_EQ(ExitCode(run), 0);
   EXPECT_EQ(FirstLine(run.out), "Progress kept in " + (folder / "progress").string());
   EXPECT_NE(run.out.find("  puzzle-12     best 0:41, 2 hints\n"), std::string::npos) << run.out;
-  EXPECT_EQ(run.err, "lumora: " + (folder / "progress").string() + ": line 3 damaged and skipped\n");
+  EXPECT_EQ(run.err,
+            "lumora: " + (folder / "progress").string() + ": line 3 damaged and skipped\n");
   // Reading it writes nothing.
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 
   // A data home that is not an absolute path is ignored for the home's.
-  const Outcome home = RunLumora({"--progress"}, {},
-                                 {"HOME=" + data.path().string(), "XDG_DATA_HOME=lumora-data"});
+  const Outcome home =
+      RunLumora({"--progress"}, {}, {"HOME=" + data.path().string(), "XDG_DATA_HOME=lumora-data"});
   EXPECT_EQ(ExitCode(home), 0);
-  EXPECT_EQ(FirstLine(home.out), "Progress kept in " + data.path().string() +
-                                     "/.local/share/lumora/progress");
+  EXPECT_EQ(FirstLine(home.out),
+            "Progress kept in " + data.path().string() + "/.local/share/lumora/progress");
   EXPECT_EQ(home.err, "");
 }
 

@@ -133,7 +133,8 @@ TEST_F(ConsoleE2eTest, RunsTheShellInTheTerminalAndComesBack) {
   // and prompts.
   ASSERT_TRUE(term.WaitFor([&] {
     const termios modes = term.Modes();
-    return !term.AltScreen() && (modes.c_lflag & (ICANON | ECHO | ISIG)) == (ICANON | ECHO | ISIG) &&
+    return !term.AltScreen() &&
+           (modes.c_lflag & (ICANON | ECHO | ISIG)) == (ICANON | ECHO | ISIG) &&
            term.CursorCol() > 1;
   })) << term.ScreenText();
   // Ctrl+C belongs to the shell: it must not end the program waiting for it.
@@ -164,7 +165,8 @@ TEST_F(ConsoleE2eTest, AnEscIsReadByTheReadThatFindsIt) {
   const std::string row = term.RowText(7);
   int waiting = 0;
   int esc = 0;
-  ASSERT_EQ(std::sscanf(row.c_str(), "bytes waiting at read %d, Esc from read %d.", &waiting, &esc), 2)
+  ASSERT_EQ(std::sscanf(row.c_str(), "bytes waiting at read %d, Esc from read %d.", &waiting, &esc),
+            2)
       << row;
   // A read that found the byte waiting returned the Esc itself (a byte that
   // came during a read counts as found by none).

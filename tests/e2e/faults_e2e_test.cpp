@@ -109,8 +109,8 @@ TEST(TerminalFaultsE2e, AResizeOnTheBoardRedrawsItWhole) {
   ASSERT_TRUE(ShrinkAndGrow(game));
   EXPECT_TRUE(game.WaitForScreen("board_6x10"));
   // The game goes on: the X goes on the board.
-  ASSERT_TRUE(game.TypeUntil(Down + Right + "x", [&] { return CellShows(game, BoardCell(5, 44, 2, 2), 12); },
-                             "the X"));
+  ASSERT_TRUE(game.TypeUntil(
+      Down + Right + "x", [&] { return CellShows(game, BoardCell(5, 44, 2, 2), 12); }, "the X"));
   game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
 }
@@ -123,7 +123,8 @@ TEST(TerminalFaultsE2e, AResizeInADialogRedrawsTheDialogOverTheBoard) {
   EXPECT_TRUE(game.WaitForScreen("help_over_the_board"));
   // The help still answers its keys, and closes onto the board.
   ASSERT_TRUE(game.TypeUntil(PageDown, "To exit the search press ESC."));
-  ASSERT_TRUE(game.TypeUntil(Esc, [&] { return !game.Term().ScreenContains("Exit help"); }, "the help to close"));
+  ASSERT_TRUE(game.TypeUntil(
+      Esc, [&] { return !game.Term().ScreenContains("Exit help"); }, "the help to close"));
   EXPECT_TRUE(game.WaitForScreen("board_6x10"));
   game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
@@ -135,11 +136,13 @@ TEST(TerminalFaultsE2e, AResizeDuringASearchLetsItGoOn) {
   ASSERT_TRUE(ShrinkAndGrow(game));
   // Both boards and the search line are back, and the search still runs
   // until Esc.
-  ASSERT_TRUE(game.WaitFor([&] {
-    return game.Term().ScreenContains("Searching ...") && game.Glyph(5, 14) == "\u2588" &&
-           game.Fore(5, 14) == 6 && game.Glyph(5, 44) == "\u2588" && game.Fore(5, 44) == 6 &&
-           game.Term().ScreenContains("Lumora pentomino puzzles");
-  }, "the search screen"));
+  ASSERT_TRUE(game.WaitFor(
+      [&] {
+        return game.Term().ScreenContains("Searching ...") && game.Glyph(5, 14) == "\u2588" &&
+               game.Fore(5, 14) == 6 && game.Glyph(5, 44) == "\u2588" && game.Fore(5, 44) == 6 &&
+               game.Term().ScreenContains("Lumora pentomino puzzles");
+      },
+      "the search screen"));
   EXPECT_TRUE(StopTheSearchAndQuit(game));
 }
 
@@ -181,7 +184,6 @@ TEST(TerminalFaultsE2e, FewerColoursOrNoneStillShowTheWholeGame) {
   }
 }
 
-
 TEST(TerminalFaultsE2e, LeavingTheProgramInsideAnExpertGameEndsItCleanly) {
   GameSession game;
   ASSERT_TRUE(InAnExpertGame(game));
@@ -201,9 +203,11 @@ TEST(TerminalFaultsE2e, RandomBytesAtTheKeyboard) {
     GameSession game({"SHELL=/bin/true"});
     ASSERT_TRUE(OnTheBoard(game));
     std::mt19937 random(seed);
-    static const std::vector<std::string> Pieces = {
-        "\x1b", "\x1b[", "\x1bO", "\x1b[1;5", "\r", "\n", "\x7f", "\t", "\x03n", "\xc3", "\xa4",
-        "\xe2\x96\x88", "\x1b[A", "\x1b[B", "\x1b[5~", "\x1b[6~", "\x1b[3~", "\x1bx", "+", "-"};
+    static const std::vector<std::string> Pieces = {"\x1b",    "\x1b[",  "\x1bO",   "\x1b[1;5",
+                                                    "\r",      "\n",     "\x7f",    "\t",
+                                                    "\x03n",   "\xc3",   "\xa4",    "\xe2\x96\x88",
+                                                    "\x1b[A",  "\x1b[B", "\x1b[5~", "\x1b[6~",
+                                                    "\x1b[3~", "\x1bx",  "+",       "-"};
     std::string bytes;
     for (int i = 0; i < 3000; ++i) {
       const int roll = static_cast<int>(random() % 100);
@@ -225,8 +229,9 @@ TEST(TerminalFaultsE2e, RandomBytesAtTheKeyboard) {
       game.Type(Esc);
       game.Term().Pump(std::chrono::milliseconds(50));
       game.Type(CtrlC);
-      if (game.Term().WaitFor([&] { return game.Term().Exited() || game.Term().ScreenContains("Exit?  <Yes/No>"); },
-                              std::chrono::milliseconds(500))) {
+      if (game.Term().WaitFor(
+              [&] { return game.Term().Exited() || game.Term().ScreenContains("Exit?  <Yes/No>"); },
+              std::chrono::milliseconds(500))) {
         if (!game.Term().Exited()) game.Type("y");
       }
       game.Term().WaitExit(std::chrono::milliseconds(500));
@@ -235,7 +240,6 @@ TEST(TerminalFaultsE2e, RandomBytesAtTheKeyboard) {
     EXPECT_TRUE(game.EndedCleanly());
   }
 }
-
 
 // A game started with hangups ignored (as under nohup) whose terminal goes
 // away ends all the same, even while it waits for a larger window, instead
@@ -268,7 +272,6 @@ TEST(TerminalFaultsE2e, ALostTerminalEndsTheGameEvenWhileTheWindowIsTooSmall) {
     EXPECT_EQ(WEXITSTATUS(game.Term().ExitStatus()), 1);
   }
 }
-
 
 // A terminal that cannot place the cursor (TERM=dumb) would show the game as
 // a stream of characters: the game says why it cannot run instead.

@@ -37,7 +37,8 @@ struct OutsideFile {
   if (!asked) return asked;
   auto table = game.TypeUntil("y", "Enter Your name");
   if (!table) return table;
-  auto entry = game.TypeUntil(Enter, [&] { return game.Term().CursorRow() == 15; }, "the name entry");
+  auto entry = game.TypeUntil(
+      Enter, [&] { return game.Term().CursorRow() == 15; }, "the name entry");
   if (!entry) return entry;
   auto named = game.TypeSlowly("Ann");
   if (!named) return named;
@@ -54,8 +55,8 @@ struct OutsideFile {
   if (!chosen) return chosen;
   auto table = game.WaitFor("Tuva");
   if (!table) return table;
-  auto closed = game.TypeUntil(Enter, [&] { return !game.Term().ScreenContains("Tuva"); },
-                               "the table to close");
+  auto closed = game.TypeUntil(
+      Enter, [&] { return !game.Term().ScreenContains("Tuva"); }, "the table to close");
   if (!closed) return closed;
   auto stored = StoreAnExpertScore(game);
   if (!stored) return stored;
@@ -90,8 +91,8 @@ TEST(FilesE2e, FifosNamedLikeTheGamesFilesHoldNothingUp) {
   ASSERT_TRUE(StartOnTheFirstBoard(game));
   ASSERT_TRUE(game.ChooseFromMenu("Table of Honor"));
   ASSERT_TRUE(game.WaitFor("Tuva"));
-  ASSERT_TRUE(game.TypeUntil(Esc, [&] { return !game.Term().ScreenContains("Tuva"); },
-                             "the table to close"));
+  ASSERT_TRUE(game.TypeUntil(
+      Esc, [&] { return !game.Term().ScreenContains("Tuva"); }, "the table to close"));
   // Saving solutions under the FIFO's name is a failed open.
   ASSERT_TRUE(game.ChooseFromMenu("Save solutions"));
   ASSERT_TRUE(game.WaitFor("Save solutions to a file"));

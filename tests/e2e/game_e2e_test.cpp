@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 
 using namespace keys;
 
-
 constexpr int LColour = 15;  // white
 
 TEST(GameE2e, StartUpShowsTheHelpThenTheEmptySixByTenBoard) {
@@ -32,7 +31,8 @@ TEST(GameE2e, StartUpShowsTheHelpThenTheEmptySixByTenBoard) {
   const std::string help = ReadFileBytes(game.Dir() / "lumhelp.txt");
   EXPECT_TRUE(help.starts_with("Exit help: Esc,     Scroll help: PgUP, PgDn\r\n")) << help;
   size_t lines = 0;
-  for (size_t at = help.find("\r\n"); at != std::string::npos; at = help.find("\r\n", at + 2)) ++lines;
+  for (size_t at = help.find("\r\n"); at != std::string::npos; at = help.find("\r\n", at + 2))
+    ++lines;
   EXPECT_EQ(lines, 27u);
 
   game.Type(CtrlC);
@@ -43,39 +43,46 @@ TEST(GameE2e, PutsTurnsAndRemovesPieces) {
   GameSession game;
   ASSERT_TRUE(StartOnTheFirstBoard(game));
   // The cursor starts on the first cell of the board.
-  ASSERT_TRUE(game.WaitFor([&] { return game.Term().CursorRow() == 6 && game.Term().CursorCol() == 46; },
-                           "the cursor on the first cell"));
+  ASSERT_TRUE(
+      game.WaitFor([&] { return game.Term().CursorRow() == 6 && game.Term().CursorCol() == 46; },
+                   "the cursor on the first cell"));
 
   // In the corner the X fits nowhere: nothing is put.
   game.Type("x");
-  ASSERT_TRUE(game.TypeUntil(Right, [&] { return game.Term().CursorCol() == 48; }, "the cursor to move right"));
+  ASSERT_TRUE(game.TypeUntil(
+      Right, [&] { return game.Term().CursorCol() == 48; }, "the cursor to move right"));
   EXPECT_TRUE(game.WaitForScreen("board_6x10"));
 
   // One cell down: the X goes on with its top square under the cursor, and
   // its shape leaves the tray (the letter stays).
-  ASSERT_TRUE(game.TypeUntil(Down, [&] { return game.Term().CursorRow() == 7; }, "the cursor to move down"));
-  ASSERT_TRUE(game.TypeUntil("x", [&] { return CellShows(game, SixByTen(2, 2), XColour); }, "the X"));
+  ASSERT_TRUE(game.TypeUntil(
+      Down, [&] { return game.Term().CursorRow() == 7; }, "the cursor to move down"));
+  ASSERT_TRUE(game.TypeUntil(
+      "x", [&] { return CellShows(game, SixByTen(2, 2), XColour); }, "the X"));
   EXPECT_TRUE(game.WaitForScreen("pieces_x_put"));
   for (At at : {SixByTen(3, 1), SixByTen(3, 2), SixByTen(3, 3), SixByTen(4, 2)}) {
     EXPECT_TRUE(CellShows(game, at, XColour)) << at.row << "," << at.col;
   }
 
   // End goes to the first empty cell; "l" puts the L there, "l" again turns it.
-  ASSERT_TRUE(game.TypeUntil(std::string("\x1b[F"), [&] { return game.Term().CursorRow() == 6 && game.Term().CursorCol() == 46; },
-                             "the cursor on the first empty cell"));
-  ASSERT_TRUE(game.TypeUntil("l", [&] { return CellShows(game, SixByTen(1, 1), LColour); }, "the L"));
+  ASSERT_TRUE(game.TypeUntil(
+      std::string("\x1b[F"),
+      [&] { return game.Term().CursorRow() == 6 && game.Term().CursorCol() == 46; },
+      "the cursor on the first empty cell"));
+  ASSERT_TRUE(game.TypeUntil(
+      "l", [&] { return CellShows(game, SixByTen(1, 1), LColour); }, "the L"));
   EXPECT_TRUE(game.WaitForScreen("pieces_l_put"));
   game.Type("l");
   EXPECT_TRUE(game.WaitForScreen("pieces_l_turned"));
 
   // Delete takes the L off again; its shape comes back to the tray.
-  ASSERT_TRUE(game.TypeUntil(Delete, [&] { return CellShows(game, SixByTen(1, 1), 0); }, "the L to go"));
+  ASSERT_TRUE(game.TypeUntil(
+      Delete, [&] { return CellShows(game, SixByTen(1, 1), 0); }, "the L to go"));
   EXPECT_TRUE(game.WaitForScreen("pieces_x_put"));
 
   game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
 }
-
 
 // Placement points: the first solution of the 3x20 board is put on the
 // board with Page Up; five pieces that touch none of each other (U, P, T,
@@ -108,8 +115,12 @@ std::string PlacementRounds(int rounds) {
 // Up back to the game), then the list left by choosing the 3x20 board again.
 std::string LastGameOnTheList(GameSession& game) {
   if (!game.ChooseFromMenu("Game select") || !game.WaitFor("Choose the game board")) return "";
-  if (!game.TypeUntil(End, [&] { return game.Highlighted() == "Board library"; }, "the end of the list")) return "";
-  if (!game.TypeUntil(Up, [&] { return game.Highlighted() != "Board library"; }, "the last game")) return "";
+  if (!game.TypeUntil(
+          End, [&] { return game.Highlighted() == "Board library"; }, "the end of the list"))
+    return "";
+  if (!game.TypeUntil(
+          Up, [&] { return game.Highlighted() != "Board library"; }, "the last game"))
+    return "";
   return game.Highlighted();
 }
 
@@ -121,7 +132,8 @@ TEST(GameE2e, PlacementPointsOpenTheCross4xBoard) {
   game.Type(PlacementRounds(66));
   // 993 points: the list still ends with the Expert game.
   EXPECT_EQ(LastGameOnTheList(game), "Expert game");
-  ASSERT_TRUE(game.TypeUntil("3", [&] { return !game.Term().ScreenContains("Choose"); }, "the 3x20 board"));
+  ASSERT_TRUE(game.TypeUntil(
+      "3", [&] { return !game.Term().ScreenContains("Choose"); }, "the 3x20 board"));
   // The solutions are still there: one more round.
   ASSERT_TRUE(game.TypeUntil(PageUp, "Solution 1 / 2"));
   game.Type(PlacementRounds(1));
@@ -136,17 +148,19 @@ TEST(GameE2e, PlacementPointsOpenTheCross4xBoard) {
     for (int c = 1; c <= 10; ++c) empty += CellShows(game, BoardCell(4, 46, r, c), 0) ? 1 : 0;
     return empty;
   };
-  ASSERT_TRUE(game.WaitFor([&] {
-    if (game.Term().ScreenContains("Choose")) return false;
-    int total = 0, full = 0, bar = 0;
-    for (int r = 1; r <= 9; ++r) {
-      const int empty = emptyInRow(r);
-      total += empty;
-      full += empty == 10 ? 1 : 0;
-      bar += empty == 4 ? 1 : 0;
-    }
-    return total == 60 && full == 4 && bar == 5;
-  }, "the Cross4x board"));
+  ASSERT_TRUE(game.WaitFor(
+      [&] {
+        if (game.Term().ScreenContains("Choose")) return false;
+        int total = 0, full = 0, bar = 0;
+        for (int r = 1; r <= 9; ++r) {
+          const int empty = emptyInRow(r);
+          total += empty;
+          full += empty == 10 ? 1 : 0;
+          bar += empty == 4 ? 1 : 0;
+        }
+        return total == 60 && full == 4 && bar == 5;
+      },
+      "the Cross4x board"));
   game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
 }
@@ -156,15 +170,18 @@ TEST(GameE2e, AnExpertGameLeftEarlyEndsInTheTableOfHonor) {
   ASSERT_TRUE(StartOnTheFirstBoard(game));
   ASSERT_TRUE(game.ChooseFromMenu("Game select"));
   ASSERT_TRUE(game.WaitFor("Choose the game board"));
-  ASSERT_TRUE(game.TypeUntil("e", [&] { return game.Highlighted() == "Expert game"; }, "Expert game highlighted"));
+  ASSERT_TRUE(game.TypeUntil(
+      "e", [&] { return game.Highlighted() == "Expert game"; }, "Expert game highlighted"));
   game.Type(Enter);
   // The 8x8 board without its corners, centred, and the clock panel.
   ASSERT_TRUE(game.WaitFor("Time left"));
   // The clock counts down from 2000 seconds.
-  ASSERT_TRUE(game.WaitFor([&] {
-    const int left = std::atoi(game.TextAt(7, 13, 6).c_str());
-    return left > 1900 && left <= 2000;
-  }, "the clock"));
+  ASSERT_TRUE(game.WaitFor(
+      [&] {
+        const int left = std::atoi(game.TextAt(7, 13, 6).c_str());
+        return left > 1900 && left <= 2000;
+      },
+      "the clock"));
   EXPECT_TRUE(game.WaitForScreen("expert_first_board"));
 
   // Enter asks whether to leave; "y" opens the Table of Honor with the new
@@ -175,16 +192,20 @@ TEST(GameE2e, AnExpertGameLeftEarlyEndsInTheTableOfHonor) {
   EXPECT_EQ(game.Highlighted(), "Enter Your name          0");
   // Enter leaves the table for the name, typed over the new line from its
   // first character.
-  ASSERT_TRUE(game.TypeUntil(Enter, [&] {
-    return game.TextAt(15, 26, 17) == " ................" && game.Term().CursorRow() == 15 &&
-           game.Term().CursorCol() == 27;
-  }, "the name entry"));
+  ASSERT_TRUE(game.TypeUntil(
+      Enter,
+      [&] {
+        return game.TextAt(15, 26, 17) == " ................" && game.Term().CursorRow() == 15 &&
+               game.Term().CursorCol() == 27;
+      },
+      "the name entry"));
   EXPECT_EQ(game.Fore(15, 27), 14);
   ASSERT_TRUE(game.TypeSlowly("Ann"));
   EXPECT_EQ(game.TextAt(15, 26, 18), " Ann..............");
   // Enter takes the name; the table shows it in place until Enter.
-  ASSERT_TRUE(game.TypeUntil(Enter, [&] { return game.TextAt(15, 26, 28) == " Ann..............        0 "; },
-                             "the name in the table"));
+  ASSERT_TRUE(game.TypeUntil(
+      Enter, [&] { return game.TextAt(15, 26, 28) == " Ann..............        0 "; },
+      "the name in the table"));
   game.Type(Enter);
   ASSERT_TRUE(game.WaitGone("Table of Honor"));
   ASSERT_TRUE(game.WaitFor([&] { return fs::exists(game.Dir() / "thonor"); }, "the thonor file"));
@@ -211,11 +232,13 @@ TEST(GameE2e, TheCommandShellRunsAndTheGameComesBack) {
   ASSERT_TRUE(game.WaitForScreen("board_6x10"));
   ASSERT_TRUE(game.ChooseFromMenu("DOS  cmd.exe"));
   // The shell has the terminal: normal screen, its own modes, a prompt.
-  ASSERT_TRUE(game.WaitFor([&] {
-    const termios modes = game.Term().Modes();
-    return !game.Term().AltScreen() && (modes.c_lflag & (ICANON | ECHO)) == (ICANON | ECHO) &&
-           game.Term().CursorCol() > 1;
-  }, "the shell's prompt"));
+  ASSERT_TRUE(game.WaitFor(
+      [&] {
+        const termios modes = game.Term().Modes();
+        return !game.Term().AltScreen() && (modes.c_lflag & (ICANON | ECHO)) == (ICANON | ECHO) &&
+               game.Term().CursorCol() > 1;
+      },
+      "the shell's prompt"));
   ASSERT_TRUE(game.TypeUntil("echo shell-$((6*7))\r", "shell-42"));
   game.Type("exit\r");
   // The game screen comes back exactly as it was.
@@ -223,7 +246,8 @@ TEST(GameE2e, TheCommandShellRunsAndTheGameComesBack) {
   EXPECT_TRUE(game.WaitForScreen("board_6x10"));
   EXPECT_FALSE(game.Term().ScreenContains("shell-42"));
   // And the game goes on.
-  ASSERT_TRUE(game.TypeUntil("x", [&] { return true; }, "nothing"));
+  ASSERT_TRUE(game.TypeUntil(
+      "x", [&] { return true; }, "nothing"));
   game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
 }
@@ -237,8 +261,12 @@ TEST(GameE2e, TheExitQuestionGoesOnForNoAndEndsWithStatusZeroForYes) {
   game.Type("n");
   ASSERT_TRUE(game.WaitGone("Exit?"));
   EXPECT_TRUE(game.WaitForScreen("board_6x10"));
-  ASSERT_TRUE(game.WaitFor([&] { return game.Term().CursorVisible() && game.Term().CursorRow() == 6 &&
-                                        game.Term().CursorCol() == 46; }, "the cursor back on the board"));
+  ASSERT_TRUE(game.WaitFor(
+      [&] {
+        return game.Term().CursorVisible() && game.Term().CursorRow() == 6 &&
+               game.Term().CursorCol() == 46;
+      },
+      "the cursor back on the board"));
   EXPECT_FALSE(game.Term().Exited());
   ASSERT_TRUE(game.ChooseFromMenu("Exit"));
   EXPECT_TRUE(game.ExitWithYes());

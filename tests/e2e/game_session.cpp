@@ -172,16 +172,20 @@ std::string GameSession::Highlighted() const {
 }
 
 ::testing::AssertionResult GameSession::ChooseFromMenu(std::string_view entry) {
-  auto opened = TypeUntil("\r", [&] { return Highlighted() == "CHOOSE"; }, "the main menu");
+  auto opened = TypeUntil(
+      "\r", [&] { return Highlighted() == "CHOOSE"; }, "the main menu");
   if (!opened) return opened;
   const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(entry[0])));
   for (int tries = 0; tries < 6 && Highlighted() != entry; ++tries) {
     const std::string before = Highlighted();
-    auto moved = TypeUntil(std::string(1, letter), [&] {
-      const std::string now = Highlighted();
-      return now != before && !now.empty() &&
-             std::tolower(static_cast<unsigned char>(now[0])) == letter;
-    }, "the highlight to leave \"" + before + "\"");
+    auto moved = TypeUntil(
+        std::string(1, letter),
+        [&] {
+          const std::string now = Highlighted();
+          return now != before && !now.empty() &&
+                 std::tolower(static_cast<unsigned char>(now[0])) == letter;
+        },
+        "the highlight to leave \"" + before + "\"");
     if (!moved) return moved;
   }
   if (Highlighted() != entry) {
@@ -250,8 +254,8 @@ std::string GameSession::Mismatch(const std::string& name, bool colours) const {
       const std::string& want = cells[col - 1];
       if (want != AnyCell && term_.CellAt(row, col).glyph != want) {
         out << name << ": row " << row << " column " << col << " shows \""
-            << term_.CellAt(row, col).glyph << "\", expected \"" << want << "\"\n  shown:    "
-            << term_.RowText(row) << "\n  expected: " << rows[row - 1];
+            << term_.CellAt(row, col).glyph << "\", expected \"" << want
+            << "\"\n  shown:    " << term_.RowText(row) << "\n  expected: " << rows[row - 1];
         return out.str();
       }
     }

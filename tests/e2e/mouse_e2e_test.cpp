@@ -65,7 +65,8 @@ TEST(MouseE2e, ReportsAreOffInTheShellAndAfterASignal) {
   ASSERT_TRUE(game.WaitFor([&] { return !game.Term().AltScreen() && game.Term().CursorCol() > 1; },
                            "the shell's prompt"));
   EXPECT_FALSE(game.Term().MouseReporting());
-  ASSERT_TRUE(game.TypeUntil("exit\r", [&] { return game.Term().AltScreen(); }, "the game"));
+  ASSERT_TRUE(game.TypeUntil(
+      "exit\r", [&] { return game.Term().AltScreen(); }, "the game"));
   ASSERT_TRUE(game.WaitFor([&] { return game.Term().MouseReporting(); }, "mouse reports again"));
   game.Term().Signal(SIGTERM);
   ASSERT_TRUE(game.Term().WaitExit());
@@ -78,18 +79,20 @@ TEST(MouseE2e, ClicksOnABoardCellATrayPieceAndMenuEntries) {
   ASSERT_TRUE(game.WaitForScreen("board_6x10"));
   // The cursor goes to the cell clicked; a click beside the board does
   // nothing.
-  ASSERT_TRUE(game.TypeUntil(ClickAt(Cell6x10(2, 2)), [&] {
-    return game.Term().CursorRow() == 7 && game.Term().CursorCol() == 48;
-  }, "the cursor on the cell clicked"));
+  ASSERT_TRUE(game.TypeUntil(
+      ClickAt(Cell6x10(2, 2)),
+      [&] { return game.Term().CursorRow() == 7 && game.Term().CursorCol() == 48; },
+      "the cursor on the cell clicked"));
   game.Type(ClickAt({2, 2}));
   // The X's letter in the tray puts the X there.
-  ASSERT_TRUE(game.TypeUntil(ClickAt({18, 11}), [&] { return CellShows(game, Cell6x10(2, 2), 12); },
-                             "the X"));
+  ASSERT_TRUE(game.TypeUntil(
+      ClickAt({18, 11}), [&] { return CellShows(game, Cell6x10(2, 2), 12); }, "the X"));
   EXPECT_TRUE(game.WaitForScreen("pieces_x_put"));
 
   // A click on "Game select" in the menu, then on "3x20 squares" in the
   // game list.
-  ASSERT_TRUE(game.TypeUntil(Enter, [&] { return game.Highlighted() == "CHOOSE"; }, "the menu"));
+  ASSERT_TRUE(game.TypeUntil(
+      Enter, [&] { return game.Highlighted() == "CHOOSE"; }, "the menu"));
   const At gameSelect = FindOnScreen(game, "Game select", 11);
   ASSERT_GT(gameSelect.row, 0);
   ASSERT_TRUE(game.TypeUntil(ClickAt(gameSelect), "Choose the game board"));
@@ -141,8 +144,9 @@ TEST(MouseE2e, ClicksAndTheWheelNeverAnswerOwerwriteOrTheExitQuestion) {
   ASSERT_TRUE(BrushOver(game, "Owerwrite?"));
   // The "y" still answers the question (else it puts the Y on the board).
   ASSERT_TRUE(game.TypeUntil("y", "was opened for the saving"));
-  ASSERT_TRUE(game.TypeUntil("1" + Enter, [&] { return !game.Term().ScreenContains("was opened"); },
-                             "the dialog to close"));
+  ASSERT_TRUE(game.TypeUntil(
+      "1" + Enter, [&] { return !game.Term().ScreenContains("was opened"); },
+      "the dialog to close"));
   ASSERT_TRUE(game.WaitFor([&] { return ReadFileBytes(game.Dir() / "old") != "keep"; },
                            "the file written over"));
   game.Type(CtrlC);
@@ -190,14 +194,15 @@ TEST(MouseE2e, ClicksAndTheWheelNeverAnswerExitExpertModeNorTakeTheNamesPlacehol
   // with no points: the placeholder stays under the mouse until a key.
   const At name{15, 27};
   const std::string placeholder(15, '.');
-  ASSERT_TRUE(game.TypeUntil(Enter, [&] {
-    return game.Term().CursorRow() == name.row && game.Term().CursorCol() == name.col;
-  }, "the cursor on the name"));
+  ASSERT_TRUE(game.TypeUntil(
+      Enter,
+      [&] { return game.Term().CursorRow() == name.row && game.Term().CursorCol() == name.col; },
+      "the cursor on the name"));
   game.Type(Brushed);
   EXPECT_TRUE(game.WaitFor([&] { return game.TextAt(name.row, name.col, 15) == placeholder; },
                            "the placeholder"));
-  ASSERT_TRUE(game.TypeUntil(Esc, [&] { return !game.Term().ScreenContains("Tuva"); },
-                             "the table to close"));
+  ASSERT_TRUE(game.TypeUntil(
+      Esc, [&] { return !game.Term().ScreenContains("Tuva"); }, "the table to close"));
   game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
 }

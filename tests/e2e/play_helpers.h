@@ -104,9 +104,10 @@ inline ::testing::AssertionResult ChooseFromGameList(GameSession& game, const st
   if (!chosen) return chosen;
   auto list = game.WaitFor("Choose the game board");
   if (!list) return list;
-  const std::string letter(1, static_cast<char>(std::tolower(static_cast<unsigned char>(entry[0]))));
-  auto highlighted = game.TypeUntil(letter, [&] { return game.Highlighted() == entry; },
-                                    entry + " highlighted");
+  const std::string letter(1,
+                           static_cast<char>(std::tolower(static_cast<unsigned char>(entry[0]))));
+  auto highlighted = game.TypeUntil(
+      letter, [&] { return game.Highlighted() == entry; }, entry + " highlighted");
   if (!highlighted) return highlighted;
   return game.TypeUntil(keys::Enter, shown);
 }
@@ -142,8 +143,8 @@ inline void ChooseThreeByTwenty(GameSession& game) {
   ASSERT_TRUE(StartOnTheFirstBoard(game));
   ASSERT_TRUE(game.ChooseFromMenu("Game select"));
   ASSERT_TRUE(game.WaitFor("Choose the game board"));
-  ASSERT_TRUE(game.TypeUntil("3", [&] { return !game.Term().ScreenContains("Choose"); },
-                             "the game list to close"));
+  ASSERT_TRUE(game.TypeUntil(
+      "3", [&] { return !game.Term().ScreenContains("Choose"); }, "the game list to close"));
   ASSERT_TRUE(game.WaitForScreen("board_3x20"));
 }
 
@@ -154,8 +155,9 @@ inline void SolveThreeByTwenty(GameSession& game) {
   ASSERT_TRUE(game.ChooseFromMenu("Solve"));
   ASSERT_TRUE(game.WaitFor("No more solutions"));
   // One key closes the outcome, the next one starts the editor again.
-  ASSERT_TRUE(game.TypeUntil("x", [&] { return !game.Term().ScreenContains("No more solutions"); },
-                             "the outcome to close"));
+  ASSERT_TRUE(game.TypeUntil(
+      "x", [&] { return !game.Term().ScreenContains("No more solutions"); },
+      "the outcome to close"));
   game.Type("x");
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 using namespace keys;
 
-
 ::testing::AssertionResult OnTheFirstBoard(GameSession& game) {
   auto started = StartOnTheFirstBoard(game);
   if (!started) return started;
@@ -28,8 +27,8 @@ TEST(PlayerAidsE2e, F1OpensTheHelpFromTheEditor) {
   ASSERT_TRUE(game.TypeUntil(F1, "Exit help: Esc,"));
   // The same help as the menu's, over the board.
   EXPECT_TRUE(game.WaitForScreen("help_over_the_board"));
-  ASSERT_TRUE(game.TypeUntil(Esc, [&] { return !game.Term().ScreenContains("Exit help"); },
-                             "the help to close"));
+  ASSERT_TRUE(game.TypeUntil(
+      Esc, [&] { return !game.Term().ScreenContains("Exit help"); }, "the help to close"));
   EXPECT_TRUE(game.WaitForScreen("board_6x10"));
   game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
@@ -44,9 +43,10 @@ TEST(PlayerAidsE2e, TheBellSoundsForAPieceThatFitsNowhere) {
   ASSERT_TRUE(game.WaitFor([&] { return game.Term().Bells() == 1; }, "the bell"));
   EXPECT_TRUE(game.WaitForScreen("board_6x10"));
   // One cell down and right the X fits, silently.
-  ASSERT_TRUE(game.TypeUntil(Down + Right + "x", [&] { return CellShows(game, BoardCell(5, 44, 2, 2), 12); },
-                             "the X"));
-  ASSERT_TRUE(game.TypeUntil(Left, [&] { return game.Term().CursorCol() == 46; }, "the cursor to move"));
+  ASSERT_TRUE(game.TypeUntil(
+      Down + Right + "x", [&] { return CellShows(game, BoardCell(5, 44, 2, 2), 12); }, "the X"));
+  ASSERT_TRUE(game.TypeUntil(
+      Left, [&] { return game.Term().CursorCol() == 46; }, "the cursor to move"));
   EXPECT_EQ(game.Term().Bells(), 1);
   game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
@@ -63,13 +63,16 @@ TEST(PlayerAidsE2e, LettersViewFromTheStartWithoutColours) {
   GameSession game({"TERM=vt100"});
   ASSERT_TRUE(StartOnTheFirstBoard(game));
   ASSERT_TRUE(game.WaitForScreenText("board_6x10_no_colours"));
-  ASSERT_TRUE(game.TypeUntil(Down + Right + "x", [&] { return CellShowsLetter(game, BoardCell(5, 44, 2, 2), "X"); },
-                             "the X as letters"));
-  ASSERT_TRUE(game.TypeUntil(Down + Down + Right + "l", [&] { return CellShowsLetter(game, BoardCell(5, 44, 4, 3), "L"); },
-                             "the L as letters"));
+  ASSERT_TRUE(game.TypeUntil(
+      Down + Right + "x", [&] { return CellShowsLetter(game, BoardCell(5, 44, 2, 2), "X"); },
+      "the X as letters"));
+  ASSERT_TRUE(game.TypeUntil(
+      Down + Down + Right + "l", [&] { return CellShowsLetter(game, BoardCell(5, 44, 4, 3), "L"); },
+      "the L as letters"));
   EXPECT_TRUE(game.WaitForScreenText("letters_no_colours"));
   // F2 turns the letters off: the blocks all look alike.
-  ASSERT_TRUE(game.TypeUntil(F2, [&] { return game.Glyph(7, 48) == "\u2588"; }, "blocks"));
+  ASSERT_TRUE(game.TypeUntil(
+      F2, [&] { return game.Glyph(7, 48) == "\u2588"; }, "blocks"));
   EXPECT_FALSE(game.Term().ScreenContains("XX"));
   game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
@@ -93,14 +96,15 @@ TEST(PlayerAidsE2e, NoColorDrawsWithoutColourAndWithLetters) {
   ASSERT_TRUE(StartOnTheFirstBoard(game));
   ASSERT_TRUE(game.WaitForScreenText("board_6x10_no_colours"));
   EXPECT_TRUE(NoColourOnScreen(game));
-  ASSERT_TRUE(game.TypeUntil(Down + Right + "x", [&] { return CellShowsLetter(game, BoardCell(5, 44, 2, 2), "X"); },
-                             "the X as letters"));
+  ASSERT_TRUE(game.TypeUntil(
+      Down + Right + "x", [&] { return CellShowsLetter(game, BoardCell(5, 44, 2, 2), "X"); },
+      "the X as letters"));
   // The menu's highlight is reverse video.
   ASSERT_TRUE(game.TypeUntil(Enter, "Put pieces"));
   EXPECT_TRUE(game.Term().CellAt(9, 9).reverse);
   EXPECT_TRUE(NoColourOnScreen(game));
-  ASSERT_TRUE(game.TypeUntil(Esc, [&] { return !game.Term().ScreenContains("Put pieces"); },
-                             "the menu to close"));
+  ASSERT_TRUE(game.TypeUntil(
+      Esc, [&] { return !game.Term().ScreenContains("Put pieces"); }, "the menu to close"));
   game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
 }
@@ -113,13 +117,14 @@ TEST(PlayerAidsE2e, F2TogglesTheLettersViewOnAColourTerminal) {
   if (HasFatalFailure()) return;
   ASSERT_TRUE(game.TypeUntil(PageUp, "Solution 1 / 2       "));
   EXPECT_TRUE(game.WaitForScreen("solution_1_of_2"));
-  ASSERT_TRUE(game.TypeUntil(F2, [&] { return CellShowsLetter(game, BoardCell(4, 20, 1, 1), "U"); },
-                             "the solution as letters"));
+  ASSERT_TRUE(game.TypeUntil(
+      F2, [&] { return CellShowsLetter(game, BoardCell(4, 20, 1, 1), "U"); },
+      "the solution as letters"));
   EXPECT_TRUE(game.WaitForScreen("solution_1_of_2_letters"));
   ASSERT_TRUE(game.TypeUntil(PageUp, "Solution 2 / 2       "));
   EXPECT_TRUE(game.WaitForScreen("solution_2_of_2_letters"));
-  ASSERT_TRUE(game.TypeUntil(F2, [&] { return CellShows(game, BoardCell(4, 20, 1, 1), 9); },
-                             "the solution as blocks"));
+  ASSERT_TRUE(game.TypeUntil(
+      F2, [&] { return CellShows(game, BoardCell(4, 20, 1, 1), 9); }, "the solution as blocks"));
   EXPECT_TRUE(game.WaitForScreen("solution_2_of_2"));
   game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
@@ -135,7 +140,8 @@ TEST(PlayerAidsE2e, AHintOnTheEmptyBoardGoesWithTheNextKey) {
   EXPECT_TRUE(game.WaitForScreen("hint_6x10_empty"));
   EXPECT_EQ(game.Glyph(6, 46), "\u2592");
   EXPECT_EQ(game.Fore(6, 46), 9);  // the U's light blue
-  ASSERT_TRUE(game.TypeUntil(Right, [&] { return !game.Term().ScreenContains("Hint"); }, "the hint to go"));
+  ASSERT_TRUE(game.TypeUntil(
+      Right, [&] { return !game.Term().ScreenContains("Hint"); }, "the hint to go"));
   EXPECT_TRUE(game.WaitForScreen("board_6x10"));
   EXPECT_EQ(game.Term().CursorCol(), 48);  // the key moved the cursor
   game.Type(CtrlC);
@@ -146,10 +152,12 @@ TEST(PlayerAidsE2e, AHintOnAPositionThatCannotBeCompleted) {
   GameSession game;
   ASSERT_TRUE(OnTheFirstBoard(game));
   // The X with its top square on row 1, column 2 shuts the corner in.
-  ASSERT_TRUE(game.TypeUntil(Right + "x", [&] { return CellShows(game, BoardCell(5, 44, 1, 2), 12); }, "the X"));
+  ASSERT_TRUE(game.TypeUntil(
+      Right + "x", [&] { return CellShows(game, BoardCell(5, 44, 1, 2), 12); }, "the X"));
   ASSERT_TRUE(game.TypeUntil("?", "No solution from here"));
   EXPECT_TRUE(game.WaitForScreen("hint_no_solution"));
-  ASSERT_TRUE(game.TypeUntil(Down, [&] { return !game.Term().ScreenContains("No solution"); }, "the answer to go"));
+  ASSERT_TRUE(game.TypeUntil(
+      Down, [&] { return !game.Term().ScreenContains("No solution"); }, "the answer to go"));
   EXPECT_TRUE(CellShows(game, BoardCell(5, 44, 1, 2), 12));
   game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
@@ -172,8 +180,8 @@ TEST(PlayerAidsE2e, AHintLeavesTheStatisticsAndTheSolutionsAsTheyWere) {
   ASSERT_TRUE(game.ChooseFromMenu("Show statistics"));
   ASSERT_TRUE(game.WaitFor("Number of solutions"));
   EXPECT_TRUE(game.WaitForScreen("statistics_3x20"));
-  ASSERT_TRUE(game.TypeUntil(Enter, [&] { return !game.Term().ScreenContains("Statistics"); },
-                             "the statistics to close"));
+  ASSERT_TRUE(game.TypeUntil(
+      Enter, [&] { return !game.Term().ScreenContains("Statistics"); }, "the statistics to close"));
   ASSERT_TRUE(game.TypeUntil(PageUp, "Solution 1 / 2       "));
   EXPECT_TRUE(game.WaitForScreen("solution_1_of_2"));
   ASSERT_TRUE(game.TypeUntil(PageUp, "Solution 2 / 2       "));
@@ -195,7 +203,8 @@ TEST(PlayerAidsE2e, MinusKeepsAPaceThatCanBeFollowed) {
   ASSERT_TRUE(game.WaitFor("Searching ..."));
   game.Type("-");
   std::string shown = SearchBoardOf(game);
-  ASSERT_TRUE(game.WaitFor([&] { return SearchBoardOf(game) != shown; }, "the search board to change"));
+  ASSERT_TRUE(
+      game.WaitFor([&] { return SearchBoardOf(game) != shown; }, "the search board to change"));
   // A board counts once it has stood for 10 ms: a frame reaches us in
   // several writes, and half a frame is no board shown.
   shown = SearchBoardOf(game);

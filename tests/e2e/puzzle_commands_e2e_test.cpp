@@ -51,7 +51,8 @@ TEST(PuzzleCommandsE2eTest, DailyPrintGivesTheDaysPuzzleAndSolveCountsItsOneSolu
   solve.Finish();
   EXPECT_EQ(solve.ExitCode(), 0);
   EXPECT_EQ(solve.err, "");
-  EXPECT_NE(solve.out.find(code + ": 6 rows by 10 columns, 9 pieces to lay\n"), std::string::npos) << solve.out;
+  EXPECT_NE(solve.out.find(code + ": 6 rows by 10 columns, 9 pieces to lay\n"), std::string::npos)
+      << solve.out;
   EXPECT_NE(solve.out.find("Solutions: 1 distinct, 1 in all\n"), std::string::npos) << solve.out;
 }
 
@@ -60,17 +61,21 @@ TEST(PuzzleCommandsE2eTest, BadInputGetsOneLineAndStatusTwo) {
     std::vector<std::string> args;
     std::string message;
   } cases[] = {
-      {{"--generate", "6x10", "--level", "tricky"}, "lumora: unknown level 'tricky' (easy, medium, hard or expert)\n"},
+      {{"--generate", "6x10", "--level", "tricky"},
+       "lumora: unknown level 'tricky' (easy, medium, hard or expert)\n"},
       {{"--generate", "6x10", "--level", "easy", "--seed", "x1"},
        "lumora: the seed must be a whole number from 0 to 18446744073709551615, not 'x1'\n"},
       {{"--generate", "no-such", "--level", "easy"},
        "lumora: no library board named 'no-such' (lumora --boards lists the library)\n"},
-      {{"--daily", "--date", "2026-02-29"}, "lumora: '2026-02-29' is not a date: give YYYY-MM-DD, such as 2026-12-17\n"},
+      {{"--daily", "--date", "2026-02-29"},
+       "lumora: '2026-02-29' is not a date: give YYYY-MM-DD, such as 2026-12-17\n"},
       {{"--puzzle", "1:6x10:N714P212T020W334Z1061"},
-       "lumora: '1:6x10:N714P212T020W334Z1061' is not a puzzle code: its check character does not match (a "
+       "lumora: '1:6x10:N714P212T020W334Z1061' is not a puzzle code: its check character does not "
+       "match (a "
        "character mistyped?)\n"},
       {{"--puzzle", "7:6x10:k"},
-       "lumora: '7:6x10:k' is not a puzzle code: it is of version 7, newer than this program reads (up to 1)\n"},
+       "lumora: '7:6x10:k' is not a puzzle code: it is of version 7, newer than this program reads "
+       "(up to 1)\n"},
       {{"--solve", "1:6x10"},
        "lumora: '1:6x10' is not a puzzle code: a puzzle code reads VERSION:BOARD:PIECES, such as "
        "1:6x10:N121P647s\n"},
@@ -104,10 +109,13 @@ TEST(PuzzleCommandsE2eTest, ABrokenCodeLeavesTheTerminalAlone) {
   game.Start(args);
   auto help = game.WaitFor("Exit help: Esc,");
   if (!help) return help;
-  return game.TypeUntil(keys::Esc, [&] {
-    return game.Term().RowText(1).find(name) != std::string::npos &&
-           game.Term().ScreenContains("Lumora pentomino puzzles");
-  }, "the puzzle named " + name);
+  return game.TypeUntil(
+      keys::Esc,
+      [&] {
+        return game.Term().RowText(1).find(name) != std::string::npos &&
+               game.Term().ScreenContains("Lumora pentomino puzzles");
+      },
+      "the puzzle named " + name);
 }
 
 // The game's search completes the puzzle on the screen exactly once; then
@@ -116,8 +124,9 @@ void SolveOnceAndQuit(GameSession& game) {
   ASSERT_TRUE(game.ChooseFromMenu("Solve"));
   ASSERT_TRUE(game.WaitFor("No more solutions"));
   EXPECT_TRUE(game.Term().ScreenContains("Solution 1 ")) << game.Term().ScreenText();
-  ASSERT_TRUE(game.TypeUntil("x", [&] { return !game.Term().ScreenContains("No more solutions"); },
-                             "the outcome to close"));
+  ASSERT_TRUE(game.TypeUntil(
+      "x", [&] { return !game.Term().ScreenContains("No more solutions"); },
+      "the outcome to close"));
   game.Type("x");
   game.Type(keys::CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
@@ -131,7 +140,8 @@ TEST(PuzzleCommandsE2eTest, APuzzleOfACodeIsPlayedAndHasOneSolution) {
 
 TEST(PuzzleCommandsE2eTest, ThePuzzleOfTheDayIsPlayed) {
   GameSession game;
-  ASSERT_TRUE(StartOnPuzzle(game, {"--daily", "--date", "2026-12-14"}, "Puzzle of the day 2026-12-14"));
+  ASSERT_TRUE(
+      StartOnPuzzle(game, {"--daily", "--date", "2026-12-14"}, "Puzzle of the day 2026-12-14"));
   SolveOnceAndQuit(game);
 }
 

@@ -49,7 +49,8 @@ std::vector<std::string> SolutionOf(const std::string& code) {
   const std::vector<std::string> lines = Lines(run.out);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i] == "Solution 1" && i + Rows < lines.size()) {
-      return {lines.begin() + static_cast<long>(i) + 1, lines.begin() + static_cast<long>(i) + 1 + Rows};
+      return {lines.begin() + static_cast<long>(i) + 1,
+              lines.begin() + static_cast<long>(i) + 1 + Rows};
     }
   }
   ADD_FAILURE() << "no solution printed for " << code << ":\n" << run.out;
@@ -81,9 +82,9 @@ Cells CellsShowing(GameSession& game, char letter) {
                             : row > target.row ? keys::Up
                             : col < target.col ? keys::Right
                                                : keys::Left;
-    auto moved = game.TypeUntil(key, [&] {
-      return game.Term().CursorRow() != row || game.Term().CursorCol() != col;
-    }, "the cursor to move");
+    auto moved = game.TypeUntil(
+        key, [&] { return game.Term().CursorRow() != row || game.Term().CursorCol() != col; },
+        "the cursor to move");
     if (!moved) return moved;
   }
   return ::testing::AssertionFailure() << "the cursor did not reach " << r << "," << c;
@@ -115,7 +116,8 @@ void LayTheMissingPieces(GameSession& game, const std::vector<std::string>& solu
       if (!listed) missing.push_back({letter, {{r, c}}});
     }
   }
-  std::erase_if(missing, [&](const auto& piece) { return CellsShowing(game, piece.first) == piece.second; });
+  std::erase_if(missing,
+                [&](const auto& piece) { return CellsShowing(game, piece.first) == piece.second; });
   ASSERT_FALSE(missing.empty());
   for (const auto& [letter, cells] : missing) {
     SCOPED_TRACE(std::string("the ") + letter);
@@ -124,9 +126,12 @@ void LayTheMissingPieces(GameSession& game, const std::vector<std::string>& solu
     for (int press = 0; CellsShowing(game, letter) != cells; ++press) {
       ASSERT_LT(press, 16) << "the piece never lay on its cells";
       const Cells before = CellsShowing(game, letter);
-      ASSERT_TRUE(game.TypeUntil(key, [&] {
-        return CellsShowing(game, letter) != before || game.Term().ScreenContains("Solved!");
-      }, "the piece to move"));
+      ASSERT_TRUE(game.TypeUntil(
+          key,
+          [&] {
+            return CellsShowing(game, letter) != before || game.Term().ScreenContains("Solved!");
+          },
+          "the piece to move"));
       if (game.Term().ScreenContains("Solved!")) break;
     }
   }
@@ -155,9 +160,11 @@ TEST(PuzzlePlayE2eTest, AGeneratedPuzzleIsSolvedByHandAndKeptAcrossARestart) {
     LayTheMissingPieces(game, solution);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(game.WaitFor("Solved! Puzzle " + code));
-    EXPECT_TRUE(game.Term().ScreenContains("Solved for the first time")) << game.Term().ScreenText();
+    EXPECT_TRUE(game.Term().ScreenContains("Solved for the first time"))
+        << game.Term().ScreenText();
     EXPECT_TRUE(game.Term().ScreenContains("N: a new easy puzzle")) << game.Term().ScreenText();
-    ASSERT_TRUE(game.TypeUntil(keys::Esc, [&] { return !game.Term().ScreenContains("Solved!"); }, "the box to close"));
+    ASSERT_TRUE(game.TypeUntil(
+        keys::Esc, [&] { return !game.Term().ScreenContains("Solved!"); }, "the box to close"));
     game.Type(keys::CtrlC);
     EXPECT_TRUE(game.ExitWithYes());
   }

@@ -44,11 +44,16 @@ TEST(SearchE2e, SolvesTheThreeByTwentyBoardAndPagesThroughItsTwoSolutions) {
 
   // One key closes the outcome, the next one starts the editor again on an
   // empty board.
-  ASSERT_TRUE(game.TypeUntil("x", [&] { return !game.Term().ScreenContains("No more solutions"); },
-                             "the outcome to close"));
-  ASSERT_TRUE(game.TypeUntil("x", [&] { return game.Term().RowText(4).find("\u2588\u2588\u2588\u2588") != std::string::npos &&
-                                               game.Fore(5, 22) == 0; },
-                             "the empty play board"));
+  ASSERT_TRUE(game.TypeUntil(
+      "x", [&] { return !game.Term().ScreenContains("No more solutions"); },
+      "the outcome to close"));
+  ASSERT_TRUE(game.TypeUntil(
+      "x",
+      [&] {
+        return game.Term().RowText(4).find("\u2588\u2588\u2588\u2588") != std::string::npos &&
+               game.Fore(5, 22) == 0;
+      },
+      "the empty play board"));
 
   // Page Up: 1, 2; Page Down: 1, then the start position as record 0.
   ASSERT_TRUE(game.TypeUntil(PageUp, "Solution 1 / 2       "));
@@ -58,29 +63,33 @@ TEST(SearchE2e, SolvesTheThreeByTwentyBoardAndPagesThroughItsTwoSolutions) {
   ASSERT_TRUE(game.TypeUntil(PageDown, "Solution 1 / 2       "));
   EXPECT_TRUE(game.WaitForScreen("solution_1_of_2"));
   // Record 0 is the start position of the search: the empty board.
-  ASSERT_TRUE(game.TypeUntil(PageDown, [&] {
-    if (!game.Term().ScreenContains("Solution 0 / 2       ")) return false;
-    for (int r = 1; r <= 3; ++r) {
-      for (int c = 1; c <= 20; ++c) {
-        if (!CellShows(game, BoardCell(4, 20, r, c), 0)) return false;
-      }
-    }
-    return true;
-  }, "record 0, the empty board"));
+  ASSERT_TRUE(game.TypeUntil(
+      PageDown,
+      [&] {
+        if (!game.Term().ScreenContains("Solution 0 / 2       ")) return false;
+        for (int r = 1; r <= 3; ++r) {
+          for (int c = 1; c <= 20; ++c) {
+            if (!CellShows(game, BoardCell(4, 20, r, c), 0)) return false;
+          }
+        }
+        return true;
+      },
+      "record 0, the empty board"));
 
   // The statistics of the search.
   ASSERT_TRUE(game.ChooseFromMenu("Show statistics"));
   ASSERT_TRUE(game.WaitFor("Number of solutions"));
   EXPECT_TRUE(game.WaitForScreen("statistics_3x20"));
-  ASSERT_TRUE(game.TypeUntil(Enter, [&] { return !game.Term().ScreenContains("Statistics"); },
-                             "the statistics to close"));
+  ASSERT_TRUE(game.TypeUntil(
+      Enter, [&] { return !game.Term().ScreenContains("Statistics"); }, "the statistics to close"));
 
   // Both solutions saved side by side, drawn with box characters.
   ASSERT_TRUE(game.ChooseFromMenu("Save solutions"));
   ASSERT_TRUE(game.WaitFor("Save solutions to a file ..."));
   ASSERT_TRUE(game.TypeUntil("sol.txt" + Enter, "was opened for the saving."));
-  ASSERT_TRUE(game.TypeUntil("2" + Enter, [&] { return !game.Term().ScreenContains("was opened"); },
-                             "the dialog to close"));
+  ASSERT_TRUE(game.TypeUntil(
+      "2" + Enter, [&] { return !game.Term().ScreenContains("was opened"); },
+      "the dialog to close"));
   ASSERT_TRUE(game.WaitFor([&] { return fs::exists(game.Dir() / "sol.txt"); }, "the file"));
   const std::string saved = ReadFileBytes(game.Dir() / "sol.txt");
   const std::string expected = ReadFileBytes(E2eData() / "solutions_3x20_two_per_row.txt");
@@ -104,7 +113,8 @@ TEST(SearchE2e, PlusMinusAndEscDuringASixByTenSearch) {
   game.Type("-");
   for (int change = 0; change < 3; ++change) {
     const std::string before = SearchBoardOf(game);
-    ASSERT_TRUE(game.WaitFor([&] { return SearchBoardOf(game) != before; }, "the search board to change"));
+    ASSERT_TRUE(
+        game.WaitFor([&] { return SearchBoardOf(game) != before; }, "the search board to change"));
   }
   // "+": the fast mode; solutions are still counted and shown above the
   // play board.
@@ -122,16 +132,19 @@ TEST(SearchE2e, PlusMinusAndEscDuringASixByTenSearch) {
   EXPECT_FALSE(game.Term().ScreenContains("Searching ..."));
 
   // Two keys later the editor runs again on an empty board.
-  ASSERT_TRUE(game.TypeUntil("x", [&] { return !game.Term().ScreenContains("interrupted"); }, "the message to close"));
+  ASSERT_TRUE(game.TypeUntil(
+      "x", [&] { return !game.Term().ScreenContains("interrupted"); }, "the message to close"));
   game.Type("x");
-  ASSERT_TRUE(game.WaitFor([&] {
-    for (int r = 1; r <= 6; ++r) {
-      for (int c = 1; c <= 10; ++c) {
-        if (!CellShows(game, BoardCell(5, 44, r, c), 0)) return false;
-      }
-    }
-    return true;
-  }, "the empty play board"));
+  ASSERT_TRUE(game.WaitFor(
+      [&] {
+        for (int r = 1; r <= 6; ++r) {
+          for (int c = 1; c <= 10; ++c) {
+            if (!CellShows(game, BoardCell(5, 44, r, c), 0)) return false;
+          }
+        }
+        return true;
+      },
+      "the empty play board"));
   game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
 }
@@ -141,8 +154,9 @@ TEST(SearchE2e, TheVartelSearchRefusesTheFastModeUntilTheBoardWasSolvedByHand) {
   ASSERT_TRUE(StartOnTheFirstBoard(game));
   ASSERT_TRUE(game.ChooseFromMenu("Vartel"));
   // Fourteen letter pieces in the tray, the last one at column 79.
-  ASSERT_TRUE(game.WaitFor([&] { return game.Glyph(18, 79) == "I" && !game.Term().ScreenContains("CHOOSE"); },
-                           "the vartel pieces"));
+  ASSERT_TRUE(game.WaitFor(
+      [&] { return game.Glyph(18, 79) == "I" && !game.Term().ScreenContains("CHOOSE"); },
+      "the vartel pieces"));
   ASSERT_TRUE(game.WaitForScreen("board_vartel"));
 
   ASSERT_TRUE(game.ChooseFromMenu("Solve"));
@@ -151,10 +165,12 @@ TEST(SearchE2e, TheVartelSearchRefusesTheFastModeUntilTheBoardWasSolvedByHand) {
   ASSERT_TRUE(game.WaitFor("You are not qualified to use a fast search"));
   // The refusal box: frame rows 16 to 21, columns 27 to 74, in cyan, its
   // heading and lines in light cyan.
-  ASSERT_TRUE(game.WaitFor([&] {
-    return game.TextAt(18, 30, 42) == "You must first solve the game by  yourself" &&
-           game.TextAt(20, 30, 19) == "Press ESC to exit. ";
-  }, "the whole refusal"));
+  ASSERT_TRUE(game.WaitFor(
+      [&] {
+        return game.TextAt(18, 30, 42) == "You must first solve the game by  yourself" &&
+               game.TextAt(20, 30, 19) == "Press ESC to exit. ";
+      },
+      "the whole refusal"));
   EXPECT_EQ(game.TextAt(17, 30, 42), "You are not qualified to use a fast search");
   EXPECT_EQ(game.Glyph(16, 27), "\u250c");
   EXPECT_EQ(game.Glyph(21, 74), "\u2518");
@@ -163,8 +179,8 @@ TEST(SearchE2e, TheVartelSearchRefusesTheFastModeUntilTheBoardWasSolvedByHand) {
   EXPECT_EQ(game.Fore(18, 30), 11);
 
   // Any key closes it; the search goes on in the slow mode until Esc.
-  ASSERT_TRUE(game.TypeUntil("x", [&] { return !game.Term().ScreenContains("not qualified"); },
-                             "the refusal to close"));
+  ASSERT_TRUE(game.TypeUntil(
+      "x", [&] { return !game.Term().ScreenContains("not qualified"); }, "the refusal to close"));
   EXPECT_TRUE(game.Term().ScreenContains("Searching ..."));
   EXPECT_TRUE(StopTheSearchAndQuit(game));
 }

@@ -38,10 +38,11 @@ TEST(SettingsE2e, ReboundKeysMoveTheCursorAndUndo) {
   ASSERT_TRUE(game.WaitForScreen("board_6x10"));
   // Down, right, down, up, left and right again: the X goes to row 2,
   // column 2, as arrows would put it.
-  ASSERT_TRUE(game.TypeUntil("j;jkh;x", [&] { return CellShows(game, SixByTen(2, 2), XColour); },
-                             "the X put with the rebound moves"));
-  ASSERT_TRUE(game.TypeUntil("\x1a", [&] { return CellShows(game, SixByTen(2, 2), Empty); },
-                             "the X undone with Ctrl+Z"));
+  ASSERT_TRUE(game.TypeUntil(
+      "j;jkh;x", [&] { return CellShows(game, SixByTen(2, 2), XColour); },
+      "the X put with the rebound moves"));
+  ASSERT_TRUE(game.TypeUntil(
+      "\x1a", [&] { return CellShows(game, SixByTen(2, 2), Empty); }, "the X undone with Ctrl+Z"));
   ASSERT_TRUE(game.WaitForScreen("board_6x10"));
   game.Type(CtrlC);
   EXPECT_TRUE(game.ExitWithYes());
@@ -53,8 +54,8 @@ TEST(SettingsE2e, ABindingThatTakesAPieceLetterIsRefusedAndTheLetterStillPutsThe
   ASSERT_TRUE(StartOnTheFirstBoard(game));
   ASSERT_TRUE(game.WaitForScreen("board_6x10"));
   // "l" still puts the L where the cursor is.
-  ASSERT_TRUE(game.TypeUntil(End + "l", [&] { return CellShows(game, SixByTen(1, 1), 15); },
-                             "the L put"));
+  ASSERT_TRUE(game.TypeUntil(
+      End + "l", [&] { return CellShows(game, SixByTen(1, 1), 15); }, "the L put"));
   game.Type(CtrlC);
   ASSERT_TRUE(game.ExitWithYes());
   // The message stood on the terminal before the game's screen opened, and
@@ -92,16 +93,19 @@ int ForeIndex(GameSession& game, At at) { return game.Term().CellAt(at.row, at.c
 
 TEST(SettingsE2e, EachThemeShowsItsColours) {
   const ThemeColours themes[] = {
-      {"default", "xterm-256color", Palette(4), Palette(14), Palette(0), Palette(6), Palette(12), false},
-      {"high-contrast", "xterm-256color", Palette(12), Palette(14), Palette(0), Palette(14), Palette(12),
-       true},
+      {"default", "xterm-256color", Palette(4), Palette(14), Palette(0), Palette(6), Palette(12),
+       false},
+      {"high-contrast", "xterm-256color", Palette(12), Palette(14), Palette(0), Palette(14),
+       Palette(12), true},
       // Twelve colours apart for colour-blind eyes where there are 256,
       // warm and cool colours and the letters where there are fewer (88 on
       // rxvt-unicode).
       {"colour-blind", "xterm-256color", 25, 226, Palette(0), 130, 149, false},
-      {"colour-blind", "rxvt-unicode", Palette(6), Palette(14), Palette(0), Palette(6), Palette(14), true},
+      {"colour-blind", "rxvt-unicode", Palette(6), Palette(14), Palette(0), Palette(6), Palette(14),
+       true},
       {"light", "xterm-256color", 203, 172, Palette(15), 94, 160, false},
-      {"light", "rxvt-unicode", Palette(12), Palette(6), Palette(15), Palette(6), Palette(4), false},
+      {"light", "rxvt-unicode", Palette(12), Palette(6), Palette(15), Palette(6), Palette(4),
+       false},
   };
   for (const ThemeColours& t : themes) {
     SCOPED_TRACE(std::string(t.theme) + " on " + t.term);
@@ -178,14 +182,15 @@ BoardCommand& RunConfig(std::optional<BoardCommand>& command, const std::filesys
 
 TEST(SettingsE2e, ConfigPrintsTheSettingsInEffectWhichReadBackToTheSame) {
   ScratchFolder scratch{"lumora-config"};
-  const std::filesystem::path file =
-      WriteSettingsFile(scratch.path(), "theme = light\nbell = off\nkey.left = h Left\nkey.hint =\n");
+  const std::filesystem::path file = WriteSettingsFile(
+      scratch.path(), "theme = light\nbell = off\nkey.left = h Left\nkey.hint =\n");
   std::optional<BoardCommand> first;
   RunConfig(first, scratch.path());
   EXPECT_EQ(first->ExitCode(), 0);
   EXPECT_EQ(first->err, "");
-  for (const char* line : {"theme = light\n", "bell = off\n", "mouse = on\n", "letters-view = off\n",
-                           "key.left = h Left\n", "key.hint =\n", "key.undo = Backspace\n"}) {
+  for (const char* line :
+       {"theme = light\n", "bell = off\n", "mouse = on\n", "letters-view = off\n",
+        "key.left = h Left\n", "key.hint =\n", "key.undo = Backspace\n"}) {
     EXPECT_NE(first->out.find(line), std::string::npos) << line << first->out;
   }
   // Saved as the settings file, it gives the same settings.
@@ -208,7 +213,8 @@ TEST(SettingsE2e, ConfigWithABadFileNamesEachBadLineAndEndsWithStatusTwo) {
   RunConfig(command, scratch.path());
   EXPECT_EQ(command->ExitCode(), 2);
   EXPECT_EQ(command->err,
-            file.string() + ":1: theme: no theme 'dark' (default, high-contrast, colour-blind, light)\n" +
+            file.string() +
+                ":1: theme: no theme 'dark' (default, high-contrast, colour-blind, light)\n" +
                 file.string() +
                 ":3: key.down: 'x' cannot be bound: it puts a piece; the keys stay as they were\n");
   EXPECT_NE(command->out.find("key.up = k\n"), std::string::npos) << command->out;

@@ -23,7 +23,6 @@ using std::chrono::milliseconds;
 
 class TerminalE2eTest : public ::testing::Test {
  protected:
-
   void Start(PtyTerminal& term, const std::vector<std::string>& env = {}) {
     term.Start(LumoraBinary, dir.string(), env);
   }
@@ -73,8 +72,9 @@ TEST_F(TerminalE2eTest, TakesTheScreenOverAndLeavesItAsFound) {
   EXPECT_EQ(running.c_lflag & (ECHO | ICANON | ISIG), 0u);
 
   EndLikeAPlayer(term);
-  ASSERT_TRUE(WIFEXITED(term.ExitStatus())) << "ended by signal " << WTERMSIG(term.ExitStatus())
-                                            << "\n" << term.ScreenText();
+  ASSERT_TRUE(WIFEXITED(term.ExitStatus()))
+      << "ended by signal " << WTERMSIG(term.ExitStatus()) << "\n"
+      << term.ScreenText();
   EXPECT_EQ(WEXITSTATUS(term.ExitStatus()), 0);
   ExpectTerminalAsFound(term, before);
 }
@@ -108,9 +108,9 @@ TEST_F(TerminalE2eTest, CtrlZAndCtrlBackslashAreKeysNotSignals) {
 
 struct EndingCase {
   const char* name;
-  int signal;      // sent from outside, or 0
-  bool crash;      // the console probe crashes by itself after taking the terminal over
-  int expected;    // the signal its exit status shows
+  int signal;    // sent from outside, or 0
+  bool crash;    // the console probe crashes by itself after taking the terminal over
+  int expected;  // the signal its exit status shows
 };
 
 TEST_F(TerminalE2eTest, EverySignalOrCrashLeavesTheTerminalAsFound) {
@@ -147,14 +147,16 @@ TEST_F(TerminalE2eTest, ASmallWindowAsksForMoreRoomAndThenDrawsEverything) {
   Start(term);
   ASSERT_TRUE(term.WaitForText("at least 80 x 25")) << term.ScreenText();
   term.Resize(25, 80);
-  ASSERT_TRUE(term.WaitFor([&] { return ScreenTakenOver(term) && !term.ScreenContains("80 x 25"); }))
-      << term.ScreenText();
+  ASSERT_TRUE(term.WaitFor([&] {
+    return ScreenTakenOver(term) && !term.ScreenContains("80 x 25");
+  })) << term.ScreenText();
   // Shrinking again while it runs brings the message back; a larger window
   // than needed is fine.
   term.Resize(24, 80);
   ASSERT_TRUE(term.WaitForText("at least 80 x 25"));
   term.Resize(30, 100);
-  ASSERT_TRUE(term.WaitFor([&] { return ScreenTakenOver(term) && !term.ScreenContains("80 x 25"); }));
+  ASSERT_TRUE(
+      term.WaitFor([&] { return ScreenTakenOver(term) && !term.ScreenContains("80 x 25"); }));
   EndLikeAPlayer(term);
   EXPECT_TRUE(WIFEXITED(term.ExitStatus()));
 }

@@ -23,9 +23,10 @@ TEST(UndoE2e, APiecePutTurnedAndTakenOffIsUndoneToTheEmptyBoardAndRedone) {
   ASSERT_TRUE(StartOnTheFirstBoard(game));
   ASSERT_TRUE(game.WaitForScreen("board_6x10"));
   // The X put, the L put and turned, the L taken off.
-  ASSERT_TRUE(game.TypeUntil(Down + Right + "x", [&] { return CellShows(game, On6x10(2, 2), 12); },
-                             "the X"));
-  ASSERT_TRUE(game.TypeUntil(End + "l", [&] { return CellShows(game, On6x10(1, 1), 15); }, "the L"));
+  ASSERT_TRUE(game.TypeUntil(
+      Down + Right + "x", [&] { return CellShows(game, On6x10(2, 2), 12); }, "the X"));
+  ASSERT_TRUE(game.TypeUntil(
+      End + "l", [&] { return CellShows(game, On6x10(1, 1), 15); }, "the L"));
   ASSERT_TRUE(game.WaitForScreen("pieces_l_put"));
   game.Type("l");
   ASSERT_TRUE(game.WaitForScreen("pieces_l_turned"));

@@ -49,8 +49,7 @@ TEST(CursorKeys, MovesWrapAroundTheEdgesAndSlideOverWalls) {
       {"Down onto a corner slides right", 1, "Down Down Down Down Down Down Left Down", 82},
       // The cross, starting on cell 16.
       {"Left across the corners of the top bar", 8, "Left", 19},
-      {"Right across the corners round to the bar's first cell", 8, "Right Right Right Right",
-       16},
+      {"Right across the corners round to the bar's first cell", 8, "Right Right Right Right", 16},
       {"Up from the bar's left end into the row above's last open cell", 8,
        "Down Down Left Left Left Up", 19},
       {"Down from the bar's right end into the next row's first open cell", 8,

@@ -25,15 +25,20 @@ namespace lumora::testing {
 inline MenuChoice ScriptedMenu(Program& g) {
   const std::string key = g.con.WaitKey();
   switch (key[0]) {
-    case 'n': return MenuChoice::NewGame;
-    case 's': return MenuChoice::Solve;
+    case 'n':
+      return MenuChoice::NewGame;
+    case 's':
+      return MenuChoice::Solve;
     case 'r':
       ResetBoard(g.board);
       DrawBoard(g.scr, g.board, g.drawn, g.places.PlayRow, g.places.PlayCol);
       DrawPieceTray(g.scr, g.board);
       return MenuChoice::BoardCleared;
-    case 'c': g.scr.Clear(); break;
-    default: break;
+    case 'c':
+      g.scr.Clear();
+      break;
+    default:
+      break;
   }
   return MenuChoice::KeepEditing;
 }
@@ -187,8 +192,9 @@ inline const std::vector<Placement> Solved6x10 = {
 //   #BBFFMMWWS#
 //   #BBIIIMMWW#
 inline const std::vector<Placement> SolvedVartel = {
-    {'A', 4, 12}, {'L', 8, 27}, {'B', 8, 67}, {'R', 8, 15}, {'T', 8, 46}, {'F', 3, 59}, {'N', 3, 18},
-    {'U', 1, 28}, {'S', 4, 74}, {'E', 3, 62}, {'M', 1, 82}, {'W', 4, 84}, {'Y', 2, 53}, {'I', 1, 102},
+    {'A', 4, 12}, {'L', 8, 27}, {'B', 8, 67}, {'R', 8, 15},  {'T', 8, 46},
+    {'F', 3, 59}, {'N', 3, 18}, {'U', 1, 28}, {'S', 4, 74},  {'E', 3, 62},
+    {'M', 1, 82}, {'W', 4, 84}, {'Y', 2, 53}, {'I', 1, 102},
 };
 
 // Puts every piece of a complete board except the named ones.

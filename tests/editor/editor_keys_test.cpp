@@ -20,7 +20,8 @@ TEST(EditorKeys, TheDefaultBindingsGiveEachActionItsOwnKey) {
     EXPECT_TRUE(actions.insert(binding.action).second)
         << "action " << static_cast<int>(binding.action) << " bound twice";
   }
-  EXPECT_EQ(actions.size(), static_cast<size_t>(EditorAction::Redo) + 1) << "an action without a key";
+  EXPECT_EQ(actions.size(), static_cast<size_t>(EditorAction::Redo) + 1)
+      << "an action without a key";
 }
 
 // The editor runs an action by the key its bindings give it, and a key

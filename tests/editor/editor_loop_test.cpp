@@ -57,9 +57,9 @@ struct MenuCase {
 
 TEST(EditorLoop, OtherMenuAnswersGoOnEditing) {
   const std::vector<MenuCase> cases = {
-      {"Enter p Down", "", 1, 25},              // put pieces
-      {"Enter c Down", "", 1, 25},              // nothing chosen
-      {"Down Right X Enter p I", "I", 2, 26},   // the X made way for the I
+      {"Enter p Down", "", 1, 25},             // put pieces
+      {"Enter c Down", "", 1, 25},             // nothing chosen
+      {"Down Right X Enter p I", "I", 2, 26},  // the X made way for the I
       // Remove pieces: the board is empty and the count starts over.
       {"Down Right X Enter r Down Right X", "X", 2, 39},
   };
@@ -222,7 +222,8 @@ TEST(EditorLoop, PagingShowsTheSolutionsAndTheirLabel) {
     run.Edit(std::string(c.keys) + " Enter n");
     EXPECT_EQ(Label(run), c.label);
     EXPECT_EQ(
-        run.t.screen.At(run.g().places.PlayRow - run.g().places.LabelGap, run.g().places.PlayCol).fore,
+        run.t.screen.At(run.g().places.PlayRow - run.g().places.LabelGap, run.g().places.PlayCol)
+            .fore,
         6);
     EXPECT_EQ(run.g().search.SolutionIndex, c.index);
   }
@@ -251,9 +252,9 @@ struct HandCase {
 TEST(EditorLoop, HandSolvingTheVartelBoard) {
   const std::vector<HandCase> cases = {
       {"Enter n", 0, 0},
-      {"Y End Enter n", 1, 0},           // 13 pieces when End is handled
-      {"Y Del Enter n", 0, 0},           // back to 12
-      {"Y End I 0 Enter n", 2, 1},       // 14 pieces when "0" is handled
+      {"Y End Enter n", 1, 0},      // 13 pieces when End is handled
+      {"Y Del Enter n", 0, 0},      // back to 12
+      {"Y End I 0 Enter n", 2, 1},  // 14 pieces when "0" is handled
       // 2 stays when the I comes off and goes back: one cheer only.
       {"Y End I 0 0 Del 0 End I 0 0 Enter n", 2, 1},
   };

@@ -29,9 +29,9 @@ struct BellCase {
 
 TEST(EditorBell, SoundsWhenALetterCannotPutItsPiece) {
   const std::vector<BellCase> cases = {
-      {"X", "", 1},                          // the top-left corner: the X fits nowhere
-      {"Down Right X", "X", 0},              // put
-      {"Down Right L L", "L", 0},            // put and turned
+      {"X", "", 1},                // the top-left corner: the X fits nowhere
+      {"Down Right X", "X", 0},    // put
+      {"Down Right L L", "L", 0},  // put and turned
       // Each X moves it one anchor back, until none is left.
       {"Down Right X X X", "X", 0},
       {"Down Right X X X X", "", 1},
@@ -58,7 +58,7 @@ struct RefusedCase {
 
 TEST(EditorBell, SoundsForEveryKeyRefused) {
   const std::vector<RefusedCase> cases = {
-      {"Bksp", false, 1},  // nothing to undo
+      {"Bksp", false, 1},   // nothing to undo
       {"CtrlY", false, 1},  // nothing to redo
       {"Down Right X Bksp", false, 0},
       {"Down Right X Bksp Bksp", false, 1},

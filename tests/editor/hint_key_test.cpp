@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "support/scripted_console.h"
 #include "editor/editor_fixture.h"
 #include "search/solution_store.h"
+#include "support/scripted_console.h"
 
 namespace lumora {
 namespace {
@@ -29,7 +29,8 @@ TEST(HintKey, OnTheEmptyBoardMarksTheCellsOfThePieceForTheFirstCell) {
   // Its cells are shaded in its colour on the play board; nothing is put.
   const std::string shade = "\u2592\u2592";
   const std::string block = "\u2588\u2588";
-  EXPECT_EQ(run.t.Area(6, 46, 7, 51), (std::vector<std::string>{shade + shade + shade, shade + block + shade}));
+  EXPECT_EQ(run.t.Area(6, 46, 7, 51),
+            (std::vector<std::string>{shade + shade + shade, shade + block + shade}));
   EXPECT_EQ(run.t.screen.At(6, 46).fore, run.g().board.Palette[1]);
   EXPECT_EQ(run.PiecesOnBoard(), "");
   EXPECT_EQ(run.g().board.NextLevel, 1);
@@ -61,7 +62,8 @@ TEST(HintKey, AFullBoardIsComplete) {
     EditorRun& run;
     const char* keys;
   };
-  for (const FullCase& c : {FullCase{"by hand", byHand, "?"}, FullCase{"paged in", pagedIn, "PgUp ?"}}) {
+  for (const FullCase& c :
+       {FullCase{"by hand", byHand, "?"}, FullCase{"paged in", pagedIn, "PgUp ?"}}) {
     SCOPED_TRACE(c.name);
     EditUntilTheScriptEnds(c.run, c.keys);
     EXPECT_EQ(c.run.t.Area(3, 44, 3, 64), std::vector<std::string>{"The board is complete"});
@@ -82,10 +84,10 @@ TEST(HintKey, TheNextKeyTakesTheHintAwayAndActs) {
   const std::vector<GoneCase> cases = {
       {"", "Right"},
       {"", "Esc"},
-      {"", "U"},                 // the U goes where the cursor is, as always
-      {"Right X", "Down"},       // after "No solution from here"
-      {"PgUp", "Right"},         // the label line held "Solution 1 / 1"
-      {"F2 Down Right X", "Up"}, // the letters view
+      {"", "U"},                  // the U goes where the cursor is, as always
+      {"Right X", "Down"},        // after "No solution from here"
+      {"PgUp", "Right"},          // the label line held "Solution 1 / 1"
+      {"F2 Down Right X", "Up"},  // the letters view
   };
   for (const GoneCase& c : cases) {
     for (const char* wait : {"Wait:1 ", ""}) {

@@ -32,8 +32,8 @@ struct F2Case {
 TEST(LettersViewKey, F2TurnsTheLettersOnAndOff) {
   const std::vector<F2Case> cases = {
       {"Down Right X Right", false},
-      {"Down Right X F2", true},           // the board redrawn with letters
-      {"F2 Down Right X Right", true},     // the X put in the letters view
+      {"Down Right X F2", true},        // the board redrawn with letters
+      {"F2 Down Right X Right", true},  // the X put in the letters view
       {"Down Right X F2 F2", false},
   };
   for (const F2Case& c : cases) {

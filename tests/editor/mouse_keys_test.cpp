@@ -67,8 +67,8 @@ TEST(MouseKeys, TheWheelPagesThroughTheSolutions) {
     const char* keys;
     int index;
   };
-  for (const Wheel& c : {Wheel{"WheelUp", 0}, Wheel{"WheelUp WheelUp", 1},
-                            Wheel{"WheelDown", 2}, Wheel{"WheelDown WheelDown WheelUp", 2}}) {
+  for (const Wheel& c : {Wheel{"WheelUp", 0}, Wheel{"WheelUp WheelUp", 1}, Wheel{"WheelDown", 2},
+                         Wheel{"WheelDown WheelDown WheelUp", 2}}) {
     SCOPED_TRACE(c.keys);
     EditorRun run(2);
     run.g().search.SolutionCount = 3;

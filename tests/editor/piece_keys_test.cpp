@@ -30,42 +30,20 @@ TEST(PieceLetters, XCoversTheCursorFromTheNearestAnchorAtOrBeforeIt) {
   const std::vector<XCase> cases = {
       {"middle: its top square on the cursor",
        "Down Right Right Right Right",
-       {"############",
-        "#..........#",
-        "#....X.....#",
-        "#...XXX....#",
-        "#....X.....#",
-        "#..........#",
-        "#..........#",
-        "############"}},
+       {"############", "#..........#", "#....X.....#", "#...XXX....#", "#....X.....#",
+        "#..........#", "#..........#", "############"}},
       {"bottom row: the anchor walks back until its bottom square is on the cursor",
        "Up Right Right Right Right",
-       {"############",
-        "#..........#",
-        "#..........#",
-        "#..........#",
-        "#....X.....#",
-        "#...XXX....#",
-        "#....X.....#",
-        "############"}},
-      {"top-left corner: nowhere", "",
-       {"############",
-        "#..........#",
-        "#..........#",
-        "#..........#",
-        "#..........#",
-        "#..........#",
-        "#..........#",
-        "############"}},
-      {"bottom-right corner: nowhere", "Up Left",
-       {"############",
-        "#..........#",
-        "#..........#",
-        "#..........#",
-        "#..........#",
-        "#..........#",
-        "#..........#",
-        "############"}},
+       {"############", "#..........#", "#..........#", "#..........#", "#....X.....#",
+        "#...XXX....#", "#....X.....#", "############"}},
+      {"top-left corner: nowhere",
+       "",
+       {"############", "#..........#", "#..........#", "#..........#", "#..........#",
+        "#..........#", "#..........#", "############"}},
+      {"bottom-right corner: nowhere",
+       "Up Left",
+       {"############", "#..........#", "#..........#", "#..........#", "#..........#",
+        "#..........#", "#..........#", "############"}},
   };
   for (const XCase& c : cases) {
     SCOPED_TRACE(c.where);
@@ -105,9 +83,14 @@ TEST(PieceLetters, SameLetterTurnsThroughTheOrientationsThatFit) {
   // Cursor on row 1, column 4: every L orientation fits with its first
   // square there. Lower case counts as the same letter.
   const std::vector<TurnCase> cases = {
-      {"L", 2, 16},         {"L L", 3, 16},         {"L L L", 4, 16},
-      {"L L L L", 5, 16},   {"l L l L l", 6, 16},   {"L L L L L L", 7, 16},
-      {"L L L L L L L", 8, 16},                     {"L L L L L L L L", 1, 16},
+      {"L", 2, 16},
+      {"L L", 3, 16},
+      {"L L L", 4, 16},
+      {"L L L L", 5, 16},
+      {"l L l L l", 6, 16},
+      {"L L L L L L", 7, 16},
+      {"L L L L L L L", 8, 16},
+      {"L L L L L L L L", 1, 16},
       // Every orientation used at the cursor: one cell back.
       {"L L L L L L L L L", 2, 15},
   };
@@ -302,9 +285,9 @@ std::vector<int> CellsShownWrong(EditorRun& run) {
 // The vartel A's enclosed cell turns into a wall when the A is put and
 // empty again when it is lifted: the screen shows it so at once.
 TEST(PieceLetters, TheVartelAsEnclosedCellIsShownAsTheBoardHoldsIt) {
-  for (const char* keys : {"Up A Enter n", "Up A U Enter n", "Up A A Enter n", "Up A 0 U Enter n",
-                           "Up A 0 A Enter n", "Up A Del Enter n",
-                           "Up A Right Right Right U Left Left Left B Enter n"}) {
+  for (const char* keys :
+       {"Up A Enter n", "Up A U Enter n", "Up A A Enter n", "Up A 0 U Enter n", "Up A 0 A Enter n",
+        "Up A Del Enter n", "Up A Right Right Right U Left Left Left B Enter n"}) {
     SCOPED_TRACE(keys);
     EditorRun run(11);
     run.Edit(keys);

@@ -133,7 +133,8 @@ TEST_F(ExpertGame, ABoardFinishedAfterTheTimeRanOutIsNotPaid) {
 // bonus mark it sets.
 class TickAtFirstBeep final : public testing::ForwardingConsole {
  public:
-  explicit TickAtFirstBeep(ScriptedConsole& inner) : ForwardingConsole(inner.screen()), inner_(inner) {}
+  explicit TickAtFirstBeep(ScriptedConsole& inner)
+      : ForwardingConsole(inner.screen()), inner_(inner) {}
   Program* program = nullptr;
   void Beep() override {
     if (!ticked_ && program != nullptr) {

@@ -170,15 +170,15 @@ TEST(Scrambler, RoundTripsEveryCharacterBelowTheModulus) {
   TestProgram t;
   // A table text is 234 characters: every code below 251 at some position.
   for (int first : {0, 17}) {
-  std::string plain;
-  for (int c = first; c < first + 234; ++c) plain += static_cast<char>(c);
-  for (double r : {0.0, 0.3, 0.99}) {
-    t.con.SetRandomValues({r});
-    const std::string scrambled = ScrambleHonor(t.con, plain);
-    ASSERT_EQ(scrambled.size(), plain.size() + 1);
-    EXPECT_EQ(static_cast<unsigned char>(scrambled[0]), static_cast<int>(r * 16));
-    EXPECT_EQ(UnscrambleHonor(scrambled), plain);
-  }
+    std::string plain;
+    for (int c = first; c < first + 234; ++c) plain += static_cast<char>(c);
+    for (double r : {0.0, 0.3, 0.99}) {
+      t.con.SetRandomValues({r});
+      const std::string scrambled = ScrambleHonor(t.con, plain);
+      ASSERT_EQ(scrambled.size(), plain.size() + 1);
+      EXPECT_EQ(static_cast<unsigned char>(scrambled[0]), static_cast<int>(r * 16));
+      EXPECT_EQ(UnscrambleHonor(scrambled), plain);
+    }
   }
 }
 

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "menu/menu.h"
+#include "menu/solutions_file.h"
 #include "model/games.h"
 #include "search/solution_store.h"
-#include "menu/solutions_file.h"
 #include "search/solver_fixture.h"
 #include "support/file_fault_places.h"
 #include "support/test_program.h"

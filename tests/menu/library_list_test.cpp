@@ -96,7 +96,8 @@ TEST_F(LibraryMenu, ListsInNaturalOrderWithNamesWholeAndMarksWhatIsSolved) {
       "half-done   3x5       1         Half done",
       "half-done10 3x5       1 \xFB 12:34 Ten",
   };
-  EXPECT_EQ(LibraryListLines(PlayOrder(ReadBoardLibrary(scratch.path()).boards), &progress), expected);
+  EXPECT_EQ(LibraryListLines(PlayOrder(ReadBoardLibrary(scratch.path()).boards), &progress),
+            expected);
   // On the screen the longest name shows whole.
   Start(2);
   t.con.Script("Wait:1 Esc");
@@ -145,10 +146,10 @@ TEST_F(LibraryMenu, EnterOrAClickChoosesABoardAndEscNone) {
     const char* keys;
     const char* board;  // the name of the board chosen, nullptr for none
   };
-  for (const Case& c : {Case{"Enter", "A bar"}, Case{"Down Enter", "An L"},
-                        Case{"Click:5,12", "An L"}, Case{"WheelDown WheelDown Enter", ""},
-                        Case{"End Enter", "Half done"}, Case{"WheelDown WheelUp Enter", "A bar"},
-                        Case{"Down Esc", nullptr}}) {
+  for (const Case& c :
+       {Case{"Enter", "A bar"}, Case{"Down Enter", "An L"}, Case{"Click:5,12", "An L"},
+        Case{"WheelDown WheelDown Enter", ""}, Case{"End Enter", "Half done"},
+        Case{"WheelDown WheelUp Enter", "A bar"}, Case{"Down Esc", nullptr}}) {
     SCOPED_TRACE(c.keys);
     t.con.Script(c.keys);
     const std::optional<BoardPicture> board = ChooseLibraryBoard(t.con, small);
@@ -180,7 +181,8 @@ TEST_F(LibraryMenu, ScrollsThroughTheWholeLibrary) {
   EXPECT_FALSE(Pass(OpenLibrary + downs));
   // Each board's name and size showed as the highlight went down.
   for (const LibraryBoard& entry : library.boards) {
-    const std::string size = std::to_string(entry.board.height) + "x" + std::to_string(entry.board.width);
+    const std::string size =
+        std::to_string(entry.board.height) + "x" + std::to_string(entry.board.width);
     char start[40];
     std::snprintf(start, sizeof start, " %-18s %-5s ", entry.name.c_str(), size.c_str());
     EXPECT_TRUE(t.con.Showed(start)) << start;

@@ -171,7 +171,9 @@ TEST_F(MenuFlow, ASolutionLabelClearsWhatALongerOneLeft) {
     g.scr.Locate(row, g.places.PlayCol);
     g.scr.Print(std::string(30, '9'));
   };
-  const auto label = [](const std::string& text) { return text + std::string(30 - text.size(), ' '); };
+  const auto label = [](const std::string& text) {
+    return text + std::string(30 - text.size(), ' ');
+  };
   scribble();
   ASSERT_TRUE(Pass("Enter Down Enter Wait:100 x x"));
   EXPECT_EQ(Row(row, g.places.PlayCol, 30), label("Solution 2"));
@@ -278,7 +280,8 @@ TEST_F(MenuFlow, TheSameBoardSetUpAgainKeepsItsSolutions) {
 INSTANTIATE_TEST_SUITE_P(
     Boards, BoardChange,
     ::testing::Values(ChangeCase{"SixByTen", "Enter G Enter 6", Game::SixByTen},
-                      ChangeCase{"HoleInEightByEight", "Enter G Enter Down Down Down Down Enter", Game::CentreHole},
+                      ChangeCase{"HoleInEightByEight", "Enter G Enter Down Down Down Down Enter",
+                                 Game::CentreHole},
                       ChangeCase{"Vartel", "Enter V Enter", Game::Vartel}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -307,7 +310,8 @@ TEST_F(NewPuzzlesMenu, ADigitChoosesThePuzzleOfTheDayOrANewPuzzleOfItsLevel) {
   const struct {
     const char* keys;
     std::optional<PuzzleLevel> level;
-  } cases[] = {{"N Enter Wait:1 0", std::nullopt}, {"N Enter Wait:1 3", PuzzleLevel::Hard},
+  } cases[] = {{"N Enter Wait:1 0", std::nullopt},
+               {"N Enter Wait:1 3", PuzzleLevel::Hard},
                {"N Enter Wait:1 Down Enter", PuzzleLevel::Easy}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);

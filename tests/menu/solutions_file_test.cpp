@@ -7,14 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include "model/games.h"
-#include "search/solution_store.h"
 #include "menu/solutions_file.h"
 #include "menu/solve.h"
+#include "model/games.h"
+#include "search/solution_store.h"
 #include "search/solver_fixture.h"
 #include "support/file_fault_places.h"
-#include "support/test_program.h"
 #include "support/test_paths.h"
+#include "support/test_program.h"
 
 namespace lumora {
 namespace {
@@ -64,11 +64,12 @@ TEST(SolutionsFile, BlocksPerRowAndTheFinalEmptyBlock) {
   struct Case {
     int solutions;
     const char* perRow;
-    int blocks;        // blocks of drawings
-    bool emptyBlock;   // one more block of empty lines
+    int blocks;       // blocks of drawings
+    bool emptyBlock;  // one more block of empty lines
   };
-  for (const Case& c : {Case{3, "2", 2, false}, Case{2, "2", 1, true}, Case{3, "1", 3, true},
-                        Case{0, "1", 0, true}, Case{3, "2.5", 2, false}, Case{3, "3.5", 1, false}}) {
+  for (const Case& c :
+       {Case{3, "2", 2, false}, Case{2, "2", 1, true}, Case{3, "1", 3, true}, Case{0, "1", 0, true},
+        Case{3, "2.5", 2, false}, Case{3, "3.5", 1, false}}) {
     TestProgram t;
     t.StartAs(2);
     StoreAsSolutions(*t.g, testing::kSixByTen, c.solutions);

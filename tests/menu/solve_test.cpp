@@ -4,10 +4,10 @@
 #include <string>
 
 #include "bench/canonical.h"
+#include "menu/solve.h"
 #include "model/games.h"
 #include "search/search.h"
 #include "search/solution_store.h"
-#include "menu/solve.h"
 #include "search/solver_fixture.h"
 #include "support/test_program.h"
 
@@ -93,8 +93,8 @@ TEST(Solve, FourByFifteenLeavesTheXAndTheLastIOnTheBoard) {
   Solve(g);
   EXPECT_TRUE(g.search.Interrupted);
   // The I lies flat at cell 70 although cell 69 stays empty beside it.
-  EXPECT_EQ(BoardRows(g), (Rows{".......X.......", "......XXX......", ".......X.......",
-                                ".IIIII........."}));
+  EXPECT_EQ(BoardRows(g),
+            (Rows{".......X.......", "......XXX......", ".......X.......", ".IIIII........."}));
   EXPECT_EQ(g.board.PieceState[2][Anchor], 25);
   EXPECT_EQ(g.board.PieceState[4][Anchor], 70);
   EXPECT_EQ(g.board.PieceState[4][Orientation], 1);
@@ -187,12 +187,9 @@ TEST_P(Outcome, ShowsTheMessageAndWaitsForTwoKeys) {
 INSTANTIATE_TEST_SUITE_P(
     Messages, Outcome,
     ::testing::Values(
-        OutcomeCase{"Interrupted", true, 5, "Search was interrupted",
-                    "                     "},
-        OutcomeCase{"Solutions", false, 2339, "No more solutions",
-                    "Solution 2339        "},
-        OutcomeCase{"ManySolutions", false, 40000, "No more solutions",
-                    "Solution 40000       "},
+        OutcomeCase{"Interrupted", true, 5, "Search was interrupted", "                     "},
+        OutcomeCase{"Solutions", false, 2339, "No more solutions", "Solution 2339        "},
+        OutcomeCase{"ManySolutions", false, 40000, "No more solutions", "Solution 40000       "},
         OutcomeCase{"None", false, 0, "No solution ", "                     "}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -236,7 +233,8 @@ TEST(SolveSlow, FiveByTwelveFindsEveryBoardOnce) {
   }
   EXPECT_EQ(boards.size(), 1010u);
   const int row = g.places.PlayRow - g.places.LabelGap;
-  EXPECT_EQ(t.Area(row, g.places.PlayCol, row, g.places.PlayCol + 23)[0], "Solution 1010           ");
+  EXPECT_EQ(t.Area(row, g.places.PlayCol, row, g.places.PlayCol + 23)[0],
+            "Solution 1010           ");
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "menu/menu.h"
+#include "menu/solve.h"
 #include "model/board_file.h"
 #include "model/games.h"
-#include "menu/solve.h"
 #include "support/test_program.h"
 
 namespace lumora {
@@ -57,50 +57,49 @@ TEST_P(StatisticsLines, ShowTheCountersOfTheLastSearch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Searches, StatisticsLines,
-    ::testing::Values(
-        StatisticsCase{.name = "BeforeAnySearchEverythingIsZero",
-                       .shown = {{0, "  Statistics"},
-                                 {1, "  Number of solutions             0"},
-                                 {2, "  Time used                    0.00 sec"},
-                                 {3, "  Time/solution               0.000 sec"},
-                                 {4, "  Attempts to solve               0"},
-                                 {5, "  Pieces put                      0"},
-                                 {6, "  Attempts/sec                    0"},
-                                 {7, "  Pieces/sec                      0"}}},
-        // Level 12 holds the solutions; level 13 lies beyond the piece count
-        // and is not counted.
-        StatisticsCase{.name = "TheRatesOfAKnownSearch",
-                       .start = 100.0f,
-                       .end = 100.5f,
-                       .attempts = 10000,
-                       .placements = {{3, 30000}, {12, 4}, {13, 99}},
-                       .shown = {{0, "  Statistics"},
-                                 {1, "  Number of solutions             4"},
-                                 {2, "  Time used                    0.50 sec"},
-                                 {3, "  Time/solution               0.125 sec"},
-                                 {4, "  Attempts to solve           10000"},
-                                 {5, "  Pieces put                  30004"},
-                                 {6, "  Attempts/sec                20000"},
-                                 {7, "  Pieces/sec                  60008"}}},
-        StatisticsCase{.name = "ASearchAcrossMidnightShowsItsRealTime",
-                       .start = 86399.0f,
-                       .end = 1.0f,
-                       .attempts = 200,
-                       .shown = {{2, "  Time used                    2.00 sec"},
-                                 {6, "  Attempts/sec                  100"}}},
-        StatisticsCase{.name = "NoTimeCountsAsOneSecondForTheRates",
-                       .start = 10.0f,
-                       .end = 10.0f,
-                       .attempts = 2000000000,
-                       .placements = {{1, 2000000000}, {2, 2000000000}},
-                       .shown = {{2, "  Time used                    0.00 sec"},
-                                 {5, "  Pieces put             4000000000"},
-                                 {6, "  Attempts/sec           2000000000"}}},
-        StatisticsCase{.name = "ALongRateWidensItsLine",
-                       .start = 0.0f,
-                       .end = 0.0009765625f,
-                       .attempts = 2000000000,
-                       .shown = {{6, "  Attempts/sec          2048000000000"}}}),
+    ::testing::Values(StatisticsCase{.name = "BeforeAnySearchEverythingIsZero",
+                                     .shown = {{0, "  Statistics"},
+                                               {1, "  Number of solutions             0"},
+                                               {2, "  Time used                    0.00 sec"},
+                                               {3, "  Time/solution               0.000 sec"},
+                                               {4, "  Attempts to solve               0"},
+                                               {5, "  Pieces put                      0"},
+                                               {6, "  Attempts/sec                    0"},
+                                               {7, "  Pieces/sec                      0"}}},
+                      // Level 12 holds the solutions; level 13 lies beyond the piece count
+                      // and is not counted.
+                      StatisticsCase{.name = "TheRatesOfAKnownSearch",
+                                     .start = 100.0f,
+                                     .end = 100.5f,
+                                     .attempts = 10000,
+                                     .placements = {{3, 30000}, {12, 4}, {13, 99}},
+                                     .shown = {{0, "  Statistics"},
+                                               {1, "  Number of solutions             4"},
+                                               {2, "  Time used                    0.50 sec"},
+                                               {3, "  Time/solution               0.125 sec"},
+                                               {4, "  Attempts to solve           10000"},
+                                               {5, "  Pieces put                  30004"},
+                                               {6, "  Attempts/sec                20000"},
+                                               {7, "  Pieces/sec                  60008"}}},
+                      StatisticsCase{.name = "ASearchAcrossMidnightShowsItsRealTime",
+                                     .start = 86399.0f,
+                                     .end = 1.0f,
+                                     .attempts = 200,
+                                     .shown = {{2, "  Time used                    2.00 sec"},
+                                               {6, "  Attempts/sec                  100"}}},
+                      StatisticsCase{.name = "NoTimeCountsAsOneSecondForTheRates",
+                                     .start = 10.0f,
+                                     .end = 10.0f,
+                                     .attempts = 2000000000,
+                                     .placements = {{1, 2000000000}, {2, 2000000000}},
+                                     .shown = {{2, "  Time used                    0.00 sec"},
+                                               {5, "  Pieces put             4000000000"},
+                                               {6, "  Attempts/sec           2000000000"}}},
+                      StatisticsCase{.name = "ALongRateWidensItsLine",
+                                     .start = 0.0f,
+                                     .end = 0.0009765625f,
+                                     .attempts = 2000000000,
+                                     .shown = {{6, "  Attempts/sec          2048000000000"}}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(StatisticsScreen, ShowsItsFrameHeadingAndLinesInTheirColours) {

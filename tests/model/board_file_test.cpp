@@ -63,8 +63,7 @@ TEST(ParseBoardFile, ReadsThePictureTheNameThePiecesAndTheCounts) {
       {"# lily\npieces: I L\n.....\n#  the L in place\nL\nL\n# a comment\nL\nLL\n#\tafter a tab\n",
        {"", 5, 5, {".....", "L####", "L####", "L####", "LL###"}, "IL", std::nullopt}},
       // A row that starts with "##" or "#." is still a row.
-      {"pieces: I\n##.....\n",
-       {"", 5, 1, {"....."}, "I", std::nullopt}},
+      {"pieces: I\n##.....\n", {"", 5, 1, {"....."}, "I", std::nullopt}},
   };
   for (const ValidCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -178,13 +177,15 @@ TEST(ParseBoardFile, NamesTheFirstFaultWithItsLineAndColumn) {
 // large; drawing its rows out first would take a gigabyte.
 TEST(ParseBoardFile, RefusesAPictureOfThousandsOfRowsAndColumnsWithoutDrawingItOut) {
   constexpr int Span = 16000;
-  const std::string text = "." + std::string(Span - 2, ' ') + ".\n" +
-                           std::string(Span - 2, '\n') + ".\n";
+  const std::string text =
+      "." + std::string(Span - 2, ' ') + ".\n" + std::string(Span - 2, '\n') + ".\n";
   const long before = testing::PeakMemoryKb();
   const auto parsed = ParseBoardFile(text);
   const long grown = testing::PeakMemoryKb() - before;
   ASSERT_TRUE(std::holds_alternative<BoardFileError>(parsed));
-  EXPECT_EQ(std::get<BoardFileError>(parsed).what.rfind("the board is 16000 rows by 16000 columns, too large", 0), 0u)
+  EXPECT_EQ(std::get<BoardFileError>(parsed).what.rfind(
+                "the board is 16000 rows by 16000 columns, too large", 0),
+            0u)
       << std::get<BoardFileError>(parsed).what;
   constexpr long MostGrowthKb = 16 * 1024;
   EXPECT_LT(grown, MostGrowthKb);
@@ -217,10 +218,8 @@ TEST(DescribeBoardFileError, EscapesTheFileNameAndLeavesOutPlacesOfZero) {
 }
 
 TEST(PentominoSquares, GivesFiveSquaresInReadingOrder) {
-  EXPECT_EQ(PentominoSquares('I'),
-            (PieceCells{{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}}));
-  EXPECT_EQ(PentominoSquares('X'),
-            (PieceCells{{{0, 0}, {1, -1}, {1, 0}, {1, 1}, {2, 0}}}));
+  EXPECT_EQ(PentominoSquares('I'), (PieceCells{{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}}));
+  EXPECT_EQ(PentominoSquares('X'), (PieceCells{{{0, 0}, {1, -1}, {1, 0}, {1, 1}, {2, 0}}}));
   EXPECT_EQ(PentominoSquares('A'), (PieceCells{}));
 }
 

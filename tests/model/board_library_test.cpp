@@ -81,7 +81,8 @@ TEST(ReadBoardFile, SaysWhatIsNotAFileOfTheRightSize) {
     const auto* text = std::get_if<std::string>(&read);
     return text != nullptr ? *text : "a board";
   };
-  EXPECT_EQ(message(ReadBoardFile(folder / "shelf", "shelf")), "shelf: is a folder, not a board file");
+  EXPECT_EQ(message(ReadBoardFile(folder / "shelf", "shelf")),
+            "shelf: is a folder, not a board file");
   EXPECT_EQ(message(ReadBoardFile(folder / "long.txt", "long.txt")),
             "long.txt: longer than 64 KB, too long for a board file");
 }
@@ -101,9 +102,9 @@ TEST(ReadBoardFile, ReadsAPipeOnlyWhenAskedTo) {
     if (fd < 0) return;
     const std::string_view text = "name: piped\npieces: I\n.....\n";
     // Two writes: the reader waits for the writer's end, not its first write.
-    const bool written = write(fd, text.data(), 12) == 12 &&
-                         write(fd, text.data() + 12, text.size() - 12) ==
-                             static_cast<ssize_t>(text.size() - 12);
+    const bool written =
+        write(fd, text.data(), 12) == 12 &&
+        write(fd, text.data() + 12, text.size() - 12) == static_cast<ssize_t>(text.size() - 12);
     close(fd);
     EXPECT_TRUE(written);
   });
@@ -161,11 +162,16 @@ TEST(NaturalLess, CountsARunOfDigitsAsItsNumber) {
     std::string_view a, b;
     bool less;
   } cases[] = {
-      {"3x5", "3x20", true},         {"3x20", "3x5", false},
-      {"puzzle-9", "puzzle-10", true}, {"puzzle-10", "puzzle-10", false},
-      {"puzzle-01", "puzzle-2", true}, {"8x8-hole", "8x8-holes", true},
-      {"cross-3", "hexagon", true},  {"10x1", "2x10", false},
-      {"a", "b", true},              {"", "a", true},
+      {"3x5", "3x20", true},
+      {"3x20", "3x5", false},
+      {"puzzle-9", "puzzle-10", true},
+      {"puzzle-10", "puzzle-10", false},
+      {"puzzle-01", "puzzle-2", true},
+      {"8x8-hole", "8x8-holes", true},
+      {"cross-3", "hexagon", true},
+      {"10x1", "2x10", false},
+      {"a", "b", true},
+      {"", "a", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NaturalLess(c.a, c.b), c.less) << c.a << " < " << c.b;
@@ -174,13 +180,16 @@ TEST(NaturalLess, CountsARunOfDigitsAsItsNumber) {
 
 TEST(PlayOrder, BoardsBeforePuzzlesEachInNaturalOrder) {
   const auto entry = [](std::string name, std::vector<std::string> rows) {
-    return LibraryBoard{std::move(name), BoardPicture{.name = "", .width = 5,
+    return LibraryBoard{std::move(name), BoardPicture{.name = "",
+                                                      .width = 5,
                                                       .height = static_cast<int>(rows.size()),
-                                                      .rows = std::move(rows), .pieces = "IL",
+                                                      .rows = std::move(rows),
+                                                      .pieces = "IL",
                                                       .solutions = std::nullopt}};
   };
-  const std::vector<LibraryBoard> ordered = PlayOrder({entry("p-10", {"IIIII"}), entry("b-10", {"....."}),
-                                                       entry("p-9", {"IIIII"}), entry("b-9", {"....."})});
+  const std::vector<LibraryBoard> ordered =
+      PlayOrder({entry("p-10", {"IIIII"}), entry("b-10", {"....."}), entry("p-9", {"IIIII"}),
+                 entry("b-9", {"....."})});
   std::vector<std::string> names;
   for (const LibraryBoard& board : ordered) names.push_back(board.name);
   EXPECT_EQ(names, (std::vector<std::string>{"b-9", "b-10", "p-9", "p-10"}));

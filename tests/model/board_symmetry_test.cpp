@@ -27,9 +27,9 @@ TEST(MapRows, EachMapOfTheSquareTurnsOrMirrorsThePicture) {
     Rows expected;
   };
   const Case cases[] = {
-      {SquareMap::Identity, {"abc", "def"}},     {SquareMap::Rotate90, {"da", "eb", "fc"}},
-      {SquareMap::Rotate180, {"fed", "cba"}},    {SquareMap::Rotate270, {"cf", "be", "ad"}},
-      {SquareMap::FlipRows, {"def", "abc"}},     {SquareMap::FlipColumns, {"cba", "fed"}},
+      {SquareMap::Identity, {"abc", "def"}},      {SquareMap::Rotate90, {"da", "eb", "fc"}},
+      {SquareMap::Rotate180, {"fed", "cba"}},     {SquareMap::Rotate270, {"cf", "be", "ad"}},
+      {SquareMap::FlipRows, {"def", "abc"}},      {SquareMap::FlipColumns, {"cba", "fed"}},
       {SquareMap::Transpose, {"ad", "be", "cf"}}, {SquareMap::AntiTranspose, {"fc", "eb", "da"}},
   };
   for (const Case& c : cases) {
@@ -45,7 +45,8 @@ TEST(MapRows, MapCellSendsACellWhereMapRowsPutsIt) {
     for (int r = 0; r < 3; ++r) {
       for (int c = 0; c < 4; ++c) {
         const GridCell to = MapCell(map, {r, c}, 3, 4);
-        EXPECT_EQ(mapped[to.row][to.column], picture[r][c]) << static_cast<int>(map) << " " << r << "," << c;
+        EXPECT_EQ(mapped[to.row][to.column], picture[r][c])
+            << static_cast<int>(map) << " " << r << "," << c;
       }
     }
   }
@@ -67,8 +68,11 @@ TEST(BoardSymmetries, TheMapsThatKeepCellsHolesAndPiecesInPlace) {
       {"a staircase", {"#..", "...", "..#"}, {Identity, Rotate180, Transpose, AntiTranspose}},
       {"an L", {".##", ".##", "..."}, {Identity, AntiTranspose}},
       {"no symmetry", {"#..", "..."}, {Identity}},
-      {"a piece in place breaks the mirror", {"I.....", "I.....", "I.....", "I.....", "I....."}, {Identity, FlipRows}},
-      {"a piece in place that the mirror keeps", {"..X..", ".XXX.", "..X.."},
+      {"a piece in place breaks the mirror",
+       {"I.....", "I.....", "I.....", "I.....", "I....."},
+       {Identity, FlipRows}},
+      {"a piece in place that the mirror keeps",
+       {"..X..", ".XXX.", "..X.."},
        {Identity, Rotate180, FlipRows, FlipColumns}},
   };
   for (const Case& c : cases) {

@@ -122,23 +122,23 @@ TEST_P(LoadedSet, EveryPieceListsEachOfItsPositionsOnce) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sets, LoadedSet,
-    ::testing::Values(SetFacts{2,
-                               {0, 4, 5, 13, 15, 19, 27, 35, 43, 47, 55, 59},
-                               {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
-                               "UXFIWLNPTYVZ",
-                               63},
-                      SetFacts{5,
-                               {0, 4, 5, 13, 15, 19, 27, 35, 43, 47, 55, 59},
-                               {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
-                               "UXFIWLNPTYVZ",
-                               63},
-                      SetFacts{11,
-                               {0, 4, 12, 20, 28, 36, 44, 48, 52, 56, 60, 64, 68, 70},
-                               {10, 5, 6, 6, 7, 7, 7, 7, 4, 5, 5, 5, 3, 3},
-                               "ALBRTFNUSEMWYI",
-                               72}));
+INSTANTIATE_TEST_SUITE_P(Sets, LoadedSet,
+                         ::testing::Values(SetFacts{2,
+                                                    {0, 4, 5, 13, 15, 19, 27, 35, 43, 47, 55, 59},
+                                                    {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+                                                    "UXFIWLNPTYVZ",
+                                                    63},
+                                           SetFacts{5,
+                                                    {0, 4, 5, 13, 15, 19, 27, 35, 43, 47, 55, 59},
+                                                    {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+                                                    "UXFIWLNPTYVZ",
+                                                    63},
+                                           SetFacts{11,
+                                                    {0, 4, 12, 20, 28, 36, 44, 48, 52, 56, 60, 64,
+                                                     68, 70},
+                                                    {10, 5, 6, 6, 7, 7, 7, 7, 4, 5, 5, 5, 3, 3},
+                                                    "ALBRTFNUSEMWYI",
+                                                    72}));
 
 TEST(LoadedSet, PiecesOfTheSameShapeDifferOnlyInLetter) {
   TestProgram t;
@@ -166,8 +166,8 @@ TEST(LoadedSet, StepsToTheNextRowFollowTheBoardWidth) {
   const Program& a = *narrow.g;
   const Program& b = *wide.g;
   ASSERT_EQ(b.board.BoardWidth, 22);
-  const std::vector<std::pair<int, int>> conversions = {{12, 22}, {11, 21}, {10, 20}, {9, 19},
-                                                        {2, 2},   {1, 1}};
+  const std::vector<std::pair<int, int>> conversions = {{12, 22}, {11, 21}, {10, 20},
+                                                        {9, 19},  {2, 2},   {1, 1}};
   for (int k = 1; k <= 63; ++k) {
     EXPECT_EQ(b.board.ShapeTable[k][0], 0);
     for (int j = 1; j <= 4; ++j) {

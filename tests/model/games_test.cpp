@@ -46,7 +46,8 @@ TEST(InitPalette, EveryPieceShowsInAColourOfItsOwn) {
     EXPECT_EQ(colours.size(), static_cast<size_t>(m.PieceCount)) << "game " << game;
     EXPECT_FALSE(colours.contains(Colour::Black)) << "game " << game;
     EXPECT_EQ(t.screen.At(places.PlayRow, places.PlayCol).fore, Colour::Brown) << "game " << game;
-    EXPECT_EQ(t.screen.At(places.PlayRow + 4, places.PlayCol + 8).fore, Colour::Black) << "game " << game;
+    EXPECT_EQ(t.screen.At(places.PlayRow + 4, places.PlayCol + 8).fore, Colour::Black)
+        << "game " << game;
   }
 }
 
@@ -83,19 +84,18 @@ TEST_P(GameGeometry, SetupGameSetsTheBoardAndItsScreenPlaces) {
   EXPECT_EQ(CountCells(g, WallCell, 0, g.board.LastCell), g.board.LastCell + 1 - playable);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Games, GameGeometry,
-    ::testing::Values(Geometry{1, 8, 10, 99, 81, 5, 46, 5, 16, 2, 12, 4},
-                      Geometry{2, 6, 12, 95, 73, 5, 44, 5, 14, 2, 12, 4},
-                      Geometry{3, 5, 14, 97, 71, 5, 44, 5, 10, 2, 12, 4},
-                      Geometry{4, 4, 17, 101, 69, 5, 42, 5, 6, 2, 12, 4},
-                      Geometry{5, 3, 22, 109, 67, 4, 20, 11, 20, 1, 12, 4},
-                      Geometry{6, 8, 10, 99, 81, 5, 46, 5, 16, 2, 12, 4},
-                      Geometry{7, 8, 10, 99, 81, 4, 46, 4, 16, 2, 12, 4},
-                      Geometry{8, 9, 12, 131, 109, 4, 46, 4, 12, 2, 12, 4},
-                      Geometry{9, 11, 14, 181, 155, 3, 44, 3, 10, 1, 12, 4},
-                      Geometry{10, 9, 10, 109, 91, 4, 44, 4, 18, 1, 12, 4},
-                      Geometry{11, 9, 11, 120, 100, 4, 44, 4, 16, 1, 14, 9}));
+INSTANTIATE_TEST_SUITE_P(Games, GameGeometry,
+                         ::testing::Values(Geometry{1, 8, 10, 99, 81, 5, 46, 5, 16, 2, 12, 4},
+                                           Geometry{2, 6, 12, 95, 73, 5, 44, 5, 14, 2, 12, 4},
+                                           Geometry{3, 5, 14, 97, 71, 5, 44, 5, 10, 2, 12, 4},
+                                           Geometry{4, 4, 17, 101, 69, 5, 42, 5, 6, 2, 12, 4},
+                                           Geometry{5, 3, 22, 109, 67, 4, 20, 11, 20, 1, 12, 4},
+                                           Geometry{6, 8, 10, 99, 81, 5, 46, 5, 16, 2, 12, 4},
+                                           Geometry{7, 8, 10, 99, 81, 4, 46, 4, 16, 2, 12, 4},
+                                           Geometry{8, 9, 12, 131, 109, 4, 46, 4, 12, 2, 12, 4},
+                                           Geometry{9, 11, 14, 181, 155, 3, 44, 3, 10, 1, 12, 4},
+                                           Geometry{10, 9, 10, 109, 91, 4, 44, 4, 18, 1, 12, 4},
+                                           Geometry{11, 9, 11, 120, 100, 4, 44, 4, 16, 1, 14, 9}));
 
 struct Map {
   int game;
@@ -115,23 +115,23 @@ TEST_P(FixedBoard, ResetBoardBuildsTheGamesCells) {
 
 INSTANTIATE_TEST_SUITE_P(
     Games, FixedBoard,
-    ::testing::Values(
-        Map{1,
-            {"##########", "##......##", "#........#", "#........#", "#........#", "#........#",
-             "#........#", "#........#", "##......##", "##########"}},
-        Map{6,
-            {"##########", "#........#", "#........#", "#........#", "#...##...#", "#...##...#",
-             "#........#", "#........#", "#........#", "##########"}},
-        Map{2,
-            {"############", "#..........#", "#..........#", "#..........#", "#..........#",
-             "#..........#", "#..........#", "############"}},
-        Map{5,
-            {"######################", "#....................#", "#....................#",
-             "#....................#", "######################"}},
-        Map{11,
-            {"###########", "#.........#", "#.........#", "#.........#", "#.........#",
-             "#.........#", "#.........#", "#.........#", "#.........#", "#.........#",
-             "###########"}}));
+    ::testing::Values(Map{1,
+                          {"##########", "##......##", "#........#", "#........#", "#........#",
+                           "#........#", "#........#", "#........#", "##......##", "##########"}},
+                      Map{6,
+                          {"##########", "#........#", "#........#", "#........#", "#...##...#",
+                           "#...##...#", "#........#", "#........#", "#........#", "##########"}},
+                      Map{2,
+                          {"############", "#..........#", "#..........#", "#..........#",
+                           "#..........#", "#..........#", "#..........#", "############"}},
+                      Map{5,
+                          {"######################", "#....................#",
+                           "#....................#", "#....................#",
+                           "######################"}},
+                      Map{11,
+                          {"###########", "#.........#", "#.........#", "#.........#",
+                           "#.........#", "#.........#", "#.........#", "#.........#",
+                           "#.........#", "#.........#", "###########"}}));
 
 TEST(ResetBoard, TakesEveryPieceOffWhateverTheStateHeld) {
   TestProgram t;
@@ -177,7 +177,8 @@ TEST_P(CrossBoard, EveryDrawnPositionGivesOneCrossOfSixtyCells) {
         for (int c = 0; c < g.board.BoardWidth; ++c) {
           const bool inside =
               r >= 1 && r <= g.board.BoardHeight && c >= 1 && c <= g.board.BoardWidth - 2;
-          const bool inBar = (r >= row && r < row + x.barWidth) || (c >= col && c < col + x.barWidth);
+          const bool inBar =
+              (r >= row && r < row + x.barWidth) || (c >= col && c < col + x.barWidth);
           EXPECT_EQ(g.board.BoardGrid[r * g.board.BoardWidth + c],
                     inside && inBar ? EmptyCell : WallCell)
               << "cross at " << row << "," << col << ", cell row " << r << " column " << c;
@@ -257,12 +258,12 @@ TEST_P(RandomHole, TheHoleIsRoundedHalfToEvenAndStaysInside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RandomHole,
-                         ::testing::Values(HoleCase{0.0, 0.0, 11},        // top left
-                                           HoleCase{0.999, 0.999, 77},    // bottom right
-                                           HoleCase{0.25, 0.75, 35},      // 1.5 -> 2, 4.5 -> 4
-                                           HoleCase{0.5, 0.5, 44},        // 3, 3: the centre
-                                           HoleCase{0.999, 0.0, 71},      // bottom left
-                                           HoleCase{0.0, 0.999, 17}));    // top right
+                         ::testing::Values(HoleCase{0.0, 0.0, 11},      // top left
+                                           HoleCase{0.999, 0.999, 77},  // bottom right
+                                           HoleCase{0.25, 0.75, 35},    // 1.5 -> 2, 4.5 -> 4
+                                           HoleCase{0.5, 0.5, 44},      // 3, 3: the centre
+                                           HoleCase{0.999, 0.0, 71},    // bottom left
+                                           HoleCase{0.0, 0.999, 17}));  // top right
 
 TEST(RandomHole, TheGeneratorIsReseededFromTheClock) {
   TestProgram a;

@@ -43,14 +43,10 @@ const std::string B = "\u2588\u2588";  // a cell drawn as blocks
 const std::vector<std::string> BlocksBoard(8, B + B + B + B + B + B + B + B + B + B + B + B);
 
 const std::vector<std::string> LettersBoard = {
-    B + B + B + B + B + B + B + B + B + B + B + B,
-    B + B + "XX" + B + B + B + B + B + B + B + B + B,
-    B + "XXXXXX" + B + B + B + B + B + B + B + B,
-    B + B + "XX" + B + B + B + B + B + B + B + B + B,
-    B + B + B + B + B + B + B + B + B + B + B + B,
-    B + B + B + B + B + B + B + B + B + B + B + B,
-    B + "IIIIIIIIII" + B + B + B + B + B + B,
-    B + B + B + B + B + B + B + B + B + B + B + B,
+    B + B + B + B + B + B + B + B + B + B + B + B, B + B + "XX" + B + B + B + B + B + B + B + B + B,
+    B + "XXXXXX" + B + B + B + B + B + B + B + B,  B + B + "XX" + B + B + B + B + B + B + B + B + B,
+    B + B + B + B + B + B + B + B + B + B + B + B, B + B + B + B + B + B + B + B + B + B + B + B,
+    B + "IIIIIIIIII" + B + B + B + B + B + B,      B + B + B + B + B + B + B + B + B + B + B + B,
 };
 
 // The colours are those of the blocks: the X light red, the I red, the
@@ -58,8 +54,7 @@ const std::vector<std::string> LettersBoard = {
 const std::vector<std::string> BoardColoursWithXAndI = {
     "666666666666666666666666", "6600cc000000000000000066", "66cccccc0000000000000066",
     "6600cc000000000000000066", "660000000000000000000066", "660000000000000000000066",
-    "664444444444000000000066",
-    "666666666666666666666666",
+    "664444444444000000000066", "666666666666666666666666",
 };
 
 TEST_F(LettersView, PieceCellsShowTheirLettersInTheirColours) {

@@ -132,7 +132,10 @@ TEST(SetupPicture, ABoardTooLargeForTheScreenChangesNothing) {
   TestProgram t;
   t.StartAs(static_cast<int>(Game::SixByTen));
   const PuzzleBoard before = t.g->board;
-  BoardPicture wide{.name = "wide", .width = 40, .height = 1, .rows = {std::string(40, '.')},
+  BoardPicture wide{.name = "wide",
+                    .width = 40,
+                    .height = 1,
+                    .rows = {std::string(40, '.')},
                     .pieces = "FILNPTUV"};
   EXPECT_EQ(SetupGame(*t.g, wide), "the board 1x40 does not fit the screen");
   EXPECT_EQ(t.g->board.GameId, Game::SixByTen);
@@ -144,8 +147,8 @@ TEST(SetupPicture, APieceInPlaceThatIsNotOfTheSetChangesNothing) {
   t.StartAs(static_cast<int>(Game::SixByTen));
   const PuzzleBoard before = t.g->board;
   // An X in place on a board whose set has no X.
-  BoardPicture board{.name = "no x", .width = 5, .height = 3, .rows = {".#X#.", "#XXX#", "..X.."},
-                     .pieces = "I"};
+  BoardPicture board{
+      .name = "no x", .width = 5, .height = 3, .rows = {".#X#.", "#XXX#", "..X.."}, .pieces = "I"};
   EXPECT_EQ(SetupGame(*t.g, board), "the X in place is not a piece of the set");
   EXPECT_EQ(t.g->board.GameId, Game::SixByTen);
   EXPECT_EQ(t.g->board.BoardGrid, before.BoardGrid);

@@ -25,9 +25,12 @@ enum class Op { Checked, Unchecked, AtCursor };
 
 const char* Name(Op op) {
   switch (op) {
-    case Op::Checked: return "PlacePiece";
-    case Op::Unchecked: return "PlacePieceUnchecked";
-    case Op::AtCursor: return "PlacePieceAtCursor";
+    case Op::Checked:
+      return "PlacePiece";
+    case Op::Unchecked:
+      return "PlacePieceUnchecked";
+    case Op::AtCursor:
+      return "PlacePieceAtCursor";
   }
   return "";
 }
@@ -36,8 +39,12 @@ const char* Name(Op op) {
 // cursor cell unless a cursor is given.
 void Place(Program& g, Op op, int p, int o, int a, int cursor = -1) {
   switch (op) {
-    case Op::Checked: PlacePiece(g.board, p, o, a); break;
-    case Op::Unchecked: PlacePieceUnchecked(g.board, p, o, a); break;
+    case Op::Checked:
+      PlacePiece(g.board, p, o, a);
+      break;
+    case Op::Unchecked:
+      PlacePieceUnchecked(g.board, p, o, a);
+      break;
     case Op::AtCursor:
       g.cursor.CursorCell = static_cast<int16_t>(cursor < 0 ? a : cursor);
       PlacePieceAtCursor(g.board, g.cursor.CursorCell, p, o, a);
@@ -77,9 +84,8 @@ TEST(Placement, AFreePlaceTakesThePieceWithItsOrientationAndAnchor) {
     t.StartAs(2);
     Program& g = *t.g;
     Place(g, op, X, 1, 14);
-    EXPECT_EQ(BoardMap(g), (std::vector<std::string>{"############", "#.2........#",
-                                                     "#222.......#", "#.2........#",
-                                                     "#..........#", "#..........#",
+    EXPECT_EQ(BoardMap(g), (std::vector<std::string>{"############", "#.2........#", "#222.......#",
+                                                     "#.2........#", "#..........#", "#..........#",
                                                      "#..........#", "############"}))
         << Name(op);
     EXPECT_EQ(g.board.PieceState[X][Orientation], 1) << Name(op);
@@ -131,20 +137,31 @@ INSTANTIATE_TEST_SUITE_P(
         DeadRegionCase{"4x15: I flat at 69, nothing to its left", 4, {}, {I, Flat, 69}, true},
         DeadRegionCase{"6x10: I flat at 75 leaves two cells", 2, {}, {I, Flat, 75}, false},
         DeadRegionCase{"6x10: I flat at 78 leaves five cells", 2, {}, {I, Flat, 78}, true},
-        DeadRegionCase{"6x10: the anchor's own row is not scanned (4 cells counted)", 2, {},
-                       {I, Upright, 26}, false},
+        DeadRegionCase{"6x10: the anchor's own row is not scanned (4 cells counted)",
+                       2,
+                       {},
+                       {I, Upright, 26},
+                       false},
         DeadRegionCase{"6x10: I upright against the wall", 2, {}, {I, Upright, 25}, true},
-        DeadRegionCase{"6x10: the gap inside the U is counted (5 cells)", 2, {}, {U, 2, 63},
-                       true},
+        DeadRegionCase{"6x10: the gap inside the U is counted (5 cells)", 2, {}, {U, 2, 63}, true},
         DeadRegionCase{"6x10: U one cell further left (3 cells)", 2, {}, {U, 2, 62}, false},
-        DeadRegionCase{"6x10: other pieces' squares are passed over (1 cell)", 2, {{I, Flat, 73}},
-                       {L, 4, 67}, false},
-        DeadRegionCase{"6x10: other pieces' squares are passed over (0 cells)", 2,
-                       {{I, Flat, 73}}, {L, 4, 66}, true},
-        DeadRegionCase{"6x10: last square above the bottom row is never tested", 2, {},
-                       {X, 1, 14}, true},
-        DeadRegionCase{"6x10: last square on the bottom row's first cell is not tested", 2, {},
-                       {I, Upright, 25}, true}));
+        DeadRegionCase{"6x10: other pieces' squares are passed over (1 cell)",
+                       2,
+                       {{I, Flat, 73}},
+                       {L, 4, 67},
+                       false},
+        DeadRegionCase{"6x10: other pieces' squares are passed over (0 cells)",
+                       2,
+                       {{I, Flat, 73}},
+                       {L, 4, 66},
+                       true},
+        DeadRegionCase{
+            "6x10: last square above the bottom row is never tested", 2, {}, {X, 1, 14}, true},
+        DeadRegionCase{"6x10: last square on the bottom row's first cell is not tested",
+                       2,
+                       {},
+                       {I, Upright, 25},
+                       true}));
 
 // On the 8x8 board with the centre hole (cells 44, 45, 54, 55), everything
 // before the upright I at cell 46 filled: the I closes off the cells to its
@@ -294,8 +311,7 @@ TEST_P(VartelA, AnOccupiedEnclosedCellBlocksThePlacementAtTheCursor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, VartelA,
-                         ::testing::Values(ACase{1, 35}, ACase{2, 25}, ACase{3, 24},
-                                           ACase{4, 24}));
+                         ::testing::Values(ACase{1, 35}, ACase{2, 25}, ACase{3, 24}, ACase{4, 24}));
 
 TEST(VartelA, RemovePieceWithHoleTreatsOtherPiecesLikeRemovePiece) {
   TestProgram t;

@@ -12,8 +12,8 @@
 #include "model/picture_board.h"
 #include "model/placement.h"
 #include "support/checkout_library.h"
-#include "support/test_program.h"
 #include "support/test_paths.h"
+#include "support/test_program.h"
 
 namespace lumora {
 namespace {

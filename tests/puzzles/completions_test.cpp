@@ -26,8 +26,10 @@ const CompletionCase Cases[] = {
     {"3x5, four turns and flips", "pieces: NPU\n.....\n.....\n.....\n"},
     {"5x5", "pieces: ILPWY\n.....\n.....\n.....\n.....\n.....\n"},
     {"5x6", "pieces: INPTUY\n......\n......\n......\n......\n......\n"},
-    {"a symmetric piece in place", "pieces: FILNPUV\n...I...\n...I...\n...I...\n...I...\n...I...\n"},
-    {"8x8, a hole in the centre", "........\n........\n........\n...##...\n...##...\n........\n........\n........\n"},
+    {"a symmetric piece in place",
+     "pieces: FILNPUV\n...I...\n...I...\n...I...\n...I...\n...I...\n"},
+    {"8x8, a hole in the centre",
+     "........\n........\n........\n...##...\n...##...\n........\n........\n........\n"},
     {"no symmetry left", "pieces: INPTUY\nI.....\nI.....\nI.....\nI.....\nI.....\n"},
     {"no completion", "pieces: IL\n.....\n.....\n"},
 };

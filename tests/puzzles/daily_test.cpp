@@ -46,8 +46,9 @@ TEST(DayNumber, CountsFromTheFirstOf1970) {
 }
 
 TEST(PuzzleOfTheDay, RisesFromEasyOnMondayToExpertOnSunday) {
-  const PuzzleLevel week[] = {PuzzleLevel::Easy,   PuzzleLevel::Easy, PuzzleLevel::Medium, PuzzleLevel::Medium,
-                              PuzzleLevel::Hard,   PuzzleLevel::Hard, PuzzleLevel::Expert};
+  const PuzzleLevel week[] = {PuzzleLevel::Easy,   PuzzleLevel::Easy, PuzzleLevel::Medium,
+                              PuzzleLevel::Medium, PuzzleLevel::Hard, PuzzleLevel::Hard,
+                              PuzzleLevel::Expert};
   for (int i = 0; i < 7; ++i) {
     const CalendarDate day{2026, 12, 14 + i};  // a Monday and the days after it
     EXPECT_EQ(PuzzleOfTheDay(day).level, week[i]) << DateText(day);

@@ -71,7 +71,8 @@ TEST(GeneratePuzzle, GivesThePinnedPuzzlesOfTheDay) {
   };
   for (const Case& c : cases) {
     const DailyPuzzle daily = PuzzleOfTheDay(c.date);
-    EXPECT_EQ(CodeOf(daily.board, Generate(daily.board, daily.level, daily.seed)), c.code) << DateText(c.date);
+    EXPECT_EQ(CodeOf(daily.board, Generate(daily.board, daily.level, daily.seed)), c.code)
+        << DateText(c.date);
   }
 }
 
@@ -92,13 +93,15 @@ TEST(GeneratePuzzle, KeepsALibraryPuzzlesOwnPieces) {
 }
 
 TEST(GeneratePuzzle, SaysWhyWhenThereIsNoPuzzle) {
-  const auto none = GeneratePuzzle(PictureOf("pieces: IL\n.....\n.....\n"), "two-rows", PuzzleLevel::Easy, "1");
+  const auto none =
+      GeneratePuzzle(PictureOf("pieces: IL\n.....\n.....\n"), "two-rows", PuzzleLevel::Easy, "1");
   ASSERT_TRUE(std::holds_alternative<std::string>(none));
   EXPECT_EQ(std::get<std::string>(none), "no easy puzzle on two-rows: the board has no solution");
   // The 5x6 rectangle is too small for a puzzle that needs two guesses.
   const auto small = GeneratePuzzle(LibraryBoardNamed("5x6"), "5x6", PuzzleLevel::Expert, "1");
   ASSERT_TRUE(std::holds_alternative<std::string>(small));
-  EXPECT_EQ(std::get<std::string>(small), "no expert puzzle on 5x6 turned up; try another seed or level");
+  EXPECT_EQ(std::get<std::string>(small),
+            "no expert puzzle on 5x6 turned up; try another seed or level");
 }
 
 // Every puzzle handed out has exactly one completion, by the tests' own
@@ -110,19 +113,19 @@ TEST(GeneratePuzzleSlow, HandsOutPuzzlesWithOneCompletionAtTheLevelAsked) {
     int seeds;
   };
   const Run runs[] = {
-      {"5x8", PuzzleLevel::Easy, 30},         {"5x8", PuzzleLevel::Medium, 30},
-      {"5x8", PuzzleLevel::Hard, 30},         {"7x7-corners", PuzzleLevel::Easy, 30},
+      {"5x8", PuzzleLevel::Easy, 30},           {"5x8", PuzzleLevel::Medium, 30},
+      {"5x8", PuzzleLevel::Hard, 30},           {"7x7-corners", PuzzleLevel::Easy, 30},
       {"7x7-corners", PuzzleLevel::Medium, 30}, {"7x7-corners", PuzzleLevel::Hard, 30},
-      {"6x10", PuzzleLevel::Easy, 20},        {"6x10", PuzzleLevel::Medium, 20},
-      {"6x10", PuzzleLevel::Hard, 20},        {"6x10", PuzzleLevel::Expert, 10},
-      {"3x20", PuzzleLevel::Expert, 10},      {"8x8-centre", PuzzleLevel::Hard, 15},
+      {"6x10", PuzzleLevel::Easy, 20},          {"6x10", PuzzleLevel::Medium, 20},
+      {"6x10", PuzzleLevel::Hard, 20},          {"6x10", PuzzleLevel::Expert, 10},
+      {"3x20", PuzzleLevel::Expert, 10},        {"8x8-centre", PuzzleLevel::Hard, 15},
   };
   int checked = 0;
   for (const Run& run : runs) {
     for (int seed = 0; seed < run.seeds; ++seed) {
       const GeneratedPuzzle puzzle = Generate(run.board, run.level, std::to_string(seed));
-      const std::string what = std::string(run.board) + " " + std::string(LevelName(run.level)) + " seed " +
-                               std::to_string(seed);
+      const std::string what = std::string(run.board) + " " + std::string(LevelName(run.level)) +
+                               " seed " + std::to_string(seed);
       EXPECT_EQ(CountBoardCovers(puzzle.picture, {}, CoverSymmetry::Ignore).all, 1u) << what;
       EXPECT_EQ(RatePuzzle(puzzle.picture).level, run.level) << what;
       EXPECT_EQ(puzzle.level, run.level) << what;

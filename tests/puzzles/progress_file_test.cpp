@@ -17,10 +17,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -203,7 +203,8 @@ TEST_F(ProgressFileTest, GamesSavingAtTheSameTimeLoseNothing) {
 }
 
 TEST_F(ProgressFileTest, DamagedLinesAreSkippedAndDroppedByTheNextSave) {
-  Put(File(), "lumora progress 1\nboard 6x10 95 0\nboard 6x10 ninety 0\n\x07\xFF\nday 2026-12-17\n");
+  Put(File(),
+      "lumora progress 1\nboard 6x10 95 0\nboard 6x10 ninety 0\n\x07\xFF\nday 2026-12-17\n");
   const LoadedProgress loaded = LoadProgress(File());
   EXPECT_EQ(loaded.status.fault, ProgressFault::None);
   EXPECT_EQ(loaded.status.damagedLines, (std::vector<int>{3, 4}));
@@ -240,7 +241,7 @@ TEST_F(ProgressFileTest, ANewerVersionsFileIsNeverWrittenOver) {
 // it is still there unchanged.
 struct NotAFileCase {
   const char* name;
-  std::function<bool(const fs::path&)> make;   // false: cannot be made here
+  std::function<bool(const fs::path&)> make;  // false: cannot be made here
   std::function<bool(const fs::path&)> intact;
 };
 

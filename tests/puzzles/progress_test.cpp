@@ -69,7 +69,7 @@ TEST(ProgressTest, TheBestSolveIsTheFastestThenTheOneWithFewerHints) {
     SolvedRecord best;  // after it
   };
   const Case cases[] = {
-      {100, 3, SolveRecorded::First, {100, 3}},    {120, 0, SolveRecorded::NotBetter, {100, 3}},
+      {100, 3, SolveRecorded::First, {100, 3}},     {120, 0, SolveRecorded::NotBetter, {100, 3}},
       {100, 3, SolveRecorded::NotBetter, {100, 3}}, {100, 1, SolveRecorded::NewBest, {100, 1}},
       {90, 5, SolveRecorded::NewBest, {90, 5}},     {0, 0, SolveRecorded::NewBest, {0, 0}},
   };
@@ -116,18 +116,18 @@ TEST(ProgressTest, DamagedLinesAreSkippedAndLeftOutOfTheNextWrite) {
   const std::string text =
       "lumora progress 1\n"
       "board 6x10 95 0\n"
-      "board 5x12 95\n"              // 3: a field missing
-      "board 5x12 95 0 7\n"          // 4: one too many
-      "boards 5x12 95 0\n"           // 5: an unknown kind
-      "puzzle puzzle-12 -4 0\n"      // 6: a negative time
-      "puzzle puzzle-12 4s 0\n"      // 7: not a number
-      "puzzle puzzle-12 4 9999999\n" // 8: too many hints
-      "code caf\xC3\xA9 4 0\n"       // 9: not ASCII
+      "board 5x12 95\n"               // 3: a field missing
+      "board 5x12 95 0 7\n"           // 4: one too many
+      "boards 5x12 95 0\n"            // 5: an unknown kind
+      "puzzle puzzle-12 -4 0\n"       // 6: a negative time
+      "puzzle puzzle-12 4s 0\n"       // 7: not a number
+      "puzzle puzzle-12 4 9999999\n"  // 8: too many hints
+      "code caf\xC3\xA9 4 0\n"        // 9: not ASCII
       "puzzle puzzle-12 41 2\n"
-      "day 2026-02-29\n"             // 11: no such day
-      "day 2026-12-17 x\n"           // 12
-      "lumora progress 1\n"          // 13: a version line out of place
-      "\x01\x02\xFF\n"               // 14
+      "day 2026-02-29\n"     // 11: no such day
+      "day 2026-12-17 x\n"   // 12
+      "lumora progress 1\n"  // 13: a version line out of place
+      "\x01\x02\xFF\n"       // 14
       "day 2026-12-17\n"
       "code Q1.6x10.ab-CD 300 1";  // the last line without its line end
   const ParsedProgress parsed = ParseProgress(text);
@@ -187,9 +187,9 @@ TEST(ProgressTest, MergingKeepsTheBestOfEachAndEveryDay) {
 }
 
 TEST(ProgressTest, DatesAreRealDays) {
-  for (const char* date : {"2026-02-29", "2026-13-01", "2026-00-10", "2026-04-31", "2026-1-01",
-                           "26-01-01", "0000-01-01", "2026/01/01", "+026-01-01", "2026-01-01 ",
-                           "2026-01-0x", "", "1900-02-29"}) {
+  for (const char* date :
+       {"2026-02-29", "2026-13-01", "2026-00-10", "2026-04-31", "2026-1-01", "26-01-01",
+        "0000-01-01", "2026/01/01", "+026-01-01", "2026-01-01 ", "2026-01-0x", "", "1900-02-29"}) {
     EXPECT_EQ(DayNumber(date), std::nullopt) << date;
   }
   EXPECT_EQ(DayNumber("1970-01-01"), 0);
@@ -224,7 +224,9 @@ TEST(ProgressTest, RunsOfDaysCrossMonthAndYearEnds) {
       {{"2025-02-28", "2025-03-01"}, "2025-03-01", 2, 2},
       {{"2026-04-30", "2026-05-01", "2026-06-01"}, "2026-06-01", 1, 2},
       {{"2026-01-01", "2026-01-02", "2026-01-03", "2026-01-04", "2026-02-10", "2026-02-11"},
-       "2026-02-12", 2, 4},
+       "2026-02-12",
+       2,
+       4},
       // A day after today (the clock was turned back) ends no run today.
       {{"2026-12-17", "2026-12-19"}, "2026-12-17", 1, 1},
   };

@@ -17,7 +17,8 @@ using testing::LibraryBoardNamed;
 // codes weighted by their place (from 1), summed, modulo 31, as a digit.
 std::string Checked(const std::string& code) {
   long sum = 0;
-  for (std::size_t i = 0; i < code.size(); ++i) sum += static_cast<long>(i + 1) * static_cast<unsigned char>(code[i]);
+  for (std::size_t i = 0; i < code.size(); ++i)
+    sum += static_cast<long>(i + 1) * static_cast<unsigned char>(code[i]);
   return code + "0123456789abcdefghijklmnopqrstuvwxyz"[sum % 31];
 }
 
@@ -41,10 +42,13 @@ struct RoundTrip {
 
 TEST(PuzzleCode, ReadsBackToThePuzzleItNames) {
   const RoundTrip cases[] = {
-      {"6x10", {"..........", ".X.......L", "XXX......L", ".X.......L", "........LL", "IIIII....."}},
-      {"6x10", {"FF........", ".FF.......", ".F........", "..........", "..........", ".........."}},
+      {"6x10",
+       {"..........", ".X.......L", "XXX......L", ".X.......L", "........LL", "IIIII....."}},
+      {"6x10",
+       {"FF........", ".FF.......", ".F........", "..........", "..........", ".........."}},
       {"8x8-centre",
-       {"ZZ......", ".Z......", ".ZZ.....", "...##...", "...##..W", "......WW", ".....WW.", "........"}},
+       {"ZZ......", ".Z......", ".ZZ.....", "...##...", "...##..W", "......WW", ".....WW.",
+        "........"}},
       // A library puzzle keeps its own pieces; the code names the one added.
       {"puzzle-01",
        {"..........", "..X.......", ".XXX....T.", "..X.....T.", "NN....LTTT", ".NNN..LLLL"}},
@@ -55,7 +59,8 @@ TEST(PuzzleCode, ReadsBackToThePuzzleItNames) {
     const std::optional<std::string> code = EncodePuzzleCode(c.board, board, puzzle);
     ASSERT_TRUE(code.has_value()) << c.board;
     const auto laid = Lay(*code);
-    ASSERT_TRUE(std::holds_alternative<BoardPicture>(laid)) << *code << ": " << std::get<std::string>(laid);
+    ASSERT_TRUE(std::holds_alternative<BoardPicture>(laid))
+        << *code << ": " << std::get<std::string>(laid);
     EXPECT_EQ(std::get<BoardPicture>(laid).rows, puzzle.rows) << *code;
   }
 }
@@ -66,7 +71,8 @@ TEST(PuzzleCode, PlacesAPieceByItsCorner) {
   const std::vector<std::string> rows = {"..........", "....X.....", "...XXX....",
                                          "....X.....", "..........", ".........."};
   EXPECT_EQ(std::get<BoardPicture>(laid).rows, rows);
-  EXPECT_EQ(EncodePuzzleCode("6x10", LibraryBoardNamed("6x10"), WithRows(LibraryBoardNamed("6x10"), rows)),
+  EXPECT_EQ(EncodePuzzleCode("6x10", LibraryBoardNamed("6x10"),
+                             WithRows(LibraryBoardNamed("6x10"), rows)),
             Checked("1:6x10:X013"));
 }
 
@@ -90,7 +96,9 @@ TEST(PuzzleCode, RefusesBrokenCodesWithTheirFault) {
       {"1:6x10:X031" + Checked("1:6x10:X013").substr(11), "check character does not match"},
       {Checked("1:6x10:Q013"), "'Q' is not a piece's letter"},
       {Checked("1:6x10:x013"), "'x' is not a piece's letter"},
-      {Checked("1:6x10:\x0e" "013"), "'\\x0e' is not a piece's letter"},
+      {Checked("1:6x10:\x0e"
+               "013"),
+       "'\\x0e' is not a piece's letter"},
       {Checked("1:6x10:X0A3"), "not digits and lower-case letters"},
       {Checked("1:3x5:X000"), "not in the board's set"},
       {Checked("1:6x10:X013X053"), "given twice"},

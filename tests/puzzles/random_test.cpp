@@ -12,8 +12,9 @@ namespace {
 
 TEST(SplitMix64, GivesThePublishedSequence) {
   SplitMix64 mix(1234567);
-  const std::uint64_t expected[] = {6457827717110365317ULL, 3203168211198807973ULL, 9817491932198370423ULL,
-                                    4593380528125082431ULL, 16408922859458223821ULL};
+  const std::uint64_t expected[] = {6457827717110365317ULL, 3203168211198807973ULL,
+                                    9817491932198370423ULL, 4593380528125082431ULL,
+                                    16408922859458223821ULL};
   for (const std::uint64_t value : expected) EXPECT_EQ(mix.Next(), value);
 }
 

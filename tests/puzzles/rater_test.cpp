@@ -18,12 +18,15 @@ struct RatingCase {
 // Positions with one completion each, and the reasoning the hardest step takes.
 const RatingCase RatingCases[] = {
     // One piece missing: its cells are covered by one placement only.
-    {"one piece to lay", "pieces: INPTUY\nIIIIIN\nT....N\nTTT.NN\nTPPUNU\nPPPUUU\n", PuzzleLevel::Easy},
+    {"one piece to lay", "pieces: INPTUY\nIIIIIN\nT....N\nTTT.NN\nTPPUNU\nPPPUUU\n",
+     PuzzleLevel::Easy},
     // The I fits in one place only, and then the Y.
-    {"two pieces to lay", "pieces: INPTUY\n.....N\nT....N\nTTT.NN\nTPPUNU\nPPPUUU\n", PuzzleLevel::Easy},
+    {"two pieces to lay", "pieces: INPTUY\n.....N\nT....N\nTTT.NN\nTPPUNU\nPPPUUU\n",
+     PuzzleLevel::Easy},
     // Forced steps stall at once; a placement that cuts a corner region of
     // a size that is not a multiple of five off has to be struck out first.
-    {"a region's size decides", "pieces: INPTUY\nY.....\nYY....\nY.....\nY.NN..\n...NNN\n", PuzzleLevel::Medium},
+    {"a region's size decides", "pieces: INPTUY\nY.....\nYY....\nY.....\nY.NN..\n...NNN\n",
+     PuzzleLevel::Medium},
     // Only trying a placement and following it up shows where the rest goes.
     {"one guess", "pieces: INPTUY\n......\n......\n....P.\n....PP\n....PP\n", PuzzleLevel::Hard},
     // One guess followed up by the easier steps settles nothing.

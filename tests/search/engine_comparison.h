@@ -52,7 +52,8 @@ class Digest {
 // too.
 class TracingConsole final : public ForwardingConsole {
  public:
-  explicit TracingConsole(ScriptedConsole& inner) : ForwardingConsole(inner.screen()), inner_(inner) {}
+  explicit TracingConsole(ScriptedConsole& inner)
+      : ForwardingConsole(inner.screen()), inner_(inner) {}
 
   Program* program = nullptr;
   std::vector<uint64_t> trace;

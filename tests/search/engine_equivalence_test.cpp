@@ -253,8 +253,10 @@ std::vector<Case> Cases() {
   // the elapsed time printed between; whenever the screen is looked at, a
   // key arrives or the search ends, it must show what drawing every time
   // would have shown.
-  for (const auto& [name, every, pollCost] : std::vector<std::tuple<std::string, int, double>>{
-           {"Every7th", 7, 0.0001}, {"Every1000th", 1000, 0.0001}, {"Every64thLongRun", 64, 0.001}}) {
+  for (const auto& [name, every, pollCost] :
+       std::vector<std::tuple<std::string, int, double>>{{"Every7th", 7, 0.0001},
+                                                         {"Every1000th", 1000, 0.0001},
+                                                         {"Every64thLongRun", 64, 0.001}}) {
     for (Case c : {drawn, FromSolved("HoleDrawn", 7, 6, "UFVXTYL", Variant::Level, 1),
                    FromSolved("CrossDrawn", 8, 3, "WNVYZLP", Variant::Level, 1),
                    FromSolved("MirrorDrawn", 3, 2, "UYIFZPTW", Variant::Mirror, 1),
@@ -265,9 +267,10 @@ std::vector<Case> Cases() {
       cases.push_back(c);
     }
   }
-  for (Case c : {WithKeys(drawn, "EscapeWhileDrawingSeenAtEvery13th", "Wait:0.2 Esc"),
-                 WithKeys(drawn, "FastThenSlowSeenAtEvery13th", "Wait:0.2 + Wait:0.001 - Wait:0.2 +"),
-                 WithKeys(drawn, "ExitQuestionSeenAtEvery13th", "Wait:0.3 CtrlC n")}) {
+  for (Case c :
+       {WithKeys(drawn, "EscapeWhileDrawingSeenAtEvery13th", "Wait:0.2 Esc"),
+        WithKeys(drawn, "FastThenSlowSeenAtEvery13th", "Wait:0.2 + Wait:0.001 - Wait:0.2 +"),
+        WithKeys(drawn, "ExitQuestionSeenAtEvery13th", "Wait:0.3 CtrlC n")}) {
     c.lookEvery = 13;
     cases.push_back(c);
   }

@@ -115,10 +115,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PositionCase{"SixByTenTwoOff", 2, Without(kSixByTen, "UT"), Hint::Outcome::Completes, 'U'},
         // The X shuts the top-left cell in.
-        PositionCase{"SixByTenCornerShutIn", 2,
-                     {".X........", "XXX.......", ".X........", "..........", "..........", ".........."},
-                     Hint::Outcome::NoSolution, 0},
-        PositionCase{"ThreeByTwentyFourOff", 5, Without(kThreeByTwenty, "IYZV"), Hint::Outcome::Completes, 'Z'},
+        PositionCase{
+            "SixByTenCornerShutIn",
+            2,
+            {".X........", "XXX.......", ".X........", "..........", "..........", ".........."},
+            Hint::Outcome::NoSolution,
+            0},
+        PositionCase{"ThreeByTwentyFourOff", 5, Without(kThreeByTwenty, "IYZV"),
+                     Hint::Outcome::Completes, 'Z'},
         PositionCase{"VartelThreeOff", 11, Without(kVartel, "RLN"), Hint::Outcome::Completes, 'R'},
         // Every cell covered: nothing is left to hint at.
         PositionCase{"SixByTenFull", 2, kSixByTen, Hint::Outcome::AlreadyComplete, 0},

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "menu/solve.h"
 #include "model/board_library.h"
 #include "model/games.h"
 #include "model/picture_board.h"
@@ -20,7 +21,6 @@
 #include "search/search.h"
 #include "search/search_constants.h"
 #include "search/solution_store.h"
-#include "menu/solve.h"
 #include "search/solver_fixture.h"
 #include "support/checkout_library.h"
 #include "support/exact_cover.h"
@@ -64,7 +64,8 @@ TEST(PictureSearch, ListsEachSolutionOnceUpToTheBoardsSymmetries) {
   // One solution, and its three images under the rectangle's symmetries.
   EXPECT_EQ(t.g->search.SolutionCount, 1);
   LoadSolution(t.g->board, t.g->store, 1);
-  for (const std::string& row : BoardRows(*t.g)) EXPECT_EQ(row.substr(0, 5).find('.'), std::string::npos) << row;
+  for (const std::string& row : BoardRows(*t.g))
+    EXPECT_EQ(row.substr(0, 5).find('.'), std::string::npos) << row;
 }
 
 TEST(PictureSearch, APositionWithoutTheBoardsSymmetriesKeepsEveryCompletion) {
@@ -165,7 +166,8 @@ void ExpectRoomFor(const BoardPicture& picture, const std::string& name) {
     EXPECT_TRUE(a.top >= 1 && a.left >= 1 && a.bottom <= Screen::Rows && a.right <= Screen::Cols)
         << name << ": the " << a.what << " leaves the screen";
     for (size_t j = i + 1; j < areas.size(); ++j) {
-      EXPECT_FALSE(Overlap(a, areas[j])) << name << ": the " << a.what << " overlaps the " << areas[j].what;
+      EXPECT_FALSE(Overlap(a, areas[j]))
+          << name << ": the " << a.what << " overlaps the " << areas[j].what;
     }
   }
   // Both boards drawn where the places say, each cell on the screen.
@@ -187,12 +189,15 @@ TEST(PictureLayout, TheLargestBoardsOfEachLayoutHaveRoom) {
   // the grid's BoardGridCapacity cells bound the sizes beside the screen's room.
   const struct {
     int rows, columns;
-  } sizes[] = {{1, 5}, {5, 1}, {12, 11}, {10, 14}, {8, 17}, {12, 5}, {4, 30}, {1, 30}, {4, 18}, {11, 3}};
+  } sizes[] = {{1, 5},  {5, 1},  {12, 11}, {10, 14}, {8, 17},
+               {12, 5}, {4, 30}, {1, 30},  {4, 18},  {11, 3}};
   for (const auto& size : sizes) {
-    BoardPicture picture{.name = "largest", .width = size.columns, .height = size.rows, .pieces = "I"};
+    BoardPicture picture{
+        .name = "largest", .width = size.columns, .height = size.rows, .pieces = "I"};
     for (int r = 0; r < size.rows; ++r) {
       std::string row(static_cast<size_t>(size.columns), CellOutside);
-      if (size.columns == 1 || r == 0) row.replace(0, std::min(5, size.columns), std::min(5, size.columns), CellToCover);
+      if (size.columns == 1 || r == 0)
+        row.replace(0, std::min(5, size.columns), std::min(5, size.columns), CellToCover);
       picture.rows.push_back(row);
     }
     ExpectRoomFor(picture, std::to_string(size.rows) + "x" + std::to_string(size.columns));
@@ -221,7 +226,8 @@ TEST_P(LibrarySearchPlainSlow, FindsTheFilesDistinctCount) {
   EXPECT_EQ(t.g->board.NextLevel, t.g->board.PieceCount + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Library, LibrarySearchPlainSlow, ::testing::ValuesIn(LibraryNames()), LibraryTestName);
+INSTANTIATE_TEST_SUITE_P(Library, LibrarySearchPlainSlow, ::testing::ValuesIn(LibraryNames()),
+                         LibraryTestName);
 
 }  // namespace
 }  // namespace lumora::testing

@@ -165,7 +165,6 @@ bool ReferenceSearchLevelTwins(Program& g, int level) {
   return placed;
 }
 
-
 namespace {
 
 constexpr uint8_t FullBlock = 219;

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "menu/solve.h"
 #include "model/placement.h"
 #include "search/search.h"
-#include "menu/solve.h"
 #include "support/test_program.h"
 
 namespace lumora::testing {
@@ -152,14 +152,13 @@ TEST_P(ControlKeys, ActsOnTheKey) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ControlKeys,
-    ::testing::Values(KeyCase{"Escape", "Esc", 1, true, 1},
-                      KeyCase{"Minus", "-", 10, false, 0},
-                      KeyCase{"PlusOnPentominoes", "+", 0, false, 0},
-                      KeyCase{"Arrow", "Up", 1, false, 0},
-                      KeyCase{"Letter", "a", 1, false, 0}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, ControlKeys,
+                         ::testing::Values(KeyCase{"Escape", "Esc", 1, true, 1},
+                                           KeyCase{"Minus", "-", 10, false, 0},
+                                           KeyCase{"PlusOnPentominoes", "+", 0, false, 0},
+                                           KeyCase{"Arrow", "Up", 1, false, 0},
+                                           KeyCase{"Letter", "a", 1, false, 0}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ControlsTest, NoKeyLeavesTheSearchTime) {
   g().search.SearchStartTime = 35990;

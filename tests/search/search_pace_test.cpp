@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "menu/solve.h"
 #include "model/games.h"
 #include "search/search.h"
-#include "menu/solve.h"
 #include "support/forwarding_console.h"
 #include "support/test_program.h"
 
@@ -62,7 +62,8 @@ class PaceWatcher final : public ForwardingConsole {
   // at its end.
   std::string SearchingLine() const {
     const Program& g = *program;
-    std::string line = screen_.RowText(SearchingLineRow(g.board, g.places)).substr(g.places.SearchCol - 1, 30);
+    std::string line =
+        screen_.RowText(SearchingLineRow(g.board, g.places)).substr(g.places.SearchCol - 1, 30);
     line.erase(line.find_last_not_of(' ') + 1);
     return line;
   }
@@ -173,7 +174,8 @@ TEST(SearchPace, AMarkerSaysSoWhileThePaceIsOn) {
     ASSERT_FALSE(keys.empty());
     EXPECT_EQ(keys.front().line, "Searching ...");
     ASSERT_FALSE(run.watcher.pauses.empty());
-    for (const auto& pause : run.watcher.pauses) EXPECT_EQ(pause.line, "Searching ... step by step");
+    for (const auto& pause : run.watcher.pauses)
+      EXPECT_EQ(pause.line, "Searching ... step by step");
     if (keys.size() == 3) {
       EXPECT_EQ(keys[1].line, "Searching ... step by step");  // before "+"
       EXPECT_EQ(keys[2].line, "Searching ...");               // after it

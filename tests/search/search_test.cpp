@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "bench/canonical.h"
+#include "menu/solve.h"
 #include "model/games.h"
 #include "search/search.h"
 #include "search/solution_store.h"
-#include "menu/solve.h"
 #include "search/solver_fixture.h"
 #include "support/test_program.h"
 
@@ -95,20 +95,41 @@ INSTANTIATE_TEST_SUITE_P(
     Positions, SearchCounters,
     ::testing::Values(
         CounterCase{"FullBoard", 5, kThreeByTwenty, Flavour::Level, 1, 0, 0, {{12, 0}}},
-        CounterCase{"LastPieceMissing", 5, Without(kThreeByTwenty, "I"), Flavour::Level, 1, 1, 1,
+        CounterCase{"LastPieceMissing",
+                    5,
+                    Without(kThreeByTwenty, "I"),
+                    Flavour::Level,
+                    1,
+                    1,
+                    1,
                     {{12, 1}}},
-        CounterCase{"TwoPiecesMissing", 5, Without(kThreeByTwenty, "IY"), Flavour::Level, 1, 1,
-                    2, {{11, 1}, {12, 1}}},
-        CounterCase{"IsolatedCorner", 2,
-                    {".X........", "XXX.......", ".X........", "..........", "..........",
-                     ".........."},
-                    Flavour::Level, 0, 0, 0, {}},
-        CounterCase{"CannotBeCompleted", 5,
+        CounterCase{"TwoPiecesMissing",
+                    5,
+                    Without(kThreeByTwenty, "IY"),
+                    Flavour::Level,
+                    1,
+                    1,
+                    2,
+                    {{11, 1}, {12, 1}}},
+        CounterCase{
+            "IsolatedCorner",
+            2,
+            {".X........", "XXX.......", ".X........", "..........", "..........", ".........."},
+            Flavour::Level,
+            0,
+            0,
+            0,
+            {}},
+        CounterCase{"CannotBeCompleted",
+                    5,
                     {"...X................", "..XXX...............", "...X................"},
-                    Flavour::Level, 0, 76195, 111551, {{2, 6}}},
+                    Flavour::Level,
+                    0,
+                    76195,
+                    111551,
+                    {{2, 6}}},
         CounterCase{"ThreeByTwenty", 5, {}, Flavour::SymmetricStart, 2, 35115, 55748, {}},
-        CounterCase{"HoleInEightByEight", 6, {}, Flavour::SymmetricStart, 65, 367067, 539191,
-                    {}}),
+        CounterCase{"HoleInEightByEight", 6, {}, Flavour::SymmetricStart, 65, 367067, 539191, {}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Search, FullBoardIsOneStoredSolution) {
@@ -196,7 +217,8 @@ TEST(Search, VartelSearchThatPlacesTheAWallsInItsEnclosedCell) {
 TEST(Search, BoardTheTablesCannotHoldIsReported) {
   const std::vector<std::pair<std::string, void (*)(Program&)>> faults = {
       {"TooWide", [](Program& g) { g.board.BoardWidth = 30; }},
-      {"ShapeBeyondTheTable", [](Program& g) { g.board.PieceState[12][ShapeBase] = ShapeCapacity - 1; }},
+      {"ShapeBeyondTheTable",
+       [](Program& g) { g.board.PieceState[12][ShapeBase] = ShapeCapacity - 1; }},
   };
   for (const auto& [name, spoil] : faults) {
     TestProgram t;
@@ -296,14 +318,18 @@ TEST_P(ControlsStride, SameTreeAndAKeyStillStopsTheSearch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ControlsStride,
-    ::testing::Values(StrideCase{"DefaultMode", 2, Without(kSixByTen, "UXFIWVTZN"), Flavour::Level, 1, 0.001},
-                      // No solution, and the controls level reached too
-                      // seldom to see the key before the search ends: only
-                      // the controls after the placements see it.
-                      StrideCase{"DefaultModeHopeless", 5,
-                                 {"...X................", "..XXX...............", "...X................"},
-                                 Flavour::Level, 1, 0.0001},
-                      StrideCase{"FastVartel", 11, Without(kVartel, "RULNFTWBSM"), Flavour::Twins, 0, 0.01}),
+    ::testing::Values(
+        StrideCase{"DefaultMode", 2, Without(kSixByTen, "UXFIWVTZN"), Flavour::Level, 1, 0.001},
+        // No solution, and the controls level reached too
+        // seldom to see the key before the search ends: only
+        // the controls after the placements see it.
+        StrideCase{"DefaultModeHopeless",
+                   5,
+                   {"...X................", "..XXX...............", "...X................"},
+                   Flavour::Level,
+                   1,
+                   0.0001},
+        StrideCase{"FastVartel", 11, Without(kVartel, "RULNFTWBSM"), Flavour::Twins, 0, 0.01}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Solutions are shown on the play board at most every 0.6 seconds; every

@@ -77,20 +77,22 @@ TEST_P(StoreRoundTrip, LoadsTheStoredPosition) {
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, StoreRoundTrip,
-    ::testing::Values(
-        RoundTrip{"EmptySixByTen", 2, {}},
-        RoundTrip{"CompleteSixByTen", 2, kSixByTen},
-        RoundTrip{"CompleteThreeByTwenty", 5, kThreeByTwenty},
-        RoundTrip{"GapsBeforePieces", 2,
-                  {"..X.......", ".XXX......", "..X.T.....", "....T.....", "...TTTLLLL",
-                   "......L..."}},
-        RoundTrip{"PartlyFilledRows", 2, Without(kSixByTen, "XFWVZN")},
-        RoundTrip{"FirstCellsEmptyOnTheHoleBoard", 6,
-                  {"..IIIII.", "........", "........", "...##...", "...##...", "........",
-                   "........", "........"}},
-        RoundTrip{"PieceOnTheFirstCellOfTheHoleBoard", 6,
-                  {"U.U.....", "UUU.....", "........", "...##.T.", "...##.T.", ".....TTT",
-                   "........", "........"}}),
+    ::testing::Values(RoundTrip{"EmptySixByTen", 2, {}},
+                      RoundTrip{"CompleteSixByTen", 2, kSixByTen},
+                      RoundTrip{"CompleteThreeByTwenty", 5, kThreeByTwenty},
+                      RoundTrip{"GapsBeforePieces",
+                                2,
+                                {"..X.......", ".XXX......", "..X.T.....", "....T.....",
+                                 "...TTTLLLL", "......L..."}},
+                      RoundTrip{"PartlyFilledRows", 2, Without(kSixByTen, "XFWVZN")},
+                      RoundTrip{"FirstCellsEmptyOnTheHoleBoard",
+                                6,
+                                {"..IIIII.", "........", "........", "...##...", "...##...",
+                                 "........", "........", "........"}},
+                      RoundTrip{"PieceOnTheFirstCellOfTheHoleBoard",
+                                6,
+                                {"U.U.....", "UUU.....", "........", "...##.T.", "...##.T.",
+                                 ".....TTT", "........", "........"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SolutionStore, CompleteSolutionPacksInAnchorOrderWithoutMarkers) {

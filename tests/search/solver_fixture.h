@@ -22,23 +22,11 @@ inline const Rows kThreeByTwenty = {
     "UUXIIIIINNNFTWYYYYZV",
 };
 inline const Rows kSixByTen = {
-    "UUXFFIIIII",
-    "UXXXFFWVVV",
-    "UUXTFWWZZV",
-    "PTTTWWNNZV",
-    "PPLTNNNYZZ",
-    "PPLLLLYYYY",
+    "UUXFFIIIII", "UXXXFFWVVV", "UUXTFWWZZV", "PTTTWWNNZV", "PPLTNNNYZZ", "PPLLLLYYYY",
 };
 inline const Rows kVartel = {
-    "AAARRRUUU",
-    "A#ARLNNNU",
-    "AAARLNUUU",
-    "AFARLNNNI",
-    "FFFTLLWWI",
-    "BFTTTWWSI",
-    "BFFTMWESS",
-    "BBTTMMEES",
-    "BBYYYMMEE",
+    "AAARRRUUU", "A#ARLNNNU", "AAARLNUUU", "AFARLNNNI", "FFFTLLWWI",
+    "BFTTTWWSI", "BFFTMWESS", "BBTTMMEES", "BBYYYMMEE",
 };
 
 inline int PieceOfLetter(const Program& g, char letter) {

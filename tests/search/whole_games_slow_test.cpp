@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "menu/solve.h"
 #include "model/games.h"
 #include "search/engine_comparison.h"
 #include "search/reference_search.h"
 #include "search/search.h"
-#include "menu/solve.h"
 #include "support/test_program.h"
 
 namespace lumora::testing {

@@ -37,8 +37,8 @@ bool CoveredCells(const Program& g, int p, std::set<int>& cells, int& enclosed) 
 std::string BoardInvariantFault(const Program& g) {
   std::ostringstream out;
   // A library board plays a subset of the twelve pentominoes.
-  const bool subset = g.board.GameId == Game::LibraryBoard && g.board.PieceCount >= 1 &&
-                      g.board.PieceCount <= 12;
+  const bool subset =
+      g.board.GameId == Game::LibraryBoard && g.board.PieceCount >= 1 && g.board.PieceCount <= 12;
   if (g.board.PieceCount != 12 && g.board.PieceCount != 14 && !subset) {
     out << "PieceCount " << g.board.PieceCount;
     return out.str();

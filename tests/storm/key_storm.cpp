@@ -9,8 +9,8 @@
 #include <stdexcept>
 
 #include "app/main_loop.h"
-#include "menu/menu.h"
 #include "console/screen.h"
+#include "menu/menu.h"
 #include "model/games.h"
 #include "search/search.h"
 #include "search/solution_store.h"
@@ -130,19 +130,26 @@ BoardPicture OwnPuzzle() {
 
 const char* StormStartName(StormStart start) {
   switch (start) {
-    case StormStart::FirstBoard: return "first board";
-    case StormStart::SolvedThreeByTwenty: return "solved 3x20";
-    case StormStart::Vartel: return "vartel";
-    case StormStart::ExpertGame: return "Expert game";
-    case StormStart::CrossBoards: return "cross boards";
-    case StormStart::OwnPuzzle: return "own puzzle";
+    case StormStart::FirstBoard:
+      return "first board";
+    case StormStart::SolvedThreeByTwenty:
+      return "solved 3x20";
+    case StormStart::Vartel:
+      return "vartel";
+    case StormStart::ExpertGame:
+      return "Expert game";
+    case StormStart::CrossBoards:
+      return "cross boards";
+    case StormStart::OwnPuzzle:
+      return "own puzzle";
   }
   return "?";
 }
 
 std::string RandomStormKey(std::mt19937_64& random) {
   static constexpr std::string_view PieceLetters = "EFILNPTVWXYZUSRBMAefilnptvwxyzusrbma";
-  static constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  static constexpr std::string_view Letters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
   static constexpr std::string_view Digits = "0123456789";
   static constexpr std::string_view Marks = " +-.,;:!?*#()[]{}<>=_'\"@$%&|~^`";
   static constexpr std::string_view Moves = "HPKM";
@@ -165,11 +172,12 @@ std::string RandomStormKey(std::mt19937_64& random) {
   }
   if (roll < 850) {
     // Function keys, Shift+Tab, and any other scan code.
-    static constexpr std::array<unsigned char, 14> Others = {59, 60, 61, 62, 63, 64, 65,
+    static constexpr std::array<unsigned char, 14> Others = {59, 60, 61, 62,  63,  64, 65,
                                                              66, 67, 68, 133, 134, 15, 0};
     const unsigned char scan = Others[std::uniform_int_distribution<size_t>(0, 13)(random)];
     if (scan != 0) return ExtendedKey(scan);
-    return ExtendedKey(static_cast<unsigned char>(std::uniform_int_distribution<int>(0, 255)(random)));
+    return ExtendedKey(
+        static_cast<unsigned char>(std::uniform_int_distribution<int>(0, 255)(random)));
   }
   if (roll < 870) return std::string(KeyBackspace);
   if (roll < 880) return std::string(KeyCtrlEnter);
@@ -185,8 +193,8 @@ std::string RandomStormKey(std::mt19937_64& random) {
     // A click anywhere on the screen, or a wheel step.
     static constexpr std::array<MouseAction, 3> Actions = {MouseAction::Click, MouseAction::Click,
                                                            MouseAction::WheelUp};
-    const MouseAction action = roll < 975 ? Actions[static_cast<size_t>(roll % 3)]
-                                          : MouseAction::WheelDown;
+    const MouseAction action =
+        roll < 975 ? Actions[static_cast<size_t>(roll % 3)] : MouseAction::WheelDown;
     return MouseKey({action, std::uniform_int_distribution<int>(1, Screen::Rows)(random),
                      std::uniform_int_distribution<int>(1, Screen::Cols)(random)});
   }

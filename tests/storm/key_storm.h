@@ -13,16 +13,16 @@
 namespace lumora::testing {
 
 enum class StormStart {
-  FirstBoard,      // right after start-up (the help is still open)
+  FirstBoard,           // right after start-up (the help is still open)
   SolvedThreeByTwenty,  // the 3x20 board solved, its two solutions stored
-  Vartel,          // the vartel board
-  ExpertGame,      // inside an Expert game
-  CrossBoards,     // points enough for every cross board, in the game list
-  OwnPuzzle,       // started on a board picture: eight pieces, one in place, a hole
+  Vartel,               // the vartel board
+  ExpertGame,           // inside an Expert game
+  CrossBoards,          // points enough for every cross board, in the game list
+  OwnPuzzle,            // started on a board picture: eight pieces, one in place, a hole
 };
 inline constexpr StormStart AllStormStarts[] = {
     StormStart::FirstBoard, StormStart::SolvedThreeByTwenty, StormStart::Vartel,
-    StormStart::ExpertGame, StormStart::CrossBoards, StormStart::OwnPuzzle};
+    StormStart::ExpertGame, StormStart::CrossBoards,         StormStart::OwnPuzzle};
 
 const char* StormStartName(StormStart start);
 
@@ -33,9 +33,9 @@ const char* StormStartName(StormStart start);
 std::string RandomStormKey(std::mt19937_64& random);
 
 struct StormReport {
-  uint64_t keys = 0;      // keys the program read
-  int runs = 0;           // program runs (an exit question answered "y" ends one)
-  std::string fault;      // empty when nothing went wrong
+  uint64_t keys = 0;  // keys the program read
+  int runs = 0;       // program runs (an exit question answered "y" ends one)
+  std::string fault;  // empty when nothing went wrong
   StormCoverage coverage;
 };
 

@@ -24,7 +24,8 @@ int StormsPerStart() {
 }
 
 uint64_t FirstSeed() {
-  if (const char* seed = std::getenv("LUMORA_STORM_FIRST_SEED")) return std::strtoull(seed, nullptr, 10);
+  if (const char* seed = std::getenv("LUMORA_STORM_FIRST_SEED"))
+    return std::strtoull(seed, nullptr, 10);
   return 0;
 }
 
@@ -38,7 +39,8 @@ TEST_P(KeyStorm, NeitherCrashesNorHangsNorBreaksTheBoard) {
   const int storms = StormsPerStart();
   for (int i = 0; i < storms; ++i) {
     uint64_t seed = FirstSeed() + 1000 * (static_cast<int>(start) + 1) + i;
-    if (const char* fixed = std::getenv("LUMORA_STORM_SEED")) seed = std::strtoull(fixed, nullptr, 10);
+    if (const char* fixed = std::getenv("LUMORA_STORM_SEED"))
+      seed = std::strtoull(fixed, nullptr, 10);
     const StormReport report = RunKeyStorm(seed, start, keys);
     total += report.keys;
     coverage.Merge(report.coverage);

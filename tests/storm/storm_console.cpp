@@ -13,12 +13,29 @@ constexpr uint64_t MostPollsAfterEnd = 200000;
 
 // Texts that tell which screen or dialog is showing.
 constexpr const char* ScreenMarks[] = {
-    "Exit help",         "Choose the game board", "\xDA Table of Honor", "Exit?  <Yes/No>",
-    "Statistics",        "Save solutions to a",   "Owerwrite?",        "number of the solutions",
-    "not qualified",     "Exit expert mode",      "Game ower",         "Yippee",
-    "No more solutions", "Search was interrupted", "No solution ",     "Searching ...",
-    "Enter Your name",   "Time left",             "Solution",          "Show statistics",
-    "Error",             "Exit without saving",   "Solutions were not saved",
+    "Exit help",
+    "Choose the game board",
+    "\xDA Table of Honor",
+    "Exit?  <Yes/No>",
+    "Statistics",
+    "Save solutions to a",
+    "Owerwrite?",
+    "number of the solutions",
+    "not qualified",
+    "Exit expert mode",
+    "Game ower",
+    "Yippee",
+    "No more solutions",
+    "Search was interrupted",
+    "No solution ",
+    "Searching ...",
+    "Enter Your name",
+    "Time left",
+    "Solution",
+    "Show statistics",
+    "Error",
+    "Exit without saving",
+    "Solutions were not saved",
 };
 
 }  // namespace
@@ -34,8 +51,8 @@ std::string StormCoverage::Summary() const {
   std::ostringstream out;
   out << "games";
   for (int game : games) out << ' ' << game;
-  out << "; keys in Expert games " << expertKeys << ", Expert boards filled "
-      << expertBoardsFilled << "; keys by screen:";
+  out << "; keys in Expert games " << expertKeys << ", Expert boards filled " << expertBoardsFilled
+      << "; keys by screen:";
   for (const auto& [mark, count] : screens) out << " [" << mark << "] " << count;
   return out.str();
 }

@@ -316,7 +316,8 @@ CoverCounts CountBoardCovers(const BoardPicture& board,
                        images *= placements[row].images;
                      }
                      counts.all += images;
-                     if (distinct.insert(LeastOf(solution, symmetries)).second && onSolution) onSolution(solution);
+                     if (distinct.insert(LeastOf(solution, symmetries)).second && onSolution)
+                       onSolution(solution);
                    });
   counts.distinct = distinct.size();
   return counts;

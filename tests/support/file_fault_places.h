@@ -39,7 +39,7 @@ struct PlaceOutcome {
 // (given the working folder) has changed what is mounted there. The child's
 // answer comes back through a pipe.
 inline PlaceOutcome InPrivateMounts(const std::function<bool(const std::string&)>& mount,
-                                       const std::function<std::string()>& body) {
+                                    const std::function<std::string()>& body) {
   const std::string dir = std::filesystem::current_path().string();
   int report[2];
   if (pipe(report) != 0) return {false, "no pipe"};
@@ -77,11 +77,13 @@ inline PlaceOutcome InPrivateMounts(const std::function<bool(const std::string&)
   std::string text;
   char buffer[512];
   ssize_t n;
-  while ((n = read(report[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
+  while ((n = read(report[0], buffer, sizeof buffer)) > 0)
+    text.append(buffer, static_cast<size_t>(n));
   close(report[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  if (!WIFEXITED(status)) return {true, "the child ended by signal " + std::to_string(WTERMSIG(status))};
+  if (!WIFEXITED(status))
+    return {true, "the child ended by signal " + std::to_string(WTERMSIG(status))};
   if (text.empty()) return {true, "the child said nothing"};
   return {text[0] == 'R', text.substr(1)};
 }
@@ -104,7 +106,8 @@ inline PlaceOutcome InReadOnlyWorkingFolder(const std::function<std::string()>& 
   return InPrivateMounts(
       [](const std::string& dir) {
         return ::mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
-               ::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+               ::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) ==
+                   0;
       },
       body);
 }
@@ -113,7 +116,7 @@ inline PlaceOutcome InReadOnlyWorkingFolder(const std::function<std::string()>& 
 // tmpfs of one page) that holds the given files; a bigger file does not fit.
 // Needs root; the caller is told to skip otherwise.
 inline PlaceOutcome OnATinyFileSystem(const std::vector<std::pair<std::string, std::string>>& files,
-                                         const std::function<std::string()>& body) {
+                                      const std::function<std::string()>& body) {
   if (geteuid() != 0) return {false, "a file system of our own needs root"};
   return InPrivateMounts(
       [&](const std::string& dir) {

@@ -45,13 +45,11 @@ void ScriptedConsole::AddKey(std::string key, double delaySeconds) {
 
 void ScriptedConsole::Script(std::string_view script) {
   static const std::map<std::string, std::string, std::less<>> named = {
-      {"Enter", KeyEnter},   {"Esc", KeyEsc},         {"Up", KeyUp},
-      {"Down", KeyDown},     {"Left", KeyLeft},       {"Right", KeyRight},
-      {"PgUp", KeyPageUp},   {"PgDn", KeyPageDown},   {"Home", KeyHome},
-      {"End", KeyEnd},       {"Ins", KeyInsert},      {"Del", KeyDelete},
-      {"Bksp", KeyBackspace}, {"Tab", "\t"},          {"Space", " "},
-      {"CtrlC", KeyCtrlC},   {"CtrlEnter", KeyCtrlEnter}, {"CtrlY", KeyCtrlY},
-      {"F1", KeyF1},         {"F2", KeyF2},
+      {"Enter", KeyEnter},         {"Esc", KeyEsc},     {"Up", KeyUp},       {"Down", KeyDown},
+      {"Left", KeyLeft},           {"Right", KeyRight}, {"PgUp", KeyPageUp}, {"PgDn", KeyPageDown},
+      {"Home", KeyHome},           {"End", KeyEnd},     {"Ins", KeyInsert},  {"Del", KeyDelete},
+      {"Bksp", KeyBackspace},      {"Tab", "\t"},       {"Space", " "},      {"CtrlC", KeyCtrlC},
+      {"CtrlEnter", KeyCtrlEnter}, {"CtrlY", KeyCtrlY}, {"F1", KeyF1},       {"F2", KeyF2},
   };
   double delay = 0;
   size_t i = 0;

@@ -1,9 +1,9 @@
 #include "support/test_program.h"
 
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "console/cp437.h"
 #include "model/games.h"
@@ -12,8 +12,7 @@ namespace lumora::testing {
 
 TestProgram::TestProgram() : g(std::make_unique<Program>(con)) {
   oldDir = std::filesystem::current_path();
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "lumora-test-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "lumora-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("no scratch directory");
   dir = pattern;
   std::filesystem::current_path(dir);

@@ -27,12 +27,12 @@ TEST(DrawBox, FramesTheContentAreaWithAMarginColumnOnEachSide) {
   t.screen.Color(11, 1);
   DrawBox(t.g->scr, 10, 14, 4, 6);  // content 5 columns, 3 rows
   EXPECT_EQ(t.Area(3, 8, 7, 16), (std::vector<std::string>{
-                                      "┌───────┐",
-                                      "│       │",
-                                      "│       │",
-                                      "│       │",
-                                      "└───────┘",
-                                  }));
+                                     "┌───────┐",
+                                     "│       │",
+                                     "│       │",
+                                     "│       │",
+                                     "└───────┘",
+                                 }));
   for (int r = 3; r <= 7; ++r) {
     for (int c = 8; c <= 16; ++c) {
       EXPECT_EQ(t.screen.At(r, c).fore, 11) << r << "," << c;
@@ -85,7 +85,9 @@ TEST(DrawBox, WithoutContentRowsTheTwoLinesMeet) {
 TEST(PrintPrintable, ControlCharactersTakeNoColumn) {
   TestProgram t;
   t.screen.Locate(3, 5);
-  PrintPrintable(t.g->scr, "ab\tc\rd\ne\x01" "f");
+  PrintPrintable(t.g->scr,
+                 "ab\tc\rd\ne\x01"
+                 "f");
   EXPECT_EQ(t.Area(3, 5, 4, 12), (std::vector<std::string>{"abcdef  ", "        "}));
   EXPECT_EQ(t.screen.CursorRow(), 3);
   EXPECT_EQ(t.screen.CursorCol(), 11);

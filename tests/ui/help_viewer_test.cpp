@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/help_viewer.h"
 #include "support/file_fault_places.h"
 #include "support/test_program.h"
+#include "ui/help_viewer.h"
 
 namespace lumora {
 namespace {
@@ -69,7 +69,7 @@ TEST(HelpViewer, AnyKindOfHelpFileIsLeftAlone) {
     t.con.Script("Esc");
     HelpViewer(t.con);
     return std::string(t.con.Showed("Use arrow keys to move the cursor and press") ? "shown"
-                                                                                    : "not shown");
+                                                                                   : "not shown");
   });
   EXPECT_EQ(answer, "shown");
   EXPECT_EQ(fs::status("lumhelp.txt").type(), fs::file_type::fifo);
@@ -139,9 +139,10 @@ TEST(HelpViewer, F1TurnsToThePageOfTheFurtherKeys) {
   EXPECT_THROW(HelpViewer(more.con), ScriptEnded);
   const Screen& m = more.screen;
   EXPECT_EQ(RowText(m, 6, 19, 43), "More keys    Exit: Esc,  Scroll: PgUP, PgDn");
-  for (const char* line : {"Backspace  undo the last change to the board",
-                           "Ctrl+Y     redo what Backspace undid", "?          a hint: the next piece to lay, or",
-                           "F2         letters in the pieces' cells"}) {
+  for (const char* line :
+       {"Backspace  undo the last change to the board", "Ctrl+Y     redo what Backspace undid",
+        "?          a hint: the next piece to lay, or",
+        "F2         letters in the pieces' cells"}) {
     EXPECT_TRUE(more.con.Showed(line)) << line;
   }
   EXPECT_EQ(RowText(m, 19, 18, 45), std::string(45, ' '));
@@ -184,8 +185,9 @@ TEST_P(HelpScrolling, MovesTheTopLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, HelpScrolling,
-    ::testing::Values(HelpKeys{"", 2}, HelpKeys{"Up", 1}, HelpKeys{"Home", 1},
-                      HelpKeys{"End", 16}, HelpKeys{"PgDn", 12}, HelpKeys{"PgDn PgDn", 22}, HelpKeys{"PgDn PgDn PgDn", 16},
+    ::testing::Values(HelpKeys{"", 2}, HelpKeys{"Up", 1}, HelpKeys{"Home", 1}, HelpKeys{"End", 16},
+                      HelpKeys{"PgDn", 12}, HelpKeys{"PgDn PgDn", 22},
+                      HelpKeys{"PgDn PgDn PgDn", 16},
                       HelpKeys{"End Down Down Down Down Down Down Down Down Down Down", 26},
                       HelpKeys{"End Down Down Down Down Down Down Down Down Down Down Down", 16}));
 

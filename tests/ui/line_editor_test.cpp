@@ -96,7 +96,9 @@ TEST_F(NameEntry, EveryCharacterFrom32To255CanBeTyped) {
   for (const char* k : {" ", "{", "~", "\x7f", "\x82", "\xff"}) t.con.AddKey(k);
   t.con.AddKey("\r");
   EditLine(t.con, Row, line);
-  EXPECT_EQ(text, " {~\x7f\x82\xff" "ab");
+  EXPECT_EQ(text,
+            " {~\x7f\x82\xff"
+            "ab");
 }
 
 TEST_F(NameEntry, TypingBeyondTheEndFillsTheGapWithBlanks) {
@@ -199,8 +201,8 @@ TEST_F(NameEntry, DisplayModeTakesTheCursorFromANumberInTheKey) {
 TEST_F(NameEntry, KeysTypedBeforeTheEditorWaitsAreDropped) {
   t.con.KeepKeysOnFlush(false);
   text = "abc";
-  t.con.AddKey("x");          // already typed
-  t.con.AddKey("\r", 1.0);    // arrives while the editor waits
+  t.con.AddKey("x");        // already typed
+  t.con.AddKey("\r", 1.0);  // arrives while the editor waits
   end = EditLine(t.con, Row, line);
   EXPECT_EQ(text, "abc");
   EXPECT_EQ(end.key, "\r");

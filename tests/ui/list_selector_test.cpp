@@ -24,8 +24,7 @@ using testing::TrimmedDump;
 // player did: the index of the entry chosen, or its negative when the list
 // was left without a choice (Esc, Ctrl+Enter); 0 for an entry the line
 // commands made. A list only drawn leaves it as it was.
-void OpenList(Console& con, std::span<const std::string> items, int& selection,
-              ListSetup setup) {
+void OpenList(Console& con, std::span<const std::string> items, int& selection, ListSetup setup) {
   setup.highlight = selection;
   const ListAnswer answer = ChooseFromList(con, setup, items);
   if (setup.mode == ListMode::DrawOnly) return;
@@ -58,9 +57,9 @@ std::vector<std::string> AsShown(const std::vector<std::string>& entries, int fr
 }
 
 const std::vector<std::string> MenuEntries = {
-    "CHOOSE ",      "Solve",       "Put pieces", "Remove pieces",   "Show solutions",
-    "Save solutions", "Game select", "Vartel",   "Table of Honor",  "DOS  cmd.exe",
-    "Show statistics", "Help",      "Exit"};
+    "CHOOSE ",         "Solve",       "Put pieces", "Remove pieces",  "Show solutions",
+    "Save solutions",  "Game select", "Vartel",     "Table of Honor", "DOS  cmd.exe",
+    "Show statistics", "Help",        "Exit"};
 
 std::vector<std::string> WithTitle(const std::vector<std::string>& entries) {
   std::vector<std::string> items{""};
@@ -80,7 +79,12 @@ struct MainMenu : ::testing::Test {
   }
   void Open(ListMode mode = ListMode::Popup) {
     OpenList(t.con, menu, selection,
-             {.row = 8, .col = 8, .width = 20, .height = 9, .fixedCount = 0, .mode = mode,
+             {.row = 8,
+              .col = 8,
+              .width = 20,
+              .height = 9,
+              .fixedCount = 0,
+              .mode = mode,
               .mostEntries = 30});
   }
   // Opens the menu on "CHOOSE " with the given keys; true when the list was
@@ -158,16 +162,14 @@ TEST_P(MenuKeys, ChoosesTheHighlightedEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, MenuKeys,
-    ::testing::Values(KeyCase{"Enter", 1}, KeyCase{"Down Enter", 2},
-                      KeyCase{Times("Down", 9) + "Enter", 10},
-                      KeyCase{Times("Down", 12) + "Enter", 13},
-                      KeyCase{Times("Down", 20) + "Enter", 13}, KeyCase{"Up Enter", 1},
-                      KeyCase{Times("Down", 9) + "Up Enter", 9},
-                      KeyCase{Times("Down", 9) + Times("Up", 9) + "Enter", 1},
-                      KeyCase{"End Enter", 13}, KeyCase{"End Home Enter", 1},
-                      KeyCase{"PgDn Enter", 5}, KeyCase{"Down Down PgDn Enter", 7},
-                      KeyCase{"PgDn PgDn PgDn Enter", 5}, KeyCase{"End PgUp Enter", 1},
-                      KeyCase{"Left Right Ins Del Enter", 1}));
+    ::testing::Values(
+        KeyCase{"Enter", 1}, KeyCase{"Down Enter", 2}, KeyCase{Times("Down", 9) + "Enter", 10},
+        KeyCase{Times("Down", 12) + "Enter", 13}, KeyCase{Times("Down", 20) + "Enter", 13},
+        KeyCase{"Up Enter", 1}, KeyCase{Times("Down", 9) + "Up Enter", 9},
+        KeyCase{Times("Down", 9) + Times("Up", 9) + "Enter", 1}, KeyCase{"End Enter", 13},
+        KeyCase{"End Home Enter", 1}, KeyCase{"PgDn Enter", 5}, KeyCase{"Down Down PgDn Enter", 7},
+        KeyCase{"PgDn PgDn PgDn Enter", 5}, KeyCase{"End PgUp Enter", 1},
+        KeyCase{"Left Right Ins Del Enter", 1}));
 
 INSTANTIATE_TEST_SUITE_P(Leaving, MenuKeys,
                          ::testing::Values(KeyCase{"Down Down Down Down Esc", -5},
@@ -175,13 +177,13 @@ INSTANTIATE_TEST_SUITE_P(Leaving, MenuKeys,
                                            KeyCase{"Down CtrlEnter", -2}));
 
 // Each "s" moves on to the next entry beginning with s, round and round.
-INSTANTIATE_TEST_SUITE_P(
-    QuickSearch, MenuKeys,
-    ::testing::Values(KeyCase{"s Enter", 2}, KeyCase{"s s Enter", 5}, KeyCase{"s s s Enter", 6},
-                      KeyCase{"s s s s Enter", 11}, KeyCase{"s s s s s Enter", 2},
-                      KeyCase{"S Enter", 2}, KeyCase{"t Enter", 9}, KeyCase{"h e Enter", 13},
-                      KeyCase{"x Enter", 1}, KeyCase{"9 Enter", 1}, KeyCase{"End c Enter", 1},
-                      KeyCase{"d Enter", 10}));
+INSTANTIATE_TEST_SUITE_P(QuickSearch, MenuKeys,
+                         ::testing::Values(KeyCase{"s Enter", 2}, KeyCase{"s s Enter", 5},
+                                           KeyCase{"s s s Enter", 6}, KeyCase{"s s s s Enter", 11},
+                                           KeyCase{"s s s s s Enter", 2}, KeyCase{"S Enter", 2},
+                                           KeyCase{"t Enter", 9}, KeyCase{"h e Enter", 13},
+                                           KeyCase{"x Enter", 1}, KeyCase{"9 Enter", 1},
+                                           KeyCase{"End c Enter", 1}, KeyCase{"d Enter", 10}));
 
 TEST_F(MainMenu, QuickSearchScrollsTheFoundEntryIntoTheWindow) {
   EXPECT_FALSE(OpenWith("s s s s"));
@@ -219,8 +221,7 @@ struct LineCommandCase {
   int selection;                     // after Enter
 };
 
-class MenuLineCommands : public MainMenu,
-                         public ::testing::WithParamInterface<LineCommandCase> {};
+class MenuLineCommands : public MainMenu, public ::testing::WithParamInterface<LineCommandCase> {};
 
 TEST_P(MenuLineCommands, InsertsBeepAndGrowTheList) {
   const LineCommandCase& c = GetParam();
@@ -266,8 +267,8 @@ TEST_F(MainMenu, SplittingOnTheBottomRowScrollsTheWindow) {
 }
 
 TEST_F(MainMenu, VanishesLeavingTheScreenAsItWas) {
-  for (const char* keys : {"Enter", "Esc", "CtrlEnter", "Down Down PgDn s End Enter",
-                           "Alt+i Down Alt+d Enter"}) {
+  for (const char* keys :
+       {"Enter", "Esc", "CtrlEnter", "Down Down PgDn s End Enter", "Alt+i Down Alt+d Enter"}) {
     PaintBackdrop(t.screen);
     t.screen.Locate(4, 50);
     const auto before = Shot(t.con);
@@ -279,9 +280,9 @@ TEST_F(MainMenu, VanishesLeavingTheScreenAsItWas) {
 TEST_F(MainMenu, DrawOnlyModeDrawsTheWindowThatReachesTheSelectionAndReadsNoKey) {
   selection = 12;
   t.con.Script("Enter");
-  OpenList(t.con, menu, selection,
-               {.row = 7, .col = 8, .width = 20, .height = 9,
-                .fixedCount = 0, .mode = ListMode::DrawOnly});
+  OpenList(
+      t.con, menu, selection,
+      {.row = 7, .col = 8, .width = 20, .height = 9, .fixedCount = 0, .mode = ListMode::DrawOnly});
   EXPECT_EQ(t.con.PendingKeys(), 1u);
   // Entries 4 to 12, nothing highlighted, and the list stays on the screen.
   EXPECT_EQ(Cells(t.screen, 8, 9, 13), "Remove pieces");
@@ -295,17 +296,26 @@ TEST(ListSelector, TheGameListOverTheMenuBackdrop) {
   t.screen.Clear();  // the lists alone, without the board and tray
   const std::vector<std::string> menu = WithTitle(MenuEntries);
   int selection = 7;
-  OpenList(t.con, menu, selection,
-               {.row = 7, .col = 8, .width = 20, .height = 9,
-                .fixedCount = 0, .mode = ListMode::DrawOnly});
+  OpenList(
+      t.con, menu, selection,
+      {.row = 7, .col = 8, .width = 20, .height = 9, .fixedCount = 0, .mode = ListMode::DrawOnly});
 
-  const std::vector<std::string> games = {" Choose the game board ", "", "6x10 squares",
-                                          "5x12 squares", "4x15 squares", "3x20 squares",
-                                          "Hole in 8x8", "Expert game"};
+  const std::vector<std::string> games = {" Choose the game board ",
+                                          "",
+                                          "6x10 squares",
+                                          "5x12 squares",
+                                          "4x15 squares",
+                                          "3x20 squares",
+                                          "Hole in 8x8",
+                                          "Expert game"};
   selection = 1;
   EXPECT_THROW(OpenList(t.con, games, selection,
-                            {.row = 4, .col = 13, .width = 24, .height = 7,
-                             .fixedCount = 1, .mode = ListMode::PopupByDigit}),
+                        {.row = 4,
+                         .col = 13,
+                         .width = 24,
+                         .height = 7,
+                         .fixedCount = 1,
+                         .mode = ListMode::PopupByDigit}),
                ScriptEnded);
   EXPECT_EQ(TrimmedDump(t.con), ExpectedScreen("game_list.txt"));
   const auto fore = t.con.ForeMap();
@@ -321,10 +331,17 @@ struct GameList : ::testing::Test {
   TestProgram t;
   int count = 7;
   int selection = 1;
-  const std::vector<std::string> lines = {
-      " Choose the game board ", "",        "6x10 squares", "5x12 squares",
-      "4x15 squares",            "3x20 squares", "Hole in 8x8", "Expert game",
-      "Cross4x",                 "Cross3x", "Cross5x"};
+  const std::vector<std::string> lines = {" Choose the game board ",
+                                          "",
+                                          "6x10 squares",
+                                          "5x12 squares",
+                                          "4x15 squares",
+                                          "3x20 squares",
+                                          "Hole in 8x8",
+                                          "Expert game",
+                                          "Cross4x",
+                                          "Cross3x",
+                                          "Cross5x"};
   GameList() { t.StartAs(2); }
   void Open(const std::string& keys, ListMode mode = ListMode::PopupByDigit) {
     t.con.Script(keys);
@@ -363,8 +380,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GameCase{7, ListMode::Popup, "5 Enter", 3, 0},
                       GameCase{7, ListMode::Popup, "3 Down Enter", 6, 0},
                       GameCase{7, ListMode::PopupByDigit, "Down Down Down Down Esc", -6, 0},
-                      GameCase{7, ListMode::PopupByDigit,
-                               "Down Down Down Down Down Down Enter", 7, 0},
+                      GameCase{7, ListMode::PopupByDigit, "Down Down Down Down Down Down Enter", 7,
+                               0},
                       GameCase{7, ListMode::PopupByDigit, "e Enter", 7, 0},
                       GameCase{7, ListMode::PopupByDigit, "c Enter", 2, 0},
                       GameCase{10, ListMode::PopupByDigit, "c Enter", 8, 0},
@@ -395,8 +412,13 @@ TEST(ListSelector, AShortListLeavesTheRowsBelowItBlank) {
   PaintBackdrop(t.screen);
   t.con.Script("Down Down Down");
   EXPECT_THROW(OpenList(t.con, items, selection,
-                            {.row = 5, .col = 10, .width = 12, .height = 6,
-                             .fixedCount = 0, .mode = ListMode::Popup}), ScriptEnded);
+                        {.row = 5,
+                         .col = 10,
+                         .width = 12,
+                         .height = 6,
+                         .fixedCount = 0,
+                         .mode = ListMode::Popup}),
+               ScriptEnded);
   EXPECT_EQ(Cells(t.screen, 5, 10, 5), "Title");
   EXPECT_EQ(Cells(t.screen, 6, 10, 13), " one         ");
   EXPECT_EQ(Cells(t.screen, 8, 10, 13), " three       ");
@@ -410,9 +432,9 @@ TEST(ListSelector, ASelectionBeyondTheListStartsOnItsLastEntry) {
   const std::vector<std::string> items = {"", "one", "two", "three"};
   int selection = -8;
   t.con.Script("Enter");
-  OpenList(t.con, items, selection,
-               {.row = 5, .col = 10, .width = 12, .height = 6,
-                .fixedCount = 0, .mode = ListMode::Popup});
+  OpenList(
+      t.con, items, selection,
+      {.row = 5, .col = 10, .width = 12, .height = 6, .fixedCount = 0, .mode = ListMode::Popup});
   EXPECT_EQ(selection, 3);
 }
 
@@ -429,8 +451,12 @@ TEST(ListSelector, TheHonorListIsNeitherSavedNorRestored) {
   t.screen.Clear();
   t.con.Script("Down Enter");
   OpenList(t.con, std::span(g.expert.HonorLines).first(10), selection,
-               {.row = 5, .col = 26, .width = 28, .height = 10,
-                .fixedCount = 0, .mode = ListMode::LeaveDrawn});
+           {.row = 5,
+            .col = 26,
+            .width = 28,
+            .height = 10,
+            .fixedCount = 0,
+            .mode = ListMode::LeaveDrawn});
   EXPECT_EQ(selection, 4);
   EXPECT_EQ(Cells(t.screen, 5, 26, 16), " Table of Honor ");
   EXPECT_EQ(Cells(t.screen, 9, 26, 9), " player 4");
@@ -441,9 +467,9 @@ TEST(ListSelector, TheHonorListIsNeitherSavedNorRestored) {
 
 struct SmallListCase {
   std::string keys;
-  int count;                        // entries given
-  std::vector<std::string> shown;   // the four rows after the keys
-  int selection;                    // after Enter
+  int count;                       // entries given
+  std::vector<std::string> shown;  // the four rows after the keys
+  int selection;                   // after Enter
 };
 
 class SmallList : public ::testing::TestWithParam<SmallListCase> {};
@@ -454,8 +480,13 @@ TEST_P(SmallList, LineCommandsStayWithinTheMostEntries) {
   const SmallListCase& c = GetParam();
   const std::vector<std::string> all = {"", "alpha", "beta", "gamma", "delta"};
   const std::span<const std::string> items = std::span(all).first(static_cast<size_t>(c.count) + 1);
-  const ListSetup setup{.row = 5, .col = 10, .width = 12, .height = 4, .fixedCount = 0,
-                        .mode = ListMode::LeaveDrawn, .mostEntries = 4};
+  const ListSetup setup{.row = 5,
+                        .col = 10,
+                        .width = 12,
+                        .height = 4,
+                        .fixedCount = 0,
+                        .mode = ListMode::LeaveDrawn,
+                        .mostEntries = 4};
   TestProgram t;
   t.StartAs(2);
   int selection = 1;
@@ -488,8 +519,13 @@ TEST(ListSelector, ARefusedInsertStillBeeps) {
   int selection = 1;
   t.con.Script("Alt+i Alt+c Alt+p Alt+z End Alt+i Enter");
   OpenList(t.con, items, selection,
-           {.row = 2, .col = 10, .width = 20, .height = 9, .fixedCount = 0,
-            .mode = ListMode::LeaveDrawn, .mostEntries = 30});
+           {.row = 2,
+            .col = 10,
+            .width = 20,
+            .height = 9,
+            .fixedCount = 0,
+            .mode = ListMode::LeaveDrawn,
+            .mostEntries = 30});
   EXPECT_EQ(selection, 30);
   EXPECT_EQ(t.con.Beeps().size(), 5u);
   EXPECT_EQ(Cells(t.screen, 11, 11, 8), "entry 30");
@@ -506,8 +542,13 @@ TEST(ListSelector, TheCallersEntriesStayAsTheyWere) {
   int selection = 1;
   t.con.Script("Alt+d Alt+i Down Alt+z Alt+c End Alt+p Enter");
   OpenList(t.con, items, selection,
-           {.row = 5, .col = 10, .width = 12, .height = 6, .fixedCount = 0,
-            .mode = ListMode::Popup, .mostEntries = 10});
+           {.row = 5,
+            .col = 10,
+            .width = 12,
+            .height = 6,
+            .fixedCount = 0,
+            .mode = ListMode::Popup,
+            .mostEntries = 10});
   EXPECT_EQ(items, given);
 }
 
@@ -516,10 +557,9 @@ TEST(AltLetterKey, GivesTheKeyboardScanCodeOfTheFirstLetter) {
     const char* text;
     int code;
   };
-  for (const Case& c : {Case{"q", 16}, Case{"p", 25}, Case{"i", 23}, Case{"a", 30},
-                        Case{"l", 38}, Case{"d", 32}, Case{"z", 44}, Case{"c", 46},
-                        Case{"m", 50}, Case{"C", 46}, Case{"copy", 46}, Case{"", 0},
-                        Case{"1", 0}, Case{" ", 0}, Case{";", 0}}) {
+  for (const Case& c : {Case{"q", 16}, Case{"p", 25}, Case{"i", 23}, Case{"a", 30}, Case{"l", 38},
+                        Case{"d", 32}, Case{"z", 44}, Case{"c", 46}, Case{"m", 50}, Case{"C", 46},
+                        Case{"copy", 46}, Case{"", 0}, Case{"1", 0}, Case{" ", 0}, Case{";", 0}}) {
     EXPECT_EQ(AltLetterKey(c.text), std::string(1, static_cast<char>(c.code)))
         << '"' << c.text << '"';
   }

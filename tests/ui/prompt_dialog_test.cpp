@@ -38,9 +38,17 @@ struct HelpView : ::testing::Test {
   }
   void Open() {
     topLine = PromptDialog(t.con,
-                           {.row = 5, .col = 17, .width = 46, .height = 12, .headerCount = 1,
-                            .firstLine = 2, .lastLine = 26, .inputMode = DialogInput::ViewOnly,
-                            .frameColour = 13, .headerColour = 15, .bodyColour = 7},
+                           {.row = 5,
+                            .col = 17,
+                            .width = 46,
+                            .height = 12,
+                            .headerCount = 1,
+                            .firstLine = 2,
+                            .lastLine = 26,
+                            .inputMode = DialogInput::ViewOnly,
+                            .frameColour = 13,
+                            .headerColour = 15,
+                            .bodyColour = 7},
                            lines)
                   .topLine;
   }
@@ -60,10 +68,10 @@ TEST_F(HelpView, OpensWithTheFrameHeadingAndBodyInTheirColours) {
   EXPECT_EQ(TrimmedDump(t.con), ExpectedScreen("help_dialog.txt"));
   const auto fore = t.con.ForeMap();
   const auto back = t.con.BackMap();
-  EXPECT_EQ(fore[4].substr(15, 50), std::string(50, 'd'));      // frame, row 5
-  EXPECT_EQ(fore[17].substr(15, 50), std::string(50, 'd'));     // frame, row 18
-  EXPECT_EQ(fore[5].substr(18, 46), std::string(46, 'f'));      // heading, row 6
-  EXPECT_EQ(fore[6].substr(18, 46), std::string(46, '7'));      // body, row 7
+  EXPECT_EQ(fore[4].substr(15, 50), std::string(50, 'd'));   // frame, row 5
+  EXPECT_EQ(fore[17].substr(15, 50), std::string(50, 'd'));  // frame, row 18
+  EXPECT_EQ(fore[5].substr(18, 46), std::string(46, 'f'));   // heading, row 6
+  EXPECT_EQ(fore[6].substr(18, 46), std::string(46, '7'));   // body, row 7
   EXPECT_EQ(back[10].substr(15, 50), std::string(50, '0'));
   EXPECT_FALSE(t.screen.CursorVisible());
 }
@@ -120,9 +128,17 @@ TEST(PromptDialogRows, ATabIsLeftOutAndItsRowIsOneColumnShort) {
   // short row leaves the full line's last character standing.
   RunUntilKeysRunOut(t, "Down", [&] {
     PromptDialog(t.con,
-                 {.row = 3, .col = 10, .width = 20, .height = 1, .headerCount = 0,
-                  .firstLine = 0, .lastLine = 1, .inputMode = DialogInput::ViewOnly,
-                  .frameColour = 7, .headerColour = 7, .bodyColour = 7},
+                 {.row = 3,
+                  .col = 10,
+                  .width = 20,
+                  .height = 1,
+                  .headerCount = 0,
+                  .firstLine = 0,
+                  .lastLine = 1,
+                  .inputMode = DialogInput::ViewOnly,
+                  .frameColour = 7,
+                  .headerColour = 7,
+                  .bodyColour = 7},
                  lines);
   });
   EXPECT_EQ(Cells(t.screen, 4, 12, 20), "abcd" + std::string(15, 'y') + "x");
@@ -133,9 +149,17 @@ TEST(PromptDialogRows, AnswerLineShowsItsTailAndTheMark) {
   const std::vector<std::string> lines = {"Heading", "body", "0123456789abc"};
   RunUntilKeysRunOut(t, "", [&] {
     PromptDialog(t.con,
-                 {.row = 3, .col = 10, .width = 8, .height = 3, .headerCount = 1,
-                  .firstLine = 1, .lastLine = 2, .inputMode = DialogInput::Text,
-                  .frameColour = 7, .headerColour = 7, .bodyColour = 7},
+                 {.row = 3,
+                  .col = 10,
+                  .width = 8,
+                  .height = 3,
+                  .headerCount = 1,
+                  .firstLine = 1,
+                  .lastLine = 2,
+                  .inputMode = DialogInput::Text,
+                  .frameColour = 7,
+                  .headerColour = 7,
+                  .bodyColour = 7},
                  lines);
   });
   EXPECT_EQ(Cells(t.screen, 4, 12, 8), "Heading ");
@@ -148,9 +172,17 @@ TEST(PromptDialogRows, WithoutRoomForTheFrameOnlyTheTextIsDrawn) {
   const std::vector<std::string> lines = {"message"};
   RunUntilKeysRunOut(t, "", [&] {
     PromptDialog(t.con,
-                 {.row = 3, .col = 1, .width = 10, .height = 1, .headerCount = 0,
-                  .firstLine = 0, .lastLine = 1, .inputMode = DialogInput::ViewOnly,
-                  .frameColour = 3, .headerColour = 6, .bodyColour = 6},
+                 {.row = 3,
+                  .col = 1,
+                  .width = 10,
+                  .height = 1,
+                  .headerCount = 0,
+                  .firstLine = 0,
+                  .lastLine = 1,
+                  .inputMode = DialogInput::ViewOnly,
+                  .frameColour = 3,
+                  .headerColour = 6,
+                  .bodyColour = 6},
                  lines);
   });
   EXPECT_EQ(TrimmedDump(t.con)[2], "");
@@ -172,15 +204,27 @@ TEST_P(OneKeyAnswer, TheFirstKeyClosesItAndIsLeftInLowerCase) {
   const auto before = Shot(t.con);
   const std::vector<std::string> lines = {"Continue?", "old answer"};
   t.con.Script(std::string(c.key) + " " + c.key + " x");
-  const DialogAnswer answer =
-      PromptDialog(t.con,
-                   {.row = 14, .col = 33, .width = 34, .height = 1, .headerCount = 1,
-                    .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::OneKey,
-                    .frameColour = 3, .headerColour = 6, .bodyColour = 6},
-                   lines);
+  const DialogAnswer answer = PromptDialog(t.con,
+                                           {.row = 14,
+                                            .col = 33,
+                                            .width = 34,
+                                            .height = 1,
+                                            .headerCount = 1,
+                                            .firstLine = 1,
+                                            .lastLine = 1,
+                                            .inputMode = DialogInput::OneKey,
+                                            .frameColour = 3,
+                                            .headerColour = 6,
+                                            .bodyColour = 6},
+                                           lines);
   EXPECT_EQ(answer.key, c.answer) << c.key;
-  EXPECT_EQ(AskYesNo(t.con, {.row = 14, .col = 33, .width = 34, .height = 1, .lastLine = 1,
-                             .inputMode = DialogInput::OneKey},
+  EXPECT_EQ(AskYesNo(t.con,
+                     {.row = 14,
+                      .col = 33,
+                      .width = 34,
+                      .height = 1,
+                      .lastLine = 1,
+                      .inputMode = DialogInput::OneKey},
                      lines),
             c.answer == "y")
       << c.key;
@@ -204,9 +248,17 @@ struct TextEntry : ::testing::Test {
   std::string typed;  // the answer when the dialog closed
   void Open() {
     typed = PromptDialog(t.con,
-                         {.row = 10, .col = 18, .width = 41, .height = 2, .headerCount = 1,
-                          .firstLine = 1, .lastLine = 1, .inputMode = DialogInput::Text,
-                          .frameColour = 11, .headerColour = 14, .bodyColour = 15},
+                         {.row = 10,
+                          .col = 18,
+                          .width = 41,
+                          .height = 2,
+                          .headerCount = 1,
+                          .firstLine = 1,
+                          .lastLine = 1,
+                          .inputMode = DialogInput::Text,
+                          .frameColour = 11,
+                          .headerColour = 14,
+                          .bodyColour = 15},
                          lines)
                 .text;
   }
@@ -220,12 +272,9 @@ TEST_F(TextEntry, ShowsTheTextAndTheMarkThenOnlyTheTail) {
     std::string row;
   };
   const std::string text = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRS";  // 45
-  for (const Case& c : {Case{0, "_" + std::string(40, ' ')},
-                        Case{1, "a_" + std::string(39, ' ')},
-                        Case{38, text.substr(0, 38) + "_  "},
-                        Case{39, text.substr(0, 39) + "_ "},
-                        Case{40, text.substr(1, 39) + "_ "},
-                        Case{45, text.substr(6, 39) + "_ "}}) {
+  for (const Case& c : {Case{0, "_" + std::string(40, ' ')}, Case{1, "a_" + std::string(39, ' ')},
+                        Case{38, text.substr(0, 38) + "_  "}, Case{39, text.substr(0, 39) + "_ "},
+                        Case{40, text.substr(1, 39) + "_ "}, Case{45, text.substr(6, 39) + "_ "}}) {
     Entry().clear();
     for (int i = 0; i < c.typed; ++i) t.con.AddKey(std::string(1, text[i]));
     EXPECT_THROW(Open(), ScriptEnded);
