@@ -15,6 +15,7 @@
 #include "model/render.h"
 #include "ui/box.h"
 #include "ui/cheer_box.h"
+#include "ui/exit_question.h"
 #include "ui/prompt_dialog.h"
 
 namespace lumora {
@@ -177,19 +178,7 @@ bool ExpertEndDialog(Program& g) {
   if (g.expert.ExpertState == Expert::Running) {
     g.con.Beep();
     const std::array<std::string, 1> question = {"Exit expert mode? <Yes/No> ?"};
-    if (!AskYesNo(g.con,
-                  {.row = 14,
-                   .col = 33,
-                   .width = 34,
-                   .height = 1,
-                   .headerCount = 1,
-                   .firstLine = 1,
-                   .lastLine = 1,
-                   .inputMode = DialogInput::OneKey,
-                   .frameColour = Colour::Cyan,
-                   .headerColour = Colour::Brown,
-                   .bodyColour = Colour::Brown},
-                  question)) {
+    if (!AskYesNo(g.con, YesNoQuestionBox, question)) {
       return true;
     }
     g.expert.ExpertState = Expert::NoGame;

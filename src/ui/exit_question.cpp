@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "ui/prompt_dialog.h"
-
 namespace lumora {
 
 bool ExitQuestion(Console& con) {
@@ -14,19 +12,7 @@ bool ExitQuestion(Console& con) {
   const int col = scr.CursorCol();
   scr.SetCursor(0);
   const std::array<std::string, 1> lines = {" Exit?  <Yes/No> ?"};
-  if (AskYesNo(con,
-               {.row = 14,
-                .col = 33,
-                .width = 34,
-                .height = 1,
-                .headerCount = 1,
-                .firstLine = 1,
-                .lastLine = 1,
-                .inputMode = DialogInput::OneKey,
-                .frameColour = Colour::Cyan,
-                .headerColour = Colour::Brown,
-                .bodyColour = Colour::Brown},
-               lines)) {
+  if (AskYesNo(con, YesNoQuestionBox, lines)) {
     return true;
   }
   scr.Locate(row, col);
