@@ -4,9 +4,10 @@
 set -euo pipefail
 # dpkg-dev gives the Debian package its Depends line (dpkg-shlibdeps);
 # mandoc lints the manual page; lintian checks the package as Debian does;
-# mold links the programs (CMakeLists.txt).
+# mold links the programs (CMakeLists.txt); clang, with its sanitizers'
+# runtime, compiles the sanitized builds (scripts/test.sh).
 packages=(g++ cmake ninja-build ccache make pkg-config libncurses-dev libgtest-dev libvterm-dev
-  tmux locales dpkg-dev mandoc lintian mold)
+  tmux locales dpkg-dev mandoc lintian mold clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

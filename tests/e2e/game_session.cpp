@@ -101,12 +101,11 @@ std::filesystem::path WriteSettingsFile(const std::filesystem::path& configHome,
 bool GameSession::Settled(const std::function<bool()>& shown) {
   // Let the program finish the frame it is writing: wait for a quiet moment
   // of 30 ms, for at most 300 ms, then look again.
-  using Clock = std::chrono::steady_clock;
-  const auto end = Clock::now() + std::chrono::milliseconds(300);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
   for (;;) {
     const std::string before = term_.ScreenText();
     term_.Pump(std::chrono::milliseconds(30));
-    if (term_.ScreenText() == before || Clock::now() >= end) break;
+    if (term_.ScreenText() == before || std::chrono::steady_clock::now() >= end) break;
   }
   return shown();
 }

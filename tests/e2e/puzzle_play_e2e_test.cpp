@@ -119,7 +119,10 @@ void LayTheMissingPieces(GameSession& game, const std::vector<std::string>& solu
   std::erase_if(missing,
                 [&](const auto& piece) { return CellsShowing(game, piece.first) == piece.second; });
   ASSERT_FALSE(missing.empty());
-  for (const auto& [letter, cells] : missing) {
+  for (const auto& piece : missing) {
+    // Named apart, not bound: a lambda below captures the letter.
+    const char letter = piece.first;
+    const Cells& cells = piece.second;
     SCOPED_TRACE(std::string("the ") + letter);
     ASSERT_TRUE(MoveCursorTo(game, cells.begin()->first, cells.begin()->second));
     const std::string key(1, static_cast<char>(letter - 'A' + 'a'));
