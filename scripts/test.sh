@@ -37,8 +37,12 @@ background_build() {
   local folder=$1 targets=$2
   shift 2
   mkdir -p "$folder"
-  TARGETS=$targets BUILD_DIR=$folder setsid nice -n 10 bash scripts/build.sh "$@" \
-    >"$folder/build.log" 2>&1 &
+  # A new session is a scheduling group of its own, which the kernel shares
+  # the cores with fairly whatever its processes' nice value: the group is
+  # given the lower priority too, where the kernel groups sessions.
+  TARGETS=$targets BUILD_DIR=$folder setsid bash -c \
+    'if [ -w /proc/self/autogroup ]; then echo 10 >/proc/self/autogroup; fi
+     exec nice -n 10 bash scripts/build.sh "$@"' build "$@" >"$folder/build.log" 2>&1 &
   building[$folder]=$!
 }
 stop_builds() {
