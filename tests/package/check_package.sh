@@ -54,9 +54,13 @@ out=$("$game" --help) || fail "--help exit status $?"
 [ -f "$scratch/root/usr/share/games/lumora/boards/6x10.txt" ] || fail "no board library in the package"
 out=$("$game" --boards) || fail "--boards exit status $?"
 [[ "$out" == *"6x10 "* ]] || fail "--boards printed: $out"
-zcat "$scratch/root/usr/share/man/man6/lumora.6.gz" | grep -q "^\.TH LUMORA 6 .*\"Lumora $version\"" ||
+# Read whole before matching: a grep -q that stops at the first match can
+# end zcat's write with SIGPIPE, which pipefail takes for a failure.
+manual=$(zcat "$scratch/root/usr/share/man/man6/lumora.6.gz") || fail "the manual does not unpack"
+grep -q "^\.TH LUMORA 6 .*\"Lumora $version\"" <<<"$manual" ||
   fail "the manual's title line does not name version $version"
-zcat "$scratch/root/usr/share/doc/lumora/changelog.gz" | head -n 1 | grep -q "^lumora ($version) " ||
+changelog=$(zcat "$scratch/root/usr/share/doc/lumora/changelog.gz") || fail "the changelog does not unpack"
+[[ "${changelog%%$'\n'*}" == "lumora ($version) "* ]] ||
   fail "the changelog's newest entry is not version $version"
 
 # The game is built with the distribution's hardening: a position-independent
