@@ -85,6 +85,7 @@ class NullConsole : public Console {
     clockFresh_ = true;
     return clock_.At(clockReading_);
   }
+  double SteadyClock() override { return lumora::LocalClock::SteadySeconds(); }
   void Sleep(int) override {}
   void Beep() override {}
   double Random() override { return 0.5; }

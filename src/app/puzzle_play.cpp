@@ -47,12 +47,10 @@ constexpr std::pair<Game, std::string_view> RectangleBoards[] = {{Game::SixByTen
                                                                  {Game::FourByFifteen, "4x15"},
                                                                  {Game::ThreeByTwenty, "3x20"}};
 
-// Seconds from one reading of the program's clock to another; the clock
-// goes back to 0 at midnight.
-int64_t SecondsBetween(double from, double to) {
-  double seconds = to - from;
-  if (seconds < 0) seconds += SecondsPerDay;
-  return static_cast<int64_t>(std::floor(seconds));
+// Whole seconds of the puzzle's clock: the console's steady clock since the
+// puzzle was set up.
+int64_t SecondsSince(Console& con, double start) {
+  return static_cast<int64_t>(std::floor(std::max(0.0, con.SteadyClock() - start)));
 }
 
 const LibraryBoard* FindLibraryEntry(const PuzzlePlay& play, std::string_view name) {
@@ -89,7 +87,7 @@ std::optional<PuzzleIdentity> Recognise(const PuzzlePlay& play, const BoardPictu
 }
 
 void StartClock(Program& g, PlayedPuzzle& puzzle) {
-  puzzle.startClock = g.con.Clock();
+  puzzle.startClock = g.con.SteadyClock();
   puzzle.hints = 0;
   puzzle.solvedSeconds.reset();
 }
@@ -331,8 +329,7 @@ void ShowPuzzleClock(Program& g, PuzzlePlay& play) {
   WatchBoard(g, play);
   if (!play.current) return;
   const PlayedPuzzle& puzzle = *play.current;
-  const int64_t seconds =
-      puzzle.solvedSeconds.value_or(SecondsBetween(puzzle.startClock, g.con.Clock()));
+  const int64_t seconds = puzzle.solvedSeconds.value_or(SecondsSince(g.con, puzzle.startClock));
   const std::string clock = std::string(ClockLabel) + SolveTimeText(seconds);
   PrintAside(g.scr, ClockRow, ClockRightCol + 1 - static_cast<int>(clock.size()), Colour::Cyan,
              clock);
@@ -351,7 +348,7 @@ bool PuzzleSolved(Program& g, PuzzlePlay& play) {
   WatchBoard(g, play);
   if (!play.current || play.current->solvedSeconds) return false;
   PlayedPuzzle& puzzle = *play.current;
-  puzzle.solvedSeconds = SecondsBetween(puzzle.startClock, g.con.Clock());
+  puzzle.solvedSeconds = SecondsSince(g.con, puzzle.startClock);
   ShowPuzzleClock(g, play);
   SolvedReport report = RecordAndSave(play, puzzle);
   report.title = TitleOf(g, puzzle.identity);

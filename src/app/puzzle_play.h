@@ -38,9 +38,9 @@ struct PuzzleToPlay {
   PuzzleIdentity identity;
 };
 
-// The puzzle on the board: the board it was set up on, its clock (from the
-// program's clock) and hints, and once its last piece is laid the time it
-// took, which stops the clock.
+// The puzzle on the board: the board it was set up on, its clock (on the
+// console's steady clock) and hints, and once its last piece is laid the
+// time it took, which stops the clock.
 struct PlayedPuzzle {
   std::shared_ptr<const PictureBoard> picture;
   PuzzleIdentity identity;

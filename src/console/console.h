@@ -110,6 +110,10 @@ class Console {
 
   // Seconds since local midnight, millisecond fraction.
   virtual double Clock() = 0;
+  // Seconds from an arbitrary start on a clock that only runs forward: the
+  // time a player takes, which setting the system time or a change of
+  // daylight saving time must not move.
+  virtual double SteadyClock() = 0;
   // Pauses the calling thread; shows the latest frame first.
   virtual void Sleep(int ms) = 0;
   // Holds a busy program for ms so that a person can follow what it shows

@@ -19,6 +19,10 @@ int64_t LocalClock::CoarseNs() {
   return Ns(now);
 }
 
+double LocalClock::SteadySeconds() {
+  return static_cast<double>(CoarseNs()) / static_cast<double>(NsPerSecond);
+}
+
 double LocalClock::At(int64_t coarseNs) {
   // The coarse clock moves once a tick: most readings are the last one.
   if (coarseNs == lastReading_) return value_;

@@ -16,6 +16,8 @@ class LocalClock {
  public:
   // The coarse monotonic clock in nanoseconds.
   static int64_t CoarseNs();
+  // The same clock in seconds.
+  static double SteadySeconds();
 
   double Now() { return At(CoarseNs()); }
   // The time of day at a reading of CoarseNs.

@@ -98,6 +98,7 @@ class TerminalConsole final : public Console {
   std::string WaitKey() override { return WaitForKey(-1); }
   void FlushKeys() override;
   double Clock() override;
+  double SteadyClock() override { return LocalClock::SteadySeconds(); }
   void Sleep(int ms) override;
   void Beep() override {
     if (choices_.bell) beep();

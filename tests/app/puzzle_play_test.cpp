@@ -1,7 +1,7 @@
 // Puzzles in the game on the scripted console: the clock of the puzzle on
-// the board (the console's virtual clock), the solve recorded and written
-// when the last piece is laid, the solved box with the next puzzle a key
-// away, and making a puzzle that Esc stops.
+// the board (the console's virtual steady clock), the solve recorded and
+// written when the last piece is laid, the solved box with the next puzzle a
+// key away, and making a puzzle that Esc stops.
 #include "app/puzzle_play.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +110,21 @@ TEST_F(PuzzleGame, TheClockRunsOnTheProgramsClockAndTheSolveIsKept) {
   // The clock stopped at the solve.
   EXPECT_FALSE(Pass("Wait:30 Right"));
   EXPECT_EQ(t.con.RowUtf8(1).substr(70), "Time 1:12 ");
+}
+
+// The system time set back or on (daylight saving time ending, a clock set
+// right) leaves the puzzle's clock alone: it counts the time played.
+TEST_F(PuzzleGame, SettingTheTimeOfDayLeavesThePuzzlesClockAlone) {
+  constexpr double JustBeforeMidnight = 24 * 3600 - 2;
+  ASSERT_EQ(SetupGame(g, Entry("ell-9").board), std::nullopt);
+  EXPECT_FALSE(Pass("Wait:20 Right"));
+  t.con.SetClock(t.con.Clock() - 3600);
+  EXPECT_FALSE(Pass("Wait:5 Left"));
+  EXPECT_EQ(t.con.RowUtf8(1).substr(70), "Time 0:25 ");
+  t.con.SetClock(JustBeforeMidnight);
+  EXPECT_FALSE(Pass("Wait:7 L Esc"));
+  EXPECT_TRUE(t.con.Showed("Time 0:32 with no hints"));
+  EXPECT_EQ(BestSolve(play.progress.kept, {ProgressKind::Puzzle, "ell-9"}), (SolvedRecord{32, 0}));
 }
 
 TEST_F(PuzzleGame, HintsAreCountedAndTheNextPuzzleIsOneKeyAway) {

@@ -208,9 +208,10 @@ TEST(PuzzlePlayE2eTest, ThePuzzleOfTheDaySolvedShowsTheLineToShareAndIsKept) {
     const size_t at = text.find("Lumora puzzle of the day");
     if (at != std::string::npos) share = text.substr(at, text.find("  ", at) - at);
   }
-  EXPECT_NE(share.find(" solved in 0:"), std::string::npos) << share;
-  EXPECT_NE(share.find(", 0 hints"), std::string::npos) << share;
-  EXPECT_EQ(share.find(code), std::string::npos) << share;
+  const std::string screen = game.Term().ScreenText();
+  EXPECT_NE(share.find(" solved in 0:"), std::string::npos) << screen;
+  EXPECT_NE(share.find(", 0 hints"), std::string::npos) << screen;
+  EXPECT_EQ(share.find(code), std::string::npos) << screen;
   game.Type(keys::Esc);
   game.Type(keys::CtrlC);
   EXPECT_TRUE(game.ExitWithYes());

@@ -30,6 +30,7 @@ class ForwardingConsole : public Console {
   }
   void FlushKeys() override { Inner().FlushKeys(); }
   double Clock() override { return Inner().Clock(); }
+  double SteadyClock() override { return Inner().SteadyClock(); }
   void Sleep(int ms) override { Inner().Sleep(ms); }
   void Hold(int ms) override { Inner().Hold(ms); }
   void Beep() override { Inner().Beep(); }

@@ -48,6 +48,8 @@ class ScriptedConsole final : public Console {
   std::string WaitKey() override;
   void FlushKeys() override;
   double Clock() override { return now_; }
+  // The virtual time passed, which SetClock does not move.
+  double SteadyClock() override { return now_ - clockSet_; }
   void Sleep(int ms) override;
   // Virtual time passes; a program holding its pace is busy, not idle.
   void Hold(int ms) override { now_ += ms / 1000.0; }
@@ -59,7 +61,14 @@ class ScriptedConsole final : public Console {
   [[noreturn]] void EndProgram(int code) override;
 
   // Test controls.
-  void SetClock(double seconds) { now_ = seconds; }
+  // Sets the time of day, as a change of the system time does: the steady
+  // clock and the keys' delays run on unmoved.
+  void SetClock(double seconds) {
+    const double moved = seconds - now_;
+    clockSet_ += moved;
+    lastRead_ += moved;
+    now_ = seconds;
+  }
   void Advance(double seconds) { now_ += seconds; }
   // Virtual time a non-waiting key read takes.
   void SetPollCost(double seconds) { pollCost_ = seconds; }
@@ -114,6 +123,7 @@ class ScriptedConsole final : public Console {
 
   std::deque<ScriptedKey> keys_;
   double now_ = 10 * 3600.0;
+  double clockSet_ = 0;  // how far SetClock moved the time of day in all
   double lastRead_ = 10 * 3600.0;
   double pollCost_ = 0.0001;
   double idleLimit_ = 60;
