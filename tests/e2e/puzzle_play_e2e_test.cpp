@@ -199,15 +199,25 @@ TEST(PuzzlePlayE2eTest, ThePuzzleOfTheDaySolvedShowsTheLineToShareAndIsKept) {
   LayTheMissingPieces(game, solution);
   if (HasFatalFailure()) return;
   ASSERT_TRUE(game.WaitFor("Solved! The puzzle of the day 2026-12-17"));
-  ASSERT_TRUE(game.WaitFor("Lumora puzzle of the day 2026-12-17 "));
   // The line to share says the day, the level, the time and the hints, and
-  // nothing of where the pieces go.
-  std::string share;
-  for (int row = 1; row <= 25; ++row) {
-    const std::string text = game.Term().RowText(row);
-    const size_t at = text.find("Lumora puzzle of the day");
-    if (at != std::string::npos) share = text.substr(at, text.find("  ", at) - at);
-  }
+  // nothing of where the pieces go. It is read once it is whole: a frame
+  // may reach the terminal in parts.
+  const auto shareLine = [&] {
+    for (int row = 1; row <= 25; ++row) {
+      const std::string text = game.Term().RowText(row);
+      const size_t at = text.find("Lumora puzzle of the day 2026-12-17 ");
+      if (at == std::string::npos) continue;
+      // The line ends at the box's frame.
+      std::string line = text.substr(at, text.find("\u2502", at) - at);
+      while (line.ends_with(' ')) line.pop_back();
+      return line;
+    }
+    return std::string();
+  };
+  ASSERT_TRUE(game.WaitFor(
+      [&] { return shareLine().ends_with(" hints") || shareLine().ends_with(" hint"); },
+      "the whole line to share"));
+  const std::string share = shareLine();
   const std::string screen = game.Term().ScreenText();
   EXPECT_NE(share.find(" solved in 0:"), std::string::npos) << screen;
   EXPECT_NE(share.find(", 0 hints"), std::string::npos) << screen;
