@@ -71,28 +71,10 @@ Cells CellsShowing(GameSession& game, char letter) {
   return cells;
 }
 
-// Moves the cursor onto board cell (r, c) with the cursor keys.
-::testing::AssertionResult MoveCursorTo(GameSession& game, int r, int c) {
-  const At target = BoardCell(BoardTop, BoardLeft, r, c);
-  for (int step = 0; step < Rows + Cols; ++step) {
-    const int row = game.Term().CursorRow();
-    const int col = game.Term().CursorCol();
-    if (row == target.row && col == target.col) return ::testing::AssertionSuccess();
-    const std::string key = row < target.row   ? keys::Down
-                            : row > target.row ? keys::Up
-                            : col < target.col ? keys::Right
-                                               : keys::Left;
-    auto moved = game.TypeUntil(
-        key, [&] { return game.Term().CursorRow() != row || game.Term().CursorCol() != col; },
-        "the cursor to move");
-    if (!moved) return moved;
-  }
-  return ::testing::AssertionFailure() << "the cursor did not reach " << r << "," << c;
-}
-
-// Lays every piece of the solution that the board does not show yet: the
-// cursor on the piece's first cell, its letter pressed until it lies on
-// its cells. The last one fills the board.
+// Lays every piece of the solution that the board does not show yet, in the
+// order of their first cells: End puts the cursor on the first empty cell,
+// which is the next piece's first cell, and its letter is pressed until it
+// lies on its cells. The last one fills the board.
 void LayTheMissingPieces(GameSession& game, const std::vector<std::string>& solution) {
   ASSERT_EQ(solution.size(), static_cast<size_t>(Rows));
   const auto anyLetterShown = [&] {
@@ -124,7 +106,16 @@ void LayTheMissingPieces(GameSession& game, const std::vector<std::string>& solu
     const char letter = piece.first;
     const Cells& cells = piece.second;
     SCOPED_TRACE(std::string("the ") + letter);
-    ASSERT_TRUE(MoveCursorTo(game, cells.begin()->first, cells.begin()->second));
+    const At first = BoardCell(BoardTop, BoardLeft, cells.begin()->first, cells.begin()->second);
+    ASSERT_TRUE(game.TypeUntil(
+        keys::End,
+        [&] {
+          return game.Term().CursorRow() == first.row && game.Term().CursorCol() == first.col;
+        },
+        "the cursor on the first empty cell, row " + std::to_string(first.row) + " column " +
+            std::to_string(first.col)))
+        << "the cursor is on row " << game.Term().CursorRow() << " column "
+        << game.Term().CursorCol();
     const std::string key(1, static_cast<char>(letter - 'A' + 'a'));
     for (int press = 0; CellsShowing(game, letter) != cells; ++press) {
       ASSERT_LT(press, 16) << "the piece never lay on its cells";
